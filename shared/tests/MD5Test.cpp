@@ -45,7 +45,7 @@ TEST(MD5, RfcSuiteInOneCall)
 
 // Feeding the same bytes in chunks of every size exercises the carry of a
 // partial block across updates.
-TEST(MD5, RfcSuiteInPieces)
+TEST(MD5, RfcSuiteInChunks)
 {
     for (const auto& k : kRfcSuite) {
         const size_t length = strlen(k.input);
