@@ -1,0 +1,171 @@
+#include "rdfstore.h"
+
+#include <plhash.h>
+#include <prtime.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <utility>
+
+namespace {
+
+// Resources live for the whole run, so the index is never destroyed.
+PLHashTable* g_IdIndex;
+RDF_Resource g_CoreVocab[RDF_CORE_COUNT];
+size_t g_MadeUpCount;
+
+const char* const kCoreNames[RDF_CORE_COUNT] = {
+    "parent", "name", "url", "rdfurl", "type", "instanceOf", "subClassOf",
+    "PropertyType", "Class", "slotsHere", "slotsIn", "domain", "range", "String",
+    "Int", "equals", "lessThan", "greaterThan", "lessThanOrEqualTo",
+    "greaterThanOrEqualTo", "stringEquals", "stringNotEquals", "substring",
+    "stringStartsWith", "stringEndsWith", "child", "comment", "content", "summary"};
+
+uint8_t TypeFromId(const char* id)
+{
+    if (RDF_EndsWith(".mcf", id) || RDF_EndsWith(".mco", id) || RDF_Substring(id, ".mcf#"))
+        return 0;
+    if (startsWith("file:", id))
+        return 1;
+    if (startsWith("nes:", id))
+        return 4;
+    if (startsWith("ftp:", id))
+        return 3;
+    if (startsWith("cache:", id))
+        return 11;
+    return 0;
+}
+
+// The time in microseconds, "0" and a running count; on a clash the time
+// moves on alone until the id is free.
+void MakeUpId(char* buffer, size_t size)
+{
+    long long now = static_cast<long long>(PR_Now());
+    snprintf(buffer, size, "%lld0%llu", now, static_cast<unsigned long long>(g_MadeUpCount++));
+    while (PL_HashTableLookup(g_IdIndex, buffer)) {
+        now += 60000;
+        snprintf(buffer, size, "%lld", now);
+    }
+}
+
+RDF_Resource NewResource(const char* id)
+{
+    RDF_Resource r = static_cast<RDF_Resource>(RDF_Alloc(sizeof(RDF_ResourceStruct)));
+    if (!r)
+        return nullptr;
+    r->Id = RDF_CopyString(id);
+    if (!r->Id || !PL_HashTableAdd(g_IdIndex, r->Id, r)) {
+        RDF_Free(r->Id);
+        RDF_Free(r);
+        return nullptr;
+    }
+    r->Type = TypeFromId(id);
+    return r;
+}
+
+PRIntn VisitEntry(PLHashEntry* entry, PRIntn, void* arg)
+{
+    auto* visit = static_cast<std::pair<void (*)(RDF_Resource, void*), void*>*>(arg);
+    visit->first(static_cast<RDF_Resource>(entry->value), visit->second);
+    return HT_ENUMERATE_NEXT;
+}
+
+} // namespace
+
+extern "C" {
+
+int RDF_InitResources(void)
+{
+    if (!g_IdIndex)
+        g_IdIndex = PL_NewHashTable(500, PL_HashString, PL_CompareStrings, PL_CompareValues,
+                                    nullptr, nullptr);
+    if (!g_IdIndex)
+        return -1;
+    for (int i = 0; i < RDF_CORE_COUNT; ++i) {
+        g_CoreVocab[i] = RDF_GetResource(nullptr, kCoreNames[i], 1);
+        if (!g_CoreVocab[i])
+            return -1;
+    }
+    return 0;
+}
+
+RDF_Resource RDF_GetResource(RDF_DB db, const char* id, int create)
+{
+    if (!g_IdIndex || (!id && !create))
+        return nullptr;
+    char madeUp[64];
+    if (!id) {
+        MakeUpId(madeUp, sizeof(madeUp));
+        id = madeUp;
+    }
+    RDF_Resource r = static_cast<RDF_Resource>(PL_HashTableLookup(g_IdIndex, id));
+    if (!r) {
+        if (!create)
+            return nullptr;
+        r = NewResource(id);
+        if (!r)
+            return nullptr;
+    }
+    if (db)
+        RDF_RegisterResource(r, db);
+    return r;
+}
+
+void RDF_RegisterResource(RDF_Resource r, RDF_DBStruct* db)
+{
+    for (RDF_DBNode* node = r->Databases; node; node = node->Next)
+        if (node->Db == db)
+            return;
+    RDF_DBNode* node = static_cast<RDF_DBNode*>(RDF_Alloc(sizeof(RDF_DBNode)));
+    if (!node)
+        return;
+    node->Db = db;
+    node->Next = r->Databases;
+    r->Databases = node;
+}
+
+void RDF_ForEachResource(void (*visit)(RDF_Resource r, void* arg), void* arg)
+{
+    if (!g_IdIndex)
+        return;
+    std::pair<void (*)(RDF_Resource, void*), void*> pair(visit, arg);
+    PL_HashTableEnumerateEntries(g_IdIndex, VisitEntry, &pair);
+}
+
+const char* RDF_GetResourceId(RDF_Resource r)
+{
+    return r ? r->Id : "";
+}
+
+RDF_Resource RDF_GetCoreProperty(RDF_CoreIndex index)
+{
+    return (index >= 0 && index < RDF_CORE_COUNT) ? g_CoreVocab[index] : nullptr;
+}
+
+int RDF_IsContainer(RDF_Resource r)
+{
+    return (r && (r->Flags & RDF_FLAG_CONTAINER)) ? 1 : 0;
+}
+
+void RDF_SetContainer(RDF_Resource r, int on)
+{
+    if (!r)
+        return;
+    if (on)
+        r->Flags |= RDF_FLAG_CONTAINER;
+    else
+        r->Flags &= static_cast<uint8_t>(~RDF_FLAG_CONTAINER);
+}
+
+void* RDF_GetAttachment(RDF_Resource r)
+{
+    return r ? r->Attachment : nullptr;
+}
+
+void RDF_SetAttachment(RDF_Resource r, void* attachment)
+{
+    if (r)
+        r->Attachment = attachment;
+}
+
+} // extern "C"

@@ -1,0 +1,326 @@
+// The in-memory store: assertions kept in the subject and value lists of
+// the resources, and the cursors that walk those lists.
+#include "rdfstore.h"
+
+#include <string.h>
+
+namespace {
+
+RDF_DataSource* g_RemoteStore;
+
+inline int Truth(int truthValue)
+{
+    return truthValue ? 1 : 0;
+}
+
+// An empty or null text matches any string value, as "delete" in a reply
+// names a property without its value.
+bool SameValue(const RDF_AssertionRec* as, const void* value, int valueType)
+{
+    if (as->ValueType != valueType)
+        return false;
+    if (valueType != RDF_STRING_TYPE)
+        return as->Value == value;
+    const char* text = static_cast<const char*>(value);
+    return !text || !*text || strcmp(static_cast<const char*>(as->Value), text) == 0;
+}
+
+bool Matches(const RDF_AssertionRec* as, RDF_DataSource* store, RDF_Resource property,
+             const void* value, int valueType)
+{
+    return as->Store == store && as->Property == property && SameValue(as, value, valueType);
+}
+
+void UnlinkFrom(RDF_AssertionRec** head, RDF_AssertionRec* as, bool valueList)
+{
+    for (RDF_AssertionRec** link = head; *link;
+         link = valueList ? &(*link)->NextInValue : &(*link)->Next) {
+        if (*link == as) {
+            *link = valueList ? as->NextInValue : as->Next;
+            return;
+        }
+    }
+}
+
+RDF_AssertionRec* ListOf(RDF_Resource r, int inverse)
+{
+    return inverse ? r->ValueList : r->SubjectList;
+}
+
+int StoreHasAssertion(RDF_DataSource* ds, RDF_Resource subject, RDF_Resource property,
+                      const void* value, int valueType, int truthValue)
+{
+    for (RDF_AssertionRec* as = subject->SubjectList; as; as = as->Next)
+        if (Matches(as, ds, property, value, valueType) && as->TruthValue == Truth(truthValue))
+            return 1;
+    if (ds->FetchOnMiss)
+        ds->FetchOnMiss(ds, subject, property, 0);
+    return 0;
+}
+
+void* StoreGetSlotValue(RDF_DataSource* ds, RDF_Resource r, RDF_Resource property,
+                        int valueType, int inverse, int truthValue)
+{
+    for (RDF_AssertionRec* as = ListOf(r, inverse); as; as = inverse ? as->NextInValue : as->Next) {
+        if (as->Store == ds && as->Property == property && as->TruthValue == Truth(truthValue)
+            && as->ValueType == valueType)
+            return inverse ? as->Subject : as->Value;
+    }
+    return nullptr;
+}
+
+RDF_StoreCursor* NewCursor(RDF_DataSource* ds, RDF_Resource r, RDF_AssertionRec* first,
+                           uint8_t kind, int inverse)
+{
+    RDF_StoreCursor* c = static_cast<RDF_StoreCursor*>(RDF_Alloc(sizeof(RDF_StoreCursor)));
+    if (!c)
+        return nullptr;
+    c->Resource = r;
+    c->NextAssertion = first;
+    c->Inverse = inverse;
+    c->Kind = kind;
+    c->Store = ds;
+    c->NextOpen = ds->OpenCursors;
+    if (ds->OpenCursors)
+        ds->OpenCursors->PrevOpen = c;
+    ds->OpenCursors = c;
+    return c;
+}
+
+RDF_StoreCursor* StoreOpenCursor(RDF_DataSource* ds, RDF_Resource r, RDF_Resource property,
+                                 int valueType, int inverse, int truthValue)
+{
+    if (!ListOf(r, inverse) && ds->FetchOnMiss)
+        ds->FetchOnMiss(ds, r, property, inverse);
+    RDF_AssertionRec* first = ListOf(r, inverse);
+    if (!first)
+        return nullptr;
+    RDF_StoreCursor* c = NewCursor(ds, r, first, RDF_CURSOR_VALUES, inverse);
+    if (c) {
+        c->Property = property;
+        c->ValueType = static_cast<uint16_t>(valueType);
+        c->TruthValue = Truth(truthValue);
+    }
+    return c;
+}
+
+RDF_StoreCursor* StoreArcsIn(RDF_DataSource* ds, RDF_Resource r)
+{
+    return r->ValueList ? NewCursor(ds, r, r->ValueList, RDF_CURSOR_ARCS_IN, 1) : nullptr;
+}
+
+RDF_StoreCursor* StoreArcsOut(RDF_DataSource* ds, RDF_Resource r)
+{
+    return r->SubjectList ? NewCursor(ds, r, r->SubjectList, RDF_CURSOR_ARCS_OUT, 0) : nullptr;
+}
+
+void* StoreNextValue(RDF_DataSource* ds, RDF_StoreCursor* c)
+{
+    for (RDF_AssertionRec* as = c->NextAssertion; as;) {
+        RDF_AssertionRec* next = c->Inverse ? as->NextInValue : as->Next;
+        bool wanted = as->Store == ds
+            && (c->Kind != RDF_CURSOR_VALUES
+                || (as->Property == c->Property && as->TruthValue == c->TruthValue
+                    && as->ValueType == c->ValueType));
+        if (wanted) {
+            void* value = c->Kind != RDF_CURSOR_VALUES ? as->Property
+                        : c->Inverse ? as->Subject : as->Value;
+            c->NextAssertion = next;
+            c->LastValue = value;
+            ++c->Index;
+            return value;
+        }
+        as = next;
+    }
+    c->NextAssertion = nullptr;
+    return nullptr;
+}
+
+void StoreDisposeCursor(RDF_DataSource* ds, RDF_StoreCursor* c)
+{
+    if (c->PrevOpen)
+        c->PrevOpen->NextOpen = c->NextOpen;
+    else
+        ds->OpenCursors = c->NextOpen;
+    if (c->NextOpen)
+        c->NextOpen->PrevOpen = c->PrevOpen;
+    RDF_Free(c);
+}
+
+// Value lists first, so that the subject pass can free each assertion once.
+void DropFromValueList(RDF_Resource r, void* store)
+{
+    for (RDF_AssertionRec** link = &r->ValueList; *link;) {
+        if ((*link)->Store == store)
+            *link = (*link)->NextInValue;
+        else
+            link = &(*link)->NextInValue;
+    }
+}
+
+void FreeFromSubjectList(RDF_Resource r, void* store)
+{
+    for (RDF_AssertionRec** link = &r->SubjectList; *link;) {
+        RDF_AssertionRec* as = *link;
+        if (as->Store == store) {
+            *link = as->Next;
+            RDF_FreeAssertion(as);
+        } else {
+            link = &as->Next;
+        }
+    }
+}
+
+// The store owns its assertions: resources outlive it, so none may keep
+// pointing into a freed store.
+void StoreDestroy(RDF_DataSource* ds)
+{
+    RDF_ForEachResource(DropFromValueList, ds);
+    RDF_ForEachResource(FreeFromSubjectList, ds);
+    if (ds == g_RemoteStore)
+        g_RemoteStore = nullptr;
+    RDF_Free(ds->Url);
+    RDF_Free(ds);
+}
+
+} // namespace
+
+extern "C" {
+
+RDF_DataSource* RDF_NewStore(const char* url)
+{
+    RDF_DataSource* ds = static_cast<RDF_DataSource*>(RDF_Alloc(sizeof(RDF_DataSource)));
+    if (!ds)
+        return nullptr;
+    ds->Url = RDF_CopyString(url);
+    if (!ds->Url) {
+        RDF_Free(ds);
+        return nullptr;
+    }
+    ds->Destroy = StoreDestroy;
+    ds->HasAssertion = StoreHasAssertion;
+    ds->GetSlotValue = StoreGetSlotValue;
+    ds->OpenCursor = StoreOpenCursor;
+    ds->NextValue = StoreNextValue;
+    ds->DisposeCursor = StoreDisposeCursor;
+    ds->ArcsIn = StoreArcsIn;
+    ds->ArcsOut = StoreArcsOut;
+    return ds;
+}
+
+RDF_DataSource* RDF_GetRemoteStore(void)
+{
+    if (!g_RemoteStore)
+        g_RemoteStore = RDF_NewStore(RDF_REMOTE_STORE_URL);
+    return g_RemoteStore;
+}
+
+RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
+                                  RDF_Resource property, void* value, int valueType,
+                                  int truthValue)
+{
+    if (!store || !subject || !property || (valueType == RDF_RESOURCE_TYPE && !value))
+        return nullptr;
+    RDF_AssertionRec** tail = &subject->SubjectList;
+    for (RDF_AssertionRec* as = subject->SubjectList; as; as = as->Next) {
+        if (valueType == RDF_STRING_TYPE && as->ValueType == RDF_STRING_TYPE
+            && as->Store == store && as->Property == property) {
+            char* text = RDF_CopyString(static_cast<const char*>(value));
+            if (text) {
+                RDF_Free(as->Value);
+                as->Value = text;
+            }
+            return nullptr;
+        }
+        if (Matches(as, store, property, value, valueType))
+            return nullptr;
+        tail = &as->Next;
+    }
+
+    RDF_AssertionRec* as = static_cast<RDF_AssertionRec*>(RDF_Alloc(sizeof(RDF_AssertionRec)));
+    if (!as)
+        return nullptr;
+    as->Value = valueType == RDF_STRING_TYPE ? RDF_CopyString(static_cast<const char*>(value))
+                                             : value;
+    if (!as->Value) {
+        RDF_Free(as);
+        return nullptr;
+    }
+    as->Subject = subject;
+    as->Property = property;
+    as->TruthValue = Truth(truthValue);
+    as->ValueType = static_cast<uint16_t>(valueType);
+    as->Store = store;
+    *tail = as;
+    if (valueType == RDF_RESOURCE_TYPE) {
+        RDF_AssertionRec** valueTail = &static_cast<RDF_Resource>(value)->ValueList;
+        while (*valueTail)
+            valueTail = &(*valueTail)->NextInValue;
+        *valueTail = as;
+    }
+    RDF_StoreNotify(store, RDF_EVENT_ASSERT, subject, property, as->Value, valueType,
+                    as->TruthValue);
+    return as;
+}
+
+RDF_AssertionRec* RDF_StoreUnassert(RDF_DataSource* store, RDF_Resource subject,
+                                    RDF_Resource property, const void* value, int valueType)
+{
+    if (!store || !subject)
+        return nullptr;
+    for (RDF_AssertionRec* as = subject->SubjectList; as; as = as->Next) {
+        if (Matches(as, store, property, value, valueType)) {
+            RDF_StoreUnlink(as);
+            RDF_StoreNotify(store, RDF_EVENT_UNASSERT, subject, property, as->Value,
+                            as->ValueType, as->TruthValue);
+            return as;
+        }
+    }
+    return nullptr;
+}
+
+void RDF_StoreUnlink(RDF_AssertionRec* as)
+{
+    for (RDF_StoreCursor* c = as->Store->OpenCursors; c; c = c->NextOpen)
+        if (c->NextAssertion == as)
+            c->NextAssertion = c->Inverse ? as->NextInValue : as->Next;
+    UnlinkFrom(&as->Subject->SubjectList, as, false);
+    if (as->ValueType == RDF_RESOURCE_TYPE)
+        UnlinkFrom(&static_cast<RDF_Resource>(as->Value)->ValueList, as, true);
+    as->Next = nullptr;
+    as->NextInValue = nullptr;
+}
+
+void RDF_FreeAssertion(RDF_AssertionRec* as)
+{
+    if (!as)
+        return;
+    if (as->ValueType == RDF_STRING_TYPE)
+        RDF_Free(as->Value);
+    RDF_Free(as);
+}
+
+void RDF_StoreNotify(RDF_DataSource* store, uint32_t kind, RDF_Resource subject,
+                     RDF_Resource property, void* value, int valueType, int truthValue)
+{
+    // Nobody listens for additions: the readers add far too much to report.
+    if (kind == RDF_EVENT_ASSERT)
+        return;
+    if (kind == RDF_EVENT_UNASSERT && property == RDF_GetCoreProperty(RDF_CORE_PARENT))
+        subject->Attachment = nullptr;
+    RDF_Event event = {};
+    event.Kind = kind;
+    event.Subject = subject;
+    event.Property = property;
+    event.Value = value;
+    event.ValueType = static_cast<uint16_t>(valueType);
+    if (kind == RDF_EVENT_UNASSERT) {
+        event.Detail.Unassert.Url = store->Url;
+    } else {
+        event.Detail.Assert.TruthValue = truthValue;
+        event.Detail.Assert.Url = store->Url;
+    }
+    RDF_DeliverEvent(store, &event);
+}
+
+} // extern "C"

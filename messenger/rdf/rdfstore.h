@@ -1,0 +1,161 @@
+// Records of the RDF store and the operations that the readers and the
+// program layer use on the in-memory store directly. Not for the rest of
+// the program.
+#pragma once
+
+#include "rdf.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define RDF_REMOTE_STORE_URL "rdf:remoteStore"
+
+typedef struct RDF_StoreCursor RDF_StoreCursor;
+typedef struct RDF_ParseContext RDF_ParseContext;
+
+enum {
+    RDF_FLAG_CONTAINER = 1,
+    // Keeps a resource alive during a nested removal.
+    RDF_FLAG_BUSY = 2
+};
+
+enum {
+    RDF_CURSOR_VALUES = 1,
+    RDF_CURSOR_FIND = 3,
+    RDF_CURSOR_ARCS_IN = 4,
+    RDF_CURSOR_ARCS_OUT = 5
+};
+
+typedef struct RDF_DBNode {
+    RDF_DBStruct* Db;
+    struct RDF_DBNode* Next;
+} RDF_DBNode;
+
+struct RDF_ResourceStruct {
+    char* Id;
+    uint8_t Type;
+    uint8_t Flags;
+    RDF_AssertionRec* SubjectList;
+    // Resource-valued assertions whose value is this resource.
+    RDF_AssertionRec* ValueList;
+    RDF_DBNode* Databases;
+    void* Private;
+    void* Attachment;
+};
+
+struct RDF_AssertionRec {
+    RDF_Resource Subject;
+    RDF_Resource Property;
+    // A resource, or an owned text.
+    void* Value;
+    int32_t TruthValue;
+    uint16_t ValueType;
+    RDF_AssertionRec* Next;
+    RDF_AssertionRec* NextInValue;
+    RDF_DataSource* Store;
+};
+
+struct RDF_DataSource {
+    RDF_DBNode* Databases;
+    char* Url;
+    RDF_ParseContext* ParseContexts;
+    void (*Destroy)(RDF_DataSource* ds);
+    int (*HasAssertion)(RDF_DataSource* ds, RDF_Resource subject, RDF_Resource property,
+                        const void* value, int valueType, int truthValue);
+    int (*Unassert)(RDF_DataSource* ds, RDF_Resource subject, RDF_Resource property,
+                    const void* value, int valueType);
+    int (*Assert)(RDF_DataSource* ds, RDF_Resource subject, RDF_Resource property,
+                  const void* value, int valueType, int truthValue);
+    void* (*GetSlotValue)(RDF_DataSource* ds, RDF_Resource r, RDF_Resource property,
+                          int valueType, int inverse, int truthValue);
+    RDF_StoreCursor* (*OpenCursor)(RDF_DataSource* ds, RDF_Resource r, RDF_Resource property,
+                                   int valueType, int inverse, int truthValue);
+    void* (*NextValue)(RDF_DataSource* ds, RDF_StoreCursor* c);
+    void (*DisposeCursor)(RDF_DataSource* ds, RDF_StoreCursor* c);
+    int (*ReleaseResource)(RDF_DataSource* ds, RDF_Resource r);
+    RDF_StoreCursor* (*ArcsIn)(RDF_DataSource* ds, RDF_Resource r);
+    RDF_StoreCursor* (*ArcsOut)(RDF_DataSource* ds, RDF_Resource r);
+    void (*FetchOnMiss)(RDF_DataSource* ds, RDF_Resource r, RDF_Resource property, int inverse);
+    void (*Update)(RDF_DataSource* ds, RDF_Resource r);
+    // Open cursors of this store, so that an unlinked assertion can be
+    // stepped over by every cursor about to reach it.
+    RDF_StoreCursor* OpenCursors;
+};
+
+struct RDF_DBStruct {
+    size_t NumSources;
+    size_t Capacity;
+    RDF_DataSource** Sources;
+    RDF_Notifiable* Notifiables;
+};
+
+struct RDF_ValueCursor {
+    RDF_Resource Resource;
+    RDF_Resource Property;
+    RDF_StoreCursor* SourceCursor;
+    RDF_DBStruct* Db;
+    RDF_Resource* FindResults;
+    int32_t TruthValue;
+    int32_t Inverse;
+    uint16_t ValueType;
+    // -1 before the first source is asked.
+    ptrdiff_t SourceIndex;
+    size_t FindResultsSize;
+    uint8_t Kind;
+};
+
+struct RDF_StoreCursor {
+    RDF_Resource Resource;
+    RDF_Resource Property;
+    void* LastValue;
+    // Always the assertion after the one returned last.
+    RDF_AssertionRec* NextAssertion;
+    int32_t TruthValue;
+    int32_t Inverse;
+    uint16_t ValueType;
+    size_t Index;
+    uint8_t Kind;
+    RDF_DataSource* Store;
+    RDF_StoreCursor* PrevOpen;
+    RDF_StoreCursor* NextOpen;
+};
+
+struct RDF_Notifiable {
+    RDF_Event Template;
+    void* UserData;
+    RDF_NotifyFunc Callback;
+    RDF_DBStruct* Db;
+    RDF_Notifiable* Next;
+};
+
+// The new assertion, or null when nothing was added (a string value
+// replaced the old text, or the same assertion already existed).
+RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
+                                  RDF_Resource property, void* value, int valueType,
+                                  int truthValue);
+// The unlinked assertion, or null; the caller frees it (RDF_FreeAssertion).
+RDF_AssertionRec* RDF_StoreUnassert(RDF_DataSource* store, RDF_Resource subject,
+                                    RDF_Resource property, const void* value, int valueType);
+void RDF_StoreNotify(RDF_DataSource* store, uint32_t kind, RDF_Resource subject,
+                     RDF_Resource property, void* value, int valueType, int truthValue);
+// Every removal of an assertion from its lists goes through here: open
+// cursors that would step onto it are moved past it first.
+void RDF_StoreUnlink(RDF_AssertionRec* as);
+void RDF_FreeAssertion(RDF_AssertionRec* as);
+
+// A new store over url; the database layer enters it in the source index.
+RDF_DataSource* RDF_NewStore(const char* url);
+// The in-memory store, made when first needed.
+RDF_DataSource* RDF_GetRemoteStore(void);
+// Makes the id index (once per run) and the core vocabulary; 0 on success.
+int RDF_InitResources(void);
+void RDF_RegisterResource(RDF_Resource r, RDF_DBStruct* db);
+// Calls visit for every resource of the id index.
+void RDF_ForEachResource(void (*visit)(RDF_Resource r, void* arg), void* arg);
+// Notifiables of every database using store get the event.
+void RDF_DeliverEvent(RDF_DataSource* store, const RDF_Event* event);
+
+#ifdef __cplusplus
+}
+#endif

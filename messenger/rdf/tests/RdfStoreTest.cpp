@@ -1,0 +1,260 @@
+#include "RdfFixture.h"
+
+#include <set>
+#include <string>
+
+namespace {
+
+std::string ArcLabels(RDF_DB db, RDF_Resource r)
+{
+    std::string ids;
+    RDF_Cursor c = RDF_ArcLabelsOut(db, r);
+    while (void* property = RDF_NextValue(c))
+        ids += std::string(ids.empty() ? "" : " ") + RDF_GetResourceId(static_cast<RDF_Resource>(property));
+    RDF_DisposeCursor(c);
+    return ids;
+}
+
+TEST_F(RdfTest, SettingAStringAgainReplacesItInPlace)
+{
+    RDF_Resource r = Res("store:buddy1");
+    EXPECT_NE(nullptr, SetString(r, "name", "first"));
+    EXPECT_NE(nullptr, SetString(r, "NickName", "nick"));
+    EXPECT_EQ(nullptr, SetString(r, "name", "\xB1\xE8\xC3\xB6\xBC\xF6")) << "a replacement adds no assertion";
+    EXPECT_STREQ("\xB1\xE8\xC3\xB6\xBC\xF6", RDF_GetResourceName(m_Db, r));
+    EXPECT_EQ("name NickName", ArcLabels(m_Db, r)) << "one name, still first";
+
+    char* copy = static_cast<char*>(RDF_GetSlotValue(m_Db, r, RDF_GetResource(m_Db, "NickName", 0),
+                                                     RDF_STRING_TYPE, 0, 1));
+    EXPECT_STREQ("nick", copy);
+    EXPECT_NE(Peek(r, "NickName"), copy) << "RDF_GetSlotValue hands out a copy";
+    RDF_Free(copy);
+}
+
+TEST_F(RdfTest, StringAndResourceValuesOfOnePropertyCoexist)
+{
+    RDF_Resource r = Res("store:item");
+    RDF_Resource target = Res("store:target");
+    RDF_Resource url = Res("url");
+    ASSERT_NE(nullptr, SetString(r, "url", "http://a/"));
+    ASSERT_NE(nullptr, RDF_StoreAssert(m_Store, r, url, target, RDF_RESOURCE_TYPE, 1));
+    EXPECT_EQ(nullptr, SetString(r, "url", "http://b/"));
+    EXPECT_STREQ("http://b/", Peek(r, "url"));
+    EXPECT_EQ(target, RDF_PeekSlotValue(m_Db, r, url, RDF_RESOURCE_TYPE, 0, 1));
+    EXPECT_EQ("url url", ArcLabels(m_Db, r));
+    EXPECT_EQ(r, RDF_PeekSlotValue(m_Db, target, url, RDF_RESOURCE_TYPE, 1, 1)) << "inverse lookup";
+}
+
+TEST_F(RdfTest, LinkingTwiceAndUnderTwoContainers)
+{
+    RDF_Resource child = Res("store:child");
+    RDF_Resource group1 = Res("store:group1");
+    RDF_Resource group2 = Res("store:group2");
+    EXPECT_NE(nullptr, Link(child, group1));
+    EXPECT_EQ(nullptr, Link(child, group1)) << "the same link twice";
+    EXPECT_NE(nullptr, Link(child, group2));
+    EXPECT_EQ("store:child", Children(group1));
+    EXPECT_EQ("store:child", Children(group2));
+    EXPECT_EQ("store:group1 store:group2",
+              Drain(RDF_GetTargets(m_Db, child, m_Parent, RDF_RESOURCE_TYPE, 1)));
+}
+
+TEST_F(RdfTest, FalseAssertionsAreInvisibleToTrueQueries)
+{
+    RDF_Resource r = Res("store:falsehood");
+    RDF_Resource container = Res("store:falsehood-box");
+    ASSERT_NE(nullptr, SetString(r, "Status", "1", 0));
+    ASSERT_NE(nullptr, RDF_StoreAssert(m_Store, r, m_Parent, container, RDF_RESOURCE_TYPE, 0));
+
+    EXPECT_EQ(nullptr, Peek(r, "Status"));
+    EXPECT_STREQ("1", Peek(r, "Status", 0));
+    EXPECT_EQ("", Drain(RDF_GetSources(m_Db, container, m_Parent, RDF_RESOURCE_TYPE, 1)));
+    EXPECT_EQ("store:falsehood", Drain(RDF_GetSources(m_Db, container, m_Parent, RDF_RESOURCE_TYPE, 0)));
+    EXPECT_EQ(nullptr, RDF_PeekSlotValue(m_Db, r, m_Parent, RDF_RESOURCE_TYPE, 0, 1));
+}
+
+TEST_F(RdfTest, NullCursorsAndNullArguments)
+{
+    RDF_Resource lonely = Res("store:never-linked");
+    EXPECT_EQ(nullptr, RDF_GetSources(m_Db, lonely, m_Parent, RDF_RESOURCE_TYPE, 1));
+    EXPECT_EQ(nullptr, RDF_GetTargets(m_Db, lonely, m_Parent, RDF_RESOURCE_TYPE, 1));
+    EXPECT_EQ(nullptr, RDF_ArcLabelsIn(m_Db, lonely));
+    EXPECT_EQ(nullptr, RDF_ArcLabelsOut(m_Db, lonely));
+    EXPECT_EQ(nullptr, RDF_NextValue(nullptr));
+    EXPECT_EQ(0, RDF_DisposeCursor(nullptr));
+
+    RDF_Resource child = Res("store:typed-child");
+    RDF_Resource box = Res("store:typed-box");
+    Link(child, box);
+    EXPECT_EQ(nullptr, RDF_GetSources(m_Db, box, m_Parent, RDF_STRING_TYPE, 1))
+        << "sources exist only for resource values";
+
+    EXPECT_STREQ("", RDF_GetResourceName(m_Db, nullptr));
+    EXPECT_STREQ("", RDF_GetResourceName(m_Db, lonely));
+    EXPECT_EQ(nullptr, RDF_GetResourceRdfUrl(m_Db, lonely));
+    EXPECT_STREQ("", RDF_GetResourceId(nullptr));
+    EXPECT_EQ(nullptr, RDF_GetResource(m_Db, nullptr, 0));
+    EXPECT_EQ(nullptr, RDF_GetResource(m_Db, "store:absent", 0));
+    EXPECT_STREQ("store:never-linked",
+                 static_cast<const char*>(RDF_PeekSlotValue(m_Db, lonely, nullptr, RDF_STRING_TYPE, 0, 1)))
+        << "the string of no property is the id";
+}
+
+TEST_F(RdfTest, UnassertMatchesAnyStringByEmptyText)
+{
+    RDF_Resource r = Res("store:unassert");
+    SetString(r, "type", "PBuddy");
+    RDF_Resource type = RDF_GetCoreProperty(RDF_CORE_TYPE);
+    EXPECT_EQ(nullptr, RDF_StoreUnassert(m_Store, r, type, "Other", RDF_STRING_TYPE));
+    RDF_AssertionRec* as = RDF_StoreUnassert(m_Store, r, type, "", RDF_STRING_TYPE);
+    ASSERT_NE(nullptr, as);
+    EXPECT_STREQ("PBuddy", static_cast<const char*>(as->Value));
+    RDF_FreeAssertion(as);
+    EXPECT_EQ(nullptr, RDF_GetResourceType(m_Db, r));
+}
+
+TEST_F(RdfTest, IdsAreExactAndKeepEveryEucKrByte)
+{
+    RDF_Resource lower = Res("pmtp:///buddy@host");
+    RDF_Resource upper = Res("pmtp:///Buddy@host");
+    EXPECT_NE(lower, upper) << "ids differing in case";
+
+    const char* ga = "pmtp:///\xB0\xA1\xB3\xAA@host";
+    const char* gak = "pmtp:///\xB0\xA2\xB3\xAA@host";
+    RDF_Resource first = Res(ga);
+    RDF_Resource second = Res(gak);
+    EXPECT_NE(first, second) << "ids differing in one high byte";
+    EXPECT_EQ(first, RDF_GetResource(m_Db, ga, 0));
+    EXPECT_STREQ(gak, RDF_GetResourceId(second));
+    SetString(first, "name", "\xB0\xA1");
+    EXPECT_EQ(nullptr, Peek(second, "name"));
+}
+
+TEST_F(RdfTest, TypeByteFollowsTheId)
+{
+    const struct {
+        const char* id;
+        int type;
+    } cases[] = {
+        {"file:///c:/list.rdf", 1}, {"FILE:x", 1}, {"nes:x", 4}, {"ftp://host/", 3},
+        {"Cache:x", 11}, {"file:///list.mcf", 0}, {"file:///a.MCO", 0},
+        {"file:///a.mcf#top", 0}, {"http://host/", 0},
+    };
+    for (const auto& c : cases) {
+        RDF_Resource r = Res(c.id);
+        ASSERT_NE(nullptr, r) << c.id;
+        EXPECT_EQ(c.type, r->Type) << c.id;
+        EXPECT_FALSE(RDF_IsContainer(r)) << c.id;
+    }
+}
+
+TEST_F(RdfTest, MadeUpIdsAreNeverTaken)
+{
+    std::set<RDF_Resource> seen;
+    RDF_Resource existing = Res("store:existing");
+    seen.insert(existing);
+    for (int i = 0; i < 2000; ++i) {
+        RDF_Resource r = RDF_GetResource(m_Db, nullptr, 1);
+        ASSERT_NE(nullptr, r) << "made-up id " << i;
+        EXPECT_TRUE(seen.insert(r).second) << "made-up id " << i << " \"" << RDF_GetResourceId(r)
+                                           << "\" handed out twice";
+        EXPECT_EQ(nullptr, r->SubjectList) << RDF_GetResourceId(r);
+        EXPECT_EQ(r, RDF_GetResource(m_Db, RDF_GetResourceId(r), 0));
+    }
+}
+
+TEST_F(RdfTest, ContainerFlagAndAttachment)
+{
+    RDF_Resource child = Res("store:attached");
+    RDF_Resource box = Res("store:attached-box");
+    int record = 0;
+    RDF_SetContainer(box, 1);
+    EXPECT_EQ(1, RDF_IsContainer(box));
+    Link(child, box);
+    RDF_SetAttachment(child, &record);
+    SetString(child, "name", "x");
+    RDF_FreeAssertion(RDF_StoreUnassert(m_Store, child, RDF_GetCoreProperty(RDF_CORE_NAME), "",
+                                        RDF_STRING_TYPE));
+    EXPECT_EQ(&record, RDF_GetAttachment(child)) << "only a parent link's removal clears it";
+    Unlink(child, box);
+    EXPECT_EQ(nullptr, RDF_GetAttachment(child));
+    RDF_SetContainer(box, 0);
+    EXPECT_EQ(0, RDF_IsContainer(box));
+}
+
+struct Heard {
+    int calls = 0;
+    RDF_Event last = {};
+};
+
+void Listen(RDF_Event* event, void* userData)
+{
+    Heard* heard = static_cast<Heard*>(userData);
+    ++heard->calls;
+    heard->last = *event;
+}
+
+TEST_F(RdfTest, NotifiablesHearRemovalsTheyAskFor)
+{
+    RDF_Resource child = Res("store:heard");
+    RDF_Resource box = Res("store:heard-box");
+    RDF_Event parentOnly = {};
+    parentOnly.Kind = RDF_EVENT_UNASSERT;
+    parentOnly.Property = m_Parent;
+    RDF_Event everything = {};
+    RDF_Event otherSubject = {};
+    otherSubject.Subject = box;
+    Heard parentHeard, allHeard, otherHeard;
+    RDF_Notifiable* n1 = RDF_AddNotifiable(m_Db, Listen, &parentOnly, &parentHeard);
+    RDF_Notifiable* n2 = RDF_AddNotifiable(m_Db, Listen, &everything, &allHeard);
+    RDF_Notifiable* n3 = RDF_AddNotifiable(m_Db, Listen, &otherSubject, &otherHeard);
+    ASSERT_TRUE(n1 && n2 && n3);
+
+    Link(child, box);
+    SetString(child, "name", "x");
+    EXPECT_EQ(0, parentHeard.calls + allHeard.calls) << "additions are not reported";
+
+    RDF_FreeAssertion(RDF_StoreUnassert(m_Store, child, RDF_GetCoreProperty(RDF_CORE_NAME), "",
+                                        RDF_STRING_TYPE));
+    EXPECT_EQ(0, parentHeard.calls);
+    EXPECT_EQ(1, allHeard.calls);
+    Unlink(child, box);
+    EXPECT_EQ(1, parentHeard.calls);
+    EXPECT_EQ(2, allHeard.calls);
+    EXPECT_EQ(0, otherHeard.calls) << "template names another subject";
+    EXPECT_EQ(uint32_t(RDF_EVENT_UNASSERT), parentHeard.last.Kind);
+    EXPECT_EQ(child, parentHeard.last.Subject);
+    EXPECT_EQ(box, parentHeard.last.Value);
+    EXPECT_EQ(RDF_RESOURCE_TYPE, parentHeard.last.ValueType);
+    EXPECT_STREQ("rdf:remoteStore", parentHeard.last.Detail.Unassert.Url);
+
+    RDF_DeleteNotifiable(n1);
+    Link(child, box);
+    Unlink(child, box);
+    EXPECT_EQ(1, parentHeard.calls) << "a deleted notifiable hears nothing";
+    EXPECT_EQ(3, allHeard.calls);
+}
+
+void DeleteSelf(RDF_Event*, void* userData)
+{
+    RDF_Notifiable** self = static_cast<RDF_Notifiable**>(userData);
+    RDF_DeleteNotifiable(*self);
+    *self = nullptr;
+}
+
+TEST_F(RdfTest, ANotifiableMayDeleteItselfFromItsCallback)
+{
+    RDF_Resource child = Res("store:self-deleting");
+    RDF_Resource box = Res("store:self-deleting-box");
+    RDF_Event everything = {};
+    Heard heard;
+    RDF_AddNotifiable(m_Db, Listen, &everything, &heard);
+    RDF_Notifiable* self = nullptr;
+    self = RDF_AddNotifiable(m_Db, DeleteSelf, &everything, &self);
+    Link(child, box);
+    Unlink(child, box);
+    EXPECT_EQ(nullptr, self);
+    EXPECT_EQ(1, heard.calls) << "the notifiable after it is still reached";
+}
+
+} // namespace
