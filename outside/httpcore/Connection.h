@@ -1,0 +1,46 @@
+// One client connection, moved along a little on every step.
+#pragma once
+
+#include "ChunkedBody.h"
+#include "CoreInternal.h"
+
+#include <memory>
+
+class CConnection {
+public:
+    CConnection(SOCKET s, const char* ip);
+    ~CConnection();
+    CConnection(const CConnection&) = delete;
+    CConnection& operator=(const CConnection&) = delete;
+
+    // Does what is ready without waiting; false once the connection is over.
+    bool Step(DWORD now, bool* worked);
+
+private:
+    enum EState { ReadingHead, ReadingBody, Writing, Lingering };
+
+    int Receive(bool* progress);
+    void Process();
+    void StartRequest(size_t headLen);
+    void Finish(int status, bool keepAlive);
+    void Refuse(int status);
+    bool Send(bool* progress);
+    bool OutputDone() const;
+
+    SOCKET m_Socket;
+    std::string m_Ip;
+    conn_rec m_Conn;
+    EState m_State = ReadingHead;
+    std::string m_In;
+    CRequest* m_Request = nullptr;
+    long long m_BodyLeft = 0;
+    std::unique_ptr<CChunkedDecoder> m_Chunked;
+    bool m_KeepAlive = true;
+    bool m_PeerClosed = false;
+    std::vector<COutItem> m_Out;
+    size_t m_OutIndex = 0;
+    std::string m_Pending;
+    size_t m_PendingPos = 0;
+    DWORD m_LastActivity;
+    DWORD m_LingerStart = 0;
+};

@@ -1,0 +1,180 @@
+#include "Harness.h"
+#include "TestModule.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <thread>
+
+namespace {
+
+CStepStats* g_Stats;
+DWORD g_LastStep;
+
+void CALLBACK StepTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    DWORD start = GetTickCount();
+    if (g_Stats->Steps > 0)
+        g_Stats->LongestGap = std::max(g_Stats->LongestGap, start - g_LastStep);
+    g_LastStep = start;
+    httpd();
+    g_Stats->LongestStep = std::max(g_Stats->LongestStep, GetTickCount() - start);
+    ++g_Stats->Steps;
+}
+
+std::string Lower(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+std::string CResponse::Header(const std::string& name) const
+{
+    auto it = Headers.find(Lower(name));
+    return it == Headers.end() ? std::string() : it->second;
+}
+
+bool Harness_Run(const std::string& root, const std::vector<std::string>& extraLines,
+                 const std::function<void(int port)>& client, CStepStats* stats)
+{
+    std::vector<std::string> lines = {
+        "DocumentRoot " + root + "/htdocs",
+        "AddTestHandler test-handler test/x",
+        "TestRoot " + root + "/pmdocs",
+        "<Directory " + root + "/pmdocs>",
+        "AuthType Basic",
+        "AuthName PC-RDF",
+        "require group admin",
+        "</Directory>",
+    };
+    lines.insert(lines.end(), extraLines.begin(), extraLines.end());
+    std::vector<const char*> texts;
+    for (const std::string& l : lines)
+        texts.push_back(l.c_str());
+    texts.push_back("");
+
+    httpd_start_rec start = {root.c_str(), 0, texts.data()};
+    module* modules[] = {&test_module, nullptr};
+    if (!httpd_init(&start, modules))
+        return false;
+    // The clients' own use of Winsock, independent of the core's.
+    WSADATA wsa;
+    WSAStartup(MAKEWORD(2, 2), &wsa);
+
+    CStepStats local;
+    g_Stats = stats ? stats : &local;
+    *g_Stats = CStepStats();
+    MSG msg;
+    PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    DWORD self = GetCurrentThreadId();
+    int port = start.port;
+    UINT_PTR timer = SetTimer(nullptr, 0, 10, StepTimer);
+    std::thread worker([&] {
+        client(port);
+        PostThreadMessage(self, WM_QUIT, 0, 0);
+    });
+    while (GetMessage(&msg, nullptr, 0, 0) > 0)
+        DispatchMessage(&msg);
+    worker.join();
+    KillTimer(nullptr, timer);
+    httpd_close();
+    WSACleanup();
+    return true;
+}
+
+SOCKET Client_Connect(int port, DWORD timeoutMs)
+{
+    SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeoutMs), sizeof timeoutMs);
+    sockaddr_in addr = {};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<u_short>(port));
+    if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        closesocket(s);
+        return INVALID_SOCKET;
+    }
+    return s;
+}
+
+bool Client_Send(SOCKET s, const std::string& data)
+{
+    size_t sent = 0;
+    while (sent < data.size()) {
+        int n = send(s, data.data() + sent, static_cast<int>(data.size() - sent), 0);
+        if (n <= 0)
+            return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+CResponse Client_Read(SOCKET s, bool headOnly, size_t maxBody)
+{
+    CResponse r;
+    std::string in;
+    char buf[65536];
+    size_t headEnd;
+    while ((headEnd = in.find("\r\n\r\n")) == std::string::npos) {
+        int n = recv(s, buf, sizeof buf, 0);
+        if (n <= 0) {
+            r.Closed = true;
+            return r;
+        }
+        in.append(buf, static_cast<size_t>(n));
+    }
+    std::string head = in.substr(0, headEnd);
+    in.erase(0, headEnd + 4);
+    sscanf(head.c_str(), "HTTP/1.%*d %d", &r.Status);
+    size_t pos = head.find("\r\n");
+    while (pos != std::string::npos) {
+        size_t next = head.find("\r\n", pos + 2);
+        std::string line = head.substr(pos + 2, next == std::string::npos ? std::string::npos : next - pos - 2);
+        size_t colon = line.find(':');
+        if (colon != std::string::npos)
+            r.Headers[Lower(line.substr(0, colon))] = line.substr(line.find_first_not_of(' ', colon + 1));
+        pos = next;
+    }
+    if (r.Status == 100)
+        return r;
+    size_t length = headOnly ? 0 : static_cast<size_t>(atoll(r.Header("Content-Length").c_str()));
+    length = std::min(length, maxBody);
+    while (in.size() < length) {
+        int n = recv(s, buf, static_cast<int>(std::min(sizeof buf, length - in.size())), 0);
+        if (n <= 0) {
+            r.Closed = true;
+            break;
+        }
+        in.append(buf, static_cast<size_t>(n));
+    }
+    r.Body = in;
+    return r;
+}
+
+CResponse Client_Exchange(int port, const std::string& request, bool headOnly)
+{
+    SOCKET s = Client_Connect(port);
+    if (s == INVALID_SOCKET)
+        return CResponse();
+    CResponse r;
+    if (Client_Send(s, request))
+        r = Client_Read(s, headOnly);
+    closesocket(s);
+    return r;
+}
+
+bool Client_WaitClosed(SOCKET s, DWORD timeoutMs)
+{
+    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeoutMs), sizeof timeoutMs);
+    char buf[4096];
+    for (;;) {
+        int n = recv(s, buf, sizeof buf, 0);
+        if (n == 0)
+            return true;
+        if (n < 0)
+            return WSAGetLastError() != WSAETIMEDOUT;
+    }
+}

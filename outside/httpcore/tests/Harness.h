@@ -1,0 +1,40 @@
+// The server stepped by a thread timer from a message loop, as the
+// messenger runs it, and blocking loopback clients on a thread of their own.
+#pragma once
+
+#include <winsock2.h>
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+struct CResponse {
+    int Status = 0;          // 0: no response at all
+    std::map<std::string, std::string> Headers; // names lower-cased
+    std::string Body;
+    bool Closed = false;     // the server closed after it
+    std::string Header(const std::string& name) const;
+};
+
+struct CStepStats {
+    DWORD LongestGap = 0;    // between the starts of two steps, ms
+    DWORD LongestStep = 0;
+    int Steps = 0;
+};
+
+// Starts the core on a free port over the given root with the standard
+// configuration lines (and extra ones), runs client(port) on a thread while
+// this thread runs the message loop, and stops the core.
+bool Harness_Run(const std::string& root, const std::vector<std::string>& extraLines,
+                 const std::function<void(int port)>& client, CStepStats* stats);
+
+SOCKET Client_Connect(int port, DWORD timeoutMs = 20000);
+bool Client_Send(SOCKET s, const std::string& data);
+// One response; with maxBody the read stops after that many body bytes.
+CResponse Client_Read(SOCKET s, bool headOnly = false, size_t maxBody = SIZE_MAX);
+// Connects, sends, reads one response and closes.
+CResponse Client_Exchange(int port, const std::string& request, bool headOnly = false);
+// Whether the server closes the connection within timeoutMs (recv gives 0).
+bool Client_WaitClosed(SOCKET s, DWORD timeoutMs);

@@ -1,0 +1,242 @@
+#include "NetService.h"
+
+#include "NetUrl.h"
+#include "netlib.h"
+
+#include <new>
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+const UINT_PTR kDeadlineTimer = 1;
+const UINT kDeadlineTickMs = 100;
+
+struct CRegistration {
+    nsCID Class;
+    std::string Library;
+};
+
+HWND g_Window;
+DWORD g_Thread;
+bool g_WinsockStarted;
+UINT_PTR g_NextId = 1;
+std::map<UINT_PTR, CNetURL*> g_Active;
+std::vector<CRegistration> g_Registry;
+CProxySetting g_Proxy;
+bool g_ProxySelected;
+void (*g_Log)(const char*);
+
+CNetURL* FindActive(UINT_PTR id)
+{
+    auto it = g_Active.find(id);
+    return it == g_Active.end() ? nullptr : it->second;
+}
+
+// A transfer may end, and its URL lose the service's reference, inside any
+// call made on it here; the extra reference keeps it alive for the call.
+template <class F>
+void WithActive(UINT_PTR id, F f)
+{
+    CNetURL* url = FindActive(id);
+    if (!url)
+        return;
+    url->AddRef();
+    f(url);
+    url->Release();
+}
+
+std::vector<UINT_PTR> ActiveIds()
+{
+    std::vector<UINT_PTR> ids;
+    for (const auto& entry : g_Active)
+        ids.push_back(entry.first);
+    return ids;
+}
+
+LRESULT CALLBACK ServiceWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    switch (msg) {
+    case WM_NETLIB_BEGIN:
+        WithActive((UINT_PTR)lParam, [](CNetURL* url) { url->Begin(); });
+        return 0;
+    case WM_NETLIB_WAKE:
+    case WM_NETLIB_SOCKET:
+    case WM_NETLIB_HOST:
+        for (UINT_PTR id : ActiveIds()) {
+            bool taken = false;
+            WithActive(id, [&](CNetURL* url) { taken = url->OnTransferMessage(msg, wParam, lParam); });
+            if (taken)
+                break;
+        }
+        return 0;
+    case WM_TIMER:
+        if (wParam == kDeadlineTimer) {
+            DWORD now = GetTickCount();
+            for (UINT_PTR id : ActiveIds())
+                WithActive(id, [now](CNetURL* url) { url->CheckDeadlines(now); });
+            if (g_Active.empty())
+                KillTimer(wnd, kDeadlineTimer);
+        }
+        return 0;
+    }
+    return DefWindowProcA(wnd, msg, wParam, lParam);
+}
+
+HMODULE OwnModule()
+{
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       (LPCSTR)&OwnModule, &module);
+    return module;
+}
+
+const char* BaseName(const char* path)
+{
+    const char* base = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '\\' || *p == '/')
+            base = p + 1;
+    return base;
+}
+
+// The network service class must be registered for this very library.
+bool ServiceRegistered()
+{
+    const nsCID netService = NS_NETSERVICE_CID;
+    char path[MAX_PATH];
+    if (!GetModuleFileNameA(OwnModule(), path, sizeof path))
+        return false;
+    for (const CRegistration& r : g_Registry)
+        if (r.Class.Equals(netService))
+            return lstrcmpiA(BaseName(r.Library.c_str()), BaseName(path)) == 0;
+    return false;
+}
+
+} // namespace
+
+HWND NETSVC_GetWindow()
+{
+    return g_Window;
+}
+
+UINT_PTR NETSVC_AddActive(CNetURL* url)
+{
+    if (!g_Window)
+        return 0;
+    UINT_PTR id = g_NextId++;
+    if (!PostMessageA(g_Window, WM_NETLIB_BEGIN, 0, (LPARAM)id))
+        return 0;
+    url->AddRef();
+    g_Active[id] = url;
+    SetTimer(g_Window, kDeadlineTimer, kDeadlineTickMs, nullptr);
+    return id;
+}
+
+void NETSVC_RemoveActive(UINT_PTR id)
+{
+    auto it = g_Active.find(id);
+    if (it == g_Active.end())
+        return;
+    CNetURL* url = it->second;
+    g_Active.erase(it);
+    url->Release();
+}
+
+CProxySetting NETSVC_GetProxy()
+{
+    CProxySetting setting;
+    if (g_ProxySelected)
+        setting = g_Proxy;
+    return setting;
+}
+
+void NETSVC_Log(const char* format, ...)
+{
+    if (!g_Log)
+        return;
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    g_Log(line);
+}
+
+nsresult nsRepository::RegisterFactory(const nsCID& aClass, const char* aLibrary)
+{
+    if (!aLibrary || !*aLibrary)
+        return NS_ERROR_NULL_POINTER;
+    for (CRegistration& r : g_Registry)
+        if (r.Class.Equals(aClass)) {
+            r.Library = aLibrary;
+            return NS_OK;
+        }
+    g_Registry.push_back(CRegistration{aClass, aLibrary});
+    return NS_OK;
+}
+
+extern "C" nsresult NS_InitINetService()
+{
+    if (g_Window)
+        return g_Thread == GetCurrentThreadId() ? NS_OK : NS_ERROR_FAILURE;
+    if (!ServiceRegistered())
+        return NS_ERROR_FACTORY_NOT_REGISTERED;
+    if (!g_WinsockStarted) {
+        WSADATA data;
+        if (WSAStartup(MAKEWORD(1, 1), &data) != 0)
+            return NS_ERROR_FAILURE;
+        g_WinsockStarted = true;
+    }
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = ServiceWndProc;
+    wc.hInstance = OwnModule();
+    wc.lpszClassName = "NetLibServiceWnd";
+    if (!RegisterClassA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+        return NS_ERROR_FAILURE;
+    g_Window = CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    if (!g_Window)
+        return NS_ERROR_FAILURE;
+    g_Thread = GetCurrentThreadId();
+    return NS_OK;
+}
+
+extern "C" nsresult NS_NewURL(nsIURL** aResult, const nsString& aSpec)
+{
+    if (!aResult)
+        return NS_ERROR_NULL_POINTER;
+    *aResult = nullptr;
+    CUrlParts parts;
+    if (!NETURL_Parse(aSpec.GetBuffer(), &parts))
+        return NS_ERROR_MALFORMED_URI;
+    CNetURL* url = new (std::nothrow) CNetURL(aSpec.GetBuffer(), parts);
+    if (!url)
+        return NS_ERROR_OUT_OF_MEMORY;
+    *aResult = url;
+    return NS_OK;
+}
+
+extern "C" int NET_SetProxyServer(int aType, const char* aHostPort)
+{
+    if (aType != NET_HTTP_PROXY || !aHostPort)
+        return 0;
+    std::string text(aHostPort);
+    size_t colon = text.rfind(':');
+    if (text.empty() || colon == 0 || text.find_first_of(" \t\r\n/") != std::string::npos)
+        return 0;
+    g_Proxy.HostPort = text;
+    g_Proxy.Use = true;
+    return 1;
+}
+
+extern "C" void NET_SelectProxyStyle(int aStyle)
+{
+    g_ProxySelected = aStyle == NET_PROXY_STYLE_MANUAL;
+}
+
+extern "C" void NS_SetLogFilePtr(void (*aLog)(const char* aText))
+{
+    g_Log = aLog;
+}

@@ -1,0 +1,178 @@
+#include "WorkerTransfer.h"
+
+#include <new>
+
+namespace {
+
+struct CThreadStart {
+    std::shared_ptr<CWorkerState> State;
+    CWorkerTransfer::Work Work;
+};
+
+DWORD WINAPI WorkerMain(void* param)
+{
+    CThreadStart* start = static_cast<CThreadStart*>(param);
+    start->Work(*start->State);
+    delete start;
+    return 0;
+}
+
+} // namespace
+
+CWorkerState::CWorkerState(HWND window, UINT_PTR id, uint32_t maxBody)
+    : m_Window(window), m_Id(id), m_MaxBody(maxBody)
+{
+}
+
+void CWorkerState::WakeLocked()
+{
+    if (m_WakePending || m_Abandoned)
+        return;
+    m_WakePending = PostMessageA(m_Window, WM_NETLIB_WAKE, (WPARAM)m_Id, 0) != FALSE;
+}
+
+bool CWorkerState::IsAbandoned()
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    return m_Abandoned || m_Done;
+}
+
+void CWorkerState::Connected(const std::string& localAddress)
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    // The address may only be known once the reply came.
+    if (m_Connected && localAddress == m_LocalAddress)
+        return;
+    m_Connected = true;
+    m_LocalAddress = localAddress;
+    m_ConnectedReported = false;
+    WakeLocked();
+}
+
+void CWorkerState::Head(int status, const std::string& contentType, uint32_t contentLength)
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    m_Head = true;
+    m_Status = status;
+    m_ContentType = contentType;
+    m_ContentLength = contentLength;
+    WakeLocked();
+}
+
+bool CWorkerState::AddData(const char* data, size_t length)
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    if (m_Abandoned || m_Done)
+        return false;
+    m_Total += length;
+    if (m_MaxBody != 0 && m_Total > m_MaxBody) {
+        m_Done = true;
+        m_Result = NS_ERROR_BODY_TOO_LARGE;
+    } else {
+        m_Data.append(data, length);
+        m_Activity = true;
+    }
+    WakeLocked();
+    return !m_Done;
+}
+
+void CWorkerState::Finish(nsresult result)
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    if (m_Done)
+        return;
+    m_Done = true;
+    m_Result = result;
+    WakeLocked();
+}
+
+void CWorkerState::Abandon()
+{
+    std::lock_guard<std::mutex> hold(m_Lock);
+    m_Abandoned = true;
+}
+
+void CWorkerState::Report(CTransferSink* sink)
+{
+    bool connected, activity, head, done;
+    std::string data, localAddress, contentType;
+    int status;
+    uint32_t contentLength;
+    nsresult result;
+    {
+        std::lock_guard<std::mutex> hold(m_Lock);
+        m_WakePending = false;
+        connected = m_Connected && !m_ConnectedReported;
+        m_ConnectedReported = m_Connected;
+        localAddress = m_LocalAddress;
+        head = m_Head && !m_HeadReported;
+        status = m_Status;
+        contentType = m_ContentType;
+        contentLength = m_ContentLength;
+        m_HeadReported = m_Head;
+        activity = m_Activity;
+        m_Activity = false;
+        data.swap(m_Data);
+        done = m_Done;
+        result = m_Result;
+    }
+    // Each report may end or cancel the transfer; the sink ignores what
+    // comes after that, and Abandon stops further wakes.
+    if (connected)
+        sink->OnConnected(localAddress);
+    if (activity)
+        sink->OnActivity();
+    if (head)
+        sink->OnHead(status, contentType, contentLength);
+    if (!data.empty())
+        sink->OnData(data.data(), data.size());
+    if (done)
+        sink->OnDone(result);
+}
+
+CWorkerTransfer::CWorkerTransfer(UINT_PTR id, uint32_t maxBody, Work work)
+    : m_Id(id), m_State(std::make_shared<CWorkerState>(NETSVC_GetWindow(), id, maxBody)), m_Work(std::move(work))
+{
+}
+
+CWorkerTransfer::~CWorkerTransfer()
+{
+    m_State->Abandon();
+}
+
+void CWorkerTransfer::Start(CTransferSink* sink)
+{
+    m_Sink = sink;
+    CThreadStart* start = new (std::nothrow) CThreadStart{m_State, m_Work};
+    HANDLE thread = start ? CreateThread(nullptr, 0, WorkerMain, start, 0, nullptr) : nullptr;
+    if (!thread) {
+        delete start;
+        sink->OnDone(NS_ERROR_OUT_OF_MEMORY);
+        return;
+    }
+    CloseHandle(thread);
+}
+
+void CWorkerTransfer::Abandon()
+{
+    m_State->Abandon();
+}
+
+bool CWorkerTransfer::OnWindowMessage(unsigned message, uintptr_t wParam, intptr_t)
+{
+    if (message != WM_NETLIB_WAKE || wParam != m_Id)
+        return false;
+    // A listener that runs a modal loop gets the next wake inside its
+    // notification; reporting then would deliver out of order.
+    if (m_Reporting) {
+        m_ReportAgain = true;
+        return true;
+    }
+    m_Reporting = true;
+    do {
+        m_ReportAgain = false;
+        m_State->Report(m_Sink);
+    } while (m_ReportAgain);
+    m_Reporting = false;
+    return true;
+}

@@ -1,0 +1,73 @@
+// A transfer whose blocking work runs on a thread of its own. The thread
+// records what happened in a shared state and wakes the service window;
+// the window's thread then reports it in order.
+#pragma once
+
+#include "NetService.h"
+#include "Transfer.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class CWorkerState {
+public:
+    CWorkerState(HWND window, UINT_PTR id, uint32_t maxBody);
+
+    // Called on the worker thread.
+    bool IsAbandoned();
+    void Connected(const std::string& localAddress);
+    void Head(int status, const std::string& contentType, uint32_t contentLength);
+    // False when the work should stop: abandoned, or the body went over
+    // the cap (which ends the transfer).
+    bool AddData(const char* data, size_t length);
+    void Finish(nsresult result);
+
+    // Called on the service thread.
+    void Abandon();
+    // Reports what was recorded since the last call.
+    void Report(CTransferSink* sink);
+
+private:
+    void WakeLocked();
+
+    std::mutex m_Lock;
+    const HWND m_Window;
+    const UINT_PTR m_Id;
+    const uint32_t m_MaxBody;
+    bool m_Abandoned = false;
+    bool m_WakePending = false;
+    bool m_Connected = false;
+    bool m_ConnectedReported = false;
+    std::string m_LocalAddress;
+    bool m_Activity = false;
+    bool m_Head = false;
+    bool m_HeadReported = false;
+    int m_Status = 0;
+    std::string m_ContentType;
+    uint32_t m_ContentLength = 0;
+    uint64_t m_Total = 0;
+    std::string m_Data;
+    bool m_Done = false;
+    nsresult m_Result = NS_OK;
+};
+
+class CWorkerTransfer : public CNetTransfer {
+public:
+    typedef std::function<void(CWorkerState&)> Work;
+    CWorkerTransfer(UINT_PTR id, uint32_t maxBody, Work work);
+    ~CWorkerTransfer() override;
+
+    void Start(CTransferSink* sink) override;
+    void Abandon() override;
+    bool OnWindowMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
+
+private:
+    const UINT_PTR m_Id;
+    std::shared_ptr<CWorkerState> m_State;
+    Work m_Work;
+    CTransferSink* m_Sink = nullptr;
+    bool m_Reporting = false;
+    bool m_ReportAgain = false;
+};
