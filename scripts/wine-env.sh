@@ -42,6 +42,20 @@ wine_env_start() {
     # Start Wine's own services now, detached from every output pipe: started
     # by a test they would hold its pipes open and CTest would wait for them.
     env LC_ALL=$QUILL_LC_ALL wineboot >/dev/null 2>&1 </dev/null
+    wine_env_register "$build/bin"
+}
+
+# The antivirus engine is found through its registry key and the partner
+# login component through COM, as on a user's machine.
+wine_env_register() {
+    local bin=$1
+    if [ -f "$bin/V3Register.exe" ]; then
+        env LC_ALL=$QUILL_LC_ALL wine "$bin/V3Register.exe" >/dev/null 2>&1 </dev/null
+    fi
+    if [ -f "$bin/xecureweb.dll" ]; then
+        env LC_ALL=$QUILL_LC_ALL wine regsvr32 /s "$(winepath -w "$bin/xecureweb.dll")" >/dev/null 2>&1 </dev/null
+    fi
+    return 0
 }
 
 wine_env_stop() {
