@@ -1,0 +1,31 @@
+#include "MessageReader.h"
+
+#include "PPCPScan.h"
+
+void CMessageReader::Append(const char* data, size_t size)
+{
+    // Drop what has been taken before growing, so the buffer stays near one message.
+    if (m_Start > 0 && m_Start >= m_Buffer.size() / 2) {
+        m_Buffer.erase(0, m_Start);
+        m_Start = 0;
+    }
+    m_Buffer.append(data, size);
+}
+
+int CMessageReader::Next(std::string* message, size_t* lineLength)
+{
+    PPCP_Frame frame;
+    const char* data = m_Buffer.data() + m_Start;
+    if (!PPCP_FindMessage(data, Buffered(), &frame))
+        return frame.Needed > m_Limit + 2 ? -1 : 0;
+    if (frame.LineLength > m_Limit)
+        return -1;
+    message->assign(data, frame.Used);
+    *lineLength = frame.LineLength;
+    m_Start += frame.Used;
+    if (m_Start == m_Buffer.size()) {
+        m_Buffer.clear();
+        m_Start = 0;
+    }
+    return 1;
+}

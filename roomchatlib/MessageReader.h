@@ -1,0 +1,24 @@
+// Gathers the bytes of one connection into whole PPCP messages or lines, up
+// to a size cap. Pure computation: no windows.h.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+class CMessageReader {
+public:
+    explicit CMessageReader(size_t limit) : m_Limit(limit), m_Start(0) {}
+
+    void SetLimit(size_t limit) { m_Limit = limit; }
+    void Append(const char* data, size_t size);
+    // 1: the next message, CR LF included, is in *message and its length
+    // without CR LF in *lineLength; 0: none is complete yet; -1: it is longer
+    // than the cap, and the connection should go.
+    int Next(std::string* message, size_t* lineLength);
+    size_t Buffered() const { return m_Buffer.size() - m_Start; }
+
+private:
+    size_t m_Limit;
+    std::string m_Buffer;
+    size_t m_Start;
+};

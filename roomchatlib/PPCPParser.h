@@ -1,0 +1,80 @@
+// PPCP messages: one line shaped like a URL with the scheme "ppcp", whose
+// item values carry their byte length. Pure computation: no windows.h.
+#pragma once
+
+#include "RoomChatLibApi.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ROOMCHATLIB_API CItemData {
+public:
+    CItemData();
+    // length 0 takes the value's own text length.
+    CItemData(const char* key, const char* value, int length);
+    CItemData(const CItemData&) = delete;
+    CItemData& operator=(const CItemData&) = delete;
+
+    const char* GetKey() const { return m_Key.c_str(); }
+    const char* GetValue() const { return m_Value.c_str(); }
+    int GetLength() const { return m_Length; }
+
+private:
+    std::string m_Key;
+    std::string m_Value;
+    int m_Length;
+};
+
+class ROOMCHATLIB_API CPPCPParser {
+public:
+    CPPCPParser();
+    explicit CPPCPParser(const char* text);
+    CPPCPParser(const char* command, const char* host, uint16_t port);
+    ~CPPCPParser();
+    CPPCPParser(const CPPCPParser&) = delete;
+    CPPCPParser& operator=(const CPPCPParser&) = delete;
+
+    void ReSet();
+
+    int AddValue(const char* key, const char* value, int length);
+    int AddValue(const char* key, int value);
+    int SetValue(const char* key, const char* value, int length);
+    int SetValue(const char* key, int value);
+    int DelKey(const char* key);
+
+    // The text stays the parser's; the first call fixes it until ReSet.
+    int GetURL(char** text, int* length, int withLength);
+    // A copy from malloc, freed by the caller with free.
+    int GetAllocURL(char** text, int* length, int withLength);
+
+    int GetValue(const char* key, char** value, int* length) const;
+    int GetValue(const char* key, int* value) const;
+    // Numbers outside 0..65535 are refused rather than cut to 16 bits.
+    int GetValue(const char* key, uint16_t* value) const;
+
+    // Never null: a message without a command gives "", which names no command.
+    const char* GetCommand() const { return m_Command.c_str(); }
+    const char* GetIPAddress() const { return m_HasHost ? m_Host.c_str() : nullptr; }
+    uint16_t GetPort() const { return m_Port; }
+    int GetItemCount() const { return static_cast<int>(m_Items.size()); }
+    int IsValid() const { return m_Valid; }
+
+    int SetURL(const char* text);
+
+    static int ChecknGetRawLength(const char* text);
+    size_t GetTotalItemLen() const;
+    size_t GetBaseURLLen() const;
+
+private:
+    const CItemData* FindItem(const char* key) const;
+
+    std::string m_Text;
+    std::string m_Host;
+    bool m_HasHost;
+    uint16_t m_Port;
+    std::string m_Command;
+    int m_Valid;
+    std::vector<std::unique_ptr<CItemData>> m_Items;
+};

@@ -1,0 +1,119 @@
+// The relay server a member runs for a room it hosts: it greets every
+// connection with "success" or "failure" and relays every whole message that
+// a member sends to all members, the sender included.
+#pragma once
+
+#include "LiveFlag.h"
+#include "MessageReader.h"
+#include "OutQueue.h"
+#include "PPNotify.h"
+#include "StreamSocket.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CPPServer;
+
+// One accepted connection.
+class ROOMCHATLIB_API CPPServerChild : public CStreamCallback {
+public:
+    explicit CPPServerChild(CPPServer* server);
+    ~CPPServerChild() override;
+    CPPServerChild(const CPPServerChild&) = delete;
+    CPPServerChild& operator=(const CPPServerChild&) = delete;
+
+    void StreamCallback(int userValue, STREAMEVENT event, int error, char* data) override;
+    // -1 for an empty buffer or without a socket, else the socket's Send.
+    int SendData(char* buffer, size_t length);
+    // One receive of at most *size bytes: 1 (with *size the count, 0 when
+    // nothing was there), or 0 for an error.
+    int ReadData(char* buffer, size_t* size);
+    // text holds at least 16 bytes; the empty text when it cannot be read.
+    int GetRemoteIPAddress(char* text);
+    const CSockAddr& GetPeerAddr() const { return m_Peer; }
+    // Bytes of this member's sends that wait in its queue.
+    size_t GetQueuedBytes() const { return m_Sent.QueuedBytes(); }
+    // A value of the owner's, for example the member this connection carries.
+    void* GetUserData() const { return m_UserData; }
+    void SetUserData(void* userData) { m_UserData = userData; }
+    int LastError() const { return m_LastError; }
+
+private:
+    friend class CPPServer;
+
+    // Sends and remembers a queued buffer until its write-done.
+    int Enqueue(char* buffer, size_t length, bool owners, std::shared_ptr<const std::string> hold);
+
+    int m_LastError;
+    CPPServer* m_Server;
+    CSockAddr m_Peer;
+    CStreamSocket* m_Socket;
+    CMessageReader m_Reader;
+    COutQueue m_Sent;
+    void* m_UserData;
+    bool m_Member;  // greeted "success"
+    bool m_Gone;    // removed; no event of it is handled any more
+};
+
+class ROOMCHATLIB_API CPPServer : public CStreamCallback {
+public:
+    CPPServer(HWND notifyWindow, int notifyMessage, int maxMember);
+    ~CPPServer() override;
+    CPPServer(const CPPServer&) = delete;
+    CPPServer& operator=(const CPPServer&) = delete;
+
+    void SetMaxMember(int maxMember) { m_MaxMember = maxMember; }
+    // Bytes a member may have waiting before it is dropped as too slow.
+    void SetQueueLimit(size_t limit) { m_QueueLimit = limit; }
+    int SetLocalIPAddress(const char* text);
+    // text holds size bytes (21 hold any answer).
+    int GetIPAddressAndPort(char* text, size_t size, u_short* port);
+    // To the member at the 1-based position: -1 when there is none or the
+    // buffer is empty; 0 sent; WSAEWOULDBLOCK queued (205 hands it back);
+    // otherwise the member has been dropped (901) and the error is returned.
+    int SendData(int index, char* buffer, size_t length);
+    int Close();
+    int NotifyMessage(int code, CPPServerChild* child);
+    CPPServerChild* GetServerChild(int index) const;
+    int GetMemberCount() const { return static_cast<int>(m_Children.size()); }
+    int LastError() const { return m_LastError; }
+
+    void StreamCallback(int userValue, STREAMEVENT event, int error, char* data) override;
+    void ChildCallback(STREAMEVENT event, int error, char* data, CPPServerChild* child);
+    int OnAccept();
+    int OnClose() { return 1; }
+    // Reads what the member sent and relays every whole message; 0 when
+    // nothing more was read.
+    int SendDataToChildList(CPPServerChild* child);
+
+private:
+    class CCallScope;
+
+    void Relay(const std::shared_ptr<const std::string>& message);
+    // Reports the member with code and takes it out; false when the owner
+    // destroyed the server meanwhile.
+    bool DropMember(CPPServerChild* child, int code);
+    // Closes the connection, hands queued owner buffers back and buries it.
+    void Bury(CPPServerChild* child);
+    void FlushGraveyard();
+    void OnChildWritten(int error, char* data, CPPServerChild* child);
+
+    HWND m_NotifyWindow;
+    int m_NotifyMessage;
+    int m_MaxMember;
+    int m_LastError;
+    CSockAddr m_ListenAddress;
+    CStreamSocket m_Listen;
+    std::vector<CPPServerChild*> m_Children;
+    // Connections greeted "failure", kept only until the greeting has gone.
+    std::vector<CPPServerChild*> m_Refused;
+    // Removed connections, freed once no call of theirs is on the stack.
+    std::vector<CPPServerChild*> m_Graveyard;
+    int m_Depth;
+    size_t m_QueueLimit;
+    char m_Success[10];
+    char m_Failure[10];
+    char m_LocalIP[21];
+    CLiveFlag m_Live;
+};

@@ -1,0 +1,284 @@
+// Relay throughput and latency on loopback: a relay with 2, 10 and 50
+// members, each sending 200-byte messages with a few in flight at a time,
+// and the process memory while one member stalls. Prints figures only.
+#include "PPClient.h"
+#include "PPCPParser.h"
+#include "PPServer.h"
+#include "TestLoop.h"
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const size_t MessageSize = 200;
+const int InFlight = 4;
+const DWORD RunMs = 3000;
+const UINT MemberMessageBase = WM_APP;
+const UINT ServerMessage = WM_APP - 1;
+
+LARGE_INTEGER g_Frequency;
+
+long long Now()
+{
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return counter.QuadPart;
+}
+
+double Microseconds(long long ticks)
+{
+    return static_cast<double>(ticks) * 1e6 / static_cast<double>(g_Frequency.QuadPart);
+}
+
+size_t WorkingSetKB()
+{
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof counters;
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.WorkingSetSize / 1024;
+}
+
+struct CBench;
+
+struct CBenchMember {
+    int Index = 0;
+    std::unique_ptr<CPPClient> Client;
+    bool Connected = false;
+    int Outstanding = 0;
+    int Sequence = 0;
+    std::map<char*, std::unique_ptr<std::string>> Queued;
+};
+
+struct CBench {
+    HWND Window = nullptr;
+    std::vector<std::unique_ptr<CBenchMember>> Members;
+    std::unique_ptr<CPPServer> Server;
+    bool Running = false;
+    long long Delivered = 0;
+    long long Sent = 0;
+    std::vector<double> Latencies;
+
+    void Send(CBenchMember* member)
+    {
+        std::string head = "ppcp:///message?from:" + std::to_string(std::to_string(member->Index).size()) +
+                           "=" + std::to_string(member->Index);
+        std::string stamp = std::to_string(Now());
+        head += "&t:" + std::to_string(stamp.size()) + "=" + stamp + "&data:";
+        size_t room = MessageSize - head.size() - 2 - 4;
+        std::string data(room, 'x');
+        std::unique_ptr<std::string> text(
+            new std::string(head + std::to_string(data.size()) + "=" + data + "\r\n"));
+        char* bytes = &(*text)[0];
+        int result = member->Client->SendData(bytes, text->size());
+        if (result == WSAEWOULDBLOCK)
+            member->Queued[bytes] = std::move(text);
+        else if (result != 0)
+            return;
+        ++member->Outstanding;
+        ++Sent;
+    }
+
+    void OnLine(CBenchMember* member, size_t length)
+    {
+        std::vector<char> line(length + 1);
+        if (!member->Client->ReadData(line.data(), line.size()) || !line[0])
+            return;
+        CPPCPParser parsed;
+        if (!parsed.SetURL(line.data()))
+            return;
+        int from = -1;
+        char* stamp = nullptr;
+        int stampLength = 0;
+        parsed.GetValue("from", &from);
+        parsed.GetValue("t", &stamp, &stampLength);
+        if (stamp && Running) {
+            Latencies.push_back(Microseconds(Now() - _atoi64(stamp)));
+            ++Delivered;
+        }
+        if (from == member->Index) {
+            --member->Outstanding;
+            if (Running)
+                Send(member);
+        }
+    }
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        CBench* bench = reinterpret_cast<CBench*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (bench && message >= MemberMessageBase && message < MemberMessageBase + 1000) {
+            size_t index = message - MemberMessageBase;
+            if (index < bench->Members.size()) {
+                CBenchMember* member = bench->Members[index].get();
+                if (wParam == PPN_LINE)
+                    bench->OnLine(member, static_cast<size_t>(lParam));
+                else if (wParam == PPN_CONNECTED)
+                    member->Connected = true;
+                else if (wParam == PPN_WRITTEN)
+                    member->Queued.erase(reinterpret_cast<char*>(lParam));
+            }
+            return 0;
+        }
+        if (message == ServerMessage)
+            return 0;
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+};
+
+HWND MakeWindow(CBench* bench)
+{
+    static bool registered = false;
+    if (!registered) {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = CBench::WindowProc;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "RelayBenchOwner";
+        RegisterClassA(&windowClass);
+        registered = true;
+    }
+    HWND window = CreateWindowExA(0, "RelayBenchOwner", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bench));
+    return window;
+}
+
+bool Join(CBench* bench, int count)
+{
+    char address[21];
+    u_short port = 0;
+    bench->Server->GetIPAddressAndPort(address, sizeof address, &port);
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<CBenchMember> member(new CBenchMember);
+        member->Index = static_cast<int>(bench->Members.size());
+        member->Client.reset(new CPPClient("127.0.0.1", port, 0, bench->Window,
+                                           static_cast<int>(MemberMessageBase) + member->Index,
+                                           GetModuleHandleA(nullptr), 1, nullptr));
+        bench->Members.push_back(std::move(member));
+    }
+    return TestLoop_PumpUntil([&] {
+        for (const auto& member : bench->Members) {
+            if (!member->Connected)
+                return false;
+        }
+        return true;
+    }, 20000);
+}
+
+double Percentile(std::vector<double>* values, double fraction)
+{
+    if (values->empty())
+        return 0;
+    size_t at = static_cast<size_t>(fraction * static_cast<double>(values->size() - 1));
+    std::nth_element(values->begin(), values->begin() + static_cast<long>(at), values->end());
+    return (*values)[at];
+}
+
+void RunLoad(CBench* bench, DWORD ms)
+{
+    bench->Running = true;
+    for (const auto& member : bench->Members) {
+        for (int i = 0; i < InFlight; ++i)
+            bench->Send(member.get());
+    }
+    long long start = Now();
+    TestLoop_Pump(ms);
+    double seconds = Microseconds(Now() - start) / 1e6;
+    bench->Running = false;
+    TestLoop_Pump(300);
+    size_t members = bench->Members.size();
+    double deliveries = static_cast<double>(bench->Delivered) / seconds;
+    std::vector<double>& latencies = bench->Latencies;
+    double median = Percentile(&latencies, 0.5);
+    double p99 = Percentile(&latencies, 0.99);
+    printf("%3zu members: %9.0f messages relayed/s (%9.0f deliveries/s), latency median %7.0f us, "
+           "99th percentile %7.0f us\n",
+           members, deliveries / static_cast<double>(members), deliveries, median, p99);
+}
+
+void Throughput(int members)
+{
+    CBench bench;
+    bench.Window = MakeWindow(&bench);
+    bench.Server.reset(new CPPServer(bench.Window, static_cast<int>(ServerMessage), members));
+    if (!Join(&bench, members)) {
+        int connected = 0;
+        for (const auto& member : bench.Members)
+            connected += member->Connected;
+        printf("%3d members: could not connect (%d connected, %d accepted)\n", members, connected,
+               bench.Server->GetMemberCount());
+        return;
+    }
+    RunLoad(&bench, RunMs);
+    bench.Server->Close();
+    bench.Members.clear();
+    DestroyWindow(bench.Window);
+}
+
+void StalledMemory(int members)
+{
+    CBench bench;
+    bench.Window = MakeWindow(&bench);
+    bench.Server.reset(new CPPServer(bench.Window, static_cast<int>(ServerMessage), members + 1));
+    if (!Join(&bench, members))
+        return;
+    size_t before = WorkingSetKB();
+    char address[21];
+    u_short port = 0;
+    bench.Server->GetIPAddressAndPort(address, sizeof address, &port);
+    SOCKET stalled = socket(AF_INET, SOCK_STREAM, 0);
+    int small = 4096;
+    setsockopt(stalled, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&small), sizeof small);
+    sockaddr_in target = CSockAddr(port, INADDR_LOOPBACK);
+    connect(stalled, reinterpret_cast<sockaddr*>(&target), sizeof target);
+    TestLoop_PumpUntil([&] { return bench.Server->GetMemberCount() == members + 1; }, 5000);
+    CPPServerChild* child = bench.Server->GetServerChild(members + 1);
+
+    size_t peakKB = before;
+    size_t peakQueued = 0;
+    bench.Running = true;
+    for (const auto& member : bench.Members) {
+        for (int i = 0; i < InFlight; ++i)
+            bench.Send(member.get());
+    }
+    long long start = Now();
+    bool dropped = false;
+    while (Microseconds(Now() - start) < 6e6) {
+        TestLoop_Pump(50);
+        peakKB = std::max(peakKB, WorkingSetKB());
+        if (bench.Server->GetMemberCount() == members + 1)
+            peakQueued = std::max(peakQueued, child->GetQueuedBytes());
+        else
+            dropped = true;
+    }
+    bench.Running = false;
+    TestLoop_Pump(300);
+    printf("%3d members and 1 stalled: working set %zu KB before, %zu KB at most (+%zu KB); "
+           "stalled member's queue at most %zu KB, %s\n",
+           members, before, peakKB, peakKB - before, peakQueued / 1024,
+           dropped ? "dropped at its bound" : "not dropped");
+    closesocket(stalled);
+    bench.Server->Close();
+    bench.Members.clear();
+    DestroyWindow(bench.Window);
+}
+
+}  // namespace
+
+int main()
+{
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    QueryPerformanceFrequency(&g_Frequency);
+    TestLoop_Start();
+    printf("relay_bench: %zu-byte messages, %d in flight per member, %lu ms per run\n", MessageSize,
+           InFlight, static_cast<unsigned long>(RunMs));
+    for (int members : {2, 10, 50})
+        Throughput(members);
+    StalledMemory(10);
+    return 0;
+}

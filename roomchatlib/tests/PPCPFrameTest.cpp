@@ -1,0 +1,93 @@
+#include "MessageReader.h"
+#include "PPCPScan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct StreamCase {
+    const char* Name;
+    std::string Stream;
+    std::vector<std::string> Messages;  // without CR LF
+    size_t Left;                        // bytes still waiting at the end
+};
+
+const std::vector<StreamCase> StreamCases = {
+    {"greeting then message", "success\r\nppcp:///userinfo?count:1=0\r\n",
+     {"success", "ppcp:///userinfo?count:1=0"}, 0},
+    {"CR LF inside a value", "ppcp:///message?data:6=a\r\nb\r\n&n:1=z\r\nnext\r\n",
+     {"ppcp:///message?data:6=a\r\nb\r\n&n:1=z", "next"}, 0},
+    {"lone LF and lone CR", "a\nb\rc\r\nd", {"a\nb\rc"}, 1},
+    {"malformed message ends at CR LF", "ppcp:///m?bad\r\nok\r\n", {"ppcp:///m?bad", "ok"}, 0},
+    {"no items", "ppcp:///ping?\r\nppcp:///m?a:1=x\r\n", {"ppcp:///ping?", "ppcp:///m?a:1=x"}, 0},
+    {"bytes after the last value", "ppcp:///m?a:1=xyz\r\n", {"ppcp:///m?a:1=xyz"}, 0},
+    {"scheme not at the start", "x ppcp:///m?a:3=\r\n\r\n", {"x ppcp:///m?a:3=", ""}, 0},
+    {"message waits for its value", "ppcp:///m?a:10=12\r\n", {}, 19},
+    {"empty lines", "\r\n\r\n", {"", ""}, 0},
+};
+
+std::vector<std::string> Feed(CMessageReader* reader, const std::string& stream, size_t step,
+                              int* last)
+{
+    std::vector<std::string> got;
+    for (size_t at = 0; at < stream.size(); at += step) {
+        reader->Append(stream.data() + at, std::min(step, stream.size() - at));
+        std::string message;
+        size_t lineLength = 0;
+        while ((*last = reader->Next(&message, &lineLength)) == 1) {
+            EXPECT_EQ("\r\n", message.substr(lineLength));
+            got.push_back(message.substr(0, lineLength));
+        }
+    }
+    return got;
+}
+
+TEST(PPCPFrame, CutsStreamsIntoMessagesInAnySlices)
+{
+    for (const StreamCase& c : StreamCases) {
+        for (size_t step : {size_t(1), size_t(2), size_t(7), c.Stream.size()}) {
+            CMessageReader reader(1000);
+            int last = 0;
+            std::vector<std::string> got = Feed(&reader, c.Stream, step, &last);
+            EXPECT_EQ(c.Messages, got) << c.Name << ", slices of " << step;
+            EXPECT_EQ(c.Left, reader.Buffered()) << c.Name << ", slices of " << step;
+            EXPECT_EQ(0, last) << c.Name << ", slices of " << step;
+        }
+    }
+}
+
+TEST(PPCPFrame, RefusesMessagesOverTheCap)
+{
+    struct Case {
+        const char* Name;
+        std::string Stream;
+        int Result;
+    } cases[] = {
+        {"line at the cap", std::string(16, 'x') + "\r\n", 1},
+        {"line over the cap", std::string(17, 'x') + "\r\n", -1},
+        {"endless line", std::string(40, 'x'), -1},
+        {"length field past the cap, before its value", "ppcp:///m?a:99999=", -1},
+        {"huge length field", "ppcp:///m?a:2147483647=", -1},
+        {"value within the cap still waiting", "ppcp:///m?a:3=", 0},
+    };
+    for (const Case& c : cases) {
+        CMessageReader reader(16);
+        reader.Append(c.Stream.data(), c.Stream.size());
+        std::string message;
+        size_t lineLength = 0;
+        EXPECT_EQ(c.Result, reader.Next(&message, &lineLength)) << c.Name;
+    }
+}
+
+TEST(PPCPFrame, NeededBytesNeverWrap)
+{
+    const std::string text = "ppcp:///m?a:2147483647=x";
+    PPCP_Frame frame = {};
+    ASSERT_EQ(0, PPCP_FindMessage(text.data(), text.size(), &frame));
+    EXPECT_EQ(text.size() - 1 + 2147483647u, frame.Needed);
+}
+
+}  // namespace
