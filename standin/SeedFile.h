@@ -1,0 +1,19 @@
+// The seed file of test users, one entry a line ('#' starts a comment):
+//   domain <home domain>          default 127.0.0.1
+//   dummykey <text>               the configuration check's DummyKey
+//   user <id> <password> <nickname, the rest of the line>
+//   buddy <owner id> <group> <buddy id>
+// Pure computation.
+#pragma once
+
+#include "UserStore.h"
+
+#include <string>
+
+struct CSeedSettings {
+    std::string DummyKey;
+};
+
+// Fills the store (and its domain) from the text. 0 with the number of the
+// first wrong line in *badLine; 1 otherwise.
+int Seed_Read(const std::string& text, CUserStore* store, CSeedSettings* settings, int* badLine);

@@ -1,0 +1,49 @@
+// What every service handler sees: the request as the stand-in read it, the
+// reply it fills, and the stand-in's state. Pure computation.
+#pragma once
+
+#include "ResultList.h"
+#include "SessionKeys.h"
+#include "UserStore.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct CServiceRequest {
+    std::string Method;  // "GET", "POST" or "PUT"
+    std::string Path;    // without the query
+    std::map<std::string, std::string> Query;    // lower-case names
+    std::map<std::string, std::string> Headers;  // lower-case names
+    std::string Body;
+    std::string RemoteIp;
+    std::string User;  // full id, once the session key checked out
+
+    std::string Header(const std::string& lowerName) const
+    {
+        auto it = Headers.find(lowerName);
+        return it == Headers.end() ? std::string() : it->second;
+    }
+};
+
+struct CServiceReply {
+    int Status = 200;
+    std::string ContentType = "text/xml";
+    std::string Body;
+
+    void SetList(const std::vector<CResultItem>& items) { Body = Standin_WriteResultList(items); }
+};
+
+struct CStandinState {
+    std::string Host;     // "127.0.0.1:<port>"
+    std::string BaseUrl;  // "http://" + Host
+    std::string DummyKey;
+    std::string ConfigText;     // the served config.ini
+    std::string ConfigVersion;  // changes whenever that text does
+    CUserStore Users;
+    CSessionKeys Keys;
+    unsigned int (*Clock)(void) = nullptr;  // server time in seconds
+};
+
+// The headers the services read; the stand-in copies only these.
+extern const char* const kServiceHeaders[];

@@ -1,0 +1,81 @@
+// Which service answers which URL, and the session gate in front of them.
+#include "Services.h"
+
+#include "TextCodec.h"
+
+const char* const kServiceHeaders[] = {"cookie", "idlist", "qpnlist", "operation", "toid", "localport", nullptr};
+
+namespace {
+
+enum { kGet = 1, kPost = 2, kPut = 4 };
+
+struct CRoute {
+    const char* Path;
+    int Methods;
+    bool NeedsSession;
+    SERVICEPROC Handler;
+};
+
+// Before login only the configuration and the authentication are open.
+const CRoute kRoutes[] = {
+    {"/CheckConfig", kGet, false, Svc_CheckConfig},
+    {"/config.ini", kGet, false, Svc_ConfigIni},
+    {"/CheckVersion", kGet, false, Svc_EmptyList},
+    {"/AuthUser", kGet, false, Svc_AuthUser},
+    {"/Login", kGet | kPost, true, Svc_Login},
+    {"/Logout", kGet | kPost, true, Svc_Logout},
+    {"/MyProfile", kGet, true, Svc_MyProfile},
+    {"/Resource", kGet, true, Svc_GetBuddyList},
+    {"/Resource", kPost | kPut, true, Svc_PutBuddyList},
+    {"/WatcherList", kGet | kPost, true, Svc_WatcherList},
+    {"/Status", kGet, true, Svc_StatusList},
+    {"/Status", kPost, true, Svc_SetStatus},
+    {"/StatusEx", kGet, true, Svc_StatusListEx},
+    {"/Message", kGet, true, Svc_PollMessages},
+    {"/Message", kPost | kPut, true, Svc_RelayMessage},
+    {"/SystemMessage", kPost | kPut, true, Svc_RelayMessage},
+    {"/OfflineMessage", kPost | kPut, true, Svc_OfflineMessage},
+    {"/MyChannel", kGet, true, Svc_EmptyList},
+    {"/CheckNotice", kGet | kPost, true, Svc_EmptyList},
+    {"/Log", kGet | kPost, true, Svc_EmptyList},
+};
+
+int MethodBit(const std::string& method)
+{
+    if (method == "GET")
+        return kGet;
+    if (method == "POST")
+        return kPost;
+    return method == "PUT" ? kPut : 0;
+}
+
+}  // namespace
+
+void Standin_Serve(CStandinState* state, CServiceRequest* request, CServiceReply* reply)
+{
+    const CRoute* found = nullptr;
+    bool pathKnown = false;
+    for (const CRoute& route : kRoutes) {
+        if (!Text_EqualNoCase(route.Path, request->Path))
+            continue;
+        pathKnown = true;
+        if (route.Methods & MethodBit(request->Method)) {
+            found = &route;
+            break;
+        }
+    }
+    if (found == nullptr) {
+        reply->Status = pathKnown ? 405 : 404;
+        return;
+    }
+    request->User.clear();
+    if (found->NeedsSession) {
+        std::string user;
+        if (!state->Keys.Check(request->Header("cookie"), state->Clock(), &user) || state->Users.Find(user) == nullptr) {
+            reply->Status = 401;
+            return;
+        }
+        request->User = user;
+    }
+    found->Handler(state, *request, reply);
+}

@@ -1,0 +1,41 @@
+// The service groups the stand-in plays, each one handler per URL.
+#pragma once
+
+#include "ServiceContext.h"
+
+typedef void (*SERVICEPROC)(CStandinState* state, const CServiceRequest& request, CServiceReply* reply);
+
+// Configuration (open before login).
+void Svc_CheckConfig(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_ConfigIni(CStandinState*, const CServiceRequest&, CServiceReply*);
+
+// Authentication, login, logout and the own profile.
+void Svc_AuthUser(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_Login(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_Logout(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_MyProfile(CStandinState*, const CServiceRequest&, CServiceReply*);
+
+// Buddy lists and watcher lists.
+void Svc_GetBuddyList(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_PutBuddyList(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_WatcherList(CStandinState*, const CServiceRequest&, CServiceReply*);
+
+// Presence.
+void Svc_StatusList(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_StatusListEx(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_SetStatus(CStandinState*, const CServiceRequest&, CServiceReply*);
+// The address of the user's own web server from the request, "" without a
+// usable port.
+std::string Svc_PeerUrl(const CServiceRequest& request);
+
+// Server messages: the poll, the system-message relay, offline messages.
+void Svc_PollMessages(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_RelayMessage(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_OfflineMessage(CStandinState*, const CServiceRequest&, CServiceReply*);
+
+// Version check, channel list, notices, advertisement log: an empty list.
+void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);
+
+// Routes the request: 404 for an unknown path, 405 for a method the path
+// does not take, 401 when a path that needs a session has none.
+void Standin_Serve(CStandinState* state, CServiceRequest* request, CServiceReply* reply);

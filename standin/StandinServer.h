@@ -1,0 +1,19 @@
+// The stand-in as a module of the web-server core: it starts the core on a
+// port, steps it, and hands every request to the services.
+#pragma once
+
+#include <string>
+
+struct CStandinSetup {
+    int Port = 0;              // 0: any free port
+    std::string SeedText;      // the seed file's text
+    std::string TemplateText;  // the config.ini template
+    std::string Secret;        // the session-key secret
+    std::string ServedLogPath; // "" keeps no record
+};
+
+// 1 with the port in use; 0 with the reason.
+int Standin_Start(const CStandinSetup& setup, int* port, std::string* error);
+// One step of the core; 1 when it did any work.
+int Standin_Step();
+void Standin_Stop();

@@ -1,0 +1,9 @@
+// Services the stand-in has nothing to offer for: the version check (no
+// modules to upgrade), the channel list, notices and the advertisement log.
+// An empty list is what the client takes as "nothing new".
+#include "Services.h"
+
+void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply* reply)
+{
+    reply->SetList({});
+}

@@ -1,0 +1,100 @@
+// Presence: status lists (Status, StatusEx) and the own-status upload.
+#include "Services.h"
+
+#include "TextCodec.h"
+
+#include <cstdlib>
+
+namespace {
+
+const char* const kStatusNames[] = {"Online", "Busy", "Absent", "Sad", "Waiting", "Offline"};
+
+// The user's known spelling of a status name, or null.
+const char* KnownStatus(const std::string& name)
+{
+    for (const char* known : kStatusNames)
+        if (Text_EqualNoCase(name, known))
+            return known;
+    return nullptr;
+}
+
+void StatusList(CStandinState* state, const CServiceRequest& request, bool withUserDefined, CServiceReply* reply)
+{
+    std::string ids = request.Header("idlist");
+    if (ids.empty())
+        ids = request.Header("qpnlist");
+    std::vector<CResultItem> entries;
+    for (const std::string& id : Text_SplitIds(ids)) {
+        const CUser* user = state->Users.Find(id);
+        if (user == nullptr)
+            continue;
+        CResultItem entry;
+        entry.Href = "pmtp:///" + user->Id;
+        entry.Add("Status", user->Url.empty() ? "Offline" : user->Status).Add("url", user->Url);
+        entry.Add("IsPrivateIP", "0").Add("NickName", user->NickName);
+        entry.Add("RedirCS", user->RedirCS.empty() ? "0" : user->RedirCS);
+        if (withUserDefined && !user->UserDefined.empty())
+            entry.Add("UserDefined", user->UserDefined);
+        entries.push_back(entry);
+    }
+    reply->SetList(entries);
+}
+
+std::string LineValue(const std::map<std::string, std::string>& lines, const char* name)
+{
+    auto it = lines.find(name);
+    return it == lines.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+std::string Svc_PeerUrl(const CServiceRequest& request)
+{
+    // The address is where the request came from, never what the client
+    // claims, so that nobody can point others' messages elsewhere.
+    const std::string port = request.Header("localport");
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
+        return std::string();
+    const long number = strtol(port.c_str(), nullptr, 10);
+    if (number < 1 || number > 65535 || request.RemoteIp.empty())
+        return std::string();
+    return "http://" + request.RemoteIp + ":" + std::to_string(number);
+}
+
+void Svc_StatusList(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
+{
+    StatusList(state, request, false, reply);
+}
+
+// The full custom presence of users whose checksum changed.
+void Svc_StatusListEx(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
+{
+    StatusList(state, request, true, reply);
+}
+
+// Body "Status:..\r\nPrivacy:..\r\nNickName:..\r\nRealName:.." and, with a
+// custom presence, "UserDefined:.." and "RedirCS:..". The privacy option is
+// left to the client, whose own filter decides what reaches it.
+void Svc_SetStatus(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
+{
+    const std::map<std::string, std::string> lines = Text_ParseColonLines(request.Body);
+    const char* status = KnownStatus(LineValue(lines, "status"));
+    if (status == nullptr) {
+        reply->Status = 400;
+        return;
+    }
+    CUser* user = state->Users.Find(request.User);
+    user->Status = status;
+    if (user->Status == "Offline")
+        user->Url.clear();
+    else if (user->Url.empty())
+        user->Url = Svc_PeerUrl(request);
+    if (!LineValue(lines, "nickname").empty())
+        user->NickName = LineValue(lines, "nickname");
+    user->UserDefined = LineValue(lines, "userdefined");
+    user->RedirCS = LineValue(lines, "redircs");
+    CResultItem result;
+    result.Href = state->BaseUrl + "/Status#" + user->Id;
+    result.Add("LoginTime", std::to_string(state->Clock()));
+    reply->SetList({result});
+}

@@ -1,0 +1,51 @@
+// The stand-in's users in memory: credentials, names, buddy lists, presence,
+// watcher lists and the two message queues. Pure computation.
+#pragma once
+
+#include "ResultList.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+struct CBuddyGroup {
+    std::string Name;
+    std::vector<std::string> Buddies;  // full ids
+};
+
+struct CUser {
+    std::string Id;  // full id, as the seed names it qualified
+    std::string Password;
+    std::string NickName;
+    std::vector<CBuddyGroup> Groups;  // the seeded buddy list
+    std::string BuddyList;            // the last uploaded document, "" before
+    std::string Status = "Offline";
+    std::string UserDefined;
+    std::string RedirCS;
+    std::string Url;               // the user's own web server while online
+    std::set<std::string> Watched;  // lower-case ids of the last watcher upload
+    std::vector<CResultItem> RelayQueue;
+    std::vector<CResultItem> OfflineQueue;
+};
+
+class CUserStore {
+  public:
+    void SetDomain(const std::string& domain) { m_Domain = domain; }
+    const std::string& Domain() const { return m_Domain; }
+
+    // An id without '@' gets the home domain.
+    std::string Qualify(const std::string& id) const;
+
+    // Null when the id names nobody; ids compare case-blind.
+    CUser* Find(const std::string& id);
+    // Adds (or replaces) a user; the id is qualified.
+    CUser* Add(const std::string& id, const std::string& password, const std::string& nickName);
+
+    // Users whose watcher upload holds the id.
+    std::vector<const CUser*> WatchersOf(const std::string& id) const;
+
+  private:
+    std::string m_Domain;
+    std::map<std::string, CUser> m_Users;  // by lower-case full id
+};

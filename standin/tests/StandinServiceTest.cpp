@@ -1,0 +1,326 @@
+// The stand-in over real HTTP, as the client talks to it.
+#include "StandinFixture.h"
+
+#include "ConfigTemplate.h"
+#include "StandinFiles.h"
+#include "TokenCodec.h"
+#include "TokenKit.h"
+
+#include <windows.h>
+
+#include <ctime>
+#include <sstream>
+
+namespace {
+
+unsigned int Now()
+{
+    return static_cast<unsigned int>(time(nullptr));
+}
+
+// Key and value pairs of one section of an ini text.
+std::vector<std::pair<std::string, std::string>> IniSection(const std::string& text, const std::string& section)
+{
+    std::vector<std::pair<std::string, std::string>> keys;
+    std::istringstream in(text);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] == '[') {
+            inside = line == "[" + section + "]";
+        } else if (inside && line.find('=') != std::string::npos && line[0] != ';') {
+            keys.emplace_back(line.substr(0, line.find('=')), line.substr(line.find('=') + 1));
+        }
+    }
+    return keys;
+}
+
+}  // namespace
+
+TEST_F(CStandinFixture, ConfigurationCheckNamesTheConfigurationOfThisStandin)
+{
+    const CHttpReply check = Send("GET", "/CheckConfig");
+    ASSERT_EQ(200, check.Status);
+    EXPECT_EQ(0u, check.Body.find("<RDF:RDF>\n<Topic id=\"ResultList\" >\n")) << check.Body;
+    const long systemTime = atol(Test_Attribute(check.Body, "SystemTime").c_str());
+    EXPECT_LE(labs(systemTime - static_cast<long>(Now())), 5) << check.Body;
+    EXPECT_EQ("test dummy key", Test_Attribute(check.Body, "DummyKey"));
+    EXPECT_EQ(BaseUrl() + "/config.ini", Test_Attribute(check.Body, "ConfigURL"));
+
+    const CHttpReply config = Send("GET", "/config.ini");
+    ASSERT_EQ(200, config.Status);
+    EXPECT_EQ(ConfigIni_VersionOf(config.Body), Test_Attribute(check.Body, "ConfigVersion"));
+    EXPECT_EQ(std::string::npos, config.Body.find("$(")) << config.Body;
+    const auto bases = IniSection(config.Body, "Server");
+    EXPECT_EQ(18u, bases.size()) << "the Config base and the 17 service bases";
+    for (const auto& base : bases)
+        EXPECT_EQ(BaseUrl(), base.second) << "base " << base.first;
+    const auto partner = IniSection(config.Body, "Partner");
+    ASSERT_EQ(1u, partner.size());
+    EXPECT_EQ("127.0.0.1", partner[0].second) << "the home domain must be the stand-in's host";
+    for (const auto& url : IniSection(config.Body, "127.0.0.1"))
+        EXPECT_EQ(0u, url.second.find(BaseUrl() + "/")) << url.first << "=" << url.second;
+}
+
+TEST_F(CStandinFixture, VersionCheckOffersNoModules)
+{
+    const CHttpReply reply = Send("GET", "/CheckVersion");
+    ASSERT_EQ(200, reply.Status);
+    EXPECT_EQ(0, Test_CountChildren(reply.Body));
+    EXPECT_EQ(std::string::npos, reply.Body.find("ModuleList"));
+}
+
+TEST_F(CStandinFixture, AuthenticationAnswersWithASessionTextOrARefusal)
+{
+    const struct {
+        const char* id;
+        const char* password;
+        bool good;
+    } cases[] = {
+        {"alice", "alice-pw", true},
+        {"alice%40127.0.0.1", "alice-pw", true},
+        {"ALICE", "alice-pw", true},
+        {"alice", "bob-pw", false},
+        {"alice", "", false},
+        {"alice", "alice-pw2", false},
+        {"nobody", "alice-pw", false},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        const std::string key = AuthKey(c.id, c.password);
+        ASSERT_TRUE(Token_Open(Test_Secret(), kTokenSession, key.c_str(), &text)) << c.id << "/" << c.password;
+        if (!c.good) {
+            EXPECT_EQ("X-Login-Error: 500\r\n", text) << c.id << "/" << c.password;
+            continue;
+        }
+        EXPECT_NE(std::string::npos, text.find("Set-Cookie: TM_ID=alice@127.0.0.1; path=/\r\n")) << c.id << "\n" << text;
+        EXPECT_NE(std::string::npos, text.find("TM_KELONAME=Alice+%3CA%26B%3E;")) << c.id << "\n" << text;
+        EXPECT_NE(std::string::npos, text.find("TM_SERVER=127.0.0.1:" + std::to_string(m_Port) + ";")) << text;
+        const size_t at = text.find("TM_SESSION=");
+        ASSERT_NE(std::string::npos, at) << text;
+        const std::string timeKey = text.substr(at + 11, text.find(';', at) - at - 11);
+        unsigned int seconds = 0;
+        ASSERT_TRUE(Token_ReadTimeKey(Test_Secret(), timeKey.c_str(), &seconds)) << timeKey;
+        EXPECT_LE(Now() - seconds, 5u) << "the session clock starts at the server time";
+    }
+}
+
+TEST_F(CStandinFixture, RequestsAfterLoginNeedALiveSessionKey)
+{
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    ASSERT_FALSE(alice.empty());
+    const std::string token = alice.substr(alice.find("TM_TOKEN="));
+    const std::string freshKey = "TM_SESSION=" + Test_TimeKey(Test_Secret(), Now() + 300) + ";";
+    const struct {
+        const char* name;
+        std::string cookie;
+        int status;
+    } cases[] = {
+        {"as the client sends it", alice, 200},
+        {"no cookie", "", 401},
+        {"no token", "Cookie: " + freshKey, 401},
+        {"no time key", "Cookie: " + token, 401},
+        {"a made-up token", "Cookie: " + freshKey + "TM_TOKEN=00112233445566778899aabbccddeeff;", 401},
+        {"a stale time key", "Cookie: TM_SESSION=" + Test_TimeKey(Test_Secret(), Now() - 3600) + ";" + token, 401},
+        {"a time key far ahead", "Cookie: TM_SESSION=" + Test_TimeKey(Test_Secret(), Now() + 7200) + ";" + token, 401},
+        {"a time key of another secret", "Cookie: TM_SESSION=" + Test_TimeKey("other", Now() + 300) + ";" + token, 401},
+        {"the password instead", "Cookie: id=alice;pw=alice-pw;" + freshKey, 401},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> headers;
+        if (!c.cookie.empty())
+            headers.push_back(c.cookie);
+        EXPECT_EQ(c.status, Send("GET", "/Resource", headers).Status) << c.name;
+    }
+    // Open before login are only the configuration and the authentication.
+    EXPECT_EQ(401, Send("GET", "/Message").Status);
+    EXPECT_EQ(401, Send("POST", "/Login", {}, " ").Status);
+
+    EXPECT_EQ(200, Send("POST", "/Logout", {alice}, "Logout").Status);
+    EXPECT_EQ(401, Send("GET", "/Resource", {alice}).Status) << "the session ends with the logout";
+    const std::string again = LoginCookie("alice", "alice-pw");
+    EXPECT_EQ(200, Send("GET", "/Resource", {again}).Status);
+    EXPECT_EQ(401, Send("GET", "/Resource", {alice}).Status) << "an earlier session stays ended";
+}
+
+TEST_F(CStandinFixture, BuddyListComesFromTheSeedUntilTheClientUploadsItsOwn)
+{
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    const std::string bob = LoginCookie("bob", "bob-pw");
+
+    const CHttpReply seeded = Send("GET", "/Resource", {alice});
+    ASSERT_EQ(200, seeded.Status);
+    EXPECT_NE(std::string::npos, seeded.Body.find("    <Topic id=\"QP:PBuddyList\" type=\"PBuddy\">\n")) << seeded.Body;
+    EXPECT_NE(std::string::npos, seeded.Body.find("<Topic id=\"QP:PGroup2\" name=\"Work\" type=\"PBuddy\">")) << seeded.Body;
+    EXPECT_NE(std::string::npos,
+              seeded.Body.find("            <child href=\"pmtp:///carol@127.0.0.1\" NickName=\"Carol\" type=\"PBuddy\" />\n"))
+        << seeded.Body;
+    EXPECT_EQ(2, Test_CountChildren(seeded.Body));
+
+    const std::string saved = "<RDF:RDF>\n<Topic id=\"ResultList\" >\n    <child>\n    <Topic id=\"QP:PBuddyList\" "
+                              "type=\"PBuddy\">\n        <child href=\"pmtp:///bob@127.0.0.1\" NickName=\"B\" "
+                              "type=\"PBuddy\" />\n    </Topic>\n    </child>\n\n</Topic>\n</RDF:RDF>\n";
+    EXPECT_EQ(200, Send("PUT", "/Resource", {alice}, saved).Status);
+    EXPECT_EQ(saved, Send("GET", "/Resource", {alice}).Body);
+    EXPECT_EQ(400, Send("PUT", "/Resource", {alice}, "not a list").Status);
+    EXPECT_EQ(saved, Send("GET", "/Resource", {alice}).Body) << "a refused upload keeps the list";
+    EXPECT_EQ(1, Test_CountChildren(Send("GET", "/Resource", {bob}).Body)) << "bob's list is his own";
+}
+
+TEST_F(CStandinFixture, StatusUploadShowsInTheStatusLists)
+{
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    const std::string bob = LoginCookie("bob", "bob-pw");
+    const CHttpReply upload = Send("POST", "/Status", {alice, "LocalPort: 7979"},
+                                   "Status:Busy\r\nPrivacy:AllowAllUsers\r\nNickName:Alice\r\nRealName:Alice\r\n"
+                                   "UserDefined:Char:cat&State:away\r\nRedirCS:1234");
+    ASSERT_EQ(200, upload.Status);
+    EXPECT_LE(labs(atol(Test_Attribute(upload.Body, "LoginTime").c_str()) - static_cast<long>(Now())), 5);
+
+    const CHttpReply list = Send("GET", "/Status", {bob, "idList: alice@127.0.0.1 carol nobody "});
+    ASSERT_EQ(200, list.Status);
+    ASSERT_EQ(2, Test_CountChildren(list.Body)) << list.Body;
+    const std::string aliceEntry = list.Body.substr(list.Body.find("pmtp:///alice@127.0.0.1"));
+    EXPECT_EQ("Busy", Test_Attribute(aliceEntry, "Status"));
+    EXPECT_EQ("http://127.0.0.1:7979", Test_Attribute(aliceEntry, "url"));
+    EXPECT_EQ("1234", Test_Attribute(aliceEntry, "RedirCS"));
+    EXPECT_EQ("0", Test_Attribute(aliceEntry, "IsPrivateIP"));
+    EXPECT_EQ("Alice", Test_Attribute(aliceEntry, "NickName"));
+    EXPECT_EQ(std::string::npos, list.Body.find("UserDefined")) << "only the full status list carries it";
+    const std::string carolEntry = list.Body.substr(list.Body.find("pmtp:///carol@127.0.0.1"));
+    EXPECT_EQ("Offline", Test_Attribute(carolEntry, "Status")) << "carol never logged in";
+    EXPECT_EQ("", Test_Attribute(carolEntry, "url"));
+
+    const CHttpReply full = Send("GET", "/StatusEx", {bob, "idList: alice"});
+    EXPECT_EQ("Char:cat&amp;State:away", Test_Attribute(full.Body, "UserDefined")) << full.Body;
+
+    EXPECT_EQ(400, Send("POST", "/Status", {alice}, "Status:Sleeping").Status);
+    EXPECT_EQ(200, Send("POST", "/Status", {alice}, "Status:Offline\r\nPrivacy:AllowAllUsers").Status);
+    const CHttpReply offline = Send("GET", "/Status", {bob, "idList: alice"});
+    EXPECT_EQ("Offline", Test_Attribute(offline.Body, "Status"));
+    EXPECT_EQ("0", Test_Attribute(offline.Body, "RedirCS")) << "no custom presence any more";
+}
+
+TEST_F(CStandinFixture, WatcherListNamesTheUsersWhoListedMe)
+{
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    const std::string bob = LoginCookie("bob", "bob-pw");
+    EXPECT_EQ(200, Send("POST", "/WatcherList", {alice, "Operation: Set"}, "idList:bob@127.0.0.1 ").Status);
+    EXPECT_EQ(200, Send("POST", "/WatcherList", {alice, "Operation: Add"}, "idList:carol ").Status);
+    EXPECT_NE(std::string::npos, Send("GET", "/WatcherList", {bob}).Body.find("pmtp:///alice@127.0.0.1"));
+    EXPECT_EQ(0, Test_CountChildren(Send("GET", "/WatcherList", {alice}).Body));
+    // Logging out empties the list with an empty "Set".
+    EXPECT_EQ(200, Send("POST", "/WatcherList", {alice, "Operation: Set"}, "idList:").Status);
+    EXPECT_EQ(0, Test_CountChildren(Send("GET", "/WatcherList", {bob}).Body));
+    EXPECT_EQ(400, Send("POST", "/WatcherList", {alice, "Operation: Drop"}, "idList:bob").Status);
+}
+
+TEST_F(CStandinFixture, RelayedAndOfflineRecordsReachTheRecipientOnce)
+{
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    const std::string bob = LoginCookie("bob", "bob-pw");
+    const std::string notice = "<child href=\"SetInfo:///4242\" url=\"http://127.0.0.1:7979\" Fromid=\"alice@127.0.0.1\" "
+                               "Toid=\"bob@127.0.0.1\" From=\"alice\" To=\"bob\" Time=\"2026-12-17 4:5\" "
+                               "MsgType=\"SetInfo\" MsgParam=\"on\" IsPrivateIP=\"0\" BuddyType=\"1\" "
+                               "NickName=\"A&quot;B\" tv=\"delete\" Content=\"b24=\" Attach=\"\" />";
+    EXPECT_EQ(200, Send("PUT", "/SystemMessage", {alice, "ToQPN: bob", "Toid: bob@127.0.0.1"}, notice).Status);
+    const std::string message = "<child href=\"alice@127.0.0.11766000000\" Fromid=\"alice@127.0.0.1\" "
+                                "Toid=\"bob\" MsgType=\"MESSAGE\" Content=\"aGk=\" Attach=\"\" />";
+    EXPECT_EQ(200, Send("PUT", "/OfflineMessage", {alice}, message).Status);
+
+    const CHttpReply batch = Send("GET", "/Message", {bob});
+    ASSERT_EQ(200, batch.Status);
+    EXPECT_EQ(2, Test_CountChildren(batch.Body)) << batch.Body;
+    EXPECT_NE(std::string::npos, batch.Body.find("<child href=\"SetInfo:///4242\" url=")) << batch.Body;
+    EXPECT_EQ("A&quot;B", Test_Attribute(batch.Body, "NickName")) << "decoded once, escaped again";
+    EXPECT_EQ(std::string::npos, batch.Body.find("tv=")) << "no sender may delete anything";
+    EXPECT_NE(std::string::npos, batch.Body.find("<child href=\"alice@127.0.0.11766000000\"")) << batch.Body;
+    EXPECT_EQ(0, Test_CountChildren(Send("GET", "/Message", {bob}).Body)) << "each record is handed over once";
+    EXPECT_EQ(0, Test_CountChildren(Send("GET", "/Message", {alice}).Body));
+}
+
+TEST_F(CStandinFixture, DepositsAreRefusedUnlessSafeAndFromTheSessionUser)
+{
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    const std::string bob = LoginCookie("bob", "bob-pw");
+    const struct {
+        const char* name;
+        std::string body;
+        int status;
+    } cases[] = {
+        {"a forged sender", "<child href=\"x1\" Fromid=\"carol@127.0.0.1\" Toid=\"bob\" />", 403},
+        {"no sender", "<child href=\"x1\" Toid=\"bob\" />", 403},
+        {"an unknown recipient", "<child href=\"x1\" Fromid=\"alice\" Toid=\"nobody\" />", 404},
+        {"an href into the store", "<child href=\"QP:PBuddyList\" Fromid=\"alice\" Toid=\"bob\" />", 400},
+        {"an href of a user", "<child href=\"pmtp:///bob@127.0.0.1\" Fromid=\"alice\" Toid=\"bob\" />", 400},
+        {"an href with a fragment", "<child href=\"a#b\" Fromid=\"alice\" Toid=\"bob\" />", 400},
+        {"two elements", "<child href=\"x1\" Fromid=\"alice\" Toid=\"bob\" /><child href=\"x2\" />", 400},
+        {"a nested element", "<child href=\"x1\" Fromid=\"alice\" Toid=\"bob\"><child href=\"x2\" /></child>", 400},
+        {"a whole document", "<RDF:RDF><child href=\"x1\" Fromid=\"alice\" Toid=\"bob\" /></RDF:RDF>", 400},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.status, Send("PUT", "/Message", {alice}, c.body).Status) << c.name;
+    EXPECT_EQ(0, Test_CountChildren(Send("GET", "/Message", {bob}).Body)) << "nothing refused was queued";
+}
+
+TEST_F(CStandinFixture, ServedRequestsAreRecordedWithoutSecrets)
+{
+    const std::string key = AuthKey("alice", "alice-pw");
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    Send("GET", "/Resource", {alice});
+    Send("GET", "/Resource");
+    Send("GET", "/NoSuchService");
+    Send("GET", "/Forged%0AGET%20/Resource%20200%20alice@127.0.0.1");
+    std::string log;
+    ASSERT_TRUE(Standin_ReadFile(m_ServedLog, &log));
+    const char* expected[] = {
+        "GET /AuthUser 200 -\n",
+        "POST /Login 200 alice@127.0.0.1\n",
+        "GET /Resource 200 alice@127.0.0.1\nGET /Resource 401 -\nGET /NoSuchService 404 -\n"
+        "GET /Forged?GET /Resource 200 alice@127.0.0.1 404 -\n",
+    };
+    for (const char* line : expected)
+        EXPECT_NE(std::string::npos, log.find(line)) << "missing: " << line << "\nin:\n" << log;
+    const std::string token = alice.substr(alice.find("TM_TOKEN=") + 9, 32);
+    for (const std::string& secret : {std::string("alice-pw"), key, token, std::string("TM_"), std::string("pw=")})
+        EXPECT_EQ(std::string::npos, log.find(secret)) << "secret in the record: " << secret << "\n" << log;
+}
+
+TEST_F(CStandinFixture, LoginReplyNamesTheStandinAndTheProfileTheUser)
+{
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    const CHttpReply login = Send("POST", "/Login", {alice, "LocalPort: 7979"}, " ");
+    ASSERT_EQ(200, login.Status);
+    EXPECT_NE(std::string::npos, login.Body.find("<child href=\"" + BaseUrl() + "/Login#alice@127.0.0.1\"")) << login.Body;
+    EXPECT_EQ("0", Test_Attribute(login.Body, "IsPrivateIP"));
+    const CHttpReply profile = Send("GET", "/MyProfile", {alice});
+    EXPECT_EQ("Alice &lt;A&amp;B&gt;", Test_Attribute(profile.Body, "NickName")) << profile.Body;
+    for (const char* path : {"/MyChannel", "/CheckNotice", "/Log"})
+        EXPECT_EQ(0, Test_CountChildren(Send("GET", path, {alice}).Body)) << path;
+    EXPECT_EQ(405, Send("PUT", "/Login", {alice}, " ").Status);
+}
+
+// The client reads the key with tokenkit.dll, loaded by name as it does.
+TEST_F(CStandinFixture, SessionKeyOpensWithTheClientsLibrary)
+{
+    HMODULE library = LoadLibraryA("tokenkit.dll");
+    ASSERT_NE(nullptr, library) << "tokenkit.dll beside the tests";
+    auto decodeAll = reinterpret_cast<TokenKitDecodeAllProc>(reinterpret_cast<void*>(GetProcAddress(library, "DecodeAll")));
+    auto keyToTime = reinterpret_cast<TokenKitKey2TimeProc>(reinterpret_cast<void*>(GetProcAddress(library, "key2time")));
+    ASSERT_TRUE(decodeAll != nullptr && keyToTime != nullptr);
+
+    const char* text = decodeAll(AuthKey("bob", "bob-pw").c_str());
+    ASSERT_NE(nullptr, text);
+    const std::string session = text;
+    EXPECT_NE(std::string::npos, session.find("TM_ID=bob@127.0.0.1;")) << session;
+    const size_t at = session.find("TM_SESSION=");
+    ASSERT_NE(std::string::npos, at) << session;
+    const std::string timeKey = session.substr(at + 11, session.find(';', at) - at - 11);
+    EXPECT_LE(Now() - keyToTime(timeKey.c_str()), 5u) << timeKey;
+
+    const char* refusal = decodeAll(AuthKey("bob", "alice-pw").c_str());
+    ASSERT_NE(nullptr, refusal);
+    EXPECT_STREQ("X-Login-Error: 500\r\n", refusal);
+    FreeLibrary(library);
+}
