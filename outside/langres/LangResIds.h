@@ -26,4 +26,15 @@
 #define IDS_STATUS_ABSENT        382
 #define IDS_STATUS_WAITING       383
 
+// Texts of the program utilities and the option store.
+#define IDS_MAIL_NO_CLIENT       156
+#define IDS_MAIL_CAPTION         182
+#define IDS_EDITION_WORD         209
+#define IDS_INFO_CAPTION         228
+#define IDS_PRODUCT_TITLE        375
+#define IDS_DEFAULT_LOGIN_HOST   2274
+#define IDS_DEFAULT_LOGIN_PORT   2276
+#define IDS_UI_LANGUAGE          2312
+#define IDS_EDITION_WORD_OWN     6304
+
 #endif
