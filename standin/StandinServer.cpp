@@ -27,12 +27,6 @@ unsigned int ServerClock()
     return static_cast<unsigned int>(time(nullptr));
 }
 
-// The core listens on every interface; only this machine is served.
-bool IsLoopback(const char* ip)
-{
-    return ip != nullptr && strncmp(ip, "127.", 4) == 0;
-}
-
 const char* MethodName(int method)
 {
     switch (method) {
@@ -70,8 +64,6 @@ std::string ReadBody(request_rec* r)
 
 int Translate(request_rec* r)
 {
-    if (!IsLoopback(r->connection != nullptr ? r->connection->remote_ip : nullptr))
-        return 403;
     const char* length = ap_table_get(r->headers_in, "Content-Length");
     if (length != nullptr && atoll(length) > kBodyCap)
         return HTTP_REQUEST_ENTITY_TOO_LARGE;
@@ -131,7 +123,7 @@ int Standin_Start(const CStandinSetup& setup, int* port, std::string* error)
 
     module* modules[] = {&standin_module, nullptr};
     const char* const noLines[] = {nullptr};
-    httpd_start_rec start = {nullptr, setup.Port, noLines};
+    httpd_start_rec start = {nullptr, setup.Port, noLines, "127.0.0.1"};
     if (!httpd_init(&start, modules)) {
         *error = "the web-server core could not start on port " + std::to_string(setup.Port);
         return 0;

@@ -144,9 +144,10 @@ typedef struct httpd_start_rec {
     const char *server_root;        // relative configured paths start here
     int32_t port;                   // in: wanted (0: any free); out: in use
     const char *const *config_lines; // ends at NULL or the first empty text
+    const char *bind_address;       // dotted IPv4 address; NULL or "": every interface
 } httpd_start_rec;
 
-// Listens on every interface at start->port and reads the configuration
+// Listens at start->bind_address and start->port and reads the configuration
 // with the modules (NULL-terminated list). 1 on success, 0 when the port is
 // taken, a line is wrong or a server already runs.
 HTTPCORE_API int httpd_init(httpd_start_rec *start, module **modules);

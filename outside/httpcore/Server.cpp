@@ -30,8 +30,13 @@ void Stop()
     g_Running = false;
 }
 
-bool Listen(int32_t* port)
+bool Listen(const char* address, int32_t* port)
 {
+    sockaddr_in addr = {};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_ANY);
+    if (address && *address && inet_pton(AF_INET, address, &addr.sin_addr) != 1)
+        return false;
     g_Listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     if (g_Listener == INVALID_SOCKET)
         return false;
@@ -40,9 +45,6 @@ bool Listen(int32_t* port)
     BOOL exclusive = TRUE;
     setsockopt(g_Listener, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&exclusive),
                sizeof exclusive);
-    sockaddr_in addr = {};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_ANY);
     addr.sin_port = htons(static_cast<u_short>(*port));
     if (*port < 0 || *port > 65535
         || bind(g_Listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
@@ -88,7 +90,7 @@ int httpd_init(httpd_start_rec* start, module** modules)
         Stop();
         return 0;
     }
-    if (!Listen(&start->port)) {
+    if (!Listen(start->bind_address, &start->port)) {
         ap_log_rerror(APLOG_MARK, APLOG_ERR, nullptr, "cannot listen on port %d: %d", static_cast<int>(start->port),
                       WSAGetLastError());
         Stop();

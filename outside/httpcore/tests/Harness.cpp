@@ -56,7 +56,7 @@ bool Harness_Run(const std::string& root, const std::vector<std::string>& extraL
         texts.push_back(l.c_str());
     texts.push_back("");
 
-    httpd_start_rec start = {root.c_str(), 0, texts.data()};
+    httpd_start_rec start = {root.c_str(), 0, texts.data(), "127.0.0.1"};
     module* modules[] = {&test_module, nullptr};
     if (!httpd_init(&start, modules))
         return false;

@@ -422,10 +422,17 @@ TEST_F(HttpCoreTest, RefusesBadStarts)
     ASSERT_TRUE(Run([&](int port) {
         std::string line = "DocumentRoot " + m_Root;
         const char* lines[] = {line.c_str(), ""};
-        httpd_start_rec again = {m_Root.c_str(), port, lines};
+        httpd_start_rec again = {m_Root.c_str(), port, lines, nullptr};
         secondRefused = !httpd_init(&again, nullptr);
     }));
     EXPECT_TRUE(secondRefused) << "a second server while one runs";
+
+    const char* lines[] = {""};
+    for (const char* address : {"localhost", "127.0.0", "300.1.2.3"}) {
+        httpd_start_rec start = {m_Root.c_str(), 0, lines, address};
+        EXPECT_FALSE(httpd_init(&start, nullptr)) << "bind address " << address;
+        httpd_close();
+    }
 }
 
 } // namespace
