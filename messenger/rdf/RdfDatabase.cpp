@@ -18,7 +18,7 @@ RDF_DataSource* FindOrMakeSource(const char* url)
     if (strcmp(url, RDF_REMOTE_STORE_URL) == 0)
         ds = RDF_GetRemoteStore();
     else if (strncmp(url, "http://", 7) == 0)
-        ds = RDF_NewStore(url);
+        ds = RDF_NewUrlStore(url);
     if (ds && !PL_HashTableAdd(g_SourceIndex, ds->Url, ds)) {
         ds->Destroy(ds);
         return nullptr;
@@ -105,6 +105,57 @@ RDF_DB RDF_GetDB(const char** urls)
             db->Sources[db->NumSources++] = ds;
     }
     return db;
+}
+
+RDF_DB RDF_NewestDB(void)
+{
+    return g_OpenDatabases ? g_OpenDatabases->Db : nullptr;
+}
+
+RDF_DataSource* RDF_AddDataSource(RDF_DB db, const char* url)
+{
+    if (!db || !url)
+        return nullptr;
+    for (size_t i = 0; i < db->NumSources; ++i)
+        if (strcmp(db->Sources[i]->Url, url) == 0)
+            return db->Sources[i];
+    if (db->NumSources >= db->Capacity) {
+        size_t capacity = db->NumSources + 5;
+        RDF_DataSource** grown =
+            static_cast<RDF_DataSource**>(RDF_Alloc((capacity + 1) * sizeof(RDF_DataSource*)));
+        if (!grown)
+            return nullptr;
+        for (size_t i = 0; i < db->NumSources; ++i)
+            grown[i] = db->Sources[i];
+        RDF_Free(db->Sources);
+        db->Sources = grown;
+        db->Capacity = capacity;
+    }
+    RDF_DataSource* ds = FindOrMakeSource(url);
+    if (!ds || !PushDB(&ds->Databases, db))
+        return nullptr;
+    db->Sources[db->NumSources++] = ds;
+    return ds;
+}
+
+int RDF_ReleaseDataSource(RDF_DB db, RDF_DataSource* ds)
+{
+    if (!db || !ds)
+        return 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < db->NumSources; ++i)
+        if (db->Sources[i] != ds)
+            db->Sources[kept++] = db->Sources[i];
+    if (kept == db->NumSources)
+        return 0;
+    db->NumSources = kept;
+    db->Sources[kept] = nullptr;
+    RemoveDB(&ds->Databases, db);
+    if (!ds->Databases && ds->Destroy) {
+        PL_HashTableRemove(g_SourceIndex, ds->Url);
+        ds->Destroy(ds);
+    }
+    return 0;
 }
 
 int RDF_ReleaseDB(RDF_DB db)

@@ -154,6 +154,14 @@ void* RDF_NextValue(RDF_Cursor c)
 {
     if (!c)
         return nullptr;
+    // A find cursor counts through its results with the source index.
+    if (c->Kind == RDF_CURSOR_FIND) {
+        size_t index = static_cast<size_t>(c->SourceIndex);
+        if (index >= c->FindResultsSize / sizeof(RDF_Resource))
+            return nullptr;
+        ++c->SourceIndex;
+        return c->FindResults[index];
+    }
     while (c->SourceCursor) {
         RDF_DataSource* ds = c->Db->Sources[c->SourceIndex];
         void* value = ds->NextValue(ds, c->SourceCursor);

@@ -132,6 +132,17 @@ void RDF_ForEachResource(void (*visit)(RDF_Resource r, void* arg), void* arg)
     PL_HashTableEnumerateEntries(g_IdIndex, VisitEntry, &pair);
 }
 
+void RDF_ForgetResource(RDF_Resource r)
+{
+    PL_HashTableRemove(g_IdIndex, r->Id);
+    while (RDF_DBNode* node = r->Databases) {
+        r->Databases = node->Next;
+        RDF_Free(node);
+    }
+    RDF_Free(r->Id);
+    RDF_Free(r);
+}
+
 const char* RDF_GetResourceId(RDF_Resource r)
 {
     return r ? r->Id : "";

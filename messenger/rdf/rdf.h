@@ -105,6 +105,40 @@ const char* RDF_GetResourceName(RDF_DB db, RDF_Resource r);
 const char* RDF_GetResourceRdfUrl(RDF_DB db, RDF_Resource r);
 const char* RDF_GetResourceType(RDF_DB db, RDF_Resource r);
 
+// Further data sources: the one of that URL (already in the database, or
+// added), or null when the URL names none.
+RDF_DataSource* RDF_AddDataSource(RDF_DB db, const char* url);
+int RDF_ReleaseDataSource(RDF_DB db, RDF_DataSource* ds);
+
+// Through the data sources: 1 when one accepted. The in-memory store takes
+// no assertions this way; its writers use the store directly.
+int RDF_Assert(RDF_DB db, RDF_Resource s, RDF_Resource p, void* v, int valueType);
+int RDF_AssertFalse(RDF_DB db, RDF_Resource s, RDF_Resource p, void* v, int valueType);
+// 1 when removed or held by no source; 0 when a source holding it could not
+// remove it.
+int RDF_Unassert(RDF_DB db, RDF_Resource s, RDF_Resource p, void* v, int valueType);
+int RDF_HasAssertion(RDF_DB db, RDF_Resource s, RDF_Resource p, void* v, int valueType,
+                     int truthValue);
+int RDF_CanAssert(RDF_DB db, RDF_Resource s, RDF_Resource p, void* v, int valueType);
+int RDF_CanAssertFalse(RDF_DB db, RDF_Resource s, RDF_Resource p, void* v, int valueType);
+int RDF_CanUnassert(RDF_DB db, RDF_Resource s, RDF_Resource p, void* v, int valueType);
+// Removes every assertion with r as subject or value from the in-memory
+// store, raising the unassert events.
+int RDF_DeleteAllArcs(RDF_DB db, RDF_Resource r);
+int RDF_Update(RDF_DB db, RDF_Resource r);
+int RDF_CursorValueType(RDF_Cursor c);
+const char* RDF_ValueDataSource(RDF_Cursor c);
+// Frees r once no database holds it and nothing refers to it any more.
+int RDF_ReleaseResource(RDF_DB db, RDF_Resource r);
+// Every resource whose property (its id, for a null property and string
+// type) matches the value by the operator ("substring" when null), from
+// the newest database.
+RDF_Cursor RDF_Find(RDF_Resource property, RDF_Resource match, void* value, int valueType);
+
+// The exported attribute lookup of the readers: pairs of name and value,
+// ended by a null name.
+const char* getAttributeValue(const char* const* attributes, const char* name);
+
 // The callback sees a copy of the template filled with the event, so it may
 // delete its own notifiable.
 RDF_Notifiable* RDF_AddNotifiable(RDF_DB db, RDF_NotifyFunc callback,

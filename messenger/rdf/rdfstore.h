@@ -146,6 +146,14 @@ void RDF_FreeAssertion(RDF_AssertionRec* as);
 
 // A new store over url; the database layer enters it in the source index.
 RDF_DataSource* RDF_NewStore(const char* url);
+// A store over an http:// URL, which reads the file of a container it is
+// asked about and does not hold yet.
+RDF_DataSource* RDF_NewUrlStore(const char* url);
+// The most recently opened database.
+RDF_DB RDF_NewestDB(void);
+// Removes a resource from the id index and frees it; the caller has made
+// sure nothing refers to it.
+void RDF_ForgetResource(RDF_Resource r);
 // The in-memory store, made when first needed.
 RDF_DataSource* RDF_GetRemoteStore(void);
 // Makes the id index (once per run) and the core vocabulary; 0 on success.

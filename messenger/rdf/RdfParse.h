@@ -1,0 +1,125 @@
+// The parse context that both readers (RDF/XML and pages of links) fill,
+// and what else they share: the element stack, name mapping, assertion
+// rules and value decoding. Internal to the RDF library.
+#pragma once
+
+#include "rdfstore.h"
+
+#include <stddef.h>
+
+#include <new>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Results of a parse besides the length read.
+enum {
+    RDF_PARSE_NO_CONTEXT = -201,
+    // A tag or text run longer than RDF_MAX_TOKEN: the document is refused
+    // rather than read cut.
+    RDF_PARSE_TOO_LONG = -202,
+    // Restricted reading met something a peer body may not hold.
+    RDF_PARSE_REFUSED = -203
+};
+
+// Room one token may take; long base64 contents fit with ease.
+const size_t RDF_MAX_TOKEN = 1024 * 1024;
+// Element stack slots; slot 0 is unused and slot 1 holds the top resource.
+const size_t RDF_STACK_SLOTS = 16;
+
+enum RDF_ReadMode {
+    RDF_READ_NORMAL = 0,
+    // Peer bodies: flat child elements of the result list only, hrefs kept
+    // under the base URL, no truth values, no deletions.
+    RDF_READ_RESTRICTED = 1,
+    // Walks the text and checks it without touching the store.
+    RDF_READ_CHECK_ONLY = 2
+};
+
+struct RDF_ParseContext {
+    // The base URL cut at its first '#'.
+    std::string BaseUrl;
+    RDF_Resource TopResource = nullptr;
+    RDF_Resource BaseResource = nullptr;
+    bool Linked = false;
+    unsigned Mode = RDF_READ_NORMAL;
+    // The token being assembled; a token cut by the end of a chunk stays
+    // here until the next chunk completes it.
+    std::string Token;
+    // Prefix and namespace URL pairs, newest last.
+    std::vector<std::pair<std::string, std::string>> Namespaces;
+    int State = 0;
+    RDF_Resource Stack[RDF_STACK_SLOTS] = {};
+    size_t StackTop = 1;
+    // Pushes refused past the last slot; their pops are refused too, so
+    // the stack stays paired with the document.
+    size_t Overflow = 0;
+    std::string UpdateUrl;
+    std::string PostUrl;
+    uint8_t FileType = 0;
+    RDF_Resource Current = nullptr;
+    RDF_DataSource* Store = nullptr;
+    // Reading ended (end of the root, the depth limit, or an error).
+    bool Stopped = false;
+    int Error = 0;
+    // Restricted reading: the result list is open / has been closed.
+    bool WrapperOpen = false;
+    bool WrapperClosed = false;
+    bool RootClosed = false;
+    // Link pages: the folder text of the last heading tag.
+    std::string PendingFolder;
+    bool HasPendingFolder = false;
+};
+
+// A context reading into store under baseUrl, with top as the top resource.
+RDF_ParseContext* RDF_NewParseContext(RDF_DataSource* store, const char* baseUrl,
+                                      RDF_Resource top, unsigned mode);
+void RDF_FreeParseContext(RDF_ParseContext* ctx);
+
+// Both return the length read, or one of the RDF_PARSE_ results. A text may
+// come in chunks through the same context.
+ptrdiff_t RDF_ParseXml(RDF_ParseContext* ctx, const char* text, ptrdiff_t length);
+ptrdiff_t RDF_ParseLinks(RDF_ParseContext* ctx, const char* text, ptrdiff_t length);
+
+// Element stack of both readers.
+void RDF_PushResource(RDF_ParseContext* ctx, RDF_Resource r);
+void RDF_PopResource(RDF_ParseContext* ctx);
+inline RDF_Resource RDF_StackTopResource(const RDF_ParseContext* ctx)
+{
+    return ctx->Stack[ctx->StackTop];
+}
+
+// The resource a name or id stands for, after namespace mapping; made when
+// absent. A null name gets a made-up id. Null while only checking.
+RDF_Resource RDF_MapName(RDF_ParseContext* ctx, const char* name);
+// An id as a document names it: whole when it holds ':' (unless restricted),
+// else the base URL, '#' and the id.
+std::string RDF_AbsoluteId(const RDF_ParseContext* ctx, const char* id);
+
+// Makes one assertion of a document with its truth-value text (null means
+// "true"): "child" turned into "parent", "delete" removing, containers
+// marked. Does nothing while only checking.
+void RDF_ReaderAssert(RDF_ParseContext* ctx, RDF_Resource subject, RDF_Resource property,
+                      void* value, int valueType, const char* truth);
+
+// A new resource "separator" with the next number, made a resource.
+RDF_Resource RDF_MakeSeparator(void);
+
+// Appends ch to the token; false (and the context stopped with
+// RDF_PARSE_TOO_LONG) when the token would pass RDF_MAX_TOKEN.
+bool RDF_TokenAppend(RDF_ParseContext* ctx, char ch);
+// Ends reading with an error.
+void RDF_ParseFail(RDF_ParseContext* ctx, int error);
+
+// Value decoding: an enciphered or base64 form when the text has one, else
+// character entities. Decodes exactly once.
+std::string RDF_DecodeText(const char* text);
+// Entities only.
+std::string RDF_DecodeEntities(const char* text);
+
+// Reads the whole file; false when it cannot be opened or read.
+bool RDF_ReadFile(const char* path, std::string* content);
+// Reads the file that the context's base URL names as RDF/XML into the
+// context; a file that cannot be read adds nothing.
+void RDF_LoadFileInto(RDF_ParseContext* ctx);

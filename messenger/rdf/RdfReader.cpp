@@ -1,0 +1,160 @@
+// What the two readers share: the context, its element stack, the mapping
+// of names to resources and the rules every assertion of a document obeys.
+#include "RdfParse.h"
+
+#include <stdio.h>
+#include <string.h>
+
+namespace {
+
+// The published Dublin Core title element and the site-map child element.
+const char kTitleUrl[] = "http://purl.org/dc/elements/1.1/title";
+const char kSiteMapChildUrl[] = "http://home.netscape.com/NC-rdf/child";
+
+size_t g_SeparatorCount;
+
+// Truth values of a document: absent or anything but "false" is true.
+enum class Truth { True, False, Delete };
+
+Truth ReadTruth(const char* text)
+{
+    if (!text)
+        return Truth::True;
+    if (strcmp(text, "false") == 0)
+        return Truth::False;
+    if (strcmp(text, "delete") == 0)
+        return Truth::Delete;
+    return Truth::True;
+}
+
+bool CheckingOnly(const RDF_ParseContext* ctx)
+{
+    return (ctx->Mode & RDF_READ_CHECK_ONLY) != 0;
+}
+
+} // namespace
+
+RDF_ParseContext* RDF_NewParseContext(RDF_DataSource* store, const char* baseUrl,
+                                      RDF_Resource top, unsigned mode)
+{
+    if (!baseUrl)
+        return nullptr;
+    RDF_ParseContext* ctx = new (std::nothrow) RDF_ParseContext;
+    if (!ctx)
+        return nullptr;
+    ctx->BaseUrl = baseUrl;
+    ctx->BaseUrl.resize(ctx->BaseUrl.find('#') == std::string::npos ? ctx->BaseUrl.size()
+                                                                     : ctx->BaseUrl.find('#'));
+    ctx->Store = store;
+    ctx->Mode = mode;
+    ctx->TopResource = top;
+    ctx->Current = top;
+    ctx->Stack[1] = top;
+    if (!CheckingOnly(ctx))
+        ctx->BaseResource = RDF_GetResource(nullptr, ctx->BaseUrl.c_str(), 1);
+    if (top && top->Type)
+        ctx->FileType = top->Type;
+    else
+        ctx->FileType = ctx->BaseUrl.find(".mcf") != std::string::npos ? 0x81 : 0x82;
+    return ctx;
+}
+
+void RDF_FreeParseContext(RDF_ParseContext* ctx)
+{
+    delete ctx;
+}
+
+void RDF_PushResource(RDF_ParseContext* ctx, RDF_Resource r)
+{
+    if (ctx->StackTop + 1 >= RDF_STACK_SLOTS) {
+        ++ctx->Overflow;
+        return;
+    }
+    ctx->Stack[++ctx->StackTop] = r;
+}
+
+void RDF_PopResource(RDF_ParseContext* ctx)
+{
+    if (ctx->Overflow)
+        --ctx->Overflow;
+    else if (ctx->StackTop > 1)
+        --ctx->StackTop;
+}
+
+std::string RDF_AbsoluteId(const RDF_ParseContext* ctx, const char* id)
+{
+    if (!(ctx->Mode & RDF_READ_RESTRICTED) && strchr(id, ':'))
+        return id;
+    return ctx->BaseUrl + '#' + id;
+}
+
+RDF_Resource RDF_MapName(RDF_ParseContext* ctx, const char* name)
+{
+    if (CheckingOnly(ctx))
+        return nullptr;
+    if (!name)
+        return RDF_GetResource(nullptr, nullptr, 1);
+    if (strchr(name, ':')) {
+        for (auto ns = ctx->Namespaces.rbegin(); ns != ctx->Namespaces.rend(); ++ns) {
+            if (!startsWith(ns->first.c_str(), name) || !name[ns->first.size()])
+                continue;
+            std::string expanded = ns->second + (name + ns->first.size() + 1);
+            if (expanded == kTitleUrl)
+                return RDF_GetCoreProperty(RDF_CORE_NAME);
+            if (expanded == kSiteMapChildUrl)
+                return RDF_GetCoreProperty(RDF_CORE_CHILD);
+            return RDF_GetResource(nullptr, expanded.c_str(), 1);
+        }
+    }
+    return RDF_GetResource(nullptr, name, 1);
+}
+
+void RDF_ReaderAssert(RDF_ParseContext* ctx, RDF_Resource subject, RDF_Resource property,
+                      void* value, int valueType, const char* truth)
+{
+    if (CheckingOnly(ctx) || !subject || !property || !value)
+        return;
+    RDF_Resource parent = RDF_GetCoreProperty(RDF_CORE_PARENT);
+    if (property == RDF_GetCoreProperty(RDF_CORE_CHILD)) {
+        if (valueType != RDF_RESOURCE_TYPE)
+            return;
+        RDF_Resource child = static_cast<RDF_Resource>(value);
+        value = subject;
+        subject = child;
+        property = parent;
+    }
+    Truth tv = ReadTruth(truth);
+    if (tv == Truth::Delete) {
+        RDF_FreeAssertion(RDF_StoreUnassert(ctx->Store, subject, property, value, valueType));
+        return;
+    }
+    RDF_StoreAssert(ctx->Store, subject, property, value, valueType, tv == Truth::True);
+    if (property == parent) {
+        RDF_SetContainer(static_cast<RDF_Resource>(value), 1);
+        ctx->Linked = true;
+    }
+}
+
+RDF_Resource RDF_MakeSeparator(void)
+{
+    char id[48];
+    snprintf(id, sizeof(id), "separator%zu", g_SeparatorCount++);
+    return RDF_GetResource(nullptr, id, 1);
+}
+
+bool RDF_TokenAppend(RDF_ParseContext* ctx, char ch)
+{
+    if (ctx->Token.size() >= RDF_MAX_TOKEN) {
+        RDF_ParseFail(ctx, RDF_PARSE_TOO_LONG);
+        return false;
+    }
+    ctx->Token += ch;
+    return true;
+}
+
+void RDF_ParseFail(RDF_ParseContext* ctx, int error)
+{
+    if (!ctx->Error)
+        ctx->Error = error;
+    ctx->Stopped = true;
+}

@@ -1,0 +1,191 @@
+#include "RdfDocFixture.h"
+
+#include "ServiceLink.h"
+#include "ValueCipher.h"
+
+#include <string.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using RdfLib = RdfDocTest;
+
+void QualifyHome(char* id, size_t size)
+{
+    if (!strchr(id, '@') && strlen(id) + 11 < size)
+        strcat(id, "@home.test");
+}
+
+TEST_F(RdfLib, ResultListsAccumulateAcrossRepliesToOneUrl)
+{
+    const std::string base = "http://lib.test/search";
+    RDF_Resource first = Make(base, Document("<child href=\"a\" /><child href=\"b\" name=\"old\" />"));
+    RDF_Resource second = Make(base, Document("<child href=\"b\" name=\"new\" /><child href=\"c\" />"));
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(base + "#a " + base + "#b " + base + "#c", ResultIds(second));
+    EXPECT_EQ("new", Prop(Find(base + "#b"), "name"));
+    EXPECT_EQ(base + "#a", RDF_GetResourceId(RDF_GetFirstResult(second)));
+    RDF_RemoveChildren(RDF_GetResultList(second));
+    EXPECT_EQ("", ResultIds(second));
+    EXPECT_NE(nullptr, Find(base + "#a")) << "resources live on after unlinking";
+}
+
+TEST_F(RdfLib, WhichReaderTakesTheText)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        bool xml;
+    } cases[] = {
+        {"comment then root", "<!-- c --><!-- d -->\n<RDF:RDF><Topic id=\"ResultList\"><child href=\"x\" /></Topic></RDF:RDF>", true},
+        {"bare RDF root", "<RDF><Topic id=\"ResultList\"><child href=\"x\" /></Topic></RDF>", true},
+        {"XML root", "  <xml><Topic id=\"ResultList\"><child href=\"x\" /></Topic></xml>", true},
+        {"XML declaration first", "<?xml version=\"1.0\"?><RDF:RDF><Topic id=\"ResultList\"><child href=\"x\" /></Topic></RDF:RDF>", false},
+        {"root with attributes", "<RDF:RDF xmlns=\"x\"><Topic id=\"ResultList\"><child href=\"x\" /></Topic></RDF:RDF>", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string base = "http://lib.test/kind" + std::to_string(n++);
+        RDF_Resource reply = Make(base, c.text);
+        ASSERT_NE(nullptr, reply) << c.name;
+        EXPECT_EQ(c.xml ? base + "#x" : "", ResultIds(reply)) << c.name;
+    }
+}
+
+TEST_F(RdfLib, EmptyAndEncipheredBodies)
+{
+    const std::string base = "http://lib.test/secret";
+    std::string doc = Document("<child href=\"s\" name=\"inner\" />");
+    std::string sealed(Crypt_EncryptedSize(doc.size()), '\0');
+    ASSERT_EQ(1, Crypt_EncryptValue(&sealed[0], doc.c_str(), nullptr));
+    RDF_Resource reply = Make(base, "<&eu1;>" + std::string(sealed.c_str()));
+    ASSERT_NE(nullptr, reply);
+    EXPECT_EQ("inner", Prop(Find(base + "#s"), "name"));
+    EXPECT_EQ(nullptr, Make(base + "/bad", "<&eu1;>AAAAAAAAAAAA")) << "fails to decipher";
+    EXPECT_EQ(nullptr, Make(base + "/eb", "<&eb;>###"));
+    EXPECT_EQ(nullptr, RDF_MakeResource("", "x", 1));
+    EXPECT_EQ(nullptr, RDF_MakeResource(base.c_str(), "", 1));
+    EXPECT_EQ(nullptr, RDF_MakeResource(base.c_str(), "<A HREF=\"x\">", 0));
+    EXPECT_EQ(nullptr, RDF_MakeResource(nullptr, "x", 1));
+}
+
+TEST_F(RdfLib, IdFormsOfTheProgram)
+{
+    SERVICELINK link = {};
+    link.QualifyUserId = QualifyHome;
+    ServiceLink_Install(&link);
+    RDF_Resource bob = RDF_GetBuddyResource("bob", 1);
+    EXPECT_STREQ("pmtp:///bob@home.test", RDF_GetResourceId(bob));
+    EXPECT_EQ(bob, RDF_GetBuddyResource("pmtp:///bob@home.test", 0));
+    EXPECT_STREQ("PMTP:///kim@other.test", RDF_GetResourceId(RDF_GetBuddyResource("PMTP:///kim@other.test", 1)));
+    EXPECT_STREQ("pmtp:///lee@home.test", RDF_GetResourceId(RDF_GetBuddyResource("pmtp:///lee", 1)));
+    EXPECT_EQ(nullptr, RDF_GetBuddyResource("nobody", 0));
+    ServiceLink_Install(nullptr);
+
+    EXPECT_STREQ("http://lib.test/a?x#sub", RDF_GetResourceId(RDF_GetSubResource("http://lib.test/a?x#root#y", "sub", 1)));
+    EXPECT_STREQ("whole#id", RDF_GetResourceId(RDF_GetSubResource("whole#id", "", 1)));
+    EXPECT_EQ(nullptr, RDF_GetSubResource("http://lib.test/absent", "sub", 0));
+    EXPECT_EQ(nullptr, RDF_FindResource(""));
+
+    std::string longId = "http://lib.test/" + std::string(5000, 'L');
+    RDF_Resource longSub = RDF_GetSubResource(longId.c_str(), RDF_RESULT_LIST_NAME, 1);
+    EXPECT_EQ(longId + "#ResultList", RDF_GetResourceId(longSub)) << "ids past 1,024 bytes are whole";
+    std::string longUser(3000, 'u');
+    EXPECT_EQ("pmtp:///" + longUser + "@x", RDF_GetResourceId(RDF_GetBuddyResource((longUser + "@x").c_str(), 1)));
+
+    std::set<std::string> temps;
+    for (int i = 0; i < 500; ++i) {
+        const char* id = RDF_GetResourceId(RDF_MakeTempResource());
+        EXPECT_EQ(0, strncmp(id, "Temp", 4)) << id;
+        temps.insert(id);
+    }
+    EXPECT_EQ(500u, temps.size()) << "every temporary resource is new";
+}
+
+TEST_F(RdfLib, PropertiesAreStoredAsGivenAndUrlsMadeAbsolute)
+{
+    RDF_Resource r = RDF_GetResource(RDFLib_GetDB(), "http://h.test/a/b.rdf", 1);
+    EXPECT_EQ(1, RDF_SetProperty(r, "name", "&lt;typed&gt;"));
+    EXPECT_EQ("&lt;typed&gt;", Prop(r, "name")) << "no second decoding";
+    EXPECT_EQ(1, RDF_SetProperty(r, "desc", "&eb;aGk="));
+    EXPECT_EQ("&eb;aGk=", Prop(r, "desc"));
+    EXPECT_EQ(1, RDF_SetProperty(r, "name", nullptr));
+    EXPECT_EQ("", Prop(r, "name"));
+    EXPECT_EQ(1, RDF_SetPropertyInt(r, "Count", -42));
+    EXPECT_EQ("-42", Prop(r, "Count"));
+    EXPECT_EQ(0, RDF_SetProperty(nullptr, "name", "x"));
+    EXPECT_EQ(nullptr, RDF_GetProperty(r, ""));
+
+    struct Case {
+        const char* value;
+        const char* absolute;
+    } cases[] = {
+        {"c.rdf", "http://h.test/a/c.rdf"},
+        {"/c.rdf", "http://h.test/c.rdf"},
+        {"//h2.test/c", "http://h2.test/c"},
+        {"mailto:x", "mailto:x"},
+        {"c?u=http://x", "http://h.test/a/c?u=http://x"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        RDF_SetProperty(r, "rdfurl", c.value);
+        EXPECT_STREQ(c.absolute, RDF_GetPropertyUrl(r, "rdfurl")) << c.value;
+        EXPECT_EQ(c.absolute, Prop(r, "rdfurl")) << c.value << " is stored back";
+    }
+    EXPECT_EQ(0, RDF_HasRdfUrl(r));
+    RDF_Resource local = RDF_GetResource(RDFLib_GetDB(), "QP:local", 1);
+    RDF_SetProperty(local, "rdfurl", "c.rdf");
+    EXPECT_STREQ("c.rdf", RDF_GetPropertyUrl(local, "rdfurl")) << "only http ids resolve";
+    EXPECT_EQ(1, RDF_HasRdfUrl(local));
+}
+
+TEST_F(RdfLib, LinkingAndFindingChildren)
+{
+    RDF_DB db = RDFLib_GetDB();
+    RDF_Resource box = RDF_GetResource(db, "lib:box", 1);
+    RDF_Resource a = RDF_GetResource(db, "lib:a", 1);
+    RDF_Resource b = RDF_GetResource(db, "lib:b", 1);
+    RDF_Resource c = RDF_GetResource(db, "pmtp:///c@x.test", 1);
+    RDF_Resource d = RDF_GetResource(db, "lib:d", 1);
+    EXPECT_EQ(1, RDF_AppendChild(box, a));
+    EXPECT_EQ(0, RDF_AppendChild(box, a)) << "twice";
+    EXPECT_EQ(1, RDF_AddChild(box, b));
+    EXPECT_EQ(0, RDF_AddChild(box, b));
+    EXPECT_EQ(1, RDF_InsertChild(box, c, 1));
+    EXPECT_EQ(1, RDF_InsertChild(box, d, 99));
+    EXPECT_EQ("lib:b pmtp:///c@x.test lib:a lib:d", Children(box));
+    EXPECT_TRUE(RDF_IsContainer(box));
+    EXPECT_EQ(4u, RDF_CountChildren(box));
+
+    RDF_Resource inner = RDF_GetResource(db, "lib:inner", 1);
+    RDF_Resource deep = RDF_GetResource(db, "lib:deep", 1);
+    RDF_AppendChild(a, inner);
+    RDF_AppendChild(inner, deep);
+    EXPECT_EQ(deep, RDF_FindDescendant(box, deep));
+    EXPECT_EQ(nullptr, RDF_FindChild(box, deep));
+    EXPECT_EQ(c, RDF_FindChildById(box, "pmtp:///c@x.test"));
+    EXPECT_EQ(1, RDF_HasChildUserId(box, "c@x.test"));
+    EXPECT_EQ(0, RDF_HasChildUserId(box, "c@y.test"));
+
+    EXPECT_EQ(1, RDF_RemoveChild(box, c));
+    EXPECT_EQ(0, RDF_RemoveChild(box, c));
+    EXPECT_EQ("lib:b lib:a lib:d", Children(box));
+    RDF_RemoveChildren(box);
+    EXPECT_EQ("", Children(box));
+    EXPECT_EQ("lib:inner", Children(a)) << "only the direct links go";
+}
+
+TEST_F(RdfLib, LoadFileReadsAWholeFile)
+{
+    std::string path = std::string(QUILL_TEST_DATA) + "/tests/data/buddies.rdf";
+    RDF_Resource reply = RDF_LoadFile(path.c_str(), "file:///buddies.rdf");
+    ASSERT_NE(nullptr, reply) << path;
+    EXPECT_EQ("file:///buddies.rdf#G", ResultIds(reply));
+    EXPECT_EQ("pmtp:///kim@x.test", Children(Find("file:///buddies.rdf#G")));
+    EXPECT_EQ(nullptr, RDF_LoadFile((path + ".missing").c_str(), "file:///missing.rdf"));
+}
+
+} // namespace
