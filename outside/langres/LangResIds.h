@@ -37,4 +37,53 @@
 #define IDS_UI_LANGUAGE          2312
 #define IDS_EDITION_WORD_OWN     6304
 
+// Texts of the HTTP request layer: header names and error texts.
+#define IDS_NET_PORT_HEADER      4
+#define IDS_NET_POST_LENGTH      7
+#define IDS_NET_SERVICE_ERROR    23
+#define IDS_NET_PEER_ERROR       418
+#define IDS_NET_PEER_ERROR_ID    419
+
+// Pieces of the drawn button faces: left cap, tile, right cap; 3 by 21
+// pixels, corners in the key colour pure blue.
+#define IDB_FACE_PRESSED_TILE    424
+#define IDB_FACE_PRESSED_LEFT    425
+#define IDB_FACE_PRESSED_RIGHT   426
+#define IDB_FACE_NORMAL_TILE     427
+#define IDB_FACE_NORMAL_LEFT     428
+#define IDB_FACE_NORMAL_RIGHT    429
+#define IDB_FACE_DISABLED_RIGHT  463
+#define IDB_FACE_DISABLED_LEFT   464
+#define IDB_FACE_DISABLED_TILE   465
+#define IDB_FACE_FOCUSED_RIGHT   469
+#define IDB_FACE_FOCUSED_TILE    470
+#define IDB_FACE_FOCUSED_LEFT    471
+
+// Texts of the session and the service endpoint map. 14, 15 and 22 are
+// keys of the program ini, 2314 the domain whose users log in by number.
+#define IDS_PEER_SERVER_FAILED   2
+#define IDS_DEFAULT_MESSAGE_BASE 6
+#define IDS_PEER_PORT_SECTION    14
+#define IDS_PEER_PORT_KEY        15
+#define IDS_MESSAGE_BASE_KEY     22
+#define IDS_LOGIN_FAILED         535
+#define IDS_DEFAULT_SERVICE_BASE 2290
+#define IDS_NUMBER_LOGIN_DOMAIN  2314
+#define IDS_LOGIN_NO_TOKENKIT    2318
+#define IDS_LOGIN_SERVER_BUSY    6113
+#define IDS_OWN_EDITION_NAME     6155
+
+// Settings and window look: texts of the branding readers, the caption
+// glyph buttons of skinned frames (3423 and 3424 replace 3143 and 3147 in
+// the own edition; 14 by 14, corners pure blue) and the hand cursor of the
+// track-look buttons.
+#define IDS_HOME_PAGE_WORD       187
+#define IDS_LOGIN_TITLE_SUFFIX   376
+#define IDS_SEARCH_TITLE         6190
+#define IDB_LOOK_MINIMISE        3143
+#define IDB_LOOK_CLOSE           3147
+#define IDB_LOOK_MINIMISE_OWN    3423
+#define IDB_LOOK_CLOSE_OWN       3424
+#define IDC_LOOK_HAND            331
+
 #endif

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Draws the caption glyph buttons of the skinned frames (minimise and close,
+14 x 14, for the own edition and for the others) and the hand cursor of the
+track-look buttons. The .bmp and .cur files are committed; run this only to
+change the drawing.
+
+Pixels outside the rounded face are pure blue, the key colour the buttons
+leave see-through."""
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+KEY = (0x00, 0x00, 0xFF)
+SIZE = 14
+
+# id: (glyph, face, border, glyph colour)
+BUTTONS = {
+    3143: ("minimise", (0x7E, 0x9C, 0xC4), (0x3C, 0x5A, 0x86), (0xFF, 0xFF, 0xFF)),
+    3147: ("close", (0xC8, 0x5A, 0x4E), (0x82, 0x2C, 0x24), (0xFF, 0xFF, 0xFF)),
+    3423: ("minimise", (0xE4, 0xEA, 0xEC), (0x8A, 0x94, 0x98), (0x40, 0x48, 0x4C)),
+    3424: ("close", (0xE4, 0xEA, 0xEC), (0x8A, 0x94, 0x98), (0xB0, 0x30, 0x28)),
+}
+
+
+def glyph_pixel(glyph, x, y):
+    if glyph == "minimise":
+        return 4 <= x <= 9 and 9 <= y <= 10
+    # close: two diagonals, two pixels thick
+    return 3 <= x <= 10 and 3 <= y <= 10 and (0 <= x - y <= 1 or 0 <= (13 - x) - y <= 1)
+
+
+def button(glyph, face, border, ink):
+    rows = []
+    for y in range(SIZE):
+        row = []
+        for x in range(SIZE):
+            corner = (x in (0, SIZE - 1)) and (y in (0, SIZE - 1))
+            edge = x in (0, SIZE - 1) or y in (0, SIZE - 1)
+            if corner:
+                row.append(KEY)
+            elif edge:
+                row.append(border)
+            elif glyph_pixel(glyph, x, y):
+                row.append(ink)
+            else:
+                row.append(face)
+        rows.append(row)
+    return rows
+
+
+def write_bmp(path, rows):
+    height, width = len(rows), len(rows[0])
+    stride = (width * 3 + 3) & ~3
+    data = b""
+    for row in reversed(rows):
+        line = b"".join(bytes((b, g, r)) for (r, g, b) in row)
+        data += line + b"\0" * (stride - len(line))
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    head = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(data), 0, 0, 14 + len(info))
+    with open(path, "wb") as f:
+        f.write(head + info + data)
+
+
+# A pointing hand, 32 x 32: '#' black outline, '.' white inside.
+HAND = [
+    "     ##",
+    "    #..#",
+    "    #..#",
+    "    #..#",
+    "    #..#",
+    "    #..###",
+    "    #..#..###",
+    "    #..#..#..##",
+    " ## #..#..#..#.#",
+    "#..##........#.#",
+    "#...#..........#",
+    " #..#..........#",
+    "  #............#",
+    "  #...........#",
+    "   #..........#",
+    "   #.........#",
+    "    #........#",
+    "    #........#",
+    "    ##########",
+]
+HOTSPOT = (6, 0)
+
+
+def write_cursor(path):
+    w = h = 32
+    xor = bytearray(4 * h)   # 1 = white where the AND mask is 0
+    mask = bytearray(b"\xff" * (4 * h))  # 1 = see-through
+    for y, line in enumerate(HAND):
+        for x, c in enumerate(line):
+            if c in "#.":
+                row = h - 1 - y
+                mask[row * 4 + x // 8] &= ~(0x80 >> (x % 8)) & 0xFF
+                if c == ".":
+                    xor[row * 4 + x // 8] |= 0x80 >> (x % 8)
+    info = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 1, 0, len(xor) + len(mask), 0, 0, 2, 0)
+    palette = bytes((0, 0, 0, 0, 255, 255, 255, 0))
+    image = info + palette + bytes(xor) + bytes(mask)
+    head = struct.pack("<HHH", 0, 2, 1)
+    entry = struct.pack("<BBBBHHII", w, h, 2, 0, HOTSPOT[0], HOTSPOT[1], len(image), 6 + 16)
+    with open(path, "wb") as f:
+        f.write(head + entry + image)
+
+
+if __name__ == "__main__":
+    for rid, (glyph, face, border, ink) in BUTTONS.items():
+        write_bmp(os.path.join(HERE, "look-%d.bmp" % rid), button(glyph, face, border, ink))
+    write_cursor(os.path.join(HERE, "..", "cursors", "hand-331.cur"))
