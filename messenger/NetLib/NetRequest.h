@@ -1,0 +1,106 @@
+// One HTTP request to a server or a buddy's web server. The sender makes it
+// with new, fills it and sends it; the layer deletes it after completion.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+
+enum {
+    kNetModeNormal = 1,  // errors are shown
+    kNetModeSilent = 2
+};
+
+enum {
+    kNetGet = 0,
+    kNetPost = 1,
+    kNetPut = 3,
+    kNetChannel = 4
+};
+
+class CNetRequest {
+public:
+    // The URL is kept as given; Send escapes it when SetUrl has not.
+    CNetRequest(const char* url, int streamToOwner);
+    virtual ~CNetRequest();
+    CNetRequest(const CNetRequest&) = delete;
+    CNetRequest& operator=(const CNetRequest&) = delete;
+
+    // Exactly once per sent request. The body is terminated; the content
+    // type is never null.
+    virtual int OnComplete(int ok, const char* contentType, const char* body, size_t size);
+    // Streaming requests only: each chunk as it comes.
+    virtual int OnData(const char* chunk, size_t length);
+    virtual int OnProgress(size_t done, size_t total);
+    // Forgets the owner window when it is this one; nothing in the base.
+    virtual void DropOwner(HWND window);
+
+    int SetUrl(const char* url);
+    int SetServiceUrl(int serviceId);
+    int AddHeader(const char* name, const char* value);
+    int AddHeaderInt(const char* name, int number);
+    // A ready "Name: value" line; refused when it holds a line end.
+    int AddHeaderLine(const char* line);
+    int AddCookie(const char* item);
+    int AddPostData(const void* bytes, size_t length);
+    int AddPostText(const char* text);
+    int AddPostFile(const char* path);
+    int SetBasicAuth(const char* user, const char* password);
+    int SetUser(const char* user);
+    int SetPassword(const char* password);
+
+    void SetMode(int mode) { m_Mode = mode; }
+    void SetMethod(int method) { m_Method = method; }
+    void SetTargetId(const char* id) { m_TargetId = id ? id : ""; }
+    void SetTargetName(const char* name) { m_TargetName = name ? name : ""; }
+    void SetFallback(int fallback) { m_Fallback = fallback ? 1 : 0; }
+    void SetNoStandardHeaders(int flag) { m_NoStandardHeaders = flag ? 1 : 0; }
+    // Only requests the program builds for its own files may read a
+    // file:// URL; any other file URL fails without reading.
+    void SetLocalFile(int flag) { m_LocalFile = flag ? 1 : 0; }
+
+    // 1 when the request was handed to netlib. Every other outcome has
+    // completed the request with failure and deleted it.
+    int Send(const char* url = nullptr, const char* user = nullptr, const char* password = nullptr,
+             int useStoredLogin = 0);
+    int SendToService(int serviceId, const char* user, const char* password);
+
+    const char* GetUrl() const { return m_Url.c_str(); }
+    const char* GetTargetId() const { return m_TargetId.c_str(); }
+    const char* GetTargetName() const { return m_TargetName.c_str(); }
+    const char* GetHeaders() const { return m_Headers.c_str(); }
+    const char* GetCookies() const { return m_Cookies.c_str(); }
+    int GetMode() const { return m_Mode; }
+    int GetMethod() const { return m_Method; }
+    int GetFallback() const { return m_Fallback; }
+    int IsStreaming() const { return m_StreamToOwner; }
+    // 1 while completing after a transport failure: the body is then the
+    // error text for the user, not a reply.
+    int IsTransportFailure() const { return m_TransportFailed; }
+
+private:
+    friend class CNetStreamListener;
+    friend void NetLayer_Resend(CNetRequest* request);
+
+    int Fail();
+    std::string BuildHeaderBlock(int useStoredLogin) const;
+    int StartTransfer(const std::string& headers);
+
+    std::string m_Url;
+    std::string m_Headers;
+    std::string m_PostBody;
+    int m_Mode;
+    int m_Method;
+    int m_StreamToOwner;
+    std::string m_TargetId;
+    std::string m_TargetName;
+    std::string m_Cookies;
+    int m_Fallback;
+    int m_NoStandardHeaders;
+    std::string m_User;
+    std::string m_Password;
+    int m_Escaped;
+    int m_LocalFile;
+    int m_TransportFailed;
+};

@@ -1,0 +1,14 @@
+// What the standard headers of a request are made of, read from the
+// session, the edition and the settings.
+#pragma once
+
+#include "StandardHeaders.h"
+
+#include <string>
+
+// resource.inf [Default] Language, else the interface language text.
+const char* NetReq_GetLanguage(void);
+
+// The texts the input points to live in `store` (or in the session).
+void NetReq_GatherHeaderInput(const char* url, const char* targetId, int useStoredLogin, NETHEADERINPUT* input,
+                              std::string store[5]);
