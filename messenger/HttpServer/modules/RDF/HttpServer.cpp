@@ -1,0 +1,102 @@
+#include "HttpSvr.h"
+
+#include "LogFile.h"
+#include "SharedFileSet.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT kStepMs = 100;
+
+UINT_PTR g_Timer;
+int g_Port;
+bool g_Running;
+bool g_Stepping;
+
+std::vector<std::string> ConfigLines(const std::string& root)
+{
+    return {
+        "DocumentRoot " + root + "/htdocs",
+        "AddObjectHandler rdf-handler quill/rdf",
+        "RDFRoot " + root + "/pmdocs",
+        "<Directory " + root + "/pmdocs>",
+        "AuthType Basic",
+        "AuthName PC-RDF",
+        "require group admin",
+        "</Directory>",
+    };
+}
+
+void StartTimer()
+{
+    if (g_Timer)
+        KillTimer(nullptr, g_Timer);
+    g_Timer = SetTimer(nullptr, 0, kStepMs, HttpSvr_Poll);
+}
+
+}  // namespace
+
+int HttpSvr_Start(int port, const char* rootFolder)
+{
+    if (g_Running || g_Timer)
+        HttpSvr_Stop();
+    const std::string root = rootFolder ? rootFolder : "";
+    const std::vector<std::string> lines = ConfigLines(root);
+    std::vector<const char*> texts;
+    for (const std::string& line : lines)
+        texts.push_back(line.c_str());
+    texts.push_back("");
+
+    httpd_start_rec start = {};
+    start.server_root = root.c_str();
+    start.port = port;
+    start.config_lines = texts.data();
+    module* modules[] = {&quill_module, &rdf_module, nullptr};
+    g_Port = 0;
+    if (!httpd_init(&start, modules)) {
+        g_LogFile.Printf("HttpSvr_Start: the server could not start on port %d\n", port);
+        return 0;
+    }
+    g_Running = true;
+    StartTimer();
+    if (!g_Timer) {
+        g_LogFile.Printf("HttpSvr_Start: no timer\n");
+        HttpSvr_Stop();
+        return 0;
+    }
+    g_Port = start.port;
+    return g_Port;
+}
+
+int HttpSvr_Stop(void)
+{
+    if (g_Running)
+        httpd_close();
+    g_Running = false;
+    if (g_Timer)
+        KillTimer(nullptr, g_Timer);
+    g_Timer = 0;
+    g_Port = 0;
+    g_SharedFileSet.Clear();
+    return 1;
+}
+
+int HttpSvr_GetPort(void)
+{
+    return g_Port;
+}
+
+void CALLBACK HttpSvr_Poll(HWND, UINT, UINT_PTR, DWORD)
+{
+    // A handler that waits on a dialog pumps messages, and with them this
+    // timer: the core must not be stepped again from inside its own step.
+    if (g_Stepping || !g_Running)
+        return;
+    g_Stepping = true;
+    const int worked = httpd();
+    g_Stepping = false;
+    if (worked && g_Running)
+        StartTimer();
+}

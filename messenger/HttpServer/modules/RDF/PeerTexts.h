@@ -1,0 +1,18 @@
+// Numbers of the language-resource texts the peer server reads beyond those
+// of LangResIds.h. Message kinds are compared with what peers send, so every
+// client holds the same words.
+#pragma once
+
+#include "LangResIds.h"
+
+#define IDS_MSGTYPE_MESSAGE       47
+#define IDS_MSGTYPE_CHATREQUEST   48
+#define IDS_MSGTYPE_INVITATION    59
+#define IDS_MSGTYPE_FILEOFFER     74
+// Formats of the notices on fetched files: by number (%d, %04d, path) and by
+// id (id, path); the sender name of those notices.
+#define IDS_FILE_SERVED_BYNUMBER  214
+#define IDS_FILE_FAILED_BYNUMBER  215
+#define IDS_NOTICE_SENDER         216
+#define IDS_FILE_SERVED_BYID      532
+#define IDS_FILE_FAILED_BYID      534

@@ -1,0 +1,30 @@
+#include "SharedFileSet.h"
+
+#include "PeerRecords.h"
+
+#include <strings.h>
+
+CSharedFileSet g_SharedFileSet;
+
+void CSharedFileSet::Add(const char* path, const char* id)
+{
+    if (path && *path && id && *id)
+        m_Entries.push_back({path, id});
+}
+
+int CSharedFileSet::Contains(const char* path, const char* id) const
+{
+    const std::string qualified = HttpSvr_QualifiedId(id);
+    if (!path || !*path || qualified.empty())
+        return 0;
+    for (const CEntry& e : m_Entries) {
+        if (e.Path == path && strcasecmp(e.Id.c_str(), qualified.c_str()) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+void CSharedFileSet::Clear()
+{
+    m_Entries.clear();
+}

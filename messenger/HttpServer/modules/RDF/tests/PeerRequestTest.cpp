@@ -1,0 +1,88 @@
+// Which requests the peer server serves, by method, path, headers, token and
+// secure mode, and what it answers.
+#include "PeerServerFixture.h"
+
+#include <string>
+
+namespace {
+
+using PeerRequestTest = PeerServerTest;
+
+enum ContentType { TYPE_PEER, TYPE_NONE, TYPE_HTML };
+
+TEST_F(PeerRequestTest, RequestTable)
+{
+    const std::string message = Message("kim@quill.test1700000000", kBuddyId, "aGk=");
+    struct Case {
+        const char* name;
+        const char* method;
+        const char* path;
+        ContentType type;
+        TokenKind token;
+        int secure;
+        std::string body;
+        int expected;
+    } cases[] = {
+        {"probe", "GET", "/Dummy", TYPE_PEER, TOKEN_FRESH, 1, "", 200},
+        {"probe, old token", "GET", "/Dummy", TYPE_PEER, TOKEN_OLD, 1, "", 674},
+        {"probe, no token", "GET", "/Dummy", TYPE_PEER, TOKEN_ABSENT, 1, "", 674},
+        {"probe, token for another user", "GET", "/Dummy", TYPE_PEER, TOKEN_OTHER_TARGET, 1, "", 674},
+        {"probe, token of another sender", "GET", "/Dummy", TYPE_PEER, TOKEN_OTHER_SENDER, 1, "", 674},
+        {"probe, token on the numbers", "GET", "/Dummy", TYPE_PEER, TOKEN_NUMBERS, 1, "", 200},
+        {"probe, no token, secure mode off", "GET", "/Dummy", TYPE_PEER, TOKEN_ABSENT, 0, "", 200},
+        {"probe, token for another user, secure mode off", "GET", "/Dummy", TYPE_PEER, TOKEN_OTHER_TARGET, 0, "", 200},
+        {"probe without a content type", "GET", "/Dummy", TYPE_NONE, TOKEN_FRESH, 1, "", 404},
+        {"probe as a web page", "GET", "/Dummy", TYPE_HTML, TOKEN_FRESH, 1, "", 404},
+        {"a page of the document folder", "GET", "/index.html", TYPE_NONE, TOKEN_ABSENT, 1, "", 404},
+        {"status", "GET", "/GetInfo", TYPE_PEER, TOKEN_FRESH, 1, "", 200},
+        {"status, old token", "GET", "/GetInfo", TYPE_PEER, TOKEN_OLD, 1, "", 674},
+        {"unknown path", "GET", "/Nothing", TYPE_PEER, TOKEN_FRESH, 1, "", 671},
+        {"file not offered", "GET", "/File/QzpcYS50eHQ=", TYPE_PEER, TOKEN_FRESH, 1, "", 675},
+        {"file, no token", "GET", "/File/QzpcYS50eHQ=", TYPE_PEER, TOKEN_ABSENT, 1, "", 674},
+        {"message", "PUT", "/Message", TYPE_PEER, TOKEN_FRESH, 1, message, 200},
+        {"message, mixed-case path", "PUT", "/message", TYPE_PEER, TOKEN_FRESH, 1, message, 200},
+        {"message, old token", "PUT", "/Message", TYPE_PEER, TOKEN_OLD, 1, message, 674},
+        {"message, no token", "PUT", "/Message", TYPE_PEER, TOKEN_ABSENT, 1, message, 674},
+        {"message, token for another user", "PUT", "/Message", TYPE_PEER, TOKEN_OTHER_TARGET, 1, message, 674},
+        {"message, token on the numbers only", "PUT", "/Message", TYPE_PEER, TOKEN_NUMBERS, 1, message, 674},
+        {"message, secure mode off", "PUT", "/Message", TYPE_PEER, TOKEN_ABSENT, 0, message, 200},
+        {"message without a content type", "PUT", "/Message", TYPE_NONE, TOKEN_FRESH, 1, message, 404},
+        {"message to another path", "PUT", "/GetInfo", TYPE_PEER, TOKEN_FRESH, 1, message, 671},
+        {"empty message body", "PUT", "/Message", TYPE_PEER, TOKEN_FRESH, 1, "", 671},
+        {"POST", "POST", "/Message", TYPE_PEER, TOKEN_FRESH, 1, message, 602},
+        {"DELETE", "DELETE", "/Message", TYPE_PEER, TOKEN_FRESH, 1, "", 602},
+        {"OPTIONS", "OPTIONS", "/Dummy", TYPE_PEER, TOKEN_FRESH, 1, "", 602},
+        {"unknown method", "BREW", "/Dummy", TYPE_PEER, TOKEN_FRESH, 1, "", 603},
+    };
+    for (const Case& c : cases) {
+        s_SecureMode = c.secure;
+        s_Received.clear();
+        HeaderList headers = BuddyHeaders(c.token);
+        if (c.type != TYPE_PEER) {
+            headers.erase(headers.begin());
+            if (c.type == TYPE_HTML)
+                headers.push_back({"Content-Type", "text/html"});
+        }
+        CHttpResult r = Send(c.method, c.path, headers, c.body);
+        EXPECT_EQ(c.expected, r.Status) << c.name << ": " << c.method << " " << c.path;
+        const bool delivered = c.expected == 200 && std::string(c.method) == "PUT";
+        EXPECT_EQ(delivered ? 1u : 0u, s_Received.size()) << c.name << ": messages handed to the manager";
+    }
+}
+
+TEST_F(PeerRequestTest, ProbeAndStatusReplies)
+{
+    CHttpResult probe = SendPeer("GET", "/Dummy", TOKEN_FRESH);
+    EXPECT_EQ(200, probe.Status);
+    EXPECT_EQ("OK", probe.Body);
+    EXPECT_EQ("quill/rdf", probe.Header("Content-Type"));
+
+    CHttpResult status = SendPeer("GET", "/GetInfo", TOKEN_FRESH);
+    ASSERT_EQ(200, status.Status);
+    EXPECT_EQ("<RDF:RDF>\n<Topic id=\"ResultList\">\n<child href=\"pmtp:///10000001\" Status=\"Online\" "
+              "NickName=\"Me &amp; &lt;&quot;You&quot;&gt;\"  IsPrivateIP=\"0\" />\n</Topic>\n</RDF:RDF>",
+              status.Body)
+        << "the nickname is escaped";
+}
+
+}  // namespace
