@@ -1,4 +1,5 @@
 #include "MD5.h"
+#include "ByteOrder.h"
 
 #include <cstring>
 
@@ -33,23 +34,11 @@ uint32_t RotateLeft(uint32_t value, int count)
     return (value << count) | (value >> (32 - count));
 }
 
-uint32_t ReadLittle(const unsigned char* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
-
-void WriteLittle(unsigned char* bytes, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
 void Transform(uint32_t state[4], const unsigned char block[64])
 {
     uint32_t x[16];
     for (int i = 0; i < 16; ++i)
-        x[i] = ReadLittle(block + 4 * i);
+        x[i] = ByteOrder_ReadLittle(block + 4 * i);
     uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
     for (int i = 0; i < 64; ++i) {
         const int round = i / 16;
@@ -110,14 +99,14 @@ void MD5_Update(MD5Context* context, const void* bytes, size_t length)
 void MD5_Final(unsigned char* digest, MD5Context* context)
 {
     unsigned char bits[8];
-    WriteLittle(bits, context->Count[0]);
-    WriteLittle(bits + 4, context->Count[1]);
+    ByteOrder_WriteLittle(bits, context->Count[0]);
+    ByteOrder_WriteLittle(bits + 4, context->Count[1]);
     static const unsigned char padding[64] = {0x80};
     const size_t index = (context->Count[0] >> 3) & 0x3f;
     MD5_Update(context, padding, index < 56 ? 56 - index : 120 - index);
     MD5_Update(context, bits, 8);
     for (int i = 0; i < 4; ++i)
-        WriteLittle(digest + 4 * i, context->State[i]);
+        ByteOrder_WriteLittle(digest + 4 * i, context->State[i]);
     memset(context, 0, sizeof(*context));
 }
 

@@ -1,6 +1,7 @@
 #include "Blowfish.h"
 
 #include "BlowfishTables.h"
+#include "ByteOrder.h"
 
 #include <cstring>
 
@@ -21,18 +22,6 @@ uint32_t Round(uint32_t half, const uint32_t S[4][256])
     return ((S[0][half >> 24] + S[1][(half >> 16) & 0xff]) ^ S[2][(half >> 8) & 0xff]) + S[3][half & 0xff];
 }
 
-uint32_t ReadLittle(const unsigned char* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-           (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-}
-
-void WriteLittle(unsigned char* bytes, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
 typedef void (*BLOCKPROC)(uint32_t*, uint32_t*, const uint32_t*, const uint32_t (*)[256]);
 
 void RunBuffer(BLOCKPROC block, void* output, const void* input, size_t length, const uint32_t P[18],
@@ -42,11 +31,11 @@ void RunBuffer(BLOCKPROC block, void* output, const void* input, size_t length, 
     unsigned char* out = static_cast<unsigned char*>(output);
     size_t at = 0;
     for (; at + 8 <= length; at += 8) {
-        uint32_t left = ReadLittle(in + at);
-        uint32_t right = ReadLittle(in + at + 4);
+        uint32_t left = ByteOrder_ReadLittle(in + at);
+        uint32_t right = ByteOrder_ReadLittle(in + at + 4);
         block(&left, &right, P, S);
-        WriteLittle(out + at, left);
-        WriteLittle(out + at + 4, right);
+        ByteOrder_WriteLittle(out + at, left);
+        ByteOrder_WriteLittle(out + at + 4, right);
     }
     memmove(out + at, in + at, length - at);
 }

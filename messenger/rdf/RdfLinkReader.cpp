@@ -173,22 +173,5 @@ void HandleToken(RDF_ParseContext* ctx, const std::string& token)
 
 ptrdiff_t RDF_ParseLinks(RDF_ParseContext* ctx, const char* text, ptrdiff_t length)
 {
-    if (!ctx || length < 0)
-        return RDF_PARSE_NO_CONTEXT;
-    for (ptrdiff_t i = 0; i < length && !ctx->Stopped; ++i) {
-        char c = text[i];
-        if (c == '<') {
-            if (!ctx->Token.empty())
-                HandleToken(ctx, ctx->Token);
-            ctx->Token.assign(1, '<');
-            continue;
-        }
-        if (!RDF_TokenAppend(ctx, c))
-            break;
-        if (c == '>') {
-            HandleToken(ctx, ctx->Token);
-            ctx->Token.clear();
-        }
-    }
-    return ctx->Error ? ctx->Error : length;
+    return RDF_ScanTokens(ctx, text, length, false, HandleToken);
 }

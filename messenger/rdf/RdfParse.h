@@ -111,6 +111,17 @@ RDF_Resource RDF_MakeSeparator(void);
 bool RDF_TokenAppend(RDF_ParseContext* ctx, char ch);
 // Ends reading with an error.
 void RDF_ParseFail(RDF_ParseContext* ctx, int error);
+inline bool RDF_IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Cuts a chunk of a document into tags and the text runs between them,
+// keeping an unfinished token for the next chunk; each whole token goes to
+// handle. With skipLeadingBlanks a token never starts with a blank.
+typedef void (*RDF_TokenProc)(RDF_ParseContext* ctx, const std::string& token);
+ptrdiff_t RDF_ScanTokens(RDF_ParseContext* ctx, const char* text, ptrdiff_t length,
+                         bool skipLeadingBlanks, RDF_TokenProc handle);
 
 // Value decoding: an enciphered or base64 form when the text has one, else
 // character entities. Decodes exactly once.

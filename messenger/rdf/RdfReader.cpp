@@ -152,6 +152,31 @@ bool RDF_TokenAppend(RDF_ParseContext* ctx, char ch)
     return true;
 }
 
+ptrdiff_t RDF_ScanTokens(RDF_ParseContext* ctx, const char* text, ptrdiff_t length,
+                         bool skipLeadingBlanks, RDF_TokenProc handle)
+{
+    if (!ctx || length < 0)
+        return RDF_PARSE_NO_CONTEXT;
+    for (ptrdiff_t i = 0; i < length && !ctx->Stopped; ++i) {
+        char c = text[i];
+        if (skipLeadingBlanks && ctx->Token.empty() && RDF_IsBlank(c))
+            continue;
+        if (c == '<') {
+            if (!ctx->Token.empty())
+                handle(ctx, ctx->Token);
+            ctx->Token.assign(1, '<');
+            continue;
+        }
+        if (!RDF_TokenAppend(ctx, c))
+            break;
+        if (c == '>') {
+            handle(ctx, ctx->Token);
+            ctx->Token.clear();
+        }
+    }
+    return ctx->Error ? ctx->Error : length;
+}
+
 void RDF_ParseFail(RDF_ParseContext* ctx, int error)
 {
     if (!ctx->Error)

@@ -11,11 +11,6 @@ const size_t kMaxPairs = 64;
 // Reading ends when the stack gets this deep.
 const size_t kMaxDepth = 15;
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 // A tag split into its name and decoded attribute values.
 struct Tag {
     std::string Name;
@@ -40,23 +35,23 @@ void SplitTag(const std::string& token, bool decode, Tag* tag)
     if (tag->Empty)
         --end;
     size_t p = 1;
-    while (p < token.size() && IsBlank(token[p]))
+    while (p < token.size() && RDF_IsBlank(token[p]))
         ++p;
     size_t nameStart = p;
-    while (p < token.size() && !IsBlank(token[p]))
+    while (p < token.size() && !RDF_IsBlank(token[p]))
         ++p;
     tag->Name = token.substr(nameStart, (p < token.size() ? p : token.size() - 1) - nameStart);
 
     while (p < end && tag->Count() < kMaxPairs) {
-        while (p < end && IsBlank(token[p]))
+        while (p < end && RDF_IsBlank(token[p]))
             ++p;
         size_t start = p;
-        while (p < end && !IsBlank(token[p]) && token[p] != '=')
+        while (p < end && !RDF_IsBlank(token[p]) && token[p] != '=')
             ++p;
         if (p == start)
             break;
         std::string name = token.substr(start, p - start);
-        while (p < end && IsBlank(token[p]))
+        while (p < end && RDF_IsBlank(token[p]))
             ++p;
         if (p >= end || token[p] != '=')
             continue;
@@ -305,24 +300,5 @@ extern "C" const char* getAttributeValue(const char* const* attributes, const ch
 
 ptrdiff_t RDF_ParseXml(RDF_ParseContext* ctx, const char* text, ptrdiff_t length)
 {
-    if (!ctx || length < 0)
-        return RDF_PARSE_NO_CONTEXT;
-    for (ptrdiff_t i = 0; i < length && !ctx->Stopped; ++i) {
-        char c = text[i];
-        if (ctx->Token.empty() && IsBlank(c))
-            continue;
-        if (c == '<') {
-            if (!ctx->Token.empty())
-                HandleToken(ctx, ctx->Token);
-            ctx->Token.assign(1, '<');
-            continue;
-        }
-        if (!RDF_TokenAppend(ctx, c))
-            break;
-        if (c == '>') {
-            HandleToken(ctx, ctx->Token);
-            ctx->Token.clear();
-        }
-    }
-    return ctx->Error ? ctx->Error : length;
+    return RDF_ScanTokens(ctx, text, length, true, HandleToken);
 }
