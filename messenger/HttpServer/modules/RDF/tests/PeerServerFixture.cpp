@@ -1,7 +1,6 @@
 #include "PeerServerFixture.h"
 
 #include "AuthToken.h"
-#include "Base64.h"
 #include "HttpSvr.h"
 #include "HttpSvrLink.h"
 #include "ServiceLink.h"
@@ -85,32 +84,6 @@ CHttpResult Parse(const std::string& raw)
     return result;
 }
 
-std::string Talk(int port, const std::vector<std::string>& pieces, DWORD pauseMs)
-{
-    SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in addr = {};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<u_short>(port));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    DWORD timeout = 15000;
-    setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout), sizeof(timeout));
-    std::string raw;
-    if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0) {
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (i > 0 && pauseMs)
-                Sleep(pauseMs);
-            if (send(s, pieces[i].data(), static_cast<int>(pieces[i].size()), 0) < 0)
-                break;  // a refusal may close before everything is sent
-        }
-        char buffer[8192];
-        int got;
-        while ((got = recv(s, buffer, sizeof(buffer), 0)) > 0)
-            raw.append(buffer, static_cast<size_t>(got));
-    }
-    closesocket(s);
-    return raw;
-}
-
 }  // namespace
 
 std::string CHttpResult::Header(const std::string& name) const
@@ -137,31 +110,13 @@ CHttpResult Peer_Exchange(int port, const std::vector<std::string>& pieces, DWOR
     std::atomic<bool> done(false);
     std::string raw;
     std::thread client([&] {
-        raw = Talk(port, pieces, pauseMs);
+        raw = Peer_Talk(port, pieces, pauseMs);
         done = true;
     });
     while (!done)
         Peer_Pump(5);
     client.join();
     return Parse(raw);
-}
-
-std::string Peer_RequestText(const std::string& method, const std::string& path, const HeaderList& headers,
-                             const std::string& body)
-{
-    std::string text = method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-    for (const auto& h : headers)
-        text += h.first + ": " + h.second + "\r\n";
-    if (!body.empty() || method == "PUT")
-        text += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-    return text + "\r\n" + body;
-}
-
-std::string Peer_Base64(const std::string& bytes)
-{
-    std::string code(Base64_EncodedSize(bytes.size()), '\0');
-    code.resize(Base64_Encode(bytes.data(), bytes.size(), &code[0]) - 1);
-    return code;
 }
 
 void PeerServerTest::SetUpTestSuite()
@@ -232,13 +187,7 @@ HeaderList PeerServerTest::BuddyHeaders(TokenKind token, const std::string& send
     if (token != TOKEN_ABSENT)
         Crypt_MakeAuthKey(key, sizeof(key), to, from, toNumber, kBuddyNumber);
     g_ClockShift = 0;
-    HeaderList headers = {
-        {"Content-Type", "quill/rdf"}, {"id", senderId}, {"QPN", kBuddyNumber},
-        {"Toid", kOwnId}, {"ToQPN", token == TOKEN_NUMBERS ? kOwnNumber : "me"}, {"MSGR-VER", "2.2"},
-    };
-    if (token != TOKEN_ABSENT)
-        headers.push_back({"AuthKey", key});
-    return headers;
+    return Peer_Headers(senderId, kBuddyNumber, kOwnId, token == TOKEN_NUMBERS ? kOwnNumber : "me", key);
 }
 
 CHttpResult PeerServerTest::Send(const std::string& method, const std::string& path, const HeaderList& headers,

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "PeerClient.h"
 #include "rdflib.h"
 
 struct CHttpResult {
@@ -21,17 +22,11 @@ struct CHttpResult {
     std::string Header(const std::string& name) const;
 };
 
-typedef std::vector<std::pair<std::string, std::string>> HeaderList;
-
 // Sends the pieces with a pause between them, reads the answer to the end,
 // and pumps this thread's messages meanwhile so that the server steps.
 CHttpResult Peer_Exchange(int port, const std::vector<std::string>& pieces, DWORD pauseMs = 0);
-// The text of a request ("Connection: close" added).
-std::string Peer_RequestText(const std::string& method, const std::string& path, const HeaderList& headers,
-                             const std::string& body);
 // Pumps messages for the time given.
 void Peer_Pump(DWORD ms);
-std::string Peer_Base64(const std::string& bytes);
 
 enum TokenKind {
     TOKEN_FRESH,        // made now, by the sender for the user

@@ -1,0 +1,26 @@
+// A plain socket client of the peer server, shared by the tests and the
+// benchmark; it pumps no messages, so it runs on a thread of its own.
+#pragma once
+
+#include <winsock2.h>
+#include <windows.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+typedef std::vector<std::pair<std::string, std::string>> HeaderList;
+
+// Connects to the server on loopback, sends the pieces with a pause between
+// them and returns everything read until the server closes.
+std::string Peer_Talk(int port, const std::vector<std::string>& pieces, DWORD pauseMs = 0);
+// A connected socket (its receive buffer set first when receiveBuffer is
+// not 0), or INVALID_SOCKET.
+SOCKET Peer_Connect(int port, int receiveBuffer = 0);
+// The text of a request ("Connection: close" added).
+std::string Peer_RequestText(const std::string& method, const std::string& path, const HeaderList& headers,
+                             const std::string& body);
+// The headers a buddy's client sends with every peer request.
+HeaderList Peer_Headers(const std::string& senderId, const std::string& senderNumber, const std::string& toId,
+                        const std::string& toQpn, const std::string& authKey);
+std::string Peer_Base64(const std::string& bytes);
