@@ -18,3 +18,7 @@ ServiceQueryForm SvcUrl_AuthQueryForm(void);
 // The query with the login id and the password as the session keeps them
 // (form-encoded); a missing value counts as empty.
 std::string SvcUrl_CredentialsQuery(ServiceQueryForm form);
+
+// The REZUVER form: "id=%s&password=%s" sealed by XecureWeb, as "?q=%s".
+// 0 when sealing fails: the caller then has no URL at all.
+int SvcUrl_SealedCredentialsQuery(std::string* query);

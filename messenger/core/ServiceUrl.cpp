@@ -10,6 +10,7 @@
 #include "Session.h"
 #include "SessionLink.h"
 #include "UserSettings.h"
+#include "XecureLogin.h"
 
 #include <cstring>
 #include <string>
@@ -152,6 +153,10 @@ std::string AuthUserUrl()
     std::string url = UrlKey("AuthUser");
     if (url.empty())
         url = std::string(SvcUrl_GetBase(SVCBASE_ACCOUNT)) + "/AuthUser";
+    if (!Config_IsOwnEdition() && Config_IsTalvoEdition()) {
+        std::string sealed;
+        return SvcUrl_SealedCredentialsQuery(&sealed) ? url + sealed : std::string();
+    }
     return url + SvcUrl_CredentialsQuery(Config_IsOwnEdition() ? SVCQUERY_OWN : SvcUrl_AuthQueryForm());
 }
 

@@ -10,6 +10,7 @@
 #include "SessionKey.h"
 #include "SessionLink.h"
 #include "UrlId.h"
+#include "XecureLogin.h"
 #include "rdflib.h"
 
 #include <cstdio>
@@ -177,11 +178,32 @@ int CSession::HandleLoginResult(RDF_Resource reply)
             return result;
     } else {
         m_LoginResult = reply;
-        const char* nickName = RDF_GetProperty(reply, "NickName");
-        if (nickName && *nickName)
-            SetNickName(nickName);
+        if (Config_IsTalvoEdition()) {
+            if (!OpenSealedNames(reply))
+                return 0;
+        } else {
+            const char* nickName = RDF_GetProperty(reply, "NickName");
+            if (nickName && *nickName)
+                SetNickName(nickName);
+        }
     }
     return StartPeerServer();
+}
+
+int CSession::OpenSealedNames(RDF_Resource reply)
+{
+    for (const char* name : {"RealName", "NickName", "auth"}) {
+        const char* sealed = RDF_GetProperty(reply, name);
+        if (!sealed || !*sealed)
+            continue;
+        char plain[kXecurePlainSize];
+        if (!Login_XecureDecrypt(sealed, plain))
+            return 0;
+        RDF_SetProperty(reply, name, plain);
+        if (!strcmp(name, "NickName"))
+            SetNickName(plain);
+    }
+    return 1;
 }
 
 int CSession::StartPeerServer()

@@ -77,6 +77,9 @@ public:
     int ApplyLoginInfo(RDF_Resource result);
 
 private:
+    // REZUVER replies carry their names sealed by XecureWeb; 0 when one
+    // cannot be opened.
+    int OpenSealedNames(RDF_Resource reply);
     int StartPeerServer();
 
     char* m_ServerBase;

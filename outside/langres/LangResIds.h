@@ -86,4 +86,32 @@
 #define IDB_LOOK_CLOSE_OWN       3424
 #define IDC_LOOK_HAND            331
 
+// Virus check of received files and the web-mail dialogs. The three check
+// icons have no pictures yet: the status shows text only.
+#define IDS_MAIL_WRITE_CAPTION      405
+#define IDS_MAIL_READ_CAPTION       407
+#define IDI_V3_INFECTED             3635
+#define IDI_V3_REPAIRED             3636
+#define IDI_V3_CLEAN                3637
+#define IDS_V3_CHECKING             6257
+#define IDS_V3_INFECTED             6258
+#define IDS_V3_CLEAN                6259
+#define IDS_V3_REPAIRED             6260
+#define IDS_V3_CAPTION              6261
+#define IDS_V3_ASK_DELETE_DAMAGED   6262
+#define IDS_V3_ASK_DELETE_INCURABLE 6263
+#define IDS_V3_ASK_DELETE_PACKED    6264
+#define IDS_V3_DELETING             6265
+#define IDS_V3_NOT_REPAIRED         6266
+#define IDS_V3_OPEN_FAILED          6267
+#define IDS_V3_WRITE_FAILED         6268
+#define IDS_V3_READ_FAILED          6269
+#define IDS_V3_FILE_BUSY            6270
+#define IDS_V3_DISK_FULL            6271
+#define IDS_V3_NO_MEMORY            6272
+#define IDS_V3_BAD_RECORD           6273
+#define IDS_V3_BAD_ENGINE           6274
+#define IDS_V3_REINSTALL            6275
+#define IDS_V3_ASK_REPAIR           6347
+
 #endif

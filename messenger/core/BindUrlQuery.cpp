@@ -1,0 +1,32 @@
+#include "BindUrlQuery.h"
+
+#include <cstring>
+
+int Bind_SplitUrlQuery(const char* url, char* work, size_t workSize, const char** base, FormField* fields,
+                       size_t maxFields)
+{
+    if (!url || !*url || !maxFields || strlen(url) >= workSize)
+        return 0;
+    strcpy(work, url);
+    *base = work;
+    size_t count = 0;
+    char* query = strchr(work, '?');
+    if (query) {
+        *query++ = 0;
+        for (char* piece = query; piece;) {
+            char* next = strchr(piece, '&');
+            if (next)
+                *next++ = 0;
+            char* equals = strchr(piece, '=');
+            if (equals) {
+                if (count + 1 >= maxFields)
+                    return 0;
+                *equals = 0;
+                fields[count++] = {piece, equals + 1};
+            }
+            piece = next;
+        }
+    }
+    fields[count] = {nullptr, nullptr};
+    return 1;
+}

@@ -1,0 +1,109 @@
+#include "BindV3.h"
+
+#include "V3Engine.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+HMODULE g_Engine;
+// The engine owns the record and keeps it until its next check.
+const AhnCheckRecord* g_LastFinding;
+
+struct V3Exports {
+    AhnExCheckFileProc CheckFile;
+    AhnExGetVirusNameProc GetVirusName;
+    AhnGetExtRepairStatusProc GetRepairStatus;
+    AhnExRepairFileProc RepairFile;
+};
+
+template <typename Proc>
+Proc Export(const char* name)
+{
+    return reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(g_Engine, name)));
+}
+
+bool LookUp(V3Exports* exports)
+{
+    if (!g_Engine)
+        return false;
+    exports->CheckFile = Export<AhnExCheckFileProc>("AhnExCheckFile");
+    exports->GetVirusName = Export<AhnExGetVirusNameProc>("AhnExGetVirusName");
+    exports->GetRepairStatus = Export<AhnGetExtRepairStatusProc>("AhnGetExtRepairStatus");
+    exports->RepairFile = Export<AhnExRepairFileProc>("AhnExRepairFile");
+    return exports->CheckFile && exports->GetVirusName && exports->GetRepairStatus && exports->RepairFile;
+}
+
+bool IsRepairable(int status)
+{
+    return status == 0 || (status >= 900 && status <= 999);
+}
+
+}  // namespace
+
+const char* Bind_GetV3Path(void)
+{
+    static char folder[MAX_PATH];
+    HKEY key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Ahnlab\\V3Pro", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return nullptr;
+    DWORD type = 0;
+    DWORD size = sizeof(folder) - 1;
+    const LONG result = RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(folder), &size);
+    RegCloseKey(key);
+    if (result != ERROR_SUCCESS || type != REG_SZ)
+        return nullptr;
+    folder[size < sizeof(folder) ? size : sizeof(folder) - 1] = 0;
+    return folder[0] ? folder : nullptr;
+}
+
+int Bind_LoadV3Engine(void)
+{
+    g_Engine = nullptr;
+    g_LastFinding = nullptr;
+    const char* folder = Bind_GetV3Path();
+    if (!folder)
+        return 0;
+    const size_t length = strlen(folder);
+    char path[MAX_PATH + 16];
+    snprintf(path, sizeof(path), "%s%sV3PRO32E.DLL", folder, folder[length - 1] == '\\' ? "" : "\\");
+    g_Engine = LoadLibraryA(path);
+    if (!g_Engine)
+        return 0;
+    auto getDate = Export<AhnExGetEngineDateProc>("AhnExGetEngineDate");
+    if (getDate) {
+        char date[AHN_ENGINE_DATE_SIZE + 1] = {};
+        getDate(date);
+    }
+    return 1;
+}
+
+int Bind_IsV3EngineReady(void)
+{
+    V3Exports engine;
+    return LookUp(&engine) ? 1 : 0;
+}
+
+V3CheckOutcome Bind_CheckV3File(const char* path, V3ScanNames* names)
+{
+    V3Exports engine;
+    g_LastFinding = nullptr;
+    if (!LookUp(&engine))
+        return V3CHECK_NO_ENGINE;
+    g_LastFinding = engine.CheckFile(path);
+    if (!g_LastFinding)
+        return V3CHECK_CLEAN;
+    const char* name = engine.GetVirusName(g_LastFinding->VirusCode);
+    snprintf(names->VirusName, sizeof(names->VirusName), "%s", name ? name : "");
+    return V3CHECK_INFECTED;
+}
+
+int Bind_RepairV3File(const char* path, int* result)
+{
+    V3Exports engine;
+    if (!g_LastFinding || !LookUp(&engine) || !IsRepairable(engine.GetRepairStatus(g_LastFinding->RepairCode)))
+        return 0;
+    *result = engine.RepairFile(path, g_LastFinding);
+    return 1;
+}

@@ -1,0 +1,84 @@
+#include "WebMail.h"
+
+#include "BindQpAuto.h"
+#include "LangResIds.h"
+#include "ProgramFolders.h"
+#include "ProgramIni.h"
+#include "ResString.h"
+#include "ServiceConfig.h"
+#include "ServiceLink.h"
+#include "Session.h"
+#include "SettingsLink.h"
+#include "UrlMacros.h"
+#include "WebMailAddress.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const size_t kExpandedSize = 1024;
+const size_t kMaxFormFields = 64;
+// Room for an address of 254 characters, every one escaped.
+const size_t kAddressSize = 254 * 3 + 1;
+
+// resource.inf [BrowserType] key, default 1: 1 means the web dialog.
+bool PartnerUsesDialog(const char* key)
+{
+    return !Config_IsOwnEdition()
+        && Util_ReadProfileInt(Util_GetResourceInfPath(), "BrowserType", key, 1) == 1;
+}
+
+void OpenMailBoxForm(const char* mailBox, const char* address)
+{
+    char write[kConfigValueSize];
+    if (!*Config_GetString(write, sizeof(write), "URI", "WebMailWrite", ""))
+        return;
+    const std::string url = std::string(mailBox) + write;
+    char expanded[kExpandedSize];
+    Cmd_ExpandUrlMacros(expanded, sizeof(expanded), url.c_str(), address);
+    char work[kExpandedSize];
+    const char* base = nullptr;
+    FormField fields[kMaxFormFields];
+    if (Bind_SplitUrlQuery(expanded, work, sizeof(work), &base, fields, kMaxFormFields))
+        Bind_PostBrowserDialog(nullptr, base, 0, fields);
+}
+
+}  // namespace
+
+int SvcUrl_OpenMailWrite(const char* address)
+{
+    char encoded[kAddressSize];
+    if (!WebMail_EncodeAddress(address, encoded, sizeof(encoded)))
+        return 0;
+    const char* mailBox = g_Session.GetLoginProperty("WebMailBox");
+    if (mailBox && *mailBox) {
+        OpenMailBoxForm(mailBox, encoded);
+        return 1;
+    }
+    char write[kConfigValueSize];
+    if (*Config_GetUrlKey(write, sizeof(write), "EMailWrite", "")) {
+        if (PartnerUsesDialog("WriteMail"))
+            Bind_ShowBrowserDialog(Util_GetResString(IDS_MAIL_WRITE_CAPTION, 1), write, encoded, 0, 1, 0);
+        else
+            Bind_OpenUrlSignedIn((std::string(write) + encoded).c_str(), nullptr);
+        return 1;
+    }
+    char link[sizeof("mailto:") + kAddressSize];
+    WebMail_MailtoLink(address, link, sizeof(link));
+    ShellExecuteA(Link_GetMainWindow(), "open", link, nullptr, nullptr, SW_SHOWNORMAL);
+    return 1;
+}
+
+int SvcUrl_OpenMailRead(const char* argument)
+{
+    char read[kConfigValueSize];
+    Config_GetUrlKey(read, sizeof(read), "EMailRead", "");
+    if (PartnerUsesDialog("ReadMail"))
+        Bind_ShowBrowserDialog(Util_GetResString(IDS_MAIL_READ_CAPTION, 1), read, argument, 0, 1, 0);
+    else
+        Bind_OpenUrlSignedIn((std::string(read) + (argument ? argument : "")).c_str(), nullptr);
+    return 1;
+}

@@ -1,0 +1,9 @@
+// The web-mail links of the buddy list and the message windows.
+#pragma once
+
+// Opens a page to write a mail to the address: the web mailbox's form, the
+// configured mail page, else the system's mail program. 0 when the address
+// is no plain e-mail address.
+int SvcUrl_OpenMailWrite(const char* address);
+// Opens the user's mailbox; the argument is appended to its URL.
+int SvcUrl_OpenMailRead(const char* argument);
