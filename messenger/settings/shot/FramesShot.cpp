@@ -9,6 +9,7 @@
 #include "SkinnedFrame.h"
 
 #include "PngFile.h"
+#include "WindowShot.h"
 #include "rdflib.h"
 
 #include <stdio.h>
@@ -72,28 +73,7 @@ bool Save(HWND window, const std::string& path)
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, picture);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-    GdiFlush();
-    std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
-    const unsigned char* source = static_cast<const unsigned char*>(bits);
-    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
-        rgb[i * 3] = source[i * 4 + 2];
-        rgb[i * 3 + 1] = source[i * 4 + 1];
-        rgb[i * 3 + 2] = source[i * 4];
-    }
-    SelectObject(memory, old);
-    DeleteObject(picture);
-    DeleteDC(memory);
+    const std::vector<unsigned char> rgb = Shot_CaptureRgb(screen, rect.left, rect.top, width, height);
     ReleaseDC(nullptr, screen);
     const bool written = Png_WriteRgb(path.c_str(), rgb.data(), width, height) == 1;
     printf("%s %s (%dx%d)\n", written ? "saved" : "could not save", path.c_str(), width, height);
