@@ -33,7 +33,7 @@ wine_env_start() {
     if [ ! -f "$WINEPREFIX/.quill-ready" ]; then
         mkdir -p "$WINEPREFIX"
         env LC_ALL=$QUILL_LC_ALL wineboot -i >/dev/null 2>&1 || return 1
-        env LC_ALL=$QUILL_LC_ALL wine regedit /S "$(winepath -w "$(dirname "${BASH_SOURCE[0]}")/wine-fonts.reg")" >/dev/null 2>&1 || return 1
+        env LC_ALL=$QUILL_LC_ALL wine regedit /S "$(winepath -w "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.reg")" >/dev/null 2>&1 || return 1
         wineserver -w
         touch "$WINEPREFIX/.quill-ready"
     fi

@@ -26,3 +26,13 @@ void NetLib_CancelRequests(HWND owner);
 void NetLib_SetTimeouts(unsigned connectMs, unsigned idleMs, unsigned totalMs);
 // The cap on collected reply bodies of transfers started later.
 void NetLib_SetMaxBodySize(unsigned bytes);
+
+// The window that owns the layer's dialogs (the main window) and the skin
+// applied to them; start-up sets them once the main window exists.
+void NetLib_SetDialogHooks(HWND owner, int (*skinDialog)(HWND dialog));
+// Asks for a user name and a password with a modal dialog showing prompt.
+// OK keeps both answers (100 characters each) in buffers that live for the
+// run; Cancel leaves the earlier answers. *user and *password point at them.
+// The length of the user name whenever the dialog was shown, 0 when it
+// could not open.
+int NetLib_AskUserPassword(const char* prompt, const char** user, const char** password);

@@ -114,4 +114,13 @@
 #define IDS_V3_REINSTALL            6275
 #define IDS_V3_ASK_REPAIR           6347
 
+// The request layer's user and password dialog.
+#define IDD_ASK_USER_PASSWORD    0x277D
+#define IDC_ASK_PROMPT           1007
+#define IDC_ASK_USER             1017
+#define IDC_ASK_PASSWORD         1018
+#ifndef IDC_STATIC
+#define IDC_STATIC               (-1)
+#endif
+
 #endif
