@@ -33,9 +33,17 @@ wine_env_start() {
     if [ ! -f "$WINEPREFIX/.quill-ready" ]; then
         mkdir -p "$WINEPREFIX"
         env LC_ALL=$QUILL_LC_ALL wineboot -i >/dev/null 2>&1 || return 1
-        env LC_ALL=$QUILL_LC_ALL wine regedit /S "$(winepath -w "$(dirname "${BASH_SOURCE[0]}")/wine-prefix.reg")" >/dev/null 2>&1 || return 1
         wineserver -w
         touch "$WINEPREFIX/.quill-ready"
+    fi
+    # The prefix's settings are imported again whenever they change.
+    local reg stamp
+    reg="$(dirname "${BASH_SOURCE[0]}")/wine-prefix.reg"
+    stamp=$(md5sum < "$reg")
+    if [ "$(cat "$WINEPREFIX/.quill-settings" 2>/dev/null)" != "$stamp" ]; then
+        env LC_ALL=$QUILL_LC_ALL wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1 || return 1
+        wineserver -w
+        echo "$stamp" > "$WINEPREFIX/.quill-settings"
     fi
     wineserver -f -p >/dev/null 2>&1 &
     quill_wineserver_pid=$!

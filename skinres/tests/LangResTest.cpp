@@ -74,6 +74,19 @@ TEST_F(LangResTest, FixedResourceIds)
     EXPECT_EQ("QP:PBuddyList", Text(20)) << "the buddy-list root of saved lists";
 }
 
+TEST_F(LangResTest, IconsLoadedByNumberExistInBothSizes)
+{
+    static const UINT kIds[] = {3635, 3636, 3637};
+    for (UINT id : kIds) {
+        for (int size : {16, 32}) {
+            HICON icon = static_cast<HICON>(LoadImageA(m_module, MAKEINTRESOURCEA(id), IMAGE_ICON, size, size, 0));
+            EXPECT_NE(nullptr, icon) << "icon " << id << " at " << size;
+            if (icon)
+                DestroyIcon(icon);
+        }
+    }
+}
+
 // Colour at the middle of an icon drawn on white.
 COLORREF IconColour(HICON icon, int size)
 {
