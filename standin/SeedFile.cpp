@@ -62,6 +62,14 @@ int Seed_Read(const std::string& text, CUserStore* store, CSeedSettings* setting
             good = !rest.empty();
         } else if (w[0] == "user" && Words(line, 3, &w, &rest)) {
             good = store->Add(w[1], w[2], rest.empty() ? w[1] : rest) != nullptr;
+            if (good)
+                settings->UserIds.push_back(w[1]);
+        } else if (w[0] == "profile" && Words(line, 3, &w, &rest)) {
+            CUser* user = store->Find(w[1]);
+            if (user != nullptr) {
+                user->Profile.emplace_back(w[2], rest);
+                good = true;
+            }
         } else if (w[0] == "buddy" && Words(line, 4, &w, &rest) && rest.empty()) {
             CUser* owner = store->Find(w[1]);
             if (owner != nullptr && store->Find(w[3]) != nullptr) {

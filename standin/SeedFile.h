@@ -3,15 +3,18 @@
 //   dummykey <text>               the configuration check's DummyKey
 //   user <id> <password> <nickname, the rest of the line>
 //   buddy <owner id> <group> <buddy id>
+//   profile <id> <property> <value, the rest of the line>
 // Pure computation.
 #pragma once
 
 #include "UserStore.h"
 
 #include <string>
+#include <vector>
 
 struct CSeedSettings {
     std::string DummyKey;
+    std::vector<std::string> UserIds;  // as the seed writes them, in file order
 };
 
 // Fills the store (and its domain) from the text. 0 with the number of the

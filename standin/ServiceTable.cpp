@@ -3,7 +3,8 @@
 
 #include "TextCodec.h"
 
-const char* const kServiceHeaders[] = {"cookie", "idlist", "qpnlist", "operation", "toid", "localport", nullptr};
+const char* const kServiceHeaders[] = {"cookie", "idlist", "qpnlist", "operation", "toid",
+                                       "localport", "targetqpn", "authorization", nullptr};
 
 namespace {
 
@@ -25,6 +26,9 @@ const CRoute kRoutes[] = {
     {"/Login", kGet | kPost, true, Svc_Login},
     {"/Logout", kGet | kPost, true, Svc_Logout},
     {"/MyProfile", kGet, true, Svc_MyProfile},
+    // Another user's profile: the guest account of the numeric-id domain
+    // reads it without a session.
+    {"/Profile", kGet, false, Svc_UserProfile},
     {"/Resource", kGet, true, Svc_GetBuddyList},
     {"/Resource", kPost | kPut, true, Svc_PutBuddyList},
     {"/WatcherList", kGet | kPost, true, Svc_WatcherList},
@@ -37,6 +41,10 @@ const CRoute kRoutes[] = {
     {"/OfflineMessage", kPost | kPut, true, Svc_OfflineMessage},
     {"/MyChannel", kGet, true, Svc_EmptyList},
     {"/CheckNotice", kGet | kPost, true, Svc_EmptyList},
+    // The new-mail check at the mail server the session names (TM_SERVER,
+    // this stand-in), and the main window's banner list.
+    {"/Mail-bin/nimb_newmail.cgi", kGet, true, Svc_EmptyList},
+    {"/MainBanner", kGet, true, Svc_EmptyList},
     {"/Log", kGet | kPost, true, Svc_EmptyList},
 };
 

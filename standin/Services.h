@@ -14,6 +14,10 @@ void Svc_AuthUser(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_Login(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_Logout(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MyProfile(CStandinState*, const CServiceRequest&, CServiceReply*);
+// Another user's profile: by header "TargetQPN" with a seeded user's
+// credentials in "Authorization" (the guest of the numeric-id domain), or
+// by query item "id" (the local part of the id).
+void Svc_UserProfile(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Buddy lists and watcher lists.
 void Svc_GetBuddyList(CStandinState*, const CServiceRequest&, CServiceReply*);
@@ -33,7 +37,8 @@ void Svc_PollMessages(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_RelayMessage(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_OfflineMessage(CStandinState*, const CServiceRequest&, CServiceReply*);
 
-// Version check, channel list, notices, advertisement log: an empty list.
+// Version check, channel list, notices, advertisement log, new-mail check,
+// banners: an empty list.
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Routes the request: 404 for an unknown path, 405 for a method the path

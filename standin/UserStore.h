@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct CBuddyGroup {
@@ -18,6 +19,9 @@ struct CUser {
     std::string Id;  // full id, as the seed names it qualified
     std::string Password;
     std::string NickName;
+    // Further profile properties ("RealName", "Gender", ...) as the
+    // profile service sends them.
+    std::vector<std::pair<std::string, std::string>> Profile;
     std::vector<CBuddyGroup> Groups;  // the seeded buddy list
     std::string BuddyList;            // the last uploaded document, "" before
     std::string Status = "Offline";

@@ -66,7 +66,7 @@ int CRdfRequest::OnError(int, const char*, const char* body, size_t)
     // text to show.
     HWND window = m_Owner.GetLiveWindow();
     if (IsTransportFailure() && body && *body && GetMode() == kNetModeNormal && window)
-        MessageBoxA(window, body, Util_GetResString(IDS_MAIL_CAPTION, 1), MB_ICONINFORMATION);
+        MessageBoxA(window, body, Util_GetResString(IDS_BOX_CAPTION, 1), MB_ICONINFORMATION);
     return m_Owner.Deliver(0);
 }
 

@@ -12,8 +12,9 @@ Proc Find(HMODULE module, const char* name)
 
 CTokenKitLib::CTokenKitLib()
     // Only from the program's own folder: a tokenkit.dll in the current
-    // folder must not stand in for it.
-    : m_Module(LoadLibraryExA("tokenkit.dll", nullptr, LOAD_LIBRARY_SEARCH_APPLICATION_DIR))
+    // folder must not stand in for it. Its own imports come from the system.
+    : m_Module(LoadLibraryExA("tokenkit.dll", nullptr,
+                              LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32))
 {
     Decode = Find<TokenKitDecodeAllProc>(m_Module, "DecodeAll");
     KeyToTime = Find<TokenKitKey2TimeProc>(m_Module, "key2time");

@@ -17,8 +17,10 @@ const COLORREF kDefaultCaptionColor = 0xBAAB30;
 
 int Look_Initialize(void)
 {
-    Skin_Initialize();
+    // First, so that the dialog and frame skins read at start-up find
+    // their GIF pictures too.
     Skin_InstallDrawingLink();
+    Skin_Initialize();
     const COLORREF captionColor = Skin_GetCaptionBgColor(kDefaultCaptionColor);
     CaptionBar_SetFaceColor(captionColor);
     // Missing when the web library is not loaded yet; nothing else depends

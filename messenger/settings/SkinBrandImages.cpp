@@ -3,6 +3,7 @@
 #include "FolderMacros.h"
 #include "SkinColors.h"
 #include "SkinFolders.h"
+#include "SkinImages.h"
 
 #include "AniImage.h"
 #include "DrawingBitmap.h"
@@ -10,9 +11,7 @@
 #include "DrawingPalette.h"
 #include "DrawingScope.h"
 #include "SkinRes.h"
-#include "rdflib.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include <memory>
@@ -21,14 +20,6 @@
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
-
-std::string SkinFilePath(const char* name)
-{
-    const char* folder = Skin_GetSkinDir();
-    if (!name || !*name || !*folder)
-        return std::string();
-    return strchr(name, ':') ? std::string(name) : std::string(folder) + "\\" + name;
-}
 
 // A picture of several frames is one tall strip: the first frame is cut
 // out of it.
@@ -51,24 +42,6 @@ HBITMAP FirstFrame(CAniImage* image)
     return static_cast<HBITMAP>(frame.Release());
 }
 
-// The file a skin entry ("BITMAP:%d", "ICON:%d") names, through one more
-// entry when its "RscStr" is the id of another.
-template <typename Handle>
-Handle LoadSkinEntry(const char* format, int resourceId, Handle (*load)(const char* name))
-{
-    char id[32];
-    snprintf(id, sizeof(id), format, resourceId);
-    RDF_DB db = RDFLib_GetDB();
-    RDF_Resource entry = db ? RDF_GetResource(db, id, 0) : nullptr;
-    const char* file = entry ? RDF_GetProperty(entry, "RscStr") : nullptr;
-    if (!file || !*file)
-        return nullptr;
-    if (Handle loaded = load(file))
-        return loaded;
-    RDF_Resource other = RDF_GetResource(db, file, 0);
-    return load(other ? RDF_GetProperty(other, "RscStr") : nullptr);
-}
-
 } // namespace
 
 HBITMAP Skin_LoadImageFile(const char* path)
@@ -81,7 +54,7 @@ HBITMAP Skin_LoadImageFile(const char* path)
 
 HICON Skin_LoadIconFile(const char* name)
 {
-    const std::string path = SkinFilePath(name);
+    const std::string path = Skin_GetSkinFilePath(name);
     HICON icon = nullptr;
     if (!path.empty() && ExtractIconExA(path.c_str(), 0, &icon, nullptr, 1) != 1)
         icon = nullptr;
@@ -90,8 +63,12 @@ HICON Skin_LoadIconFile(const char* name)
 
 HICON Skin_LoadIcon(int resourceId)
 {
-    if (HICON icon = LoadSkinEntry<HICON>("ICON:%d", resourceId, Skin_LoadIconFile))
-        return icon;
+    const char* files[2];
+    Skin_GetEntryFiles("ICON:%d", resourceId, files);
+    for (const char* file : files) {
+        if (HICON icon = Skin_LoadIconFile(file))
+            return icon;
+    }
     HMODULE language = GetResourceHandle();
     return language ? static_cast<HICON>(LoadImageA(language, MAKEINTRESOURCEA(resourceId), IMAGE_ICON, 0, 0,
                                                     LR_DEFAULTSIZE))
@@ -131,4 +108,5 @@ void Skin_InstallDrawingLink(void)
     link.GetMainBkColor = Skin_GetMainBkColor;
     link.GetChannelFgColor = Skin_GetChannelFgColor;
     DrawingLink_Install(&link);
+    Skin_SetImageDecoder(Skin_LoadImageFile);
 }

@@ -25,5 +25,6 @@ HBITMAP Skin_LoadBrandImage(UINT id);
 // is not empty, else 0 with "".
 int Skin_GetLoginLogoPath(char* path, size_t size);
 
-// Hands the drawing helpers the branding images and the skin's colours.
+// Hands the drawing helpers the branding images and the skin's colours, and
+// the skin's image loader the GIF reader.
 void Skin_InstallDrawingLink(void);

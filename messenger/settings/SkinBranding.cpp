@@ -23,26 +23,18 @@ namespace {
 const size_t kInfTextSize = 41;
 const size_t kNameSize = 256;
 
-size_t CopyOut(char* buffer, size_t size, const char* text)
-{
-    if (!buffer || !size)
-        return 0;
-    Skin_CopyText(buffer, size, text);
-    return strlen(buffer);
-}
-
 size_t ReadInfText(const char* key, char* buffer, size_t size)
 {
     char value[kInfTextSize] = "";
     Util_ReadProfileString(Util_GetResourceInfPath(), "Default", key, "", value, sizeof(value));
-    return CopyOut(buffer, size, value);
+    return Skin_CopyTextOut(buffer, size, value);
 }
 
 size_t ReadConfigText(const char* section, const char* key, const char* fallback, char* buffer, size_t size)
 {
     char value[kConfigValueSize] = "";
     Config_GetString(value, sizeof(value), section, key, fallback);
-    return CopyOut(buffer, size, value);
+    return Skin_CopyTextOut(buffer, size, value);
 }
 
 // Kept per resource.inf, so a program that moves to another folder (a
@@ -95,7 +87,7 @@ int Skin_GetMyMemo(void)
 size_t Skin_GetLoginIdText(char* buffer, size_t size)
 {
     if (!*Skin_GetSkinDir())
-        return CopyOut(buffer, size, "");
+        return Skin_CopyTextOut(buffer, size, "");
     return ReadInfText("LoginIDText", buffer, size);
 }
 
@@ -106,16 +98,11 @@ size_t Skin_GetShowId(char* buffer, size_t size)
         // The result is shown on screen, so the password macro gives nothing.
         char expanded[kUrlMacroSize] = "";
         Cmd_ExpandTextMacros(expanded, sizeof(expanded), showId, nullptr);
-        return CopyOut(buffer, size, expanded);
+        return Skin_CopyTextOut(buffer, size, expanded);
     }
     if (Config_IsOwnEdition() && *Session_GetNickName())
-        return CopyOut(buffer, size, Session_GetNickName());
-    return CopyOut(buffer, size, Session_GetLoginId());
-}
-
-size_t Skin_GetLoginTitle(char* buffer, size_t size)
-{
-    return CopyOut(buffer, size, (Title() + " - " + Util_GetResString(IDS_LOGIN_TITLE_SUFFIX, 1)).c_str());
+        return Skin_CopyTextOut(buffer, size, Session_GetNickName());
+    return Skin_CopyTextOut(buffer, size, Session_GetLoginId());
 }
 
 int Skin_IsDialupAllowed(void)
@@ -143,7 +130,7 @@ size_t Skin_GetHomePageTitle(char* buffer, size_t size)
 {
     if (const size_t length = ReadConfigText("Partner", "HomePageTitle", "", buffer, size))
         return length;
-    return CopyOut(buffer, size, (Title() + " " + Util_GetResString(IDS_HOME_PAGE_WORD, 1)).c_str());
+    return Skin_CopyTextOut(buffer, size, (Title() + " " + Util_GetResString(IDS_HOME_PAGE_WORD, 1)).c_str());
 }
 
 size_t Skin_GetDownloadUrl(char* buffer, size_t size)
@@ -155,11 +142,6 @@ size_t Skin_GetSearchEngine(char* buffer, size_t size)
 {
     return ReadConfigText("URL", "SearchEngine", ServicePage("/search/servlet/DirSearch?q=").c_str(), buffer,
                           size);
-}
-
-size_t Skin_GetSearchTitle(char* buffer, size_t size)
-{
-    return ReadConfigText("String", "SearchTitle", Util_GetResString(IDS_SEARCH_TITLE, 1), buffer, size);
 }
 
 int Skin_GetAuthUrlType(void)

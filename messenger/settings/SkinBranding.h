@@ -5,6 +5,8 @@
 // Skin_GetTitle, Skin_GetEditionName, Skin_GetProgramName.)
 #pragma once
 
+#include "SkinTitles.h"
+
 #include <cstddef>
 
 // resource.inf [Default]; values of at most 40 characters.
@@ -15,8 +17,6 @@ size_t Skin_GetLoginIdText(char* buffer, size_t size);
 // "ShowID" with its URL macros expanded; else, in the own edition, the
 // user's nickname; else the login id.
 size_t Skin_GetShowId(char* buffer, size_t size);
-// The title, " - " and text 376.
-size_t Skin_GetLoginTitle(char* buffer, size_t size);
 
 // resource.inf [Application].
 // "DialupAllowed": default 0 in the own edition, 1 in others.
@@ -34,8 +34,6 @@ size_t Skin_GetHomePageTitle(char* buffer, size_t size);
 size_t Skin_GetDownloadUrl(char* buffer, size_t size);
 // The search address; the encoded search text is appended to it.
 size_t Skin_GetSearchEngine(char* buffer, size_t size);
-// [String] SearchTitle, else text 6190.
-size_t Skin_GetSearchTitle(char* buffer, size_t size);
 int Skin_GetAuthUrlType(void);
 // 1 when config.ini [Option] SecureP2PMode is 1, else the user's option.
 int Skin_IsSecureP2PMode(void);

@@ -1,10 +1,9 @@
 #include "SkinBuiltin.h"
 
-#include "ProgramFolders.h"
-#include "ProgramIni.h"
 #include "ResString.h"
 #include "ServiceLink.h"
 #include "SkinText.h"
+#include "SkinTitles.h"
 
 #include <string.h>
 
@@ -12,34 +11,23 @@
 
 namespace {
 
-const unsigned kLoginTitleText = 376;
-const unsigned kSearchTitleText = 6190;
 const unsigned kLanguageText = 2312;
-
-std::string Title(void)
-{
-    char title[64] = "";
-    Skin_GetTitle(title, sizeof(title));
-    return title;
-}
-
-std::string SearchTitle(void)
-{
-    const std::string config = std::string(Util_GetModuleFolder()) + "\\config.ini";
-    char text[261] = "";
-    Util_ReadProfileString(config.c_str(), "String", "SearchTitle", "", text, sizeof(text));
-    return *text ? text : Util_GetResString(kSearchTitleText, 1);
-}
+// Str holds at most 59 characters; a longer text is cut by the copy.
+const size_t kTextSize = 64;
 
 std::string TextOf(const SkinTextFill& fill)
 {
+    char text[kTextSize] = "";
     switch (fill.Source) {
     case SKIN_TEXT_TITLE:
-        return Title();
+        Skin_GetTitle(text, sizeof(text));
+        return text;
     case SKIN_TEXT_LOGIN_TITLE:
-        return Title() + " - " + Util_GetResString(kLoginTitleText, 1);
+        Skin_GetLoginTitle(text, sizeof(text));
+        return text;
     case SKIN_TEXT_SEARCH_TITLE:
-        return SearchTitle();
+        Skin_GetSearchTitle(text, sizeof(text));
+        return text;
     default:
         return Util_GetResString(fill.Id, 1);
     }

@@ -75,7 +75,7 @@ const int kOtherTabFirstRow = 11;
 
 SkinItem g_MainOther[] = {
     ROW(kWideBitmap, -1, 3148, "XYXY", 0, 0, 30, 21, 0),
-    ROW(kWideTile, -1, 3142, "XYXY", 30, 0, -50, 21, 0),
+    ROW(kWideTile, -1, 3142, "XYXY", 30, 0, -49, 21, 0),
     ROW(kWideBitmap, -1, 3140, "XYWY", -49, 0, 50, 21, 0),
     ROW(52, -1, kWhite, "XYWY", 38, 6, 100, 20, 0),
     ROW(256, 40006, 3147, "XYWH", -17, 4, 14, 14, 0),
@@ -177,7 +177,7 @@ const SkinTextFill g_LoginOwnTexts[] = {{20, SKIN_TEXT_LOGIN_TITLE, 0}};
 
 SkinItem g_LoginOther[] = {
     ROW(kWideBitmap, -1, 3159, "XYXY", 0, 0, 30, 21, 0),
-    ROW(kWideTile, -1, 3160, "XYXY", 30, 0, -50, 21, 0),
+    ROW(kWideTile, -1, 3160, "XYXY", 30, 0, -49, 21, 0),
     ROW(kWideBitmap, -1, 3161, "XYWY", -49, 0, 50, 21, 0),
     ROW(52, -1, kWhite, "XYWY", 38, 6, 100, 20, 0),
     ROW(256, 2, 3147, "XYWH", -17, 4, 14, 14, 0),

@@ -1,7 +1,8 @@
 #include "SkinImages.h"
 
+#include "DrawingBitmap.h"
+#include "DrawingDib.h"
 #include "ServiceLink.h"
-#include "SkinRes.h"
 #include "rdflib.h"
 
 #include <stdio.h>
@@ -24,75 +25,93 @@ int OwnEditionBitmapId(int id)
     return id;
 }
 
-bool ReadExactly(FILE* file, void* buffer, size_t size)
+SkinImageDecoder g_ImageDecoder = nullptr;
+
+// Far above any skin picture; a bigger file is not read at all.
+const long kMaxBmpFileSize = 64L * 1024 * 1024;
+
+// The whole file, or nothing when it cannot be read or is too big.
+std::vector<unsigned char> ReadSmallFile(const char* path)
 {
-    return fread(buffer, 1, size, file) == size;
+    std::vector<unsigned char> bytes;
+    FILE* file = path && *path ? fopen(path, "rb") : nullptr;
+    if (!file)
+        return bytes;
+    long size = -1;
+    if (fseek(file, 0, SEEK_END) == 0 && (size = ftell(file)) > 0 && size <= kMaxBmpFileSize
+        && fseek(file, 0, SEEK_SET) == 0) {
+        bytes.resize(static_cast<size_t>(size));
+        if (fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
+            bytes.clear();
+    }
+    fclose(file);
+    return bytes;
 }
 
 } // namespace
 
 HBITMAP Skin_LoadBmpFile(const char* path)
 {
-    FILE* file = path && *path ? fopen(path, "rb") : nullptr;
-    if (!file)
+    std::vector<unsigned char> packed = ReadSmallFile(path);
+    const size_t fileHeader = sizeof(BITMAPFILEHEADER);
+    if (packed.size() <= fileHeader || packed[0] != 'B' || packed[1] != 'M')
         return nullptr;
-    BITMAPFILEHEADER head;
-    BITMAPINFOHEADER info;
-    HBITMAP bitmap = nullptr;
-    if (ReadExactly(file, &head, sizeof(head)) && head.bfType == 0x4D42 && ReadExactly(file, &info, sizeof(info))
-        && info.biSize >= sizeof(info) && info.biWidth > 0 && info.biHeight != 0 && info.biBitCount > 0
-        && info.biBitCount <= 32 && info.biCompression == BI_RGB) {
-        size_t colors = info.biClrUsed;
-        if (colors == 0 && info.biBitCount <= 8)
-            colors = static_cast<size_t>(1) << info.biBitCount;
-        const long long height = info.biHeight < 0 ? -static_cast<long long>(info.biHeight) : info.biHeight;
-        const long long stride = ((static_cast<long long>(info.biBitCount) * info.biWidth + 31) / 32) * 4;
-        const long long bits = stride * height;
-        // Hostile headers must not ask for more than a screen-sized image.
-        if (colors <= 256 && bits > 0 && bits <= 64LL * 1024 * 1024) {
-            std::vector<unsigned char> block(sizeof(info) + colors * 4 + static_cast<size_t>(bits));
-            memcpy(block.data(), &info, sizeof(info));
-            reinterpret_cast<BITMAPINFOHEADER*>(block.data())->biSize = sizeof(info);
-            if (info.biSize > sizeof(info))
-                fseek(file, static_cast<long>(info.biSize - sizeof(info)), SEEK_CUR);
-            if (ReadExactly(file, block.data() + sizeof(info), block.size() - sizeof(info))) {
-                const BITMAPINFO* bmi = reinterpret_cast<const BITMAPINFO*>(block.data());
-                HDC screen = GetDC(nullptr);
-                bitmap = CreateDIBitmap(screen, &bmi->bmiHeader, CBM_INIT, block.data() + sizeof(info) + colors * 4,
-                                        bmi, DIB_RGB_COLORS);
-                ReleaseDC(nullptr, screen);
-            }
-        }
-    }
-    fclose(file);
+    // The header, colour table and bits follow the file header without a
+    // gap, as in a bitmap resource; dropping the file header also aligns
+    // the information header.
+    packed.erase(packed.begin(), packed.begin() + fileHeader);
+    DibLayout layout;
+    if (!Util_MeasurePackedDib(packed.data(), packed.size(), &layout))
+        return nullptr;
+    const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(packed.data());
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, packed.data() + layout.BitsOffset, info,
+                                    DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
     return bitmap;
+}
+
+std::string Skin_GetSkinFilePath(const char* name)
+{
+    const char* folder = Skin_GetSkinDir();
+    if (!name || !*name || !*folder)
+        return std::string();
+    return strchr(name, ':') ? std::string(name) : std::string(folder) + "\\" + name;
+}
+
+void Skin_GetEntryFiles(const char* format, int resourceId, const char* files[2])
+{
+    char id[32];
+    snprintf(id, sizeof(id), format, resourceId);
+    RDF_DB db = RDFLib_GetDB();
+    RDF_Resource entry = db ? RDF_GetResource(db, id, 0) : nullptr;
+    files[0] = entry ? RDF_GetProperty(entry, "RscStr") : nullptr;
+    RDF_Resource other = files[0] && *files[0] ? RDF_GetResource(db, files[0], 0) : nullptr;
+    files[1] = other ? RDF_GetProperty(other, "RscStr") : nullptr;
+}
+
+void Skin_SetImageDecoder(SkinImageDecoder decoder)
+{
+    g_ImageDecoder = decoder;
 }
 
 HBITMAP Skin_LoadBitmapFile(const char* name)
 {
-    const char* folder = Skin_GetSkinDir();
-    if (!name || !*name || !*folder)
+    const std::string path = Skin_GetSkinFilePath(name);
+    if (path.empty())
         return nullptr;
-    const std::string path = strchr(name, ':') ? std::string(name) : std::string(folder) + "\\" + name;
-    return Skin_LoadBmpFile(path.c_str());
+    if (HBITMAP bitmap = Skin_LoadBmpFile(path.c_str()))
+        return bitmap;
+    return g_ImageDecoder ? g_ImageDecoder(path.c_str()) : nullptr;
 }
 
 HBITMAP Skin_LoadBitmap(int resourceId)
 {
-    char id[32];
-    snprintf(id, sizeof(id), "BITMAP:%d", resourceId);
-    RDF_Resource entry = RDF_GetResource(RDFLib_GetDB(), id, 0);
-    const char* file = entry ? RDF_GetProperty(entry, "RscStr") : nullptr;
-    if (file && *file) {
+    const char* files[2];
+    Skin_GetEntryFiles("BITMAP:%d", resourceId, files);
+    for (const char* file : files) {
         if (HBITMAP bitmap = Skin_LoadBitmapFile(file))
             return bitmap;
-        // One level of indirection: the text names another entry.
-        RDF_Resource other = RDF_GetResource(RDFLib_GetDB(), file, 0);
-        const char* otherFile = other ? RDF_GetProperty(other, "RscStr") : nullptr;
-        if (HBITMAP bitmap = Skin_LoadBitmapFile(otherFile))
-            return bitmap;
     }
-    const int languageId = OwnEditionBitmapId(resourceId);
-    return static_cast<HBITMAP>(
-        LoadImageA(GetResourceHandle(), MAKEINTRESOURCEA(languageId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    return Util_LoadBitmap(static_cast<UINT>(OwnEditionBitmapId(resourceId)));
 }

@@ -1,5 +1,7 @@
 #include "SkinText.h"
 
+#include <string.h>
+
 char* Skin_CopyText(char* dest, size_t size, const char* text)
 {
     if (!dest || size == 0)
@@ -18,4 +20,11 @@ char* Skin_CopyText(char* dest, size_t size, const char* text)
         dest[i] = static_cast<char>(in[i]);
     dest[n] = '\0';
     return dest;
+}
+
+size_t Skin_CopyTextOut(char* dest, size_t size, const char* text)
+{
+    if (!dest || size == 0)
+        return 0;
+    return strlen(Skin_CopyText(dest, size, text));
 }

@@ -128,7 +128,7 @@ int Cmd_RunMailClient(void)
         return 1;
     char text[kResStringSize];
     snprintf(text, sizeof(text), "%s", Util_GetResString(IDS_MAIL_NO_CLIENT, 1));
-    MessageBoxA(GetActiveWindow(), text, Util_GetResString(IDS_MAIL_CAPTION, 1), MB_OK);
+    MessageBoxA(GetActiveWindow(), text, Util_GetResString(IDS_BOX_CAPTION, 1), MB_OK);
     return 0;
 }
 

@@ -28,7 +28,8 @@
 
 // Texts of the program utilities and the option store.
 #define IDS_MAIL_NO_CLIENT       156
-#define IDS_MAIL_CAPTION         182
+// Caption of the program's message boxes.
+#define IDS_BOX_CAPTION          182
 #define IDS_EDITION_WORD         209
 #define IDS_INFO_CAPTION         228
 #define IDS_PRODUCT_TITLE        375

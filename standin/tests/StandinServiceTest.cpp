@@ -144,6 +144,41 @@ TEST_F(CStandinFixture, RequestsAfterLoginNeedALiveSessionKey)
     EXPECT_EQ(401, Send("GET", "/Resource", {alice}).Status) << "an earlier session stays ended";
 }
 
+// What the client asks for from its login to its main window, each behind
+// the session; the services with nothing to offer answer an empty list.
+TEST_F(CStandinFixture, EveryRequestOfTheAfterLoginChainIsServedBehindTheSession)
+{
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    ASSERT_FALSE(alice.empty());
+    const struct {
+        const char* method;
+        const char* path;
+        const char* body;
+        bool empty;
+    } cases[] = {
+        {"GET", "/Resource", "", false},
+        {"GET", "/MyChannel", "", true},
+        {"GET", "/Message", "", true},
+        {"GET", "/MyProfile", "", false},
+        {"GET", "/Mail-bin/nimb_newmail.cgi", "", true},
+        {"GET", "/MainBanner", "", true},
+        {"POST", "/CheckNotice", " ", true},
+        {"POST", "/Log", "log", true},
+        {"GET", "/WatcherList", "", true},
+        {"POST", "/Status", "Status:Online\r\nPrivacy:0\r\nNickName:A\r\nRealName:A", false},
+    };
+    for (const auto& c : cases) {
+        const CHttpReply anonymous = Send(c.method, c.path, {}, c.body);
+        EXPECT_EQ(401, anonymous.Status) << c.method << " " << c.path << " without a session";
+        const CHttpReply reply = Send(c.method, c.path, {alice}, c.body);
+        EXPECT_EQ(200, reply.Status) << c.method << " " << c.path;
+        EXPECT_NE(std::string::npos, reply.Body.find("<Topic id=\"ResultList\" >")) << c.path << ": " << reply.Body;
+        if (c.empty) {
+            EXPECT_EQ(std::string::npos, reply.Body.find("<child")) << c.path << ": " << reply.Body;
+        }
+    }
+}
+
 TEST_F(CStandinFixture, BuddyListComesFromTheSeedUntilTheClientUploadsItsOwn)
 {
     const std::string alice = LoginCookie("alice", "alice-pw");

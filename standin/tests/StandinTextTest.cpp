@@ -78,6 +78,7 @@ TEST(StandinSeedFile, ReadsUsersAndBuddiesAndNamesTheWrongLine)
         << "line " << badLine;
     EXPECT_EQ("example.org", store.Domain());
     EXPECT_EQ("k 1", settings.DummyKey);
+    EXPECT_EQ((std::vector<std::string>{"bob", "alice"}), settings.UserIds) << "as written, in file order";
     const CUser* bob = store.Find("BOB@example.org");
     ASSERT_NE(nullptr, bob);
     EXPECT_EQ("bob", bob->NickName) << "the id when no nickname is given";

@@ -190,7 +190,10 @@ HBITMAP LoadTestBrand(UINT id)
 
 TEST(DrawingBitmap, OnlyBannerAndTickerLogoAskTheSkin)
 {
-    EXPECT_EQ(nullptr, Util_LoadBitmap(kBrandBannerBitmapId)) << "no skin and no resource";
+    HBITMAP library = Util_LoadBitmap(kBrandBannerBitmapId);
+    ASSERT_NE(nullptr, library) << "without a skin the library's banner";
+    EXPECT_NE(RGB(1, 2, 3), BitmapPixel(library, 0, 0));
+    DeleteObject(library);
     DRAWINGLINK link = {};
     link.LoadBrandImage = LoadTestBrand;
     DrawingLink_Install(&link);
@@ -198,11 +201,13 @@ TEST(DrawingBitmap, OnlyBannerAndTickerLogoAskTheSkin)
     HBITMAP banner = Util_LoadBitmap(kBrandBannerBitmapId);
     EXPECT_EQ(1, g_BrandCalls);
     ASSERT_NE(nullptr, banner);
-    EXPECT_EQ(RGB(1, 2, 3), BitmapPixel(banner, 0, 0)) << "the skin's banner";
+    EXPECT_EQ(RGB(1, 2, 3), BitmapPixel(banner, 0, 0)) << "the skin's banner wins";
     DeleteObject(banner);
-    EXPECT_EQ(nullptr, Util_LoadBitmap(kBrandTickerLogoBitmapId)) << "no ticker logo in the skin or the library";
+    HBITMAP logo = Util_LoadBitmap(kBrandTickerLogoBitmapId);
     EXPECT_EQ(2, g_BrandCalls);
     EXPECT_EQ(kBrandTickerLogoBitmapId, g_BrandId);
+    EXPECT_NE(nullptr, logo) << "a skin without a ticker logo falls back to the library's";
+    DeleteObject(logo);
     HBITMAP face = Util_LoadBitmap(IDB_FACE_NORMAL_TILE);
     EXPECT_NE(nullptr, face);
     DeleteObject(face);

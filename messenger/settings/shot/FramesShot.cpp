@@ -1,14 +1,14 @@
 // Shows each skinned window kind with the default skin (a dialog, a
-// resizable frame, and the main and login windows' layouts) and saves a PNG
-// of each beside the program, or in the folder given, to check the look by
-// eye.
-#include "FrameDrawing.h"
+// resizable frame, and the layouts of the main, login, authentication-check
+// and Ticker windows) and saves a PNG of each beside the program, or in the
+// folder given, to check the look by eye.
+#include "LayoutWindow.h"
 #include "LookStartup.h"
-#include "SkinItems.h"
 #include "SkinLayout.h"
 #include "SkinnedFrame.h"
 
 #include "PngFile.h"
+#include "ServiceLink.h"
 #include "WindowShot.h"
 #include "rdflib.h"
 
@@ -21,31 +21,15 @@
 namespace {
 
 const char kDesktop[] = "frames_shot";
-const char kShotClass[] = "QuillFramesShot";
-
-// The main and login windows are the core's; here their layouts are shown
-// the way a skinned window wears them.
+// The windows that wear whole-window layouts belong to other modules; here
+// their layouts are shown the way those windows wear them.
 SkinWindow g_LayoutSkin;
 
-LRESULT CALLBACK LayoutProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+// The Ticker bar has a layout and no window metrics.
+int LoadTickerSkin(SkinWindow* skin)
 {
-    switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        Look_PaintSkinItems(window, dc, g_LayoutSkin.Items, g_LayoutSkin.Count);
-        EndPaint(window, &paint);
-        return 0;
-    }
-    case WM_NCPAINT:
-        Look_PaintNonClient(window, &g_LayoutSkin, LOOK_STATE_ASK);
-        return 0;
-    case WM_NCACTIVATE:
-        Look_PaintNonClient(window, &g_LayoutSkin, wParam ? LOOK_STATE_ACTIVE : LOOK_STATE_INACTIVE);
-        return 1;
-    default:
-        return DefWindowProcA(window, message, wParam, lParam);
-    }
+    skin->Count = Skin_LoadTickerLayout(&skin->Items);
+    return skin->Count;
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -100,23 +84,6 @@ HWND MakeDialog(const char* title, int width, int height)
                                       nullptr, DialogProc, 0);
 }
 
-HWND MakeLayoutWindow(const char* title, int (*load)(SkinWindow*), int width, int height)
-{
-    Skin_FreeWindowSkin(&g_LayoutSkin);
-    load(&g_LayoutSkin);
-    if (g_LayoutSkin.WinSize[0] > 0 && g_LayoutSkin.WinSize[1] > 0) {
-        width = g_LayoutSkin.WinSize[0];
-        height = g_LayoutSkin.WinSize[1];
-    }
-    HWND window = CreateWindowExA(0, kShotClass, title, WS_POPUP | WS_CAPTION | WS_THICKFRAME | WS_VISIBLE, 20, 20,
-                                  width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    RECT client;
-    GetClientRect(window, &client);
-    Look_CreateSkinControls(window, GetModuleHandleA(nullptr), g_LayoutSkin.Items, g_LayoutSkin.Count, nullptr);
-    Look_LayoutSkinControls(window, g_LayoutSkin.Items, g_LayoutSkin.Count, client.right, client.bottom);
-    return window;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,26 +97,30 @@ int main(int argc, char** argv)
         fprintf(stderr, "no desktop of its own (%lu)\n", GetLastError());
         return 1;
     }
+    // "/other" shows the look of the other editions.
     std::string folder;
-    if (argc > 1) {
-        folder = argv[1];
-    } else {
+    bool other = false;
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "/other") == 0)
+            other = true;
+        else
+            folder = argv[i];
+    }
+    if (folder.empty()) {
         char path[MAX_PATH];
         GetModuleFileNameA(nullptr, path, sizeof(path));
         folder = path;
         folder.resize(folder.find_last_of("\\/"));
     }
+    if (other) {
+        SERVICELINK link = {};
+        link.IsOwnEdition = [] { return 0; };
+        ServiceLink_Install(&link);
+    }
+    const std::string prefix = folder + (other ? "\\frames_other_" : "\\frames_");
     LoadLibraryA("RICHED20.DLL");
     RDFLib_Initialize();
     Look_Initialize();
-
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = LayoutProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kShotClass;
-    RegisterClassA(&windowClass);
 
     int failures = 0;
     struct Shot {
@@ -163,7 +134,7 @@ int main(int argc, char** argv)
         Pump(300);
         SendMessageA(dialog, WM_NCACTIVATE, shot.Active, 0);
         Pump(100);
-        failures += !Save(dialog, folder + "\\frames_" + shot.Name + ".png");
+        failures += !Save(dialog, prefix + shot.Name + ".png");
         DestroyWindow(dialog);
     }
 
@@ -174,20 +145,28 @@ int main(int argc, char** argv)
     Pump(300);
     SendMessageA(frame, WM_NCACTIVATE, TRUE, 0);
     Pump(100);
-    failures += !Save(frame, folder + "\\frames_frame.png");
+    failures += !Save(frame, prefix + "frame.png");
     DestroyWindow(frame);
 
     struct Layout {
         const char* Name;
         int (*Load)(SkinWindow*);
-    } layouts[] = {{"main", Skin_LoadMainSkin}, {"login", Skin_LoadLoginSkin}};
+        int Width;
+        int Height;
+    } layouts[] = {{"main", Skin_LoadMainSkin, 240, 360},
+                   {"login", Skin_LoadLoginSkin, 206, 191},
+                   {"authcheck", Skin_LoadAuthCheckSkin, 206, 191},
+                   {"ticker", LoadTickerSkin, 420, 27}};
     for (const Layout& layout : layouts) {
-        HWND window = MakeLayoutWindow(layout.Name, layout.Load, 240, 360);
+        Skin_FreeWindowSkin(&g_LayoutSkin);
+        layout.Load(&g_LayoutSkin);
+        HWND window =
+            Shot_CreateLayoutWindow(layout.Name, &g_LayoutSkin, 20, 20, layout.Width, layout.Height);
         SetForegroundWindow(window);
         Pump(300);
         SendMessageA(window, WM_NCACTIVATE, TRUE, 0);
         Pump(100);
-        failures += !Save(window, folder + "\\frames_" + layout.Name + ".png");
+        failures += !Save(window, prefix + layout.Name + ".png");
         DestroyWindow(window);
     }
     Skin_FreeWindowSkin(&g_LayoutSkin);

@@ -13,8 +13,9 @@
 
 namespace {
 
-const int kCell = 56;
-const int kButtonWidth = 44;
+const int kCell = 64;
+// Room for the bitmap and a short text beside it.
+const int kButtonWidth = 52;
 const int kButtonHeight = 24;
 const int kTop = 8;
 const int kLabelTop = 38;

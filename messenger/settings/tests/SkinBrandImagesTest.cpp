@@ -70,6 +70,7 @@ protected:
     static void TearDownTestSuite() { RDFLib_Shutdown(); }
     void TearDown() override
     {
+        Skin_SetImageDecoder(nullptr);
         DrawingLink_Install(nullptr);
         ServiceLink_Install(nullptr);
     }
@@ -94,9 +95,11 @@ TEST_F(SkinBrandImages, BannerAndTickerLogoFromTheBrandingFolder)
     EXPECT_EQ(Test_ColorText(RGB(0, 0, 0xC0)), Test_ColorText(logo.Pixel));
     EXPECT_EQ(nullptr, Skin_LoadBrandImage(424)) << "only the banner and the ticker logo";
 
-    // The language module's loader asks the branding folder first.
+    // The language module's loader asks the branding folder first, and so
+    // does the skin's loader when the skin names no file of its own.
     Skin_InstallDrawingLink();
     EXPECT_EQ(6, Look(Util_LoadBitmap(kBrandBannerBitmapId), 0, 0).Width);
+    EXPECT_EQ(5, Look(Skin_LoadBitmap(kBrandTickerLogoBitmapId), 0, 0).Width) << "the skin's bitmap 3052";
 
     Test_WriteFile(brand + "\\TickerLogo.gif", "GIF89a broken");
     EXPECT_EQ(nullptr, Skin_LoadBrandImage(kBrandTickerLogoBitmapId)) << "a file that does not decode";
@@ -160,6 +163,23 @@ TEST_F(SkinBrandImages, SkinIconsByIdAndByFile)
     EXPECT_EQ(nullptr, Skin_LoadIcon(7003)) << "a missing file and no such icon in the language module";
     EXPECT_EQ(nullptr, Skin_LoadIconFile("")) << "an empty name";
     EXPECT_EQ(nullptr, Skin_LoadIconFile("missing.ico"));
+}
+
+TEST_F(SkinBrandImages, SkinGifPicturesLoadOnceTheLookIsInstalled)
+{
+    CTempProgramFolder folder;
+    Util_WriteDefaultString("SkinDir", "skin");
+    CreateDirectoryA(folder.File("skin").c_str(), nullptr);
+    Test_WriteFile(folder.File("skin\\logo.gif"), Fixture("brand-one-frame.gif"));
+    RDF_SetProperty(RDF_GetResource(RDFLib_GetDB(), "BITMAP:7100", 1), "RscStr", "logo.gif");
+
+    Skin_SetImageDecoder(nullptr);
+    EXPECT_EQ(nullptr, Skin_LoadBitmapFile("logo.gif")) << "the BMP reader alone cannot read it";
+    Skin_InstallDrawingLink();
+    const Picture byName = Look(Skin_LoadBitmapFile("logo.gif"), 0, 0);
+    EXPECT_EQ(5, byName.Width) << "the GIF reader after the BMP reader";
+    EXPECT_EQ(Test_ColorText(RGB(0, 0, 0xC0)), Test_ColorText(byName.Pixel));
+    EXPECT_EQ(5, Look(Skin_LoadBitmap(7100), 0, 0).Width) << "named by a skin entry";
 }
 
 TEST_F(SkinBrandImages, SkinBitmapWithAMissingFileFallsBackByEdition)

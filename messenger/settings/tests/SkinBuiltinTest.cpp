@@ -1,5 +1,8 @@
 #include "SkinBuiltin.h"
 #include "SkinText.h"
+#include "SkinnedFrame.h"
+
+#include "DrawingBitmap.h"
 
 #include "ResString.h"
 #include "ServiceLink.h"
@@ -9,6 +12,7 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -198,6 +202,111 @@ TEST(SkinText, CopiesAreBoundedWithoutSplittingCharacters)
         memset(out, 'x', sizeof(out));
         Skin_CopyText(out, c.Size, c.Text);
         EXPECT_STREQ(c.Expected, out) << "text " << (c.Text ? c.Text : "(null)") << " into " << c.Size;
+    }
+}
+
+} // namespace
+
+namespace {
+
+bool IsBitmapRow(const SkinItem& row)
+{
+    const int kind = Skin_ItemKind(&row);
+    return row.RscID != 0 && (kind == 1 || kind == 2 || kind == 256 || kind == 1024);
+}
+
+TEST(SkinDefaultResources, EveryPictureAndTextOfTheDefaultSkinIsInTheLanguageModule)
+{
+    const char* const kinds[] = {"main", "login", "auth", "ticker", "dialog", "frame"};
+    std::vector<std::pair<std::string, UINT>> bitmaps;
+    std::vector<std::pair<std::string, UINT>> texts;
+    for (int kind = 0; kind < SKIN_INDEX_COUNT; ++kind) {
+        for (int own = 0; own <= 1; ++own) {
+            const SkinBuiltinTable* table = Skin_GetBuiltinTable(kind, own);
+            ASSERT_NE(nullptr, table) << kinds[kind];
+            const std::string where = std::string(kinds[kind]) + (own ? ", own edition" : ", other editions");
+            for (int i = 0; i < table->Count; ++i) {
+                if (IsBitmapRow(table->Rows[i]))
+                    bitmaps.push_back({where + " row " + std::to_string(i), static_cast<UINT>(table->Rows[i].RscID)});
+            }
+            for (int i = 0; i < table->TextCount; ++i) {
+                if (table->Texts[i].Source == SKIN_TEXT_RESOURCE)
+                    texts.push_back({where + " row " + std::to_string(table->Texts[i].Row), table->Texts[i].Id});
+            }
+        }
+    }
+    // The caption buttons and the size grip of skinned dialogs and frames,
+    // with the own edition's replacements of 3143 and 3147.
+    const UINT frameBitmaps[] = {LOOK_BITMAP_GRIP, LOOK_BITMAP_MINIMISE, LOOK_BITMAP_CLOSE, 3423, 3424};
+    for (UINT id : frameBitmaps)
+        bitmaps.push_back({"skinned frames", id});
+    const UINT frameTexts[] = {LOOK_TEXT_CLOSE, LOOK_TEXT_MINIMISE, 375, 376, 6190};
+    for (UINT id : frameTexts)
+        texts.push_back({"skinned frames and titles", id});
+
+    for (const auto& bitmap : bitmaps) {
+        HBITMAP loaded = Util_LoadBitmap(bitmap.second);
+        EXPECT_NE(nullptr, loaded) << "bitmap " << bitmap.second << " of " << bitmap.first;
+        if (loaded)
+            DeleteObject(loaded);
+    }
+    for (const auto& text : texts)
+        EXPECT_STRNE("", Util_GetResString(text.second, 0)) << "text " << text.second << " of " << text.first;
+}
+
+// The caption strip of the layouts that paint a whole window, pieces and
+// pictures together, covers the whole width with no column left unpainted,
+// while active and while inactive. (Dialog and frame strips lie over the
+// frame that the non-client painter draws first.)
+TEST(SkinDefaultResources, CaptionStripsLeaveNoGap)
+{
+    struct Kind {
+        int Index;
+        const char* Name;
+        std::vector<int> Widths;
+    };
+    // The login layouts are made for their fixed window size.
+    const Kind kinds[] = {{SKIN_INDEX_MAIN, "main", {181, 233, 401}},
+                          {SKIN_INDEX_LOGIN, "login", {206}},
+                          {SKIN_INDEX_AUTHCHECK, "auth", {206}}};
+    for (const Kind& kind : kinds) {
+        for (int own = 0; own <= 1; ++own) {
+            const SkinBuiltinTable* table = Skin_GetBuiltinTable(kind.Index, own);
+            for (int active = 0; active <= 1; ++active) {
+                for (int width : kind.Widths) {
+                    std::vector<bool> covered(static_cast<size_t>(width), false);
+                    bool hasStrip = false;
+                    for (int i = 0; i < table->Count; ++i) {
+                        const SkinItem& row = table->Rows[i];
+                        const int rowKind = Skin_ItemKind(&row);
+                        if (!IsBitmapRow(row) || rowKind > 2 || row.ViewMode == (active ? 2 : 1))
+                            continue;
+                        RECT rect;
+                        Look_ResolveAnchors(&row, width, 300, &rect);
+                        if (rect.top != 0)
+                            continue;
+                        hasStrip = true;
+                        HBITMAP picture = Util_LoadBitmap(static_cast<UINT>(row.RscID));
+                        const LONG pictureWidth = Util_GetBitmapSize(picture).cx;
+                        if (picture)
+                            DeleteObject(picture);
+                        const LONG right = rowKind == 1 ? std::min(rect.right, rect.left + pictureWidth) : rect.right;
+                        for (LONG x = std::max(0L, rect.left); x < std::min(right, static_cast<LONG>(width)); ++x)
+                            covered[static_cast<size_t>(x)] = true;
+                    }
+                    if (!hasStrip)
+                        continue;
+                    for (int x = 0; x < width; ++x) {
+                        if (!covered[static_cast<size_t>(x)]) {
+                            ADD_FAILURE() << kind.Name << (own ? ", own edition" : ", other editions")
+                                          << (active ? ", active" : ", inactive") << ", width " << width
+                                          << ": column " << x << " of the caption is not painted";
+                            break;
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 

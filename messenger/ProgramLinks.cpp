@@ -1,0 +1,122 @@
+#include "ProgramLinks.h"
+
+#include "BindQpAuto.h"
+#include "HttpSvr.h"
+#include "HttpSvrLink.h"
+#include "LoginDialog.h"
+#include "MainState.h"
+#include "MainWindow.h"
+#include "NetLink.h"
+#include "ServiceConfig.h"
+#include "ServiceUrl.h"
+#include "Session.h"
+#include "SessionKey.h"
+#include "SettingsLink.h"
+#include "SkinBranding.h"
+#include "WebMail.h"
+#include "XecureLogin.h"
+#include "rdflib.h"
+
+namespace {
+
+const char* ServerBase() { return g_Session.GetServerBase(); }
+const char* UserNumber() { return g_Session.GetUserNumber(); }
+const char* StoredPassword() { return g_Session.GetPassword(); }
+int LocalPort() { return g_Session.GetLocalPort(); }
+int PrivateIpFlag() { return g_Session.GetPrivateIpFlag(); }
+const char* LocalUrl() { return g_Session.GetLocalUrl(); }
+void SetLocalAddress(const char* address) { g_Session.SetLocalAddress(address); }
+const char* LoginAuth() { return g_Session.GetLoginProperty("auth"); }
+int OwnStatusIndex() { return g_Session.GetOnlineState(); }
+
+int ServiceUrl(int serviceId, char* output, size_t size)
+{
+    return SvcUrl_GetUrl(output, size, serviceId, nullptr, nullptr) ? 1 : 0;
+}
+
+int OfflineMessageUrl(const char* targetId, char* output, size_t size)
+{
+    SvcUrl_GetOfflineMessageUrl(output, size, targetId);
+    return *output ? 1 : 0;
+}
+
+const char* ItemProperty(RDF_ResourceStruct* item, const char* name)
+{
+    return RDF_GetProperty(item, name);
+}
+
+int ShowBrowserDialog(const char* caption, const char* url, const char* extra, int modal, int signedIn, int notice)
+{
+    if (!Bind_GetQpAuto())
+        return 0;
+    Bind_ShowBrowserDialog(caption, url, extra, modal, signedIn, notice);
+    return 1;
+}
+
+int ShowStreamingBrowser(const char* url)
+{
+    if (!Bind_GetQpAuto())
+        return 0;
+    Bind_ShowStreamingBrowser(url);
+    return 1;
+}
+
+int OpenUrlSignedIn(const char* url, const char* extraCookies)
+{
+    if (!Bind_GetQpAuto())
+        return 0;
+    Bind_OpenUrlSignedIn(url, extraCookies);
+    return 1;
+}
+
+// The peer server failed at login: the session has told the user; the login
+// ends as cancelled and start-up then shuts down once.
+void EndLoginAfterPeerFailure()
+{
+    if (HWND dialog = Login_GetDialog())
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+} // namespace
+
+void Program_InstallLinks(void)
+{
+    SvcUrl_Install();
+    Session_Install();
+
+    SESSIONPEERSERVER peer = {HttpSvr_Start, HttpSvr_Stop, EndLoginAfterPeerFailure};
+    Session_SetPeerServer(&peer);
+
+    NETREQLINK net = {};
+    net.GetServerBase = ServerBase;
+    net.GetUserNumber = UserNumber;
+    net.GetStoredPassword = StoredPassword;
+    net.GetHomeDomain = Config_GetHomeDomain;
+    net.GetLocalPort = LocalPort;
+    net.GetPrivateIpFlag = PrivateIpFlag;
+    net.GetLocalUrl = LocalUrl;
+    net.SetLocalAddress = SetLocalAddress;
+    net.GetLoginAuth = LoginAuth;
+    net.BuildSessionCookie = BuildSessionCookie;
+    net.IsTalvoEdition = Config_IsTalvoEdition;
+    net.GetServiceUrl = ServiceUrl;
+    net.GetOfflineMessageUrl = OfflineMessageUrl;
+    NetLink_Install(&net);
+
+    HTTPSVRLINK server = {};
+    server.GetUserNumber = UserNumber;
+    server.GetStatusIndex = OwnStatusIndex;
+    server.GetStatusName = Main_GetStatusName;
+    server.GetPrivateIpFlag = PrivateIpFlag;
+    server.IsSecureMode = Skin_IsSecureP2PMode;
+    HttpSvrLink_Install(&server);
+
+    SETTINGSLINK settings = {};
+    settings.GetMainWindow = Main_GetWindow;
+    settings.GetItemProperty = ItemProperty;
+    settings.ShowBrowserDialog = ShowBrowserDialog;
+    settings.ShowStreamingBrowser = ShowStreamingBrowser;
+    settings.OpenUrlSignedIn = OpenUrlSignedIn;
+    settings.OpenMailWrite = SvcUrl_OpenMailWrite;
+    SettingsLink_Install(&settings);
+}

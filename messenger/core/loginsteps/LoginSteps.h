@@ -1,0 +1,28 @@
+// The after-login step machine (WM_LOGINCOMMAND), logout (WM_LOGOUTCOMMAND)
+// and the buddy-list file.
+#ifndef LOGIN_STEPS_H
+#define LOGIN_STEPS_H
+
+#include <windows.h>
+
+class CNetRequest;
+
+int Main_OnLoginCommand(UINT step, LPARAM lParam);
+void Main_AfterLogin(void);
+int Login_GetUserClass(void);
+void Login_RunZDockMigration(void);
+
+int Main_OnLogoutCommand(int command, LPARAM lParam);
+void Main_BeginLogout(int mode);
+INT_PTR CALLBACK Main_LogoutDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+// The logout dialog while it runs, else NULL.
+HWND Main_GetLogoutDialog(void);
+
+int SaveBuddyList(int upload);
+void Main_UploadBuddyList(void);
+CNetRequest* Main_MakeBuddyListUpload(void);
+
+// "HomeURL" of the last channel reply, or "".
+const char* Main_GetHomeUrl(void);
+
+#endif

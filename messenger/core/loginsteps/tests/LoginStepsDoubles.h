@@ -1,0 +1,17 @@
+// What the steps asked of start-up, the main window and presence.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+struct DoubleCalls {
+    int AskAuth = 0;
+    std::vector<int> AnswerAuth;
+    std::vector<UINT> PollIntervals;
+    int StatusRefreshStarts = 0;
+    std::vector<HWND> TrayDeletes;
+};
+
+extern DoubleCalls g_Doubles;

@@ -1,0 +1,264 @@
+// WM_COMMAND of the main window: menu and button picks, tray choices,
+// replies of requests addressed to the main window, and requests of other
+// modules.
+#include "MainWindow.h"
+#include "MainWindowInternal.h"
+#include "MainWndIds.h"
+
+#include "Base64.h"
+#include "MainMessages.h"
+#include "MainState.h"
+#include "OptionStore.h"
+#include "ProgramIni.h"
+#include "RdfRequest.h"
+#include "ResString.h"
+#include "ServerPurge.h"
+#include "ServiceConfig.h"
+#include "ServiceUrl.h"
+#include "Session.h"
+#include "rdflib.h"
+
+#include "login/LoginDialog.h"
+#include "loginsteps/LoginSteps.h"
+#include "presence/PresenceSync.h"
+#include "profile/IdleAway.h"
+
+#include <new>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT kShowMessageManager = 40055;
+const UINT kPollServerMessages = 40124;
+const UINT kServerMessagesReply = 40125;
+const UINT kUserActivity = 40203;
+const UINT kSaveBuddyList = 40157;
+const UINT kBannerRefresh = 40170;
+const UINT kBannerListReply = 40161;
+const UINT kOnlineRegistration = 40347;
+const UINT kOnlineOptionsPage = 40346;
+const UINT kLoginNotice = 40357;
+const UINT kNewMailCheck = 40463;
+const UINT kPop3MailCheck = 40464;
+const UINT kStateControl = 40480;
+const UINT kStateButton = 40111;
+
+const int kServerMessagesService = 0x300;
+const int kBannerService = 0xA00;
+const int kNoticeService = 0xB00;
+const int kNewMailService = 0x1003;
+
+const WPARAM kPresenceUploadStatus = 40381;
+const WPARAM kPresenceAskWatchers = 40413;
+const WPARAM kPresenceOnline = 40415;
+
+// The request layer owns a sent request; replies come back as WM_COMMAND.
+void SendRequest(HWND owner, const char* url, UINT replyCommand, bool silent)
+{
+    CRdfRequest* request = new (std::nothrow) CRdfRequest(url, 0);
+    if (!request)
+        return;
+    if (owner)
+        request->SetOwner(owner, WM_COMMAND, replyCommand);
+    request->SetRunReplyCommands(1);
+    if (silent)
+        request->SetMode(kNetModeSilent);
+    request->Send();
+}
+
+void SendServiceRequest(HWND owner, int serviceId, UINT replyCommand, bool silent)
+{
+    char url[kServiceUrlSize];
+    if (SvcUrl_GetUrl(url, sizeof(url), serviceId, "", nullptr))
+        SendRequest(owner, url, replyCommand, silent);
+}
+
+void ConfirmExit(HWND window)
+{
+    const std::string question = Util_GetResString(IDS_EXIT_QUESTION, 1);
+    const std::string caption = Util_GetResString(IDS_EXIT_CAPTION, 1);
+    if (MessageBoxA(window, question.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        PostMessageA(window, WM_LOGOUTCOMMAND, LOGOUT_EXIT, 1);
+}
+
+void ShowMainWindow(HWND window, LPARAM lParam)
+{
+    ShowWindow(window, SW_SHOW);
+    if (lParam == 1 || Main_IsNewMessageFlashing())
+        PostMessageA(window, WM_COMMAND, kShowMessageManager, 0);
+    SetForegroundWindow(window);
+}
+
+void BringToFront(HWND window)
+{
+    HWND target = Main_GetLogoutDialog();
+    if (!target && g_Session.GetOnlineState() == 0)
+        target = Login_GetDialog();
+    if (!target)
+        target = window;
+    ShowWindow(target, SW_SHOW);
+    SetWindowPos(target, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(target, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Opt_ApplyTopWindow();
+    SetForegroundWindow(target);
+    SetActiveWindow(target);
+    SetFocus(target);
+}
+
+void SetOwnPresence(HWND window, int code)
+{
+    // Online picked from a menu drops the custom state (-1).
+    g_Session.SetOnlineState(code == 1 ? -1 : code);
+    PostMessageA(window, WM_PRESENCECOMMAND, kPresenceUploadStatus, 0);
+    PostMessageA(window, WM_PRESENCECOMMAND, kPresenceAskWatchers, 0);
+    Main_ShowOwnStatus(g_Session.GetOnlineState());
+}
+
+bool RunPresenceCommand(HWND window, UINT id)
+{
+    for (size_t i = 0; i < kPresenceCommandCount; ++i) {
+        if (kPresenceCommands[i].CommandId == id) {
+            SetOwnPresence(window, kPresenceCommands[i].Code);
+            return true;
+        }
+    }
+    return false;
+}
+
+void OnServerMessages(LPARAM lParam)
+{
+    if (Main_CheckPurge(reinterpret_cast<RDF_Resource>(lParam)))
+        return;
+    Main_UploadBuddyList();
+}
+
+void RegisterOnlineSearch(HWND window)
+{
+    RDF_Resource option = RDF_GetResource(RDFLib_GetDB(), "QP:OnlineOption", 0);
+    const char* value = option ? RDF_GetProperty(option, "OnlineOption") : nullptr;
+    if (!value)
+        PostMessageA(window, WM_COMMAND, kOnlineOptionsPage, 0);
+}
+
+void FetchLoginNotice(HWND window, LPARAM lParam)
+{
+    PostMessageA(window, WM_PRESENCECOMMAND, kPresenceOnline, 0);
+    char url[kServiceUrlSize] = "";
+    if (lParam == 1)
+        Config_GetUrlKey(url, sizeof(url), "WelcomeNotice", "");
+    if (!url[0] && !SvcUrl_GetUrl(url, sizeof(url), kNoticeService, "", nullptr))
+        url[0] = '\0';
+    // Its commands run; no command takes the reply.
+    if (url[0])
+        SendRequest(nullptr, url, 0, false);
+}
+
+std::string ReadUserString(const char* section, const char* key)
+{
+    char value[260] = "";
+    Util_ReadIniString(section, key, "", value, sizeof(value));
+    return value;
+}
+
+void CheckPop3Mail(HWND window)
+{
+    char section[260];
+    if (!Util_GetUserSection(g_Session.GetLoginId(), section, sizeof(section)))
+        return;
+    if (!Util_ReadIniInt(section, "CheckEMail", 0))
+        return;
+    int minutes = Util_ReadIniInt(section, "EMailCheckInterval", 0);
+    if (minutes < 1)
+        minutes = 1;
+    const std::string user = ReadUserString(section, "EMailUser");
+    if (user.empty())
+        return;
+    const std::string stored = ReadUserString(section, "EMailPassword");
+    if (stored.empty())
+        return;
+    std::vector<char> password(stored.size() / 4 * 3 + 4, '\0');
+    if (Base64_Decode(stored.c_str(), password.data()) < 0)
+        return;
+    const std::string server = ReadUserString(section, "Pop3Server");
+    if (server.empty())
+        return;
+    const std::string url = "pop3://" + user + ":" + password.data() + "@" + server;
+    SecureZeroMemory(password.data(), password.size());
+    SendRequest(window, url.c_str(), kServerMessagesReply, true);
+    SetTimer(window, kPop3MailCheck, static_cast<UINT>(minutes) * 60000u, nullptr);
+}
+
+} // namespace
+
+int Main_ShowOwnStatus(int statusIndex)
+{
+    Main_SetTrayTip(statusIndex);
+    HWND window = Main_GetWindow();
+    for (UINT id : {kStateControl, kStateButton}) {
+        if (HWND control = window ? GetDlgItem(window, static_cast<int>(id)) : nullptr) {
+            SetWindowTextA(control, Main_GetStatusName(statusIndex));
+            InvalidateRect(control, nullptr, TRUE);
+        }
+    }
+    return 1;
+}
+
+LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    if (RunPresenceCommand(window, id))
+        return 1;
+    switch (id) {
+    case CMD_EXIT:
+        ConfirmExit(window);
+        break;
+    case CMD_SHOW_MAIN:
+        ShowMainWindow(window, lParam);
+        break;
+    case CMD_HIDE_TO_TRAY:
+        ShowWindow(window, SW_HIDE);
+        break;
+    case CMD_BRING_TO_FRONT:
+        BringToFront(window);
+        break;
+    case kUserActivity:
+        Main_OnUserActivity();
+        break;
+    case kPollServerMessages:
+        // A poll that fails is tried again on the next tick, without a box
+        // every time.
+        if (g_Session.GetOnlineState() != 0)
+            SendServiceRequest(window, kServerMessagesService, kServerMessagesReply, true);
+        break;
+    case kServerMessagesReply:
+        OnServerMessages(lParam);
+        break;
+    case kSaveBuddyList:
+        SaveBuddyList(0);
+        break;
+    case kBannerRefresh:
+        SendServiceRequest(window, kBannerService, kBannerListReply, true);
+        break;
+    case kOnlineRegistration:
+        RegisterOnlineSearch(window);
+        break;
+    case kLoginNotice:
+        FetchLoginNotice(window, lParam);
+        break;
+    case kNewMailCheck:
+        SendServiceRequest(window, kNewMailService, kServerMessagesReply, true);
+        break;
+    case kPop3MailCheck:
+        CheckPop3Mail(window);
+        break;
+    case MAINCTL_SEARCH_BUTTON:
+        Main_RunSearch(window);
+        break;
+    default:
+        break;
+    }
+    return 1;
+}

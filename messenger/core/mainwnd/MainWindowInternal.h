@@ -1,0 +1,61 @@
+// What the main window's window procedure and command handler
+// share inside this library.
+#pragma once
+
+#include <windows.h>
+
+// Control ids of the main window's own controls and buttons.
+enum {
+    MAINCTL_SEND_MESSAGE = 40007,
+    MAINCTL_CHAT = 40008,
+    MAINCTL_FIND_USERS = 40033,
+    MAINCTL_BUTTON_40095 = 40095,
+    MAINCTL_BUTTON_40099 = 40099,
+    MAINCTL_CHANNEL_EDITOR = 40207,
+    MAINCTL_BUTTON_40338 = 40338,
+    MAINCTL_SEARCH_INDEX = 40371,
+    MAINCTL_SEARCH_BUTTON = 40372,
+    MAINCTL_SEARCH_EDIT = 40370
+};
+
+// Hit-test code of a point (screen coordinates) of a window whose rectangle
+// is given: one of the HT codes, or HTNOWHERE when the default window
+// procedure is to answer.
+LRESULT Main_HitTest(const RECT* windowRect, POINT point, int hasSkinRegion);
+
+// Background cache of WM_ERASEBKGND, per activation state.
+void Main_EraseBackground(HWND window, HDC dc);
+void Main_DropBackgrounds(void);
+// For tests and leak checks: the cached bitmap of a state (1 active), or null.
+HBITMAP Main_GetCachedBackground(int active);
+
+void Main_DrawItem(HWND window, const DRAWITEMSTRUCT* item);
+LRESULT Main_OnCtlColor(HDC dc, HWND control);
+void Main_PaintWindow(HWND window);
+// Window region after a size change.
+void Main_ApplyRegion(HWND window);
+
+// The search box of the skin item, subclassed and holding its record.
+HWND Main_CreateSearchEdit(HWND owner, char* caption, size_t captionSize);
+// Command 40372: search with the box's text.
+void Main_RunSearch(HWND owner);
+
+// Ends the tooltip hook; the tooltip window goes with its owner.
+void Main_EndToolTips(void);
+// The icons and texts the tray needs again after TaskbarCreated.
+void Main_ReAddTrayIcon(HWND window);
+
+HINSTANCE Main_GetInstanceOf(HWND window);
+// The controls die with the window; the skin items must not keep them.
+void Main_ForgetControls(void);
+
+struct tagNMTTDISPINFOA;
+void Main_GetToolTipText(tagNMTTDISPINFOA* info);
+
+// The presence items of the tray and status menus and the code each sets.
+struct PresenceCommand {
+    UINT CommandId;
+    int Code;
+};
+extern const PresenceCommand kPresenceCommands[];
+extern const size_t kPresenceCommandCount;

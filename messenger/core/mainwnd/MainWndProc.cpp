@@ -1,0 +1,196 @@
+// The main window's procedure: every step machine, command, timer and
+// notification of the program arrives here and goes to its handler.
+#include "MainWindow.h"
+#include "MainWindowInternal.h"
+
+#include "BindQpAuto.h"
+#include "LogFile.h"
+#include "MainMessages.h"
+#include "MainState.h"
+#include "ProgramIni.h"
+#include "SkinLayout.h"
+#include "SkinMainWindow.h"
+#include "SkinRes.h"
+
+#include "loginsteps/LoginSteps.h"
+#include "presence/PresenceSync.h"
+#include "startup/StartUp.h"
+
+#include <commctrl.h>
+
+namespace {
+
+const UINT_PTR kMemoryLogTimer = 40471;
+const UINT kDeleteSelectedItem = 40015;
+
+void OnCreate(HWND window)
+{
+    Main_SetWindow(window);
+    const int interval = Util_ReadDefaultInt("MemLogInterval", 0);
+    if (interval > 0)
+        SetTimer(window, kMemoryLogTimer, static_cast<UINT>(interval), nullptr);
+}
+
+void OnDestroy(HWND window)
+{
+    KillTimer(window, kMemoryLogTimer);
+    // Thread timers would outlive the window.
+    Main_StopPresenceTimers();
+    // A window that goes without a logout (a server notice) must not leave
+    // its icon in the tray.
+    Main_TrayDelete(window);
+    Main_EndToolTips();
+    PostQuitMessage(0);
+    Main_DropBackgrounds();
+    Main_ForgetControls();
+    Bind_FreeQpAuto();
+    Main_SetWindow(nullptr);
+}
+
+LRESULT OnGetMinMaxInfo(MINMAXINFO* info)
+{
+    info->ptMaxSize.x = GetSystemMetrics(SM_CXMAXIMIZED);
+    info->ptMaxSize.y = GetSystemMetrics(SM_CYMAXIMIZED);
+    info->ptMaxPosition.x = 0;
+    info->ptMaxPosition.y = 0;
+    int width = 0;
+    int height = 0;
+    Skin_GetMainMinSize(&width, &height);
+    info->ptMinTrackSize.x = width;
+    info->ptMinTrackSize.y = height;
+    info->ptMaxTrackSize.x = GetSystemMetrics(SM_CXMAXTRACK);
+    info->ptMaxTrackSize.y = GetSystemMetrics(SM_CYMAXTRACK);
+    return 0;
+}
+
+LRESULT OnNotify(HWND window, NMHDR* header)
+{
+    switch (header->code) {
+    case TTN_GETDISPINFOA:
+        Main_GetToolTipText(reinterpret_cast<NMTTDISPINFOA*>(header));
+        return 0;
+    case TVN_SELCHANGINGA:
+    case TVN_SELCHANGINGW:
+        // The panes select items on click themselves.
+        return reinterpret_cast<NMTREEVIEWA*>(header)->action == TVC_BYMOUSE ? 1 : 0;
+    case TVN_KEYDOWN:
+        if (reinterpret_cast<NMTVKEYDOWN*>(header)->wVKey == VK_DELETE)
+            PostMessageA(window, WM_COMMAND, kDeleteSelectedItem, 0);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+LRESULT OnHitTest(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    const POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const LRESULT code = Main_HitTest(&rect, point, Main_GetMainSkin()->Region != nullptr);
+    return code != HTNOWHERE ? code : DefWindowProcA(window, WM_NCHITTEST, wParam, lParam);
+}
+
+} // namespace
+
+LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const UINT taskbarCreated = Main_GetTaskbarCreatedMessage();
+    if (taskbarCreated && message == taskbarCreated) {
+        Main_ReAddTrayIcon(window);
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    switch (message) {
+    case WM_CREATE:
+        OnCreate(window);
+        return 0;
+    case WM_DESTROY:
+        OnDestroy(window);
+        return 0;
+    case WM_SIZE:
+        Main_ApplyRegion(window);
+        Main_LayoutControls(window, LOWORD(lParam), HIWORD(lParam));
+        return 0;
+    case WM_PAINT:
+        Main_PaintWindow(window);
+        return 0;
+    case WM_CLOSE:
+        PostMessageA(window, WM_COMMAND, CMD_EXIT, 0);
+        return 0;
+    case WM_QUERYENDSESSION:
+        return 1;
+    case WM_ERASEBKGND:
+        Main_EraseBackground(window, reinterpret_cast<HDC>(wParam));
+        return 1;
+    case WM_ENDSESSION:
+        // FALSE means the session goes on after all.
+        if (wParam)
+            Main_BeginLogout(5);
+        return 0;
+    case WM_GETMINMAXINFO:
+        return OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
+    case WM_DRAWITEM:
+        Main_DrawItem(window, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return 0;
+    case WM_COPYDATA:
+        return Main_OnCopyData(window, reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+    case WM_NOTIFY:
+        return OnNotify(window, reinterpret_cast<NMHDR*>(lParam));
+    case WM_NCHITTEST:
+        return OnHitTest(window, wParam, lParam);
+    case WM_NCACTIVATE:
+        // The background differs by activation state.
+        InvalidateRect(window, nullptr, TRUE);
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_COMMAND:
+        return Main_OnCommand(window, wParam, lParam);
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            PostMessageA(window, WM_COMMAND, CMD_HIDE_TO_TRAY, 0);
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_TIMER:
+        Main_OnTimer(static_cast<UINT>(wParam));
+        return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        return Main_OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_PPCHAT:
+    case WM_APPBARNOTIFY:
+    case WM_URLCOMMAND:
+    case WM_URLWATCHNOTIFY:
+        return 0;
+    case WM_LOGINCOMMAND: {
+        g_LogFile.Printf("WM_LOGINCOMMAND wParam=0x%0X,%d starts\n", static_cast<unsigned>(wParam),
+                         static_cast<int>(wParam));
+        const int result = Main_OnLoginCommand(static_cast<UINT>(wParam), lParam);
+        g_LogFile.Printf("WM_LOGINCOMMAND wParam=0x%0X,%d ends\n", static_cast<unsigned>(wParam),
+                         static_cast<int>(wParam));
+        return result;
+    }
+    case WM_LOGOUTCOMMAND:
+        // Logout commands are ids above 32767: sign-extending their low word
+        // would turn them into negative numbers no handler knows.
+        return Main_OnLogoutCommand(LOWORD(wParam), lParam);
+    case WM_PRESENCECOMMAND:
+        return Main_OnPresenceCommand(wParam, lParam);
+    case WM_TRAYNOTIFY:
+        Main_OnTrayNotify(window, static_cast<UINT>(wParam), static_cast<UINT>(lParam));
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+ATOM Main_RegisterClassEx(WNDCLASSEXA* windowClass)
+{
+    windowClass->cbSize = sizeof(WNDCLASSEXA);
+    windowClass->hIconSm = GetAppIconSM();
+    return RegisterClassExA(windowClass);
+}
+
+INT_PTR CALLBACK Main_OwnerDlgProc(HWND, UINT, WPARAM, LPARAM)
+{
+    return 0;
+}

@@ -1,0 +1,128 @@
+#include "MainWndDoubles.h"
+
+#include "login/LoginDialog.h"
+#include "loginsteps/LoginSteps.h"
+#include "presence/PresenceSync.h"
+#include "profile/IdleAway.h"
+#include "startup/StartUp.h"
+
+namespace {
+
+HWND g_LoginDialog;
+HWND g_LogoutDialog;
+int g_Flashing;
+
+long long Record(const char* name, long long first = 0, long long second = 0)
+{
+    Double_Calls().push_back({name, first, second});
+    return 1;
+}
+
+} // namespace
+
+std::vector<DoubleCall>& Double_Calls(void)
+{
+    static std::vector<DoubleCall> calls;
+    return calls;
+}
+
+void Double_Reset(void)
+{
+    Double_Calls().clear();
+}
+
+std::vector<DoubleCall> Double_CallsOf(const std::string& name)
+{
+    std::vector<DoubleCall> found;
+    for (const DoubleCall& call : Double_Calls()) {
+        if (call.Name == name)
+            found.push_back(call);
+    }
+    return found;
+}
+
+void Double_SetLoginDialog(HWND dialog)
+{
+    g_LoginDialog = dialog;
+}
+
+void Double_SetLogoutDialog(HWND dialog)
+{
+    g_LogoutDialog = dialog;
+}
+
+void Double_SetFlashing(int flashing)
+{
+    g_Flashing = flashing;
+}
+
+LRESULT Main_OnCopyData(HWND, const COPYDATASTRUCT* data)
+{
+    Record("Main_OnCopyData", data ? static_cast<long long>(data->dwData) : -1, data ? data->cbData : 0);
+    return 1;
+}
+
+int Main_OnLoginCommand(UINT step, LPARAM lParam)
+{
+    Record("Main_OnLoginCommand", step, lParam);
+    return 7;
+}
+
+int Main_OnLogoutCommand(int command, LPARAM lParam)
+{
+    Record("Main_OnLogoutCommand", command, lParam);
+    return 8;
+}
+
+void Main_BeginLogout(int mode)
+{
+    Record("Main_BeginLogout", mode);
+}
+
+HWND Main_GetLogoutDialog(void)
+{
+    return g_LogoutDialog;
+}
+
+HWND Login_GetDialog(void)
+{
+    return g_LoginDialog;
+}
+
+int SaveBuddyList(int upload)
+{
+    Record("SaveBuddyList", upload);
+    return 1;
+}
+
+void Main_UploadBuddyList(void)
+{
+    Record("Main_UploadBuddyList");
+}
+
+int Main_OnPresenceCommand(WPARAM wParam, LPARAM lParam)
+{
+    Record("Main_OnPresenceCommand", static_cast<long long>(wParam), lParam);
+    return 9;
+}
+
+void Main_StopPresenceTimers(void)
+{
+    Record("Main_StopPresenceTimers");
+}
+
+int Main_IsNewMessageFlashing(void)
+{
+    return g_Flashing;
+}
+
+int Main_OnTimer(UINT timerId)
+{
+    Record("Main_OnTimer", timerId);
+    return 1;
+}
+
+void Main_OnUserActivity(void)
+{
+    Record("Main_OnUserActivity");
+}

@@ -1,0 +1,26 @@
+// Stand-ins for the handlers of the other main-program modules, which the
+// program links beside this library: each records that it was called and
+// with what.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+struct DoubleCall {
+    std::string Name;
+    long long First;
+    long long Second;
+};
+
+std::vector<DoubleCall>& Double_Calls(void);
+void Double_Reset(void);
+// Calls of that name, in order.
+std::vector<DoubleCall> Double_CallsOf(const std::string& name);
+
+// What the login and logout dialog doubles report as open.
+void Double_SetLoginDialog(HWND dialog);
+void Double_SetLogoutDialog(HWND dialog);
+// What the new-message flash double reports.
+void Double_SetFlashing(int flashing);

@@ -1,0 +1,123 @@
+#include "MainWindowInternal.h"
+#include "MainWndFixture.h"
+
+#include "SkinBranding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<LPARAM> g_Searches;
+WNDPROC g_MainProc;
+
+// Keeps the search command from opening a browser; records who sent it.
+LRESULT CALLBACK RecordSearch(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && LOWORD(wParam) == MAINCTL_SEARCH_BUTTON) {
+        g_Searches.push_back(lParam);
+        return 1;
+    }
+    return CallWindowProcA(g_MainProc, window, message, wParam, lParam);
+}
+
+class SearchEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(nullptr, m_Main.Window());
+        m_Edit = m_Main.Control(MAINCTL_SEARCH_EDIT);
+        ASSERT_NE(nullptr, m_Edit);
+        g_Searches.clear();
+        g_MainProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(m_Main.Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordSearch)));
+        char hint[512] = "";
+        Skin_GetSearchTitle(hint, sizeof(hint));
+        m_Hint = hint;
+        ASSERT_FALSE(m_Hint.empty());
+    }
+    void TearDown() override
+    {
+        SetWindowLongPtrA(m_Main.Window(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_MainProc));
+    }
+
+    std::string Text() const
+    {
+        char text[512] = "";
+        GetWindowTextA(m_Edit, text, sizeof(text));
+        return text;
+    }
+
+    void Type(const char* text)
+    {
+        for (const char* p = text; *p; ++p) {
+            SendMessageA(m_Edit, WM_KEYDOWN, static_cast<WPARAM>(toupper(*p)), 0);
+            SendMessageA(m_Edit, WM_CHAR, static_cast<WPARAM>(*p), 0);
+            SendMessageA(m_Edit, WM_KEYUP, static_cast<WPARAM>(toupper(*p)), 0);
+        }
+    }
+
+    void PressEnter()
+    {
+        SendMessageA(m_Edit, WM_KEYDOWN, VK_RETURN, 0);
+        SendMessageA(m_Edit, WM_CHAR, '\r', 0);
+        SendMessageA(m_Edit, WM_KEYUP, VK_RETURN, 0);
+    }
+
+    CMainWindowFixture m_Main;
+    HWND m_Edit = nullptr;
+    std::string m_Hint;
+};
+
+TEST_F(SearchEditTest, TheHintShowsWhileTheFocusIsElsewhere)
+{
+    EXPECT_EQ(m_Hint, Text()) << "the box starts with the hint";
+    SetFocus(m_Edit);
+    EXPECT_EQ("", Text()) << "focus empties the box";
+    Type("abc");
+    SetFocus(m_Main.Window());
+    EXPECT_EQ(m_Hint, Text()) << "leaving restores the hint";
+}
+
+TEST_F(SearchEditTest, EnterRightAfterClickingInDoesNotSearch)
+{
+    SetFocus(m_Edit);
+    PressEnter();
+    PressEnter();
+    EXPECT_TRUE(g_Searches.empty()) << "searches sent: " << g_Searches.size();
+}
+
+TEST_F(SearchEditTest, TypedTextAndEnterSendsTheSearchCommandOnce)
+{
+    SetFocus(m_Edit);
+    Type("quill");
+    EXPECT_EQ("quill", Text());
+    PressEnter();
+    ASSERT_EQ(1u, g_Searches.size());
+    EXPECT_EQ(reinterpret_cast<LPARAM>(m_Edit), g_Searches[0]) << "sent by the search box";
+    EXPECT_EQ("quill", Text()) << "Enter adds no line end";
+}
+
+TEST_F(SearchEditTest, TypingBackTheHintIsNoSearch)
+{
+    SetFocus(m_Edit);
+    SetWindowTextA(m_Edit, m_Hint.c_str());
+    Type("");
+    SendMessageA(m_Edit, WM_KEYDOWN, VK_END, 0);
+    PressEnter();
+    EXPECT_TRUE(g_Searches.empty());
+}
+
+TEST_F(SearchEditTest, LeavingForTheSearchButtonKeepsTheText)
+{
+    HWND button = m_Main.Control(MAINCTL_SEARCH_BUTTON);
+    ASSERT_NE(nullptr, button) << "the skin's search button";
+    SetFocus(m_Edit);
+    Type("kept");
+    SetFocus(button);
+    EXPECT_EQ("kept", Text());
+}
+
+} // namespace

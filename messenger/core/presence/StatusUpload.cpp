@@ -1,0 +1,51 @@
+// The own status and privacy option, uploaded to the presence server.
+#include "PresenceInternal.h"
+#include "StatusBody.h"
+
+#include "LangResIds.h"
+#include "RdfRequest.h"
+#include "ResString.h"
+#include "ServiceUrl.h"
+#include "Session.h"
+#include "rdflib.h"
+
+namespace {
+
+// The names the presence server knows, by own status code.
+const char* const kOwnStatusNames[] = {"Offline", "Online", "Busy", "Sad", "Absent", "Waiting"};
+
+const char* OwnStatusName(int code)
+{
+    const int count = static_cast<int>(sizeof kOwnStatusNames / sizeof kOwnStatusNames[0]);
+    return code >= 0 && code < count ? kOwnStatusNames[code] : nullptr;
+}
+
+const char* LoginText(const char* name)
+{
+    const char* value = g_Session.GetLoginProperty(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+int Presence_UploadOwnStatus(void)
+{
+    CStatusFields fields;
+    fields.Status = OwnStatusName(g_Session.GetOnlineState());
+    if (!fields.Status)
+        return 0;
+    RDF_Resource privacy = RDF_GetResource(RDFLib_GetDB(), Util_GetResString(IDS_RES_PRIVACYLIST, 0), 1);
+    fields.Privacy = RDF_GetProperty(privacy, "Option");
+    if (!fields.Privacy)
+        fields.Privacy = "AllowAllUsers";
+    fields.NickName = LoginText("NickName");
+    fields.RealName = LoginText("RealName");
+    fields.UserDefined = g_Session.GetLoginProperty("UserDefined");
+    fields.RedirCS = LoginText("RedirCS");
+
+    char url[kServiceUrlSize];
+    CRdfRequest* request = Presence_NewRequest(SvcUrl_GetUrl(url, sizeof url, kServiceSetStatus, nullptr, nullptr),
+                                               PRESENCE_UPLOAD_REPLY);
+    request->AddPostText(Presence_BuildStatusBody(fields).c_str());
+    return request->Send();
+}

@@ -1,0 +1,28 @@
+#include "PresenceDoubles.h"
+
+#include "loginsteps/LoginSteps.h"
+#include "mainwnd/MainWindow.h"
+#include "profile/IdleAway.h"
+
+CPresenceDoubles g_Doubles;
+
+void Main_UploadBuddyList(void)
+{
+    ++g_Doubles.BuddyListUploads;
+}
+
+int Main_IsAutoAway(void)
+{
+    return g_Doubles.AutoAway;
+}
+
+void Main_TrayModify(HWND, UINT, HICON icon, const char*)
+{
+    g_Doubles.Tray.push_back({icon, -1});
+}
+
+int Main_SetTrayTip(int statusIndex)
+{
+    g_Doubles.Tray.push_back({nullptr, statusIndex});
+    return 1;
+}

@@ -1,0 +1,20 @@
+// What the presence module asked of the login steps, the idle watch and the
+// main window during a test.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+struct CTrayChange {
+    HICON Icon;    // Main_TrayModify
+    int Status;    // Main_SetTrayTip, -1 for a Main_TrayModify
+};
+
+struct CPresenceDoubles {
+    int BuddyListUploads = 0;
+    int AutoAway = 0;
+    std::vector<CTrayChange> Tray;
+};
+
+extern CPresenceDoubles g_Doubles;

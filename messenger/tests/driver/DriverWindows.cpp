@@ -1,0 +1,191 @@
+#include "DriverWindows.h"
+
+#include "PngFile.h"
+#include "WindowShot.h"
+
+#include <cstring>
+
+namespace {
+
+// Long enough for a busy program, short enough that a hung one does not
+// hang the driver.
+const DWORD kAnswerTimeoutMs = 5000;
+const DWORD kPollMs = 50;
+
+bool Matches(HWND window, const CWindowQuery& query)
+{
+    if (!IsWindow(window))
+        return false;
+    if (query.VisibleOnly && !IsWindowVisible(window))
+        return false;
+    if (query.ProcessId && Drive_GetProcessId(window) != query.ProcessId)
+        return false;
+    if (!query.ClassName.empty() && _stricmp(Drive_GetClassName(window).c_str(), query.ClassName.c_str()) != 0)
+        return false;
+    if (!query.Title.empty()) {
+        // Top-level captions are kept by the system, so this never waits
+        // on the window's thread.
+        char title[512] = "";
+        GetWindowTextA(window, title, sizeof(title));
+        if (query.Title != title)
+            return false;
+    }
+    return true;
+}
+
+struct CListContext {
+    const CWindowQuery* Query;
+    std::vector<HWND>* Found;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM context)
+{
+    CListContext* list = reinterpret_cast<CListContext*>(context);
+    if (Matches(window, *list->Query))
+        list->Found->push_back(window);
+    return TRUE;
+}
+
+// Waits until the test holds or the time is over; the test runs at least
+// once and once more at the end.
+template <typename Test>
+bool WaitUntil(DWORD timeoutMs, const DRIVE_IDLEPROC& idle, Test test)
+{
+    const ULONGLONG end = GetTickCount64() + timeoutMs;
+    for (;;) {
+        if (test())
+            return true;
+        if (GetTickCount64() >= end)
+            return false;
+        if (idle)
+            idle();
+        Sleep(idle ? 5 : kPollMs);
+    }
+}
+
+HWND TargetOf(HWND window, int controlId)
+{
+    if (!IsWindow(window))
+        return nullptr;
+    return controlId < 0 ? window : GetDlgItem(window, controlId);
+}
+
+}  // namespace
+
+std::vector<HWND> Drive_ListWindows(const CWindowQuery& query)
+{
+    std::vector<HWND> found;
+    if (query.Handle) {
+        if (Matches(query.Handle, query))
+            found.push_back(query.Handle);
+        return found;
+    }
+    CListContext context = {&query, &found};
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&context));
+    return found;
+}
+
+HWND Drive_FindWindow(const CWindowQuery& query)
+{
+    const std::vector<HWND> found = Drive_ListWindows(query);
+    return found.empty() ? nullptr : found.front();
+}
+
+HWND Drive_WaitWindow(const CWindowQuery& query, DWORD timeoutMs, const DRIVE_IDLEPROC& idle)
+{
+    HWND found = nullptr;
+    WaitUntil(timeoutMs, idle, [&]() { return (found = Drive_FindWindow(query)) != nullptr; });
+    return found;
+}
+
+int Drive_WaitGone(const CWindowQuery& query, DWORD timeoutMs, const DRIVE_IDLEPROC& idle)
+{
+    return WaitUntil(timeoutMs, idle, [&]() { return Drive_FindWindow(query) == nullptr; }) ? 1 : 0;
+}
+
+std::string Drive_GetClassName(HWND window)
+{
+    char name[256] = "";
+    GetClassNameA(window, name, sizeof(name));
+    return name;
+}
+
+DWORD Drive_GetProcessId(HWND window)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process;
+}
+
+int Drive_GetText(HWND window, int controlId, std::string* text)
+{
+    text->clear();
+    HWND target = TargetOf(window, controlId);
+    if (!target)
+        return 0;
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(target, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &length))
+        return 0;
+    // Some controls report a little less than they copy; a spare byte and a
+    // bounded buffer keep the copy inside it.
+    std::vector<char> buffer(static_cast<size_t>(length) + 2, '\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(target, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
+                             SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &copied))
+        return 0;
+    buffer.back() = '\0';
+    text->assign(buffer.data());
+    return 1;
+}
+
+int Drive_Click(HWND window, int controlId)
+{
+    HWND button = TargetOf(window, controlId);
+    if (!button || !IsWindowVisible(button) || !IsWindowEnabled(button))
+        return 0;
+    return PostMessageA(button, BM_CLICK, 0, 0) ? 1 : 0;
+}
+
+int Drive_Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return IsWindow(window) && PostMessageA(window, message, wParam, lParam) ? 1 : 0;
+}
+
+int Drive_Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeoutMs, LRESULT* result)
+{
+    DWORD_PTR answer = 0;
+    if (!IsWindow(window)
+        || !SendMessageTimeoutA(window, message, wParam, lParam, SMTO_ABORTIFHUNG, timeoutMs, &answer))
+        return 0;
+    if (result)
+        *result = static_cast<LRESULT>(answer);
+    return 1;
+}
+
+int Drive_SendCopyData(HWND window, ULONG_PTR dataId, const std::string& text, DWORD timeoutMs, LRESULT* result)
+{
+    COPYDATASTRUCT data;
+    data.dwData = dataId;
+    data.cbData = static_cast<DWORD>(text.size() + 1);
+    data.lpData = const_cast<char*>(text.c_str());
+    return Drive_Send(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), timeoutMs, result);
+}
+
+int Drive_SaveShot(HWND window, const char* path)
+{
+    RECT rect;
+    if (!IsWindow(window) || !GetWindowRect(window, &rect))
+        return 0;
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0)
+        return 0;
+    // The screen as it shows, so that what covers the window shows too, as
+    // the user would see it.
+    HDC screen = GetDC(nullptr);
+    const std::vector<unsigned char> rgb = Shot_CaptureRgb(screen, rect.left, rect.top, width, height);
+    ReleaseDC(nullptr, screen);
+    if (rgb.empty())
+        return 0;
+    return Png_WriteRgb(path, rgb.data(), static_cast<size_t>(width), static_cast<size_t>(height));
+}

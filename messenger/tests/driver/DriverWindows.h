@@ -1,0 +1,58 @@
+// The hands and eyes of a user on the windows of other programs: find a
+// window, wait for it, read texts, press buttons, send commands and take a
+// picture of it.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Which top-level windows a command means. Empty fields match anything.
+struct CWindowQuery {
+    std::string ClassName;  // exact, case ignored
+    std::string Title;      // exact
+    DWORD ProcessId = 0;
+    bool VisibleOnly = false;
+    HWND Handle = nullptr;  // a known window; the other fields then test it
+};
+
+// Called between two looks while waiting, so that the caller can keep its
+// own work going (a server stepped on the same thread, a message loop).
+typedef std::function<void()> DRIVE_IDLEPROC;
+
+// Every matching top-level window, in Z order.
+std::vector<HWND> Drive_ListWindows(const CWindowQuery& query);
+HWND Drive_FindWindow(const CWindowQuery& query);
+// The first match within the time, else null.
+HWND Drive_WaitWindow(const CWindowQuery& query, DWORD timeoutMs, const DRIVE_IDLEPROC& idle = nullptr);
+// 1 once no window matches, 0 when one still does at the end of the time.
+int Drive_WaitGone(const CWindowQuery& query, DWORD timeoutMs, const DRIVE_IDLEPROC& idle = nullptr);
+
+// Class name and process of any window.
+std::string Drive_GetClassName(HWND window);
+DWORD Drive_GetProcessId(HWND window);
+
+// The text of a window or of its child control (controlId < 0: the window
+// itself), asked of the window's own thread so that edits of other programs
+// answer too. 0 when the window or control does not exist or does not
+// answer within a few seconds.
+int Drive_GetText(HWND window, int controlId, std::string* text);
+
+// Presses a button as a click would: refused (0) when the control is
+// missing, hidden or disabled. The press is queued to the window's thread,
+// so a button that opens a modal window does not hold the caller.
+int Drive_Click(HWND window, int controlId);
+
+// Queues a message (1 when queued).
+int Drive_Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Sends a message and waits at most timeoutMs for the answer; 0 on time-out
+// or when the window is gone, else 1 with the result.
+int Drive_Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeoutMs, LRESULT* result);
+// WM_COPYDATA with the text (and its terminating zero) as data.
+int Drive_SendCopyData(HWND window, ULONG_PTR dataId, const std::string& text, DWORD timeoutMs, LRESULT* result);
+
+// The window's rectangle as it shows on the screen, as a PNG file. 1 when
+// written.
+int Drive_SaveShot(HWND window, const char* path);

@@ -1,0 +1,356 @@
+// The messenger as a user runs it: one KeloMsgr.exe in a fresh installation
+// against a stand-in service that this test serves on its own thread.
+#include "MessengerInstance.h"
+#include "ProgramFolder.h"
+#include "StandinFixture.h"
+#include "StandinFiles.h"
+#include "StandinServer.h"
+#include "TestFolders.h"
+
+#include "DriverWindows.h"
+#include "MainMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+const char kMainClass[] = "Quill";
+const char kUser[] = "alice@127.0.0.1";
+const DWORD kLoginTimeoutMs = 60000;
+// The idle time is one minute, the least the setting allows.
+const DWORD kAwayTimeoutMs = 150000;
+// The logout dialog ends by its own timer after ten seconds at the latest;
+// the rest is the process leaving.
+const DWORD kLogoutTimeoutMs = 12000;
+const WPARAM kUserActivity = 40203;
+
+double SecondsSince(ULONGLONG start)
+{
+    return static_cast<double>(GetTickCount64() - start) / 1000.0;
+}
+
+class MessengerRunTest : public CStandinFixture {
+  protected:
+    void SetUp() override
+    {
+        CStandinFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        // One folder per test: the idle hook library of an earlier messenger
+        // may stay loaded in other processes, so its files cannot be
+        // overwritten.
+        m_Folder = Test_TempFolder("quill_e2e_" + std::to_string(GetCurrentProcessId()) + "_"
+                                   + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Test_RemoveTree(m_Folder);
+
+        CProgramFolderSetup setup;
+        setup.BinFolder = Standin_ProgramFolder();
+        setup.BinFolder.pop_back();
+        setup.Folder = m_Folder;
+        setup.ServiceBase = BaseUrl();
+        const CHttpReply config = Send("GET", "/config.ini");
+        ASSERT_EQ(200, config.Status);
+        setup.ConfigText = config.Body;
+        setup.UserId = "alice";
+        setup.Password = "alice-pw";
+        setup.Settings = {{"OPTION", "IdeleTimeToBeAbsent", "1"}};
+        std::string error;
+        ASSERT_EQ(1, PF_MakeProgramFolder(setup, &error)) << error;
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            printf("program log (end):\n%s\n", ProgramLogEnd().c_str());
+        m_Instances.clear();
+        CStandinFixture::TearDown();
+        Test_RemoveTree(m_Folder);
+    }
+
+    // Keeps the stand-in answering while the test waits.
+    static DRIVE_IDLEPROC Serve()
+    {
+        return []() { Standin_Step(); };
+    }
+
+    CMessengerInstance* Start(const std::string& commandLine)
+    {
+        m_Instances.emplace_back(new CMessengerInstance);
+        CMessengerInstance* instance = m_Instances.back().get();
+        EXPECT_TRUE(instance->Start(m_Folder, commandLine)) << m_Folder << " " << commandLine;
+        return instance;
+    }
+
+    CWindowQuery MainWindowOf(const CMessengerInstance& instance, bool visible)
+    {
+        CWindowQuery query;
+        query.ClassName = kMainClass;
+        query.ProcessId = instance.ProcessId();
+        query.VisibleOnly = visible;
+        return query;
+    }
+
+    // Starts the messenger and waits until its main window shows after the
+    // automatic login; null when it does not.
+    HWND StartLoggedIn(CMessengerInstance** started)
+    {
+        const ULONGLONG start = GetTickCount64();
+        CMessengerInstance* instance = Start("");
+        *started = instance;
+        HWND main = Drive_WaitWindow(MainWindowOf(*instance, true), kLoginTimeoutMs, Serve());
+        if (main)
+            printf("[ figure   ] start to logged-in main window: %.2f s\n", SecondsSince(start));
+        else
+            ADD_FAILURE() << "no main window after the automatic login; its windows:\n"
+                          << instance->DescribeWindows() << "served:\n"
+                          << ServedText();
+        return main;
+    }
+
+    // The end of the messenger's own log, for the message of a failure.
+    std::string ProgramLogEnd()
+    {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((m_Folder + "\\temp\\log*.tmp").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return "(no log)";
+        FindClose(search);
+        std::string text;
+        Standin_ReadFile(m_Folder + "\\temp\\" + found.cFileName, &text);
+        const size_t kTail = 6000;
+        return text.size() > kTail ? text.substr(text.size() - kTail) : text;
+    }
+
+    std::string ServedText()
+    {
+        std::string text;
+        Standin_ReadFile(m_ServedLog, &text);
+        return text;
+    }
+    std::vector<std::string> ServedLines()
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(ServedText());
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+    // Waits until a served line begins with the text; its index, or -1.
+    int WaitForServed(const std::string& begin, DWORD timeoutMs, size_t from = 0)
+    {
+        const ULONGLONG end = GetTickCount64() + timeoutMs;
+        for (;;) {
+            const std::vector<std::string> lines = ServedLines();
+            for (size_t i = from; i < lines.size(); ++i)
+                if (lines[i].compare(0, begin.size(), begin) == 0)
+                    return static_cast<int>(i);
+            if (GetTickCount64() >= end)
+                return -1;
+            for (int i = 0; i < 10; ++i) {
+                Standin_Step();
+                Sleep(5);
+            }
+        }
+    }
+
+    // A user's status as another user sees it on the service.
+    std::string StatusSeenBy(const std::string& cookie, const std::string& id)
+    {
+        const CHttpReply reply = Send("GET", "/Status", {cookie, "idList: " + id});
+        return Test_Attribute(reply.Body, "Status");
+    }
+    bool WaitForStatus(const std::string& cookie, const std::string& id, const std::string& status, DWORD timeoutMs)
+    {
+        const ULONGLONG end = GetTickCount64() + timeoutMs;
+        while (StatusSeenBy(cookie, id) != status) {
+            if (GetTickCount64() >= end)
+                return false;
+            for (int i = 0; i < 100; ++i) {
+                Standin_Step();
+                Sleep(5);
+            }
+        }
+        return true;
+    }
+
+    std::string m_Folder;
+    std::vector<std::unique_ptr<CMessengerInstance>> m_Instances;
+};
+
+TEST_F(MessengerRunTest, LogsInByItselfFetchesTheUsersDataInOrderAndLogsOut)
+{
+    CMessengerInstance* messenger = nullptr;
+    HWND main = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, main);
+    ASSERT_LE(0, WaitForServed("GET /Message ", 30000)) << ServedText();
+
+    // The login, then the after-login chain one request at a time.
+    const std::string user = std::string(" 200 ") + kUser;
+    const std::vector<std::string> chain = {
+        "GET /CheckConfig 200 -", "GET /AuthUser 200 -", "POST /Login" + user,
+        "GET /Resource" + user,   "GET /MyChannel" + user, "GET /Message" + user,
+    };
+    const std::vector<std::string> lines = ServedLines();
+    size_t next = 0;
+    for (const std::string& line : lines)
+        if (next < chain.size() && line == chain[next])
+            ++next;
+    EXPECT_EQ(chain.size(), next) << "missing in order: " << (next < chain.size() ? chain[next] : "") << "\nserved:\n"
+                                  << ServedText();
+    for (const std::string& line : lines)
+        EXPECT_EQ(std::string::npos, line.find(" 40")) << "a request the stand-in could not serve: " << line;
+
+    // Exit as the user chooses it: the command, then Yes in its question.
+    const size_t before = ServedLines().size();
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, CMD_EXIT, 0));
+    CWindowQuery question;
+    question.ClassName = "#32770";
+    question.ProcessId = messenger->ProcessId();
+    question.VisibleOnly = true;
+    HWND box = Drive_WaitWindow(question, 10000, Serve());
+    ASSERT_NE(nullptr, box) << "no exit question; windows:\n" << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_Click(box, IDYES)) << messenger->DescribeWindows();
+    const ULONGLONG pressed = GetTickCount64();
+    DWORD exitCode = 99;
+    ASSERT_EQ(1, messenger->WaitForExit(kLogoutTimeoutMs, Serve(), &exitCode))
+        << "still running after the logout; windows:\n" << messenger->DescribeWindows();
+    printf("[ figure   ] exit confirmed to process end: %.2f s\n", SecondsSince(pressed));
+    EXPECT_EQ(0u, exitCode);
+    EXPECT_LE(0, WaitForServed("POST /Logout" + user, 0, before)) << ServedText();
+}
+
+TEST_F(MessengerRunTest, SecondStartsHandOverToTheRunningOneAndLeave)
+{
+    CMessengerInstance* first = nullptr;
+    HWND main = StartLoggedIn(&first);
+    ASSERT_NE(nullptr, main);
+
+    CMessengerInstance* link = Start("quill://chat?QPN=bob");
+    DWORD exitCode = 99;
+    ASSERT_EQ(1, link->WaitForExit(30000, Serve(), &exitCode)) << "a start with a link stays; its windows:\n"
+                                                                 << link->DescribeWindows();
+    EXPECT_EQ(0u, exitCode) << "a start with a link";
+    EXPECT_TRUE(first->IsRunning());
+    EXPECT_TRUE(IsWindow(main));
+
+    // Put away as into the tray; a plain second start brings it back.
+    ShowWindow(main, SW_HIDE);
+    ASSERT_FALSE(IsWindowVisible(main));
+    CMessengerInstance* plain = Start("");
+    ASSERT_EQ(1, plain->WaitForExit(30000, Serve(), &exitCode)) << "a plain second start stays; its windows:\n"
+                                                                  << plain->DescribeWindows();
+    EXPECT_EQ(0u, exitCode) << "a plain second start";
+    EXPECT_EQ(main, Drive_WaitWindow(MainWindowOf(*first, true), 5000, Serve()))
+        << "the running messenger did not come to the front";
+    EXPECT_TRUE(first->IsRunning());
+}
+
+TEST_F(MessengerRunTest, GoesAwayWhenIdleAndComesBackAtTheFirstInput)
+{
+    CMessengerInstance* messenger = nullptr;
+    HWND main = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, main);
+    const std::string bob = LoginCookie("bob", "bob-pw");
+    ASSERT_FALSE(bob.empty());
+
+    // Nobody touches keyboard or mouse here, so the idle minute runs out.
+    EXPECT_TRUE(WaitForStatus(bob, "alice", "Absent", kAwayTimeoutMs))
+        << "alice is " << StatusSeenBy(bob, "alice") << "\nserved:\n" << ServedText();
+    const int upload = WaitForServed("POST /Status 200 " + std::string(kUser), 0);
+    EXPECT_LE(0, upload) << ServedText();
+
+    // What the idle hook reports at the first key or mouse move.
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, kUserActivity, 0));
+    EXPECT_TRUE(WaitForStatus(bob, "alice", "Online", 20000))
+        << "alice is " << StatusSeenBy(bob, "alice") << "\nserved:\n" << ServedText();
+    EXPECT_TRUE(messenger->IsRunning());
+}
+
+// A window of the messenger's class in this process plays the running
+// messenger, so that what a second start hands over can be read exactly.
+struct CHandOver {
+    std::vector<WPARAM> Commands;
+    std::vector<std::pair<ULONG_PTR, std::string>> CopyData;
+};
+
+CHandOver g_HandOver;
+
+LRESULT CALLBACK RunningMessengerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND) {
+        g_HandOver.Commands.push_back(wParam);
+        return 0;
+    }
+    if (message == WM_COPYDATA) {
+        const COPYDATASTRUCT* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        const char* bytes = static_cast<const char*>(data->lpData);
+        g_HandOver.CopyData.push_back({data->dwData, std::string(bytes, bytes ? strnlen(bytes, data->cbData) : 0)});
+        return 1;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST_F(MessengerRunTest, SecondStartHandsItsCommandLineToTheRunningMessenger)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = RunningMessengerProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = kMainClass;
+    ASSERT_TRUE(RegisterClassA(&wc));
+    HWND running = CreateWindowExA(0, kMainClass, "running", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                   GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, running);
+    // Answers the second start's messages while waiting for it.
+    const DRIVE_IDLEPROC pump = []() {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&msg);
+    };
+
+    const std::string file = Test_TempFolder("quill_e2e_offer.txt");
+    FILE* offer = fopen(file.c_str(), "wb");
+    ASSERT_NE(nullptr, offer);
+    fputs("a file to send", offer);
+    fclose(offer);
+
+    const struct {
+        std::string commandLine;
+        bool handedOver;
+    } cases[] = {
+        {"", false},
+        {"quill://chat?QPN=bob&room=7", true},
+        {"QUILL://channel?id=3", true},
+        {"/SKIN Z:\\skins\\blue.skn", true},
+        {file, true},
+    };
+    for (const auto& c : cases) {
+        g_HandOver = CHandOver();
+        CMessengerInstance* second = Start(c.commandLine);
+        DWORD exitCode = 99;
+        ASSERT_EQ(1, second->WaitForExit(30000, pump, &exitCode)) << c.commandLine << ": it stays; its windows:\n"
+                                                                   << second->DescribeWindows();
+        pump();
+        EXPECT_EQ(0u, exitCode) << c.commandLine;
+        EXPECT_EQ(std::vector<WPARAM>{CMD_BRING_TO_FRONT}, g_HandOver.Commands)
+            << c.commandLine << ": brought to the front once";
+        if (c.handedOver) {
+            ASSERT_EQ(1u, g_HandOver.CopyData.size()) << c.commandLine;
+            EXPECT_EQ(0u, g_HandOver.CopyData[0].first) << c.commandLine;
+            EXPECT_EQ(c.commandLine, g_HandOver.CopyData[0].second);
+        } else {
+            EXPECT_TRUE(g_HandOver.CopyData.empty()) << "an empty command line hands nothing over";
+        }
+    }
+    DeleteFileA(file.c_str());
+    DestroyWindow(running);
+    UnregisterClassA(kMainClass, GetModuleHandleA(nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The run command: installs what is missing, builds Quill, starts the
+# stand-in service with its seed users and a messenger that logs in to it by
+# itself as the first of them. With a DISPLAY the messenger shows there;
+# without one it runs under its own Xvfb and a screenshot of its main window
+# is saved. Ctrl-C logs out and stops everything.
+#
+# QUILL_BUILD_DIR chooses the build folder (default build/); the stand-in's
+# log, the installation and the screenshot go to its run/ folder.
+set -uo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+
+# Ctrl-C at the terminal reaches every process of its group, and Wine
+# programs and Xvfb end at once on it. So the work runs in a session of its
+# own, and this outer part only turns Ctrl-C into a request to stop, which
+# logs out first.
+if [ -z "${QUILL_RUN_SESSION:-}" ]; then
+    QUILL_RUN_SESSION=1 setsid bash "$0" "$@" &
+    session=$!
+    trap 'kill -TERM "$session" 2>/dev/null' INT TERM
+    while :; do
+        wait "$session"
+        status=$?
+        kill -0 "$session" 2>/dev/null || exit "$status"
+    done
+fi
+build=${QUILL_BUILD_DIR:-$here/build}
+run=$build/run
+
+deps=$(bash "$here/scripts/setup.sh" | tail -n 1) || { echo "run: setup failed" >&2; exit 1; }
+bash "$here/scripts/build.sh" "$deps" "$build" || { echo "run: build failed" >&2; exit 1; }
+bin=$build/bin
+for program in KeloMsgr.exe QuillStandin.exe quill_progfolder.exe quill_driver.exe; do
+    [ -f "$bin/$program" ] || { echo "run: $program was not built" >&2; exit 1; }
+done
+
+headless=1
+if [ -n "${DISPLAY:-}" ]; then
+    headless=0
+    export QUILL_OWN_DISPLAY=0
+fi
+. "$here/scripts/wine-env.sh"
+wine_env_start "$build" || { echo "run: Wine could not start" >&2; exit 1; }
+
+standin_pid=
+messenger_pid=
+wine_run() { "$here/scripts/wine-run" "$@"; }
+driver() { wine_run "$bin/quill_driver.exe" "$@"; }
+
+stop() {
+    trap - EXIT INT TERM
+    if [ -n "$messenger_pid" ] && kill -0 "$messenger_pid" 2>/dev/null; then
+        echo "run: logging out"
+        # The logout itself, without the exit question the menu asks.
+        driver post -class Quill -msg 0x2B1D -wparam 40006 >/dev/null 2>&1
+        for _ in $(seq 1 150); do
+            kill -0 "$messenger_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$messenger_pid" 2>/dev/null
+    fi
+    [ -n "$standin_pid" ] && kill "$standin_pid" 2>/dev/null
+    wine_env_stop
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+
+rm -rf "$run"
+mkdir -p "$run"
+
+wine_run "$bin/QuillStandin.exe" -port 0 -log "$(winepath -w "$run/served.log")" >"$run/standin.out" 2>&1 </dev/null &
+standin_pid=$!
+base=
+for _ in $(seq 1 300); do
+    base=$(grep -o 'http://127\.0\.0\.1:[0-9]*' "$run/standin.out" 2>/dev/null | head -n 1)
+    [ -n "$base" ] && break
+    kill -0 "$standin_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[ -n "$base" ] || { echo "run: the stand-in did not start:" >&2; cat "$run/standin.out" >&2; exit 1; }
+echo "run: stand-in service at $base (served requests in $run/served.log)"
+
+wine_run "$bin/quill_progfolder.exe" -to "$(winepath -w "$run/Quill")" -standin "$base" </dev/null ||
+    { echo "run: the program folder could not be made" >&2; exit 1; }
+
+wine_run "$run/Quill/KeloMsgr.exe" </dev/null &
+messenger_pid=$!
+main=$(driver wait -class Quill -visible -timeout 60000 | tr -d '\r')
+if [ -z "$main" ]; then
+    echo "run: no main window after the login; the messenger's windows:" >&2
+    driver list | grep -v ' hidden ' >&2
+    exit 1
+fi
+echo "run: logged in, main window $main"
+if [ "$headless" = 1 ]; then
+    sleep 1
+    if driver shot -hwnd "$main" -file "$(winepath -w "$run/main-window.png")"; then
+        echo "run: screenshot in $run/main-window.png"
+    fi
+fi
+echo "run: Ctrl-C logs out and stops"
+wait "$messenger_pid"
+messenger_pid=
+echo "run: the messenger has ended"
