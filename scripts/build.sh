@@ -4,8 +4,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 deps=$1
 build=$2
-if [ ! -f "$build/CMakeCache.txt" ]; then
+only=${QUILL_ONLY:-}
+# A build folder configured for other folders is configured again.
+cached=$(sed -n 's/^QUILL_ONLY:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+if [ ! -f "$build/CMakeCache.txt" ] || [ "$cached" != "$only" ]; then
     cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64-x86_64.cmake" \
-        -DQUILL_DEPS_DIR="$deps" -DQUILL_ONLY="${QUILL_ONLY:-}"
+        -DQUILL_DEPS_DIR="$deps" -DQUILL_ONLY="$only"
 fi
 cmake --build "$build" -j"$(nproc)"

@@ -9,12 +9,16 @@
 # log, the installation and the screenshot go to its run/ folder.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUILL_BUILD_DIR:-$here/build}
+run=$build/run
 
 # Ctrl-C at the terminal reaches every process of its group, and Wine
-# programs and Xvfb end at once on it. So the work runs in a session of its
-# own, and this outer part only turns Ctrl-C into a request to stop, which
-# logs out first.
+# programs and Xvfb end at once on it. So after the build the run goes on in
+# a session of its own, and this outer part only turns Ctrl-C into a request
+# to stop, which logs out first.
 if [ -z "${QUILL_RUN_SESSION:-}" ]; then
+    deps=$(bash "$here/scripts/setup.sh" | tail -n 1) || { echo "run: setup failed" >&2; exit 1; }
+    bash "$here/scripts/build.sh" "$deps" "$build" || { echo "run: build failed" >&2; exit 1; }
     QUILL_RUN_SESSION=1 setsid bash "$0" "$@" &
     session=$!
     trap 'kill -TERM "$session" 2>/dev/null' INT TERM
@@ -24,11 +28,6 @@ if [ -z "${QUILL_RUN_SESSION:-}" ]; then
         kill -0 "$session" 2>/dev/null || exit "$status"
     done
 fi
-build=${QUILL_BUILD_DIR:-$here/build}
-run=$build/run
-
-deps=$(bash "$here/scripts/setup.sh" | tail -n 1) || { echo "run: setup failed" >&2; exit 1; }
-bash "$here/scripts/build.sh" "$deps" "$build" || { echo "run: build failed" >&2; exit 1; }
 bin=$build/bin
 for program in KeloMsgr.exe QuillStandin.exe quill_progfolder.exe quill_driver.exe; do
     [ -f "$bin/$program" ] || { echo "run: $program was not built" >&2; exit 1; }
@@ -48,7 +47,10 @@ wine_run() { "$here/scripts/wine-run" "$@"; }
 driver() { wine_run "$bin/quill_driver.exe" "$@"; }
 
 stop() {
-    trap - EXIT INT TERM
+    # Ignored, not reset: resetting the trap of the signal being handled
+    # makes bash die of it before the logout.
+    trap - EXIT
+    trap '' INT TERM
     if [ -n "$messenger_pid" ] && kill -0 "$messenger_pid" 2>/dev/null; then
         echo "run: logging out"
         # The logout itself, without the exit question the menu asks.
