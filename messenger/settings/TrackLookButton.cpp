@@ -20,8 +20,6 @@ const char kClassName[] = "TrackLookButton";
 const int kTextGap = 4;
 const int kMaxTextLength = 99;
 
-bool g_ClassRegistered = false;
-
 HBITMAP LoadSkinBitmap(int id)
 {
     return id ? Skin_LoadBitmap(id) : nullptr;
@@ -54,7 +52,11 @@ CTrackLookButton::~CTrackLookButton()
 
 int CTrackLookButton::RegisterClass(HINSTANCE instance)
 {
-    if (g_ClassRegistered)
+    // A class belongs to the module that registers it: buttons of a dialog
+    // from the language module and of the program's own windows need one
+    // each.
+    WNDCLASSA known;
+    if (GetClassInfoA(instance, kClassName, &known))
         return 1;
     WNDCLASSA wc = {};
     wc.style = CS_HREDRAW | CS_VREDRAW;
@@ -66,8 +68,7 @@ int CTrackLookButton::RegisterClass(HINSTANCE instance)
         wc.hCursor = LoadCursorA(nullptr, IDC_HAND);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     wc.lpszClassName = kClassName;
-    g_ClassRegistered = ::RegisterClassA(&wc) != 0;
-    return g_ClassRegistered ? 1 : 0;
+    return ::RegisterClassA(&wc) != 0 ? 1 : 0;
 }
 
 HWND CTrackLookButton::CreateButtonWindow(const char* text, int x, int y, int width, int height, HWND parent,

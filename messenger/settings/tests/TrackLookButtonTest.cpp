@@ -418,6 +418,22 @@ TEST_F(TrackLookButtonTest, BitmapsByIdComeFromTheLanguageModule)
     EXPECT_EQ(reinterpret_cast<LONG_PTR>(hand), GetClassLongPtrA(button.GetWindow(), GCLP_HCURSOR));
 }
 
+TEST_F(TrackLookButtonTest, ButtonsOfEveryModulesWindowsAreMade)
+{
+    // The login dialog comes from the language module and makes its buttons
+    // first; the main window's buttons come from the program afterwards.
+    const HINSTANCE modules[] = {reinterpret_cast<HINSTANCE>(GetResourceHandle()), GetModuleHandleA(nullptr)};
+    for (HINSTANCE module : modules) {
+        ASSERT_NE(nullptr, module);
+        CTrackLookButton button;
+        HWND window =
+            button.Create("", kX, kY, kWidth, kHeight, m_Parent, kButtonId, module, IDB_LOOK_CLOSE, 0, 0, 0);
+        EXPECT_NE(nullptr, window) << "a button of the module at " << static_cast<const void*>(module);
+        if (window)
+            DestroyWindow(window);
+    }
+}
+
 TEST_F(TrackLookButtonTest, GdiObjectsAreAllGivenBack)
 {
     // Warm up what lives for the run (class, cursor, stock font).

@@ -95,7 +95,8 @@ bool CCommandLine::Parse(const std::vector<std::string>& args, std::string* erro
     }
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
-        const bool window = option == "-hwnd" || option == "-class" || option == "-title" || option == "-pid";
+        const bool window = option == "-hwnd" || option == "-class" || option == "-title" || option == "-pid"
+            || option == "-parent";
         if (!window && option != "-visible" && !Lists(Command->Options, option)) {
             *error = args[0] + " does not take " + option;
             return false;
@@ -131,6 +132,7 @@ bool CCommandLine::Parse(const std::vector<std::string>& args, std::string* erro
     Query.ProcessId = static_cast<DWORD>(Number("-pid", 0));
     Query.VisibleOnly = Has("-visible");
     Query.Handle = reinterpret_cast<HWND>(static_cast<INT_PTR>(Number("-hwnd", 0)));
+    Query.Parent = reinterpret_cast<HWND>(static_cast<INT_PTR>(Number("-parent", 0)));
     return true;
 }
 

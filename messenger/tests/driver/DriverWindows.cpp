@@ -81,7 +81,12 @@ std::vector<HWND> Drive_ListWindows(const CWindowQuery& query)
         return found;
     }
     CListContext context = {&query, &found};
-    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&context));
+    if (query.Parent) {
+        if (IsWindow(query.Parent))
+            EnumChildWindows(query.Parent, CollectWindow, reinterpret_cast<LPARAM>(&context));
+    } else {
+        EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&context));
+    }
     return found;
 }
 

@@ -9,20 +9,22 @@
 #include <string>
 #include <vector>
 
-// Which top-level windows a command means. Empty fields match anything.
+// Which windows a command means: top-level ones, or the children of Parent.
+// Empty fields match anything.
 struct CWindowQuery {
     std::string ClassName;  // exact, case ignored
     std::string Title;      // exact
     DWORD ProcessId = 0;
     bool VisibleOnly = false;
     HWND Handle = nullptr;  // a known window; the other fields then test it
+    HWND Parent = nullptr;  // look among this window's children
 };
 
 // Called between two looks while waiting, so that the caller can keep its
 // own work going (a server stepped on the same thread, a message loop).
 typedef std::function<void()> DRIVE_IDLEPROC;
 
-// Every matching top-level window, in Z order.
+// Every matching window, in Z order.
 std::vector<HWND> Drive_ListWindows(const CWindowQuery& query);
 HWND Drive_FindWindow(const CWindowQuery& query);
 // The first match within the time, else null.

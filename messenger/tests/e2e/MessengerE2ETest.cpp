@@ -189,6 +189,11 @@ TEST_F(MessengerRunTest, LogsInByItselfFetchesTheUsersDataInOrderAndLogsOut)
     CMessengerInstance* messenger = nullptr;
     HWND main = StartLoggedIn(&messenger);
     ASSERT_NE(nullptr, main);
+    // The skin's buttons: minimise and close, the four tabs, the search.
+    for (int id : {40136, 40006, 40373, 40374, 40421, 40375, 40372}) {
+        HWND control = GetDlgItem(main, id);
+        EXPECT_TRUE(control && IsWindowVisible(control)) << "no button " << id << " on the main window";
+    }
     ASSERT_LE(0, WaitForServed("GET /Message ", 30000)) << ServedText();
 
     // The login, then the after-login chain one request at a time.
