@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Pictures of every skinned window kind with the default skin, for a look by
+# eye: builds, then saves them as PNG files in build/shots/.
+set -uo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUILL_BUILD_DIR:-$here/build}
+
+deps=$(bash "$here/scripts/setup.sh" | tail -n 1) || { echo "shots: setup failed" >&2; exit 1; }
+bash "$here/scripts/build.sh" "$deps" "$build" || { echo "shots: build failed" >&2; exit 1; }
+
+. "$here/scripts/wine-env.sh"
+wine_env_start "$build" || { echo "shots: Wine could not start" >&2; exit 1; }
+trap wine_env_stop EXIT
+
+out=$build/shots
+rm -rf "$out"
+mkdir -p "$out"
+failed=0
+shot() {
+    local program=$1
+    shift
+    if ! "$here/scripts/wine-run" "$build/bin/$program" "$@" >/dev/null; then
+        echo "shots: $program failed" >&2
+        failed=1
+    fi
+}
+win() { winepath -w "$1"; }
+
+# Some tools take the picture's path, the others a folder for theirs.
+shot captionbar_shot.exe "$(win "$out/captionbar.png")"
+shot tracklook_shot.exe "$(win "$out/tracklook.png")"
+shot login_shot.exe "$(win "$out/login.png")"
+shot frames_shot.exe "$(win "$out")"
+shot frames_shot.exe /other "$(win "$out")"
+shot mainwnd_shot.exe "$(win "$out")"
+shot profile_shot.exe "$(win "$out")"
+
+ls "$out"/*.png 2>/dev/null | sed 's/^/shots: /'
+exit "$failed"
