@@ -110,19 +110,6 @@ LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
-void Pump(DWORD milliseconds)
-{
-    const DWORD start = GetTickCount();
-    do {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(10);
-    } while (GetTickCount() - start < milliseconds);
-}
-
 // The window's pixels, frame included.
 std::vector<unsigned char> Capture(HWND window, int width, int height)
 {
@@ -132,30 +119,11 @@ std::vector<unsigned char> Capture(HWND window, int width, int height)
     return rgb;
 }
 
-std::vector<unsigned char> Enlarge(const std::vector<unsigned char>& rgb, int width, int height, int zoom)
-{
-    std::vector<unsigned char> out(rgb.size() * zoom * zoom);
-    const size_t outWidth = static_cast<size_t>(width) * zoom;
-    for (size_t y = 0; y < static_cast<size_t>(height) * zoom; ++y) {
-        for (size_t x = 0; x < outWidth; ++x)
-            memcpy(&out[(y * outWidth + x) * 3], &rgb[((y / zoom) * width + x / zoom) * 3], 3);
-    }
-    return out;
-}
-
-std::string DefaultPath()
-{
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder(path, length);
-    return folder.substr(0, folder.find_last_of("\\/") + 1) + "captionbar_shot.png";
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string path = argc > 1 ? argv[1] : DefaultPath();
+    const std::string path = argc > 1 ? argv[1] : Shot_ProgramFolder() + "captionbar_shot.png";
     WNDCLASSA windowClass = {};
     windowClass.lpfnWndProc = FrameProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
@@ -189,7 +157,7 @@ int main(int argc, char** argv)
     SetWindowLongPtrA(frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bar));
     ShowWindow(frame, SW_SHOW);
     SetForegroundWindow(frame);
-    Pump(300);
+    Shot_Pump(300);
 
     // Button 2 checked by a click, button 3 held down while the picture
     // is taken.
@@ -205,12 +173,12 @@ int main(int argc, char** argv)
             SendMessageA(frame, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
         }
     }
-    Pump(200);
+    Shot_Pump(200);
 
     const std::vector<unsigned char> rgb = Capture(frame, kWidth, kHeight);
     int written = Png_WriteRgb(path.c_str(), rgb.data(), kWidth, kHeight);
     const std::string zoomed = path.substr(0, path.size() - 4) + "_x4.png";
-    const std::vector<unsigned char> large = Enlarge(rgb, kWidth, 40, kZoom);
+    const std::vector<unsigned char> large = Shot_Enlarge(rgb, kWidth, 40, kZoom);
     written &= Png_WriteRgb(zoomed.c_str(), large.data(), kWidth * kZoom, 40 * kZoom);
     printf("%s %s\n", written ? "saved" : "could not save", path.c_str());
 

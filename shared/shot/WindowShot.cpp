@@ -1,5 +1,10 @@
 #include "WindowShot.h"
 
+#include "PngFile.h"
+
+#include <stdio.h>
+#include <string.h>
+
 std::vector<unsigned char> Shot_CaptureRgb(HDC source, int left, int top, int width, int height)
 {
     BITMAPINFO info = {};
@@ -28,4 +33,65 @@ std::vector<unsigned char> Shot_CaptureRgb(HDC source, int left, int top, int wi
     }
     DeleteDC(memory);
     return rgb;
+}
+
+void Shot_Pump(DWORD milliseconds)
+{
+    const DWORD end = GetTickCount() + milliseconds;
+    MSG message;
+    while (GetTickCount() < end) {
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            // A quit asked by a window must not end the pictures still to come.
+            if (message.message == WM_QUIT)
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(10);
+    }
+}
+
+bool Shot_SaveWindow(HWND window, const std::string& path)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    HDC screen = GetDC(nullptr);
+    const std::vector<unsigned char> rgb = Shot_CaptureRgb(screen, rect.left, rect.top, width, height);
+    ReleaseDC(nullptr, screen);
+    const bool written = !rgb.empty() && Png_WriteRgb(path.c_str(), rgb.data(), width, height) == 1;
+    printf("%s %s (%dx%d)\n", written ? "saved" : "could not save", path.c_str(), width, height);
+    return written;
+}
+
+bool Shot_UseOwnDesktop(const char* name)
+{
+    static const char kSize[] = "1024x768";
+    RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", name, REG_SZ, kSize, sizeof(kSize));
+    HDESK desktop = CreateDesktopA(name, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    if (!desktop || !SetThreadDesktop(desktop)) {
+        fprintf(stderr, "no desktop of its own (%lu)\n", GetLastError());
+        return false;
+    }
+    return true;
+}
+
+std::string Shot_ProgramFolder(void)
+{
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
+    const std::string file(path, length < sizeof(path) ? length : 0);
+    return file.substr(0, file.find_last_of("\\/") + 1);
+}
+
+std::vector<unsigned char> Shot_Enlarge(const std::vector<unsigned char>& rgb, int width, int height, int zoom)
+{
+    std::vector<unsigned char> out(rgb.size() * zoom * zoom);
+    const size_t outWidth = static_cast<size_t>(width) * zoom;
+    for (size_t y = 0; y < static_cast<size_t>(height) * zoom; ++y) {
+        for (size_t x = 0; x < outWidth; ++x)
+            memcpy(&out[(y * outWidth + x) * 3], &rgb[((y / zoom) * width + x / zoom) * 3], 3);
+    }
+    return out;
 }

@@ -3,8 +3,22 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 // The pixels of a rectangle of a device context, rows top to bottom in red,
 // green, blue, as Png_WriteRgb takes them.
 std::vector<unsigned char> Shot_CaptureRgb(HDC source, int left, int top, int width, int height);
+
+// Keeps the thread's windows going for a while, so that they draw.
+void Shot_Pump(DWORD milliseconds);
+// Saves what the screen shows of the window as a PNG and says so.
+bool Shot_SaveWindow(HWND window, const std::string& path);
+// Moves the thread to a Wine virtual desktop of its own, which draws the
+// frames a bare display would leave to a window manager.
+bool Shot_UseOwnDesktop(const char* name);
+// The program's folder with a trailing separator: where pictures go by
+// default.
+std::string Shot_ProgramFolder(void);
+// Each pixel as a square of zoom x zoom, to see single pixels.
+std::vector<unsigned char> Shot_Enlarge(const std::vector<unsigned char>& rgb, int width, int height, int zoom);

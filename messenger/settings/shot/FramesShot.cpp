@@ -37,33 +37,6 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     return Look_DefDlgProc(dialog, message, wParam, lParam);
 }
 
-void Pump(DWORD milliseconds)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    MSG message;
-    while (GetTickCount() < end) {
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(10);
-    }
-}
-
-bool Save(HWND window, const std::string& path)
-{
-    RECT rect;
-    GetWindowRect(window, &rect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    HDC screen = GetDC(nullptr);
-    const std::vector<unsigned char> rgb = Shot_CaptureRgb(screen, rect.left, rect.top, width, height);
-    ReleaseDC(nullptr, screen);
-    const bool written = Png_WriteRgb(path.c_str(), rgb.data(), width, height) == 1;
-    printf("%s %s (%dx%d)\n", written ? "saved" : "could not save", path.c_str(), width, height);
-    return written;
-}
-
 HWND MakeDialog(const char* title, int width, int height)
 {
     std::vector<WORD> words(sizeof(DLGTEMPLATE) / sizeof(WORD), 0);
@@ -88,15 +61,8 @@ HWND MakeDialog(const char* title, int width, int height)
 
 int main(int argc, char** argv)
 {
-    // A virtual desktop of its own draws the frames that a bare display
-    // would hand to a window manager.
-    RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", kDesktop, REG_SZ, "1024x768",
-                    sizeof("1024x768"));
-    HDESK desktop = CreateDesktopA(kDesktop, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    if (!desktop || !SetThreadDesktop(desktop)) {
-        fprintf(stderr, "no desktop of its own (%lu)\n", GetLastError());
+    if (!Shot_UseOwnDesktop(kDesktop))
         return 1;
-    }
     // "/other" shows the look of the other editions.
     std::string folder;
     bool other = false;
@@ -107,10 +73,8 @@ int main(int argc, char** argv)
             folder = argv[i];
     }
     if (folder.empty()) {
-        char path[MAX_PATH];
-        GetModuleFileNameA(nullptr, path, sizeof(path));
-        folder = path;
-        folder.resize(folder.find_last_of("\\/"));
+        folder = Shot_ProgramFolder();
+        folder.pop_back();
     }
     if (other) {
         SERVICELINK link = {};
@@ -131,10 +95,10 @@ int main(int argc, char** argv)
         HWND dialog = MakeDialog("Skinned dialog", 180, 90);
         Look_SkinDialog(dialog);
         SetForegroundWindow(dialog);
-        Pump(300);
+        Shot_Pump(300);
         SendMessageA(dialog, WM_NCACTIVATE, shot.Active, 0);
-        Pump(100);
-        failures += !Save(dialog, prefix + shot.Name + ".png");
+        Shot_Pump(100);
+        failures += !Shot_SaveWindow(dialog, prefix + shot.Name + ".png");
         DestroyWindow(dialog);
     }
 
@@ -142,10 +106,10 @@ int main(int argc, char** argv)
                                  nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     Look_SkinFrameWindow(frame);
     SetForegroundWindow(frame);
-    Pump(300);
+    Shot_Pump(300);
     SendMessageA(frame, WM_NCACTIVATE, TRUE, 0);
-    Pump(100);
-    failures += !Save(frame, prefix + "frame.png");
+    Shot_Pump(100);
+    failures += !Shot_SaveWindow(frame, prefix + "frame.png");
     DestroyWindow(frame);
 
     struct Layout {
@@ -163,10 +127,10 @@ int main(int argc, char** argv)
         HWND window =
             Shot_CreateLayoutWindow(layout.Name, &g_LayoutSkin, 20, 20, layout.Width, layout.Height);
         SetForegroundWindow(window);
-        Pump(300);
+        Shot_Pump(300);
         SendMessageA(window, WM_NCACTIVATE, TRUE, 0);
-        Pump(100);
-        failures += !Save(window, prefix + layout.Name + ".png");
+        Shot_Pump(100);
+        failures += !Shot_SaveWindow(window, prefix + layout.Name + ".png");
         DestroyWindow(window);
     }
     Skin_FreeWindowSkin(&g_LayoutSkin);

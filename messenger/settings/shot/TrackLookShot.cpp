@@ -6,6 +6,7 @@
 #include "LangResIds.h"
 #include "PngFile.h"
 #include "ServiceLink.h"
+#include "WindowShot.h"
 #include "rdflib.h"
 
 #include <string>
@@ -45,19 +46,11 @@ LRESULT CALLBACK ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return 1;
 }
 
-std::string DefaultPath(void)
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof(path));
-    std::string folder(path);
-    return folder.substr(0, folder.find_last_of('\\') + 1) + "tracklook_shot.png";
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string out = argc > 1 ? argv[1] : DefaultPath();
+    const std::string out = argc > 1 ? argv[1] : Shot_ProgramFolder() + "tracklook_shot.png";
     RDFLib_Initialize();
     // Other editions keep the language module's ids as they are.
     SERVICELINK edition = {};
@@ -130,16 +123,8 @@ int main(int argc, char** argv)
     }
     GdiFlush();
 
-    std::vector<unsigned char> rgb(static_cast<size_t>(width) * kZoom * height * kZoom * 3);
-    const DWORD* pixels = static_cast<const DWORD*>(bits);
-    for (int y = 0; y < height * kZoom; ++y)
-        for (int x = 0; x < width * kZoom; ++x) {
-            const DWORD p = pixels[(y / kZoom) * width + x / kZoom];
-            unsigned char* o = &rgb[(static_cast<size_t>(y) * width * kZoom + x) * 3];
-            o[0] = static_cast<unsigned char>(p >> 16);
-            o[1] = static_cast<unsigned char>(p >> 8);
-            o[2] = static_cast<unsigned char>(p);
-        }
+    const std::vector<unsigned char> rgb =
+        Shot_Enlarge(Shot_CaptureRgb(dc, 0, 0, width, height), width, height, kZoom);
     const int written = Png_WriteRgb(out.c_str(), rgb.data(), static_cast<size_t>(width) * kZoom,
                                      static_cast<size_t>(height) * kZoom);
 

@@ -148,7 +148,17 @@ int Drive_Click(HWND window, int controlId)
     HWND button = TargetOf(window, controlId);
     if (!button || !IsWindowVisible(button) || !IsWindowEnabled(button))
         return 0;
-    return PostMessageA(button, BM_CLICK, 0, 0) ? 1 : 0;
+    if (_stricmp(Drive_GetClassName(button).c_str(), "Button") == 0)
+        return PostMessageA(button, BM_CLICK, 0, 0) ? 1 : 0;
+    // Buttons of their own kind know only the mouse: over, down and up in
+    // the middle.
+    RECT client;
+    GetClientRect(button, &client);
+    const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+    return PostMessageA(button, WM_MOUSEMOVE, 0, middle) && PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, middle)
+               && PostMessageA(button, WM_LBUTTONUP, 0, middle)
+        ? 1
+        : 0;
 }
 
 int Drive_Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -42,8 +42,9 @@ DWORD Drive_GetProcessId(HWND window);
 // answer within a few seconds.
 int Drive_GetText(HWND window, int controlId, std::string* text);
 
-// Presses a button as a click would: refused (0) when the control is
-// missing, hidden or disabled. The press is queued to the window's thread,
+// Presses a button as a click would (a button of its own kind gets the
+// mouse in its middle): refused (0) when the control is missing, hidden or
+// disabled. The press is queued to the window's thread,
 // so a button that opens a modal window does not hold the caller.
 int Drive_Click(HWND window, int controlId);
 

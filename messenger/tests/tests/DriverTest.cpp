@@ -22,6 +22,8 @@ const char kClass[] = "QuillDriverTestWindow";
 const int kEditId = 101;
 const int kButtonId = 102;
 const int kDisabledId = 103;
+const int kMouseButtonId = 104;
+const char kMouseButtonClass[] = "QuillDriverTestMouseButton";
 const COLORREF kFace = RGB(200, 30, 60);
 
 struct CReceived {
@@ -65,7 +67,25 @@ LRESULT CALLBACK TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// A top-level window with an edit and two buttons, run by its own thread
+// A drawn button that knows only the mouse, like the skin's buttons: a
+// press and a release over it click.
+LRESULT CALLBACK MouseButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        SetPropA(window, "pressed", reinterpret_cast<HANDLE>(1));
+        return 0;
+    case WM_LBUTTONUP:
+        if (RemovePropA(window, "pressed"))
+            SendMessageA(GetParent(window), WM_COMMAND, GetDlgCtrlID(window), reinterpret_cast<LPARAM>(window));
+        return 0;
+    case BM_CLICK:
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A top-level window with an edit and three buttons, run by its own thread
 // like a window of another program. Created after the delay.
 class CTestProgram {
   public:
@@ -103,6 +123,8 @@ class CTestProgram {
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId)), nullptr, nullptr);
         CreateWindowExA(0, "BUTTON", "No", WS_CHILD | WS_VISIBLE | WS_DISABLED, 100, 50, 80, 24, m_Window,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDisabledId)), nullptr, nullptr);
+        CreateWindowExA(0, kMouseButtonClass, "", WS_CHILD | WS_VISIBLE, 190, 50, 24, 24, m_Window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMouseButtonId)), nullptr, nullptr);
         UpdateWindow(m_Window);
         m_Ready = true;
         MSG msg;
@@ -128,6 +150,9 @@ class DriverTest : public ::testing::Test {
         wc.hInstance = GetModuleHandleA(nullptr);
         wc.lpszClassName = kClass;
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        RegisterClassA(&wc);
+        wc.lpfnWndProc = MouseButtonProc;
+        wc.lpszClassName = kMouseButtonClass;
         RegisterClassA(&wc);
     }
     void SetUp() override
@@ -230,6 +255,29 @@ TEST_F(DriverTest, ClicksOnlyButtonsAUserCouldPress)
     const auto commands = CommandsAfterQueue();
     ASSERT_EQ(1u, commands.size()) << "only the enabled button reaches its window";
     EXPECT_EQ(MAKEWPARAM(kButtonId, BN_CLICKED), commands[0].first);
+}
+
+TEST_F(DriverTest, ClicksButtonsOfTheirOwnKindWithTheMouse)
+{
+    CTestProgram program("drawn button");
+    const std::string window = Handle(program.Window());
+    ASSERT_EQ(DRIVE_DONE, Run({"click", "-hwnd", window, "-control", std::to_string(kMouseButtonId)})) << m_Error;
+    const auto commands = CommandsAfterQueue();
+    ASSERT_EQ(1u, commands.size());
+    EXPECT_EQ(static_cast<WPARAM>(kMouseButtonId), commands[0].first);
+}
+
+TEST_F(DriverTest, ListsTheChildrenOfAWindow)
+{
+    CTestProgram program("children");
+    const std::string window = Handle(program.Window());
+    ASSERT_EQ(DRIVE_DONE, Run({"list", "-parent", window, "-class", "Button"})) << m_Error;
+    EXPECT_EQ(2, std::count(m_Output.begin(), m_Output.end(), '\n')) << m_Output;
+    EXPECT_NE(std::string::npos, m_Output.find("Button \"OK\"")) << m_Output;
+    ASSERT_EQ(DRIVE_DONE, Run({"list", "-parent", window, "-visible"}));
+    EXPECT_EQ(4, std::count(m_Output.begin(), m_Output.end(), '\n')) << m_Output;
+    ASSERT_EQ(DRIVE_DONE, Run({"list", "-parent", "0x7FFFFFF0"}));
+    EXPECT_EQ("", m_Output) << "a window that is not there has no children";
 }
 
 TEST_F(DriverTest, DeliversCommandsMessagesAndCopyData)

@@ -117,9 +117,20 @@ CResponse Client_Read(SOCKET s, bool headOnly, size_t maxBody)
     CResponse r;
     std::string in;
     char buf[65536];
-    size_t headEnd;
-    while ((headEnd = in.find("\r\n\r\n")) == std::string::npos) {
-        int n = recv(s, buf, sizeof buf, 0);
+    // The head is taken off the socket up to its end and no further: a
+    // response that follows in the same segment stays for the next read.
+    size_t headEnd = std::string::npos;
+    while (headEnd == std::string::npos) {
+        int n = recv(s, buf, sizeof buf, MSG_PEEK);
+        if (n <= 0) {
+            r.Closed = true;
+            return r;
+        }
+        const size_t before = in.size();
+        const std::string seen = in + std::string(buf, static_cast<size_t>(n));
+        headEnd = seen.find("\r\n\r\n", before < 3 ? 0 : before - 3);
+        const size_t take = headEnd == std::string::npos ? static_cast<size_t>(n) : headEnd + 4 - before;
+        n = recv(s, buf, static_cast<int>(take), 0);
         if (n <= 0) {
             r.Closed = true;
             return r;

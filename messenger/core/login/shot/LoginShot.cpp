@@ -14,31 +14,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-void Pump(DWORD milliseconds)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    MSG message;
-    while (GetTickCount() < end) {
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(10);
-    }
-}
-
-std::string DefaultPath()
-{
-    char path[MAX_PATH];
-    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
-    std::string folder(path, length);
-    return folder.substr(0, folder.find_last_of("\\/") + 1) + "login_shot.png";
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     RDFLib_Initialize();
@@ -52,18 +27,9 @@ int main(int argc, char** argv)
     SetDlgItemTextA(dialog, IDC_LOGIN_PASSWORD, "password");
     CheckDlgButton(dialog, IDC_LOGIN_SAVE_PASSWORD, BST_CHECKED);
     SetWindowPos(dialog, HWND_TOP, 40, 40, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
-    Pump(800);
+    Shot_Pump(800);
 
-    RECT rect;
-    GetWindowRect(dialog, &rect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    HDC screen = GetDC(nullptr);
-    const std::vector<unsigned char> rgb = Shot_CaptureRgb(screen, rect.left, rect.top, width, height);
-    ReleaseDC(nullptr, screen);
-    const std::string path = argc > 1 ? argv[1] : DefaultPath();
-    const bool written = Png_WriteRgb(path.c_str(), rgb.data(), width, height) == 1;
-    printf("%s %s (%dx%d)\n", written ? "saved" : "could not save", path.c_str(), width, height);
+    const bool written = Shot_SaveWindow(dialog, argc > 1 ? argv[1] : Shot_ProgramFolder() + "login_shot.png");
     DestroyWindow(dialog);
     RDFLib_Shutdown();
     return written ? 0 : 1;

@@ -22,54 +22,18 @@ namespace {
 
 const char kDesktop[] = "mainwnd_shot";
 
-void Pump(DWORD milliseconds)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    MSG message;
-    while (GetTickCount() < end) {
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT)
-                continue;
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(10);
-    }
-}
-
-bool Save(HWND window, const std::string& path)
-{
-    RECT rect;
-    GetWindowRect(window, &rect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    HDC screen = GetDC(nullptr);
-    const std::vector<unsigned char> rgb = Shot_CaptureRgb(screen, rect.left, rect.top, width, height);
-    ReleaseDC(nullptr, screen);
-    const bool written = Png_WriteRgb(path.c_str(), rgb.data(), width, height) == 1;
-    printf("%s %s (%dx%d)\n", written ? "saved" : "could not save", path.c_str(), width, height);
-    return written;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", kDesktop, REG_SZ, "1024x768",
-                    sizeof("1024x768"));
-    HDESK desktop = CreateDesktopA(kDesktop, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    if (!desktop || !SetThreadDesktop(desktop)) {
-        fprintf(stderr, "no desktop of its own (%lu)\n", GetLastError());
+    if (!Shot_UseOwnDesktop(kDesktop))
         return 1;
-    }
     std::string folder;
     if (argc > 1) {
         folder = argv[1];
     } else {
-        char path[MAX_PATH];
-        GetModuleFileNameA(nullptr, path, sizeof(path));
-        folder = path;
-        folder.resize(folder.find_last_of("\\/"));
+        folder = Shot_ProgramFolder();
+        folder.pop_back();
     }
     Main_SetInstance(GetModuleHandleA(nullptr));
     RDFLib_Initialize();
@@ -107,10 +71,10 @@ int main(int argc, char** argv)
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
     UpdateWindow(window);
-    Pump(500);
-    const bool saved = Save(window, folder + "\\mainwnd.png");
+    Shot_Pump(500);
+    const bool saved = Shot_SaveWindow(window, folder + "\\mainwnd.png");
     DestroyWindow(window);
-    Pump(100);
+    Shot_Pump(100);
     Skin_FreeWindowSkin(Main_GetMainSkin());
     return saved ? 0 : 1;
 }

@@ -21,40 +21,18 @@ namespace {
 
 const char kDesktop[] = "profile_shot";
 
-void Pump(DWORD milliseconds)
-{
-    const DWORD end = GetTickCount() + milliseconds;
-    MSG message;
-    while (GetTickCount() < end) {
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-        Sleep(10);
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // A virtual desktop of its own draws the frame a bare display would
-    // leave to a window manager.
-    RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", kDesktop, REG_SZ, "1024x768",
-                    sizeof("1024x768"));
-    HDESK desktop = CreateDesktopA(kDesktop, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
-    if (!desktop || !SetThreadDesktop(desktop)) {
-        fprintf(stderr, "no desktop of its own (%lu)\n", GetLastError());
+    if (!Shot_UseOwnDesktop(kDesktop))
         return 1;
-    }
     std::string folder;
     if (argc > 1) {
         folder = argv[1];
     } else {
-        char path[MAX_PATH];
-        GetModuleFileNameA(nullptr, path, sizeof(path));
-        folder = path;
-        folder.resize(folder.find_last_of("\\/"));
+        folder = Shot_ProgramFolder();
+        folder.pop_back();
     }
     RDFLib_Initialize();
     Look_Initialize();
@@ -80,18 +58,9 @@ int main(int argc, char** argv)
     SetDlgItemTextA(dialog, IDC_PROFILE_INTEREST, interest);
     ShowWindow(dialog, SW_SHOW);
     SetForegroundWindow(dialog);
-    Pump(400);
+    Shot_Pump(400);
 
-    RECT rect;
-    GetWindowRect(dialog, &rect);
-    const int width = rect.right - rect.left;
-    const int height = rect.bottom - rect.top;
-    HDC screen = GetDC(nullptr);
-    const std::vector<unsigned char> rgb = Shot_CaptureRgb(screen, rect.left, rect.top, width, height);
-    ReleaseDC(nullptr, screen);
-    const std::string path = folder + "\\profile_dialog.png";
-    const bool written = Png_WriteRgb(path.c_str(), rgb.data(), width, height) == 1;
-    printf("%s %s (%dx%d)\n", written ? "saved" : "could not save", path.c_str(), width, height);
+    const bool written = Shot_SaveWindow(dialog, folder + "\\profile_dialog.png");
     DestroyWindow(dialog);
     RDFLib_Shutdown();
     return written ? 0 : 1;
