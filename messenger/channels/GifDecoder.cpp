@@ -171,6 +171,11 @@ private:
         frame.Interlaced = (d[8] & 0x40) != 0;
         if (!Gif_FitsLimits(frame.Width, frame.Height, m_Limits))
             return GIF_TOO_LARGE;
+        // Frames may be larger than the screen, so a few bytes of each could
+        // otherwise claim the largest frame again and again.
+        m_FramePixels += static_cast<size_t>(frame.Width) * frame.Height;
+        if (m_FramePixels > m_Limits.MaxStripPixels)
+            return GIF_TOO_LARGE;
         if (d[8] & 0x80) {
             if (!Gif_ReadColorTable(&m_In, d[8], frame.Palette))
                 return GIF_TRUNCATED;
@@ -205,6 +210,7 @@ private:
     CGifFile* m_File;
     uint32_t m_GlobalPalette[256] = {};
     uint8_t m_Control[4] = {};
+    size_t m_FramePixels = 0;
 };
 
 } // namespace

@@ -32,7 +32,7 @@ struct Gif_Limits {
     uint32_t MaxSide;        // screen and frame width or height
     size_t MaxScreenPixels;  // also the bound of one frame's pixels
     size_t MaxFrames;
-    size_t MaxStripPixels;   // screen pixels x frame count
+    size_t MaxStripPixels;   // screen pixels x frame count, and all frames' pixels together
 };
 
 // Limits fit for banners, icons and skin pictures.

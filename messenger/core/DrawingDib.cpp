@@ -43,6 +43,9 @@ int Util_MeasurePackedDib(const void* data, size_t size, DibLayout* layout)
         return 0;
 
     uint64_t colors = colorsUsed;
+    // An index of a few bits cannot reach more colours than it can name.
+    if (bitCount <= 8 && colors > (uint64_t(1) << bitCount))
+        return 0;
     if (colors == 0 && bitCount <= 8)
         colors = uint64_t(1) << bitCount;
     // A plain 40-byte header keeps the three masks of bit-field bitmaps

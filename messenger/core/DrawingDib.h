@@ -13,6 +13,7 @@ struct DibLayout {
 
 // 1 when the `size` bytes hold a whole bitmap: a known depth, a width and a
 // height, and the colour table and every row of the bits within the data.
-// The colour table holds the used-colours count of entries, or when that is
-// 0 the full table of a depth of 8 bits or less.
+// The colour table holds the used-colours count of entries (at most what a
+// depth of 8 bits or less can index), or when that is 0 the full table of
+// such a depth.
 int Util_MeasurePackedDib(const void* data, size_t size, DibLayout* layout);

@@ -151,6 +151,19 @@ TEST(GifDecoder, InterlacedRowsAndClipping)
     EXPECT_EQ(std::vector<uint32_t>(3 * 24, 0), strip);
 }
 
+TEST(GifDecoder, IndicesPastTheColourTableAreBlack)
+{
+    // A table of two colours, and 8-bit codes that name entries far past it.
+    CGifBuilder b;
+    b.Screen(4, 1, 1).Image(0, 0, 4, 1, {0, 1, 200, 255}, 0, 8).Trailer();
+    CGifFile file;
+    ASSERT_EQ(GIF_OK, Gif_Decode(b.Data.data(), b.Data.size(), Gif_DefaultLimits(), &file));
+    std::vector<uint32_t> strip;
+    Gif_ComposeFrames(file, &strip);
+    const std::vector<uint32_t> want = {BuilderColor(0), BuilderColor(1), 0xFF000000u, 0xFF000000u};
+    EXPECT_EQ(want, strip);
+}
+
 TEST(GifDecoder, LzwEdges)
 {
     std::vector<uint8_t> pixels = Ramp(40, 4);
@@ -248,6 +261,15 @@ TEST(GifDecoder, BrokenAndHostileFilesFailCleanly)
         for (int i = 0; i < 5; ++i)
             b.Image(0, 0, 1, 1, Fill(1, 1));
         cases.push_back({"strip of 5 x 2048 x 2048", b.Trailer().Data, GIF_TOO_LARGE});
+    }
+    {
+        // A few bytes per frame, each frame far larger than the tiny screen:
+        // the frames together are bounded, not only each one.
+        CGifBuilder b;
+        b.Screen(1, 1);
+        for (int i = 0; i < 900; ++i)
+            b.Image(0, 0, 2048, 2048, {});
+        cases.push_back({"900 frames of 2048 x 2048 on a 1 x 1 screen", b.Trailer().Data, GIF_TOO_LARGE});
     }
     {
         CGifBuilder b;

@@ -162,6 +162,11 @@ TEST(DrawingDib, FindsTheColourTableAndBits)
         {"zero width", 0, 21, 8, 0, 0, 256, 0, 0, 0, 0},
         {"unknown depth", 3, 21, 7, 0, 0, 0, 0, 0, 0, 0},
         {"unknown compression", 3, 21, 24, 0, 9, 0, 0, 0, 0, 0},
+        {"4 bits naming 17 colours", 3, 21, 4, 17, 0, 17, 0, 0, 0, 0},
+        {"zero height", 3, 0, 24, 0, 0, 0, 0, 0, 0, 0},
+        // The bits are all there; only the size is too large.
+        {"width past the cap", 0x10001, 1, 1, 0, 0, 2, 0, 0, 0, 0},
+        {"height past the cap", 1, 0x10001, 1, 0, 0, 2, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         std::vector<unsigned char> data =
@@ -179,6 +184,28 @@ TEST(DrawingDib, FindsTheColourTableAndBits)
     EXPECT_EQ(0, Util_MeasurePackedDib(nullptr, 100, nullptr));
     const std::vector<unsigned char> shortHeader(39, 0);
     EXPECT_EQ(0, Util_MeasurePackedDib(shortHeader.data(), shortHeader.size(), nullptr));
+
+    // One field of a whole 24-bit bitmap replaced.
+    struct Patch {
+        const char* Name;
+        size_t At;
+        uint32_t Value;
+    };
+    const Patch patches[] = {
+        {"header of the old 12-byte kind", 0, 12},
+        {"header of 39 bytes", 0, 39},
+        {"header past the data", 0, 0x10000},
+        {"header of 4 GB", 0, 0xFFFFFFFF},
+        {"negative width", 4, static_cast<uint32_t>(-3)},
+        {"lowest height there is", 8, 0x80000000},
+    };
+    for (const Patch& p : patches) {
+        std::vector<unsigned char> data = PackedDib(3, 21, 24, 0, 0, 0, 0);
+        ASSERT_EQ(1, Util_MeasurePackedDib(data.data(), data.size(), nullptr));
+        for (int i = 0; i < 4; ++i)
+            data[p.At + i] = static_cast<unsigned char>(p.Value >> (8 * i));
+        EXPECT_EQ(0, Util_MeasurePackedDib(data.data(), data.size(), nullptr)) << p.Name;
+    }
 }
 
 }  // namespace
