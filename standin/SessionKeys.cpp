@@ -56,7 +56,9 @@ std::string CSessionKeys::IssueSession(const CUser& user, const std::string& ser
 
 std::string CSessionKeys::SealRefusal()
 {
-    return Seal(kTokenSession, "X-Login-Error: 500\r\n");
+    // 500 would say the service itself failed; the client tells the user to
+    // check the id and password only for another code.
+    return Seal(kTokenSession, "X-Login-Error: 401\r\n");
 }
 
 int CSessionKeys::Check(const std::string& cookie, unsigned int now, std::string* userId) const

@@ -20,7 +20,7 @@ class CSessionKeys {
     // The sealed session text of a good login for the user; a new login
     // ends the user's previous session. "" when no random bytes came.
     std::string IssueSession(const CUser& user, const std::string& serverHost, unsigned int now);
-    // The sealed text of a refused login.
+    // The sealed text of a login refused for its id or password.
     std::string SealRefusal();
 
     // 1 with the user's full id when the cookie holds a live token and a

@@ -30,7 +30,8 @@
 //       "Set-Cookie: TM_ID=alice; path=/\r\n"
 //       "Set-Cookie: TM_SESSION=<time key>; path=/\r\n"
 //       "Set-Cookie: TM_KELONAME=Alice; path=/\r\n"
-//       or, for a refused login, "X-Login-Error: 500\r\n". No zero byte.
+//       or, for a refused login, "X-Login-Error: 401\r\n" (500: the
+//       service failed). No zero byte.
 //   'T' the server time in seconds as plain decimal digits ("1766000000"),
 //       at most 4294967295.
 //   'C' target URL, "\n", session key, "\n", cookie string (the cookie

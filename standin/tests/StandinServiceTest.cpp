@@ -91,7 +91,7 @@ TEST_F(CStandinFixture, AuthenticationAnswersWithASessionTextOrARefusal)
         const std::string key = AuthKey(c.id, c.password);
         ASSERT_TRUE(Token_Open(Test_Secret(), kTokenSession, key.c_str(), &text)) << c.id << "/" << c.password;
         if (!c.good) {
-            EXPECT_EQ("X-Login-Error: 500\r\n", text) << c.id << "/" << c.password;
+            EXPECT_EQ("X-Login-Error: 401\r\n", text) << c.id << "/" << c.password;
             continue;
         }
         EXPECT_NE(std::string::npos, text.find("Set-Cookie: TM_ID=alice@127.0.0.1; path=/\r\n")) << c.id << "\n" << text;
@@ -356,6 +356,6 @@ TEST_F(CStandinFixture, SessionKeyOpensWithTheClientsLibrary)
 
     const char* refusal = decodeAll(AuthKey("bob", "alice-pw").c_str());
     ASSERT_NE(nullptr, refusal);
-    EXPECT_STREQ("X-Login-Error: 500\r\n", refusal);
+    EXPECT_STREQ("X-Login-Error: 401\r\n", refusal);
     FreeLibrary(library);
 }

@@ -27,6 +27,7 @@ const CCommandInfo kCommands[] = {
     {"gone", "-timeout ", ""},
     {"text", "-control ", ""},
     {"click", "-control ", "-control "},
+    {"type", "-control -text ", "-control -text "},
     {"command", "-id -lparam -send ", "-id "},
     {"post", "-msg -wparam -lparam ", "-msg "},
     {"send", "-msg -wparam -lparam ", "-msg "},
@@ -147,8 +148,12 @@ std::string Describe(HWND window)
 {
     char title[512] = "";
     GetWindowTextA(window, title, sizeof(title));
-    return HandleText(window) + " " + std::to_string(Drive_GetProcessId(window)) + " "
+    std::string line = HandleText(window) + " " + std::to_string(Drive_GetProcessId(window)) + " "
         + (IsWindowVisible(window) ? "visible" : "hidden") + " " + Drive_GetClassName(window) + " \"" + title + "\"";
+    // Controls are named by their number in the other commands.
+    if (GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD)
+        line += " id " + std::to_string(GetDlgCtrlID(window));
+    return line;
 }
 
 int Fail(std::string* error, const std::string& reason)
@@ -195,6 +200,10 @@ int Drive_RunCommand(const std::vector<std::string>& args, std::string* output, 
         return Drive_Click(window, static_cast<int>(line.Number("-control", 0)))
             ? DRIVE_DONE
             : Fail(error, "no such button, or it is hidden or disabled");
+    if (name == "type")
+        return Drive_Type(window, static_cast<int>(line.Number("-control", 0)), line.Text("-text"))
+            ? DRIVE_DONE
+            : Fail(error, "no such control, or it is hidden or disabled");
     if (name == "shot")
         return Drive_SaveShot(window, line.Text("-file").c_str()) ? DRIVE_DONE : Fail(error, "no picture written");
     if (name == "copydata") {

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     if (!error.empty())
         fprintf(stderr, "quill_driver: %s\n", error.c_str());
     if (code == DRIVE_USAGE)
-        fputs("usage: quill_driver list|find|wait|gone|text|click|command|post|send|copydata|shot"
+        fputs("usage: quill_driver list|find|wait|gone|text|click|type|command|post|send|copydata|shot"
               " [-hwnd H] [-parent H] [-class C] [-title T] [-pid N] [-visible] [options]\n",
               stderr);
     return code;

@@ -161,6 +161,31 @@ int Drive_Click(HWND window, int controlId)
         : 0;
 }
 
+int Drive_Type(HWND window, int controlId, const std::string& text)
+{
+    HWND control = TargetOf(window, controlId);
+    if (!control || !IsWindowVisible(control) || !IsWindowEnabled(control))
+        return 0;
+    // Wine's edits of the A kind take a double-byte character from keys as
+    // two characters of their own, so such a text is set whole.
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            DWORD_PTR done = 0;
+            return SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                                       SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &done) && done
+                ? 1
+                : 0;
+        }
+    }
+    if (!PostMessageA(control, EM_SETSEL, 0, -1))
+        return 0;
+    for (char c : text) {
+        if (!PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1))
+            return 0;
+    }
+    return 1;
+}
+
 int Drive_Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return IsWindow(window) && PostMessageA(window, message, wParam, lParam) ? 1 : 0;

@@ -47,6 +47,10 @@ int Drive_GetText(HWND window, int controlId, std::string* text);
 // disabled. The press is queued to the window's thread,
 // so a button that opens a modal window does not hold the caller.
 int Drive_Click(HWND window, int controlId);
+// Types the text into a control as keys would, over what it held: refused
+// (0) when the control is missing, hidden or disabled. Queued like a click,
+// but a text beyond ASCII is set whole and at once.
+int Drive_Type(HWND window, int controlId, const std::string& text);
 
 // Queues a message (1 when queued).
 int Drive_Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -257,6 +257,25 @@ TEST_F(DriverTest, ClicksOnlyButtonsAUserCouldPress)
     EXPECT_EQ(MAKEWPARAM(kButtonId, BN_CLICKED), commands[0].first);
 }
 
+TEST_F(DriverTest, TypesOverWhatAControlHeld)
+{
+    CTestProgram program("typing");
+    const std::string window = Handle(program.Window());
+    const std::string edit = std::to_string(kEditId);
+    // Keys for plain text; a Korean text is set whole.
+    for (const std::string typed : {"bob@127.0.0.1", "\xB9\xE8 bob"}) {
+        ASSERT_EQ(DRIVE_DONE, Run({"type", "-hwnd", window, "-control", edit, "-text", typed})) << m_Error;
+        std::string text;
+        for (int i = 0; i < 100 && text != typed + "\n"; ++i) {
+            Sleep(10);
+            ASSERT_EQ(DRIVE_DONE, Run({"text", "-hwnd", window, "-control", edit}));
+            text = m_Output;
+        }
+        EXPECT_EQ(typed + "\n", text) << "the old text is replaced";
+    }
+    EXPECT_EQ(DRIVE_FAILED, Run({"type", "-hwnd", window, "-control", std::to_string(kDisabledId), "-text", "x"}));
+}
+
 TEST_F(DriverTest, ClicksButtonsOfTheirOwnKindWithTheMouse)
 {
     CTestProgram program("drawn button");
@@ -273,7 +292,7 @@ TEST_F(DriverTest, ListsTheChildrenOfAWindow)
     const std::string window = Handle(program.Window());
     ASSERT_EQ(DRIVE_DONE, Run({"list", "-parent", window, "-class", "Button"})) << m_Error;
     EXPECT_EQ(2, std::count(m_Output.begin(), m_Output.end(), '\n')) << m_Output;
-    EXPECT_NE(std::string::npos, m_Output.find("Button \"OK\"")) << m_Output;
+    EXPECT_NE(std::string::npos, m_Output.find("Button \"OK\" id " + std::to_string(kButtonId))) << m_Output;
     ASSERT_EQ(DRIVE_DONE, Run({"list", "-parent", window, "-visible"}));
     EXPECT_EQ(4, std::count(m_Output.begin(), m_Output.end(), '\n')) << m_Output;
     ASSERT_EQ(DRIVE_DONE, Run({"list", "-parent", "0x7FFFFFF0"}));

@@ -137,11 +137,9 @@ TEST_F(LoginFlowTest, WrongPasswordShowsRefusalAndKeepsTheWindowOpen)
     EXPECT_EQ(0, run.Result);
     const std::vector<std::string> texts = answer.GetTexts();
     ASSERT_EQ(1u, texts.size());
-    // The session names the text of the refusal; it is one of its three.
-    const std::vector<std::string> refusals = {Util_GetResString(IDS_LOGIN_FAILED, 1),
-                                               Util_GetResString(IDS_LOGIN_NO_TOKENKIT, 1),
-                                               Util_GetResString(IDS_LOGIN_SERVER_BUSY, 1)};
-    EXPECT_NE(refusals.end(), std::find(refusals.begin(), refusals.end(), texts[0])) << texts[0];
+    // A wrong password asks the user to check the id and password, not to
+    // wait for the service.
+    EXPECT_EQ(Util_GetResString(IDS_LOGIN_FAILED, 1), texts[0]);
     EXPECT_TRUE(stayed) << "the typed id and password stay in the fields";
     const std::vector<std::string> paths = ServedPaths();
     EXPECT_EQ(paths.end(), std::find(paths.begin(), paths.end(), "/Login")) << "served: " << Joined(paths);
