@@ -95,3 +95,13 @@ std::vector<unsigned char> Shot_Enlarge(const std::vector<unsigned char>& rgb, i
     }
     return out;
 }
+
+std::string Shot_OutputFolder(int argc, char** argv)
+{
+    if (argc > 1)
+        return argv[1];
+    std::string folder = Shot_ProgramFolder();
+    if (!folder.empty())
+        folder.pop_back();
+    return folder;
+}

@@ -20,5 +20,8 @@ bool Shot_UseOwnDesktop(const char* name);
 // The program's folder with a trailing separator: where pictures go by
 // default.
 std::string Shot_ProgramFolder(void);
+// The folder named by the first argument, else the program's, without a
+// trailing separator.
+std::string Shot_OutputFolder(int argc, char** argv);
 // Each pixel as a square of zoom x zoom, to see single pixels.
 std::vector<unsigned char> Shot_Enlarge(const std::vector<unsigned char>& rgb, int width, int height, int zoom);

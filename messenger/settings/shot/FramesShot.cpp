@@ -72,10 +72,8 @@ int main(int argc, char** argv)
         else
             folder = argv[i];
     }
-    if (folder.empty()) {
-        folder = Shot_ProgramFolder();
-        folder.pop_back();
-    }
+    if (folder.empty())
+        folder = Shot_OutputFolder(0, nullptr);
     if (other) {
         SERVICELINK link = {};
         link.IsOwnEdition = [] { return 0; };

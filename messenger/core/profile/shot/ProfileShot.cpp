@@ -27,13 +27,7 @@ int main(int argc, char** argv)
 {
     if (!Shot_UseOwnDesktop(kDesktop))
         return 1;
-    std::string folder;
-    if (argc > 1) {
-        folder = argv[1];
-    } else {
-        folder = Shot_ProgramFolder();
-        folder.pop_back();
-    }
+    const std::string folder = Shot_OutputFolder(argc, argv);
     RDFLib_Initialize();
     Look_Initialize();
     InitCodeTables();
