@@ -29,9 +29,9 @@ win() { winepath -w "$1"; }
 # Some tools take the picture's path, the others a folder for theirs.
 shot captionbar_shot.exe "$(win "$out/captionbar.png")"
 shot tracklook_shot.exe "$(win "$out/tracklook.png")"
-shot login_shot.exe "$(win "$out/login.png")"
 shot frames_shot.exe "$(win "$out")"
 shot frames_shot.exe /other "$(win "$out")"
+shot login_shot.exe "$(win "$out")"
 shot mainwnd_shot.exe "$(win "$out")"
 shot profile_shot.exe "$(win "$out")"
 
