@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include "HeapText.h"
+#include "MainMessages.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ UINT g_TaskbarCreated;
 UINT g_MacroChanged;
 char g_Title[41];
 char* g_PendingLink;
+char* g_PostedLink;
 char* g_ServerNotice;
 
 void ReplaceText(char** slot, const char* text)
@@ -62,6 +64,15 @@ void Main_SetTitle(const char* title)
 }
 
 void Main_SetPendingLink(const char* command) { ReplaceText(&g_PendingLink, command); }
-char* Main_TakePendingLink(void) { return TakeText(&g_PendingLink); }
+
+int Main_PostPendingLink(HWND window)
+{
+    if (!g_PendingLink)
+        return 0;
+    free(g_PostedLink);
+    g_PostedLink = TakeText(&g_PendingLink);
+    return PostMessageA(window, WM_URLCOMMAND, URLCOMMAND_RUN, reinterpret_cast<LPARAM>(g_PostedLink)) ? 1 : 0;
+}
+
 void Main_SetServerNotice(const char* text) { ReplaceText(&g_ServerNotice, text); }
 char* Main_TakeServerNotice(void) { return TakeText(&g_ServerNotice); }

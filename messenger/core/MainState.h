@@ -36,8 +36,10 @@ void Main_SetTitle(const char* title);
 
 // A quill:// command line kept until the after-login steps post it.
 void Main_SetPendingLink(const char* command);
-// The kept command (caller frees with free()), or NULL; the slot is emptied.
-char* Main_TakePendingLink(void);
+// Posts the kept command to the window as WM_URLCOMMAND 40364, once: 1 when
+// posted. The text stays here until the next link is posted or the program
+// ends, so the message never owns it.
+int Main_PostPendingLink(HWND window);
 
 // A notice the server sent when it told this client to leave; shown at
 // shut-down, which then starts the program again.

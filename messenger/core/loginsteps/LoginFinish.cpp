@@ -13,7 +13,6 @@
 #include "UrlMacros.h"
 #include "rdflib.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -72,11 +71,7 @@ void SendStockBanner(int controlId, const char* key)
 
 void Main_AfterLogin(void)
 {
-    // The receiver owns the text from here on.
-    if (char* link = Main_TakePendingLink()) {
-        if (!PostMessageA(Main_GetWindow(), WM_URLCOMMAND, URLCOMMAND_RUN, reinterpret_cast<LPARAM>(link)))
-            free(link);
-    }
+    Main_PostPendingLink(Main_GetWindow());
     char mailCheck[kConfigValueSize];
     Config_GetUrlKey(mailCheck, sizeof mailCheck, "CheckWebMailBox", "");
     if (*mailCheck) {

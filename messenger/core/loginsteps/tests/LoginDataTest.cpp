@@ -206,8 +206,12 @@ TEST_F(LoginDataTest, FinishPostsThePendingLinkAndAsksForTheOwnProfile)
     SendMessageA(m_Window, WM_LOGINCOMMAND, 40145, 0);
     PumpUntil([] { return false; }, 100);
 
-    EXPECT_EQ(std::vector<WPARAM>{URLCOMMAND_RUN}, PostedIds(WM_URLCOMMAND));
-    EXPECT_EQ(nullptr, Main_TakePendingLink()) << "the link is handed over once";
+    const std::vector<PostedMessage> links = Posted(WM_URLCOMMAND);
+    ASSERT_EQ(1u, links.size());
+    EXPECT_EQ(static_cast<WPARAM>(URLCOMMAND_RUN), links[0].WParam);
+    EXPECT_STREQ("quill://chat?room=7", reinterpret_cast<const char*>(links[0].LParam))
+        << "the text outlives the posted message";
+    EXPECT_EQ(0, Main_PostPendingLink(m_Window)) << "the link is handed over once";
     bool onlyOnline = false;
     for (const PostedMessage& posted : Posted(WM_COMMAND))
         onlyOnline = onlyOnline || (posted.WParam == 40477 && posted.LParam == 2);

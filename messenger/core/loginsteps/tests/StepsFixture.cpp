@@ -102,9 +102,6 @@ LRESULT CALLBACK TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         g_Received.push_back({message, wParam, lParam, g_Session.GetOnlineState()});
         return Main_OnLogoutCommand((int)wParam, lParam);
     case WM_URLCOMMAND:
-        g_Received.push_back({message, wParam, 0, g_Session.GetOnlineState()});
-        free(reinterpret_cast<char*>(lParam));
-        return 0;
     case WM_COMMAND:
     case WM_PRESENCECOMMAND:
         g_Received.push_back({message, wParam, lParam, g_Session.GetOnlineState()});
