@@ -3,6 +3,7 @@
 #include "LookDraw.h"
 #include "TrackLookButton.h"
 
+#include "DialogToolTip.h"
 #include "DrawingBitmap.h"
 #include "DrawingBlit.h"
 #include "DrawingPalette.h"
@@ -59,19 +60,6 @@ HWND CreateTrackButton(HWND parent, HINSTANCE instance, SkinItem* item, int styl
     return window;
 }
 
-void AddToolTip(HWND toolTip, HWND control, const char* text)
-{
-    if (!toolTip || !*text)
-        return;
-    TOOLINFOA tool = {};
-    tool.cbSize = TTTOOLINFOA_V1_SIZE;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = GetParent(control);
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    tool.lpszText = const_cast<char*>(text);
-    SendMessageA(toolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
 int Smaller(int a, int b)
 {
     return a < b ? a : b;
@@ -116,7 +104,7 @@ HWND Look_CreateSkinControl(HWND parent, HINSTANCE instance, SkinItem* item, HWN
     }
     item->Window = window;
     if (window && tool)
-        AddToolTip(toolTip, window, item->Str);
+        Main_AddDialogToolTip(toolTip, window, item->Str);
     return window;
 }
 

@@ -169,13 +169,19 @@ TEST_F(CaptionBarInput, PressBesideTheButtonsIsLeftToTheWindow)
 TEST_F(CaptionBarInput, RealMouseClickPostsTheCommand)
 {
     const POINT on = Frame.ButtonPoint(0, 7, 7);
-    SetCursorPos(on.x, on.y);
-    Test_Pump(50);
-    INPUT clicks[2] = {};
-    clicks[0].type = clicks[1].type = INPUT_MOUSE;
-    clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    ASSERT_EQ(2u, SendInput(2, clicks, sizeof(INPUT)));
+    // Every event carries the point: a bare press lands wherever the cursor
+    // last was, and SetCursorPos may not have reached the display yet.
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT clicks[3] = {};
+    const DWORD flags[3] = {MOUSEEVENTF_MOVE, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    for (int i = 0; i < 3; ++i) {
+        clicks[i].type = INPUT_MOUSE;
+        clicks[i].mi.dx = MulDiv(on.x, 65535, width - 1);
+        clicks[i].mi.dy = MulDiv(on.y, 65535, height - 1);
+        clicks[i].mi.dwFlags = flags[i] | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    }
+    ASSERT_EQ(3u, SendInput(3, clicks, sizeof(INPUT)));
     for (int i = 0; i < 50 && Recorder.Received().empty(); ++i)
         Test_Pump(20);
     EXPECT_EQ(std::vector<WPARAM>{2}, Posted());

@@ -73,7 +73,7 @@ TEST(CaptionBarToolTip, HoverShowsTheTipOfTheButtonUnderTheCursor)
         // One move onto the button, then the mouse rests there: every move
         // starts the tip's delay again.
         const POINT on = frame.ButtonPoint(index, 7, 7);
-        SetCursorPos(on.x, on.y);
+        ASSERT_TRUE(Test_PutCursor(on));
         SendMessageA(frame.Window(), WM_NCMOUSEMOVE, HTCAPTION, frame.ScreenParam(on));
         for (int i = 0; i < 40 && !IsWindowVisible(toolTip); ++i)
             Test_Pump(50);

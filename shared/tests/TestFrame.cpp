@@ -174,6 +174,18 @@ void Test_Pump(DWORD milliseconds)
     }
 }
 
+int Test_PutCursor(POINT point)
+{
+    SetCursorPos(point.x, point.y);
+    for (int i = 0; i < 100; ++i) {
+        POINT now;
+        if (GetCursorPos(&now) && now.x == point.x && now.y == point.y)
+            return 1;
+        Test_Pump(10);
+    }
+    return 0;
+}
+
 HBITMAP Test_SolidBitmap(int width, int height, COLORREF color)
 {
     HDC screen = GetDC(nullptr);

@@ -67,5 +67,8 @@ private:
 
 // Dispatches what arrives for about the given time.
 void Test_Pump(DWORD milliseconds);
+// Puts the mouse cursor on the point and waits until the system reports it
+// there: Wine moves it on the display a little later. 1 when it arrived.
+int Test_PutCursor(POINT point);
 // A bitmap of one colour, as the caller of SetButton would hand over.
 HBITMAP Test_SolidBitmap(int width, int height, COLORREF color);

@@ -30,7 +30,6 @@ void Main_OnTrayNotify(HWND window, UINT iconId, UINT mouseMessage);
 int Main_InitToolTips(HINSTANCE instance, HWND window);
 int Main_AddToolTip(HWND child);
 HWND Main_CreateToolTipWindow(HWND dialog);
-void Main_AddDialogToolTip(HWND toolTip, HWND control, const char* text);
 
 LRESULT CALLBACK Main_SearchEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
