@@ -85,16 +85,27 @@ void Main_SetIdleWatch(int on)
     Main_StartIdleTimer();
 }
 
-void Main_StartIdleTimer(void)
+UINT Main_GetIdleTimerPeriod(int minutes)
 {
-    Main_StopIdleTimer();
-    const int minutes = Opt_GetIdeleTimeToBeAbsent();
     if (minutes <= 0)
-        return;
+        return 0;
     // Past this the product overflows the timer's 32-bit milliseconds.
     const UINT kMaxMinutes = USER_TIMER_MAXIMUM / 60000u;
     const UINT clamped = static_cast<UINT>(minutes) > kMaxMinutes ? kMaxMinutes : static_cast<UINT>(minutes);
-    g_IdleTimer = SetTimer(nullptr, 0, clamped * 60000u, Main_OnIdleTimer);
+    return clamped * 60000u;
+}
+
+void Main_StartIdleTimer(void)
+{
+    Main_StopIdleTimer();
+    const UINT period = Main_GetIdleTimerPeriod(Opt_GetIdeleTimeToBeAbsent());
+    if (period)
+        g_IdleTimer = SetTimer(nullptr, 0, period, Main_OnIdleTimer);
+}
+
+int Main_IsIdleTimerRunning(void)
+{
+    return g_IdleTimer != 0;
 }
 
 void Main_StopIdleTimer(void)

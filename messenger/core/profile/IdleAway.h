@@ -9,6 +9,9 @@ void Main_SetIdleWatch(int on);
 int Main_RemoveIdleWatch(void);
 void Main_StartIdleTimer(void);
 void Main_StopIdleTimer(void);
+int Main_IsIdleTimerRunning(void);
+// The idle timer's period for an idle time in minutes; 0 for no timer.
+UINT Main_GetIdleTimerPeriod(int minutes);
 void CALLBACK Main_OnIdleTimer(HWND window, UINT message, UINT_PTR timerId, DWORD tick);
 // WM_COMMAND 40203 of the main window: input was reported.
 void Main_OnUserActivity(void);

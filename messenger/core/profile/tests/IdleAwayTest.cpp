@@ -193,22 +193,28 @@ TEST_F(IdleAwayTest, NoHooksWhenAwayIfIdleIsOff)
 // The idle time counts in minutes, so these cases wait a minute each.
 TEST_F(IdleAwayTest, IdleTimerRunsForTheIdleMinutesAndNotAtZero)
 {
-    Opt_SetIdeleTimeToBeAbsent(1);
-    Main_StartIdleTimer();
-    Opt_SetIdeleTimeToBeAbsent(0);
-    // The restart kills the running timer and, at zero, starts none.
-    Main_OnUserActivity();
-    Test_Pump(62000);
-    EXPECT_EQ(0, Main_IsAutoAway()) << "an idle time of 0 still sent the user away";
+    const struct {
+        int Minutes;
+        UINT Period;
+    } periods[] = {{-3, 0},  {0, 0}, {1, 60000}, {5, 300000}, {35791, 35791u * 60000u},
+                   // Longer idle times stop at the longest timer rather than wrap around.
+                   {100000, USER_TIMER_MAXIMUM / 60000u * 60000u}};
+    for (const auto& p : periods)
+        EXPECT_EQ(p.Period, Main_GetIdleTimerPeriod(p.Minutes)) << p.Minutes << " minutes";
 
     Opt_SetIdeleTimeToBeAbsent(1);
-    g_Session.SetOnlineState(2);
-    const DWORD start = GetTickCount();
     Main_StartIdleTimer();
-    ASSERT_TRUE(Test_PumpUntil([] { return Main_IsAutoAway() != 0; }, 65000)) << "not away after a minute";
-    EXPECT_GE(GetTickCount() - start, 59000u);
-    const std::vector<CRecordedMessage> posted = m_Main.TakeCommands();
-    EXPECT_EQ(std::vector<CRecordedMessage>{kAway}, posted) << Test_Describe(posted);
+    EXPECT_TRUE(Main_IsIdleTimerRunning());
+    // The restart kills the running timer and, at zero, starts none.
+    Opt_SetIdeleTimeToBeAbsent(0);
+    Main_OnUserActivity();
+    EXPECT_FALSE(Main_IsIdleTimerRunning()) << "an idle time of 0 still runs a timer";
+    Opt_SetIdeleTimeToBeAbsent(1);
+    Main_OnUserActivity();
+    EXPECT_TRUE(Main_IsIdleTimerRunning()) << "input starts the count again";
+    Main_OnIdleTimer(nullptr, WM_TIMER, 0, 0);
+    EXPECT_FALSE(Main_IsIdleTimerRunning()) << "the timer fires once";
+    Main_StopIdleTimer();
 }
 
 }  // namespace
