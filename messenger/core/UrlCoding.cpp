@@ -92,6 +92,20 @@ char* Util_UrlEncode(char* output, size_t size, const char* text)
     return Encode(output, size, text, "*-.@_", false);
 }
 
+int Util_PercentEscape(char* output, size_t size, const char* text, size_t count, bool (*escape)(char))
+{
+    COutput out(output, size);
+    for (size_t i = 0; text[i] && i < count; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!(escape(text[i]) ? out.PutEscaped(c) : out.Put(&text[i], 1))) {
+            if (size)
+                output[0] = '\0';
+            return 0;
+        }
+    }
+    return size ? 1 : 0;
+}
+
 size_t Util_UrlDecode(char* output, size_t size, const char* text)
 {
     COutput out(output, size);

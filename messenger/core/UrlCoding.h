@@ -15,6 +15,12 @@ char* Util_EscapeUrl(char* output, size_t size, const char* url);
 // byte '%' and two upper-case hexadecimal digits.
 char* Util_UrlEncode(char* output, size_t size, const char* text);
 
+// Each of the first `count` bytes of the text (fewer when it ends before)
+// for which `escape` is true becomes '%' and two upper-case hexadecimal
+// digits, the others are kept. 1 with the whole result; a result that would
+// not fit is refused whole: 0 with an empty output.
+int Util_PercentEscape(char* output, size_t size, const char* text, size_t count, bool (*escape)(char));
+
 // '+' becomes a blank, '%' and two hexadecimal digits that byte; anything
 // else, a '%' without two digits too, is copied. Returns the bytes written
 // without the terminator. The output is never longer than the input.

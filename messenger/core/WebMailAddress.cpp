@@ -1,6 +1,7 @@
 #include "WebMailAddress.h"
 
-#include <cstdio>
+#include "UrlCoding.h"
+
 #include <cstring>
 
 namespace {
@@ -70,21 +71,7 @@ int WebMail_EncodeAddress(const char* address, char* output, size_t size)
     const char* at = strchr(address, '@');
     if (!at || strchr(at + 1, '@') || !IsLocalPart(address, static_cast<size_t>(at - address)) || !IsDomain(at + 1))
         return 0;
-    size_t used = 0;
-    for (const char* p = address; *p; ++p) {
-        char piece[4] = {*p, 0, 0, 0};
-        if (!IsUnreserved(*p))
-            snprintf(piece, sizeof(piece), "%%%02X", static_cast<unsigned char>(*p));
-        const size_t length = strlen(piece);
-        if (used + length >= size) {
-            output[0] = 0;
-            return 0;
-        }
-        memcpy(output + used, piece, length);
-        used += length;
-    }
-    output[used] = 0;
-    return 1;
+    return Util_PercentEscape(output, size, address, kMaxAddress, [](char c) { return !IsUnreserved(c); });
 }
 
 int WebMail_MailtoLink(const char* address, char* output, size_t size)

@@ -61,6 +61,34 @@ TEST(UrlCoding, OutputIsCutAtWholeEscapes)
     EXPECT_STREQ("ab", tiny);
 }
 
+TEST(UrlCoding, PercentEscapeTakesItsBytesWholeOrNotAtAll)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\xB0'; };
+    const struct {
+        const char* Text;
+        size_t Count;
+        size_t Size;
+        int Result;
+        const char* Output;
+    } cases[] = {
+        {"a b", 10, 8, 1, "a%20b"},
+        {"a b\xB0", 10, 9, 1, "a%20b%B0"},
+        {"a b c", 3, 8, 1, "a%20b"},   // only the first bytes
+        {"a b", 10, 6, 1, "a%20b"},    // just room for the terminator
+        {"a b", 10, 5, 0, ""},         // one short: nothing, not half
+        {"", 10, 1, 1, ""},
+    };
+    for (const auto& c : cases) {
+        char out[16];
+        memset(out, 'x', sizeof(out));
+        EXPECT_EQ(c.Result, Util_PercentEscape(out, c.Size, c.Text, c.Count, blank)) << c.Text << " in " << c.Size;
+        EXPECT_STREQ(c.Output, out) << c.Text << " in " << c.Size;
+    }
+    char untouched = 'x';
+    EXPECT_EQ(0, Util_PercentEscape(&untouched, 0, "a", 10, blank));
+    EXPECT_EQ('x', untouched) << "no room at all: nothing is written";
+}
+
 TEST(UrlHost, HostsAreReadAsBrowsersReadThem)
 {
     struct Case {
