@@ -1,41 +1,23 @@
 // Profiles of other users, as the profile dialog asks for them.
 #include "Services.h"
 
+#include "Base64Url.h"
+
 #include <string>
 
 namespace {
 
-int Base64Value(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    return c == '+' ? 62 : c == '/' ? 63 : -1;
-}
-
-// Standard base64 with padding; false for any other character.
+// Standard base64 with padding, read by the codec of the URL-safe alphabet
+// that the session keys use; false for any other character.
 bool DecodeBase64(const std::string& text, std::string* bytes)
 {
-    bytes->clear();
-    unsigned int bits = 0;
-    int held = 0;
-    for (char c : text) {
-        if (c == '=')
-            break;
-        const int value = Base64Value(c);
-        if (value < 0)
+    std::string safe = text.substr(0, text.find('='));
+    for (char& c : safe) {
+        if (c == '-' || c == '_')
             return false;
-        bits = (bits << 6) | static_cast<unsigned int>(value);
-        held += 6;
-        if (held >= 8) {
-            held -= 8;
-            bytes->push_back(static_cast<char>((bits >> held) & 0xFF));
-        }
+        c = c == '+' ? '-' : c == '/' ? '_' : c;
     }
-    return true;
+    return Base64Url_Decode(safe.c_str(), bytes) == 1;
 }
 
 // The seeded user that "Authorization: Basic ..." names with the right

@@ -1,25 +1,18 @@
 // The profile service over real HTTP.
 #include "StandinFixture.h"
 
+#include "Base64Url.h"
+
 namespace {
 
 // "Basic " and the standard base64 of the pair.
 std::string BasicAuth(const std::string& pair)
 {
-    static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out = "Basic ";
-    for (size_t i = 0; i < pair.size(); i += 3) {
-        unsigned int block = static_cast<unsigned char>(pair[i]) << 16;
-        if (i + 1 < pair.size())
-            block |= static_cast<unsigned char>(pair[i + 1]) << 8;
-        if (i + 2 < pair.size())
-            block |= static_cast<unsigned char>(pair[i + 2]);
-        out += kAlphabet[(block >> 18) & 63];
-        out += kAlphabet[(block >> 12) & 63];
-        out += i + 1 < pair.size() ? kAlphabet[(block >> 6) & 63] : '=';
-        out += i + 2 < pair.size() ? kAlphabet[block & 63] : '=';
-    }
-    return out;
+    std::string text = Base64Url_Encode(pair);
+    for (char& c : text)
+        c = c == '-' ? '+' : c == '_' ? '/' : c;
+    text.append((4 - text.size() % 4) % 4, '=');
+    return "Basic " + text;
 }
 
 class StandinProfileTest : public CStandinFixture {};
