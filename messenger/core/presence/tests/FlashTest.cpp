@@ -40,25 +40,12 @@ bool IconAlive(HICON icon)
     return true;
 }
 
-class FlashTest : public CConfiguredTest {
+class FlashTest : public CMainWindowTest {
 protected:
-    void SetUp() override
-    {
-        CConfiguredTest::SetUp();
-        m_Main.reset(new CTestMainWindow());
-    }
-    void TearDown() override
-    {
-        m_Main.reset();
-        CConfiguredTest::TearDown();
-    }
-
     bool WaitForTray(size_t count)
     {
         return Test_PumpUntil([count] { return g_Doubles.Tray.size() >= count; }, 4000);
     }
-
-    std::unique_ptr<CTestMainWindow> m_Main;
 };
 
 TEST_F(FlashTest, TrayAlternatesUntilTheMessageIsSeen)

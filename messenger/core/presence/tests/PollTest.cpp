@@ -10,19 +10,8 @@ namespace {
 
 const UINT kPollNow = 40124;
 
-class PollTest : public CConfiguredTest {
+class PollTest : public CMainWindowTest {
 protected:
-    void SetUp() override
-    {
-        CConfiguredTest::SetUp();
-        m_Main.reset(new CTestMainWindow());
-    }
-    void TearDown() override
-    {
-        m_Main.reset();
-        CConfiguredTest::TearDown();
-    }
-
     int Polls() const { return m_Main->Count(WM_COMMAND, kPollNow); }
 
     // Polls that came within the time from now.
@@ -32,8 +21,6 @@ protected:
         Test_PumpFor(ms);
         return Polls() - before;
     }
-
-    std::unique_ptr<CTestMainWindow> m_Main;
 };
 
 // Intervals are checked with half a second of slack either side.

@@ -211,6 +211,18 @@ void CConfiguredTest::UseConfig(const std::string& text)
     LoadConfig();
 }
 
+void CMainWindowTest::SetUp()
+{
+    CConfiguredTest::SetUp();
+    m_Main.reset(new CTestMainWindow());
+}
+
+void CMainWindowTest::TearDown()
+{
+    m_Main.reset();
+    CConfiguredTest::TearDown();
+}
+
 void CStandinPresenceTest::SetUp()
 {
     CStandinFixture::SetUp();

@@ -59,6 +59,15 @@ protected:
     std::unique_ptr<CTempProgramFolder> m_Folder;
 };
 
+// The same with a recording main window.
+class CMainWindowTest : public CConfiguredTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<CTestMainWindow> m_Main;
+};
+
 // A logged-in user at a stand-in on a free port, whose config.ini the
 // program folder holds, and a main window.
 class CStandinPresenceTest : public CStandinFixture {

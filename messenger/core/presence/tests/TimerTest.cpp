@@ -30,20 +30,14 @@ std::string Describe(const std::vector<CPostedMessage>& posted)
     return text.str();
 }
 
-class TimerTest : public CConfiguredTest {
+class TimerTest : public CMainWindowTest {
 protected:
     void SetUp() override
     {
-        CConfiguredTest::SetUp();
+        CMainWindowTest::SetUp();
         UseConfig(kConfig);
         // No own status that a server would be sent.
         g_Session.SetOnlineState(9);
-        m_Main.reset(new CTestMainWindow());
-    }
-    void TearDown() override
-    {
-        m_Main.reset();
-        CConfiguredTest::TearDown();
     }
 
     // What the tick posted to the main window.
@@ -56,8 +50,6 @@ protected:
     }
 
     bool Running(UINT timerId) { return KillTimer(m_Main->Handle(), timerId) != 0; }
-
-    std::unique_ptr<CTestMainWindow> m_Main;
 };
 
 TEST_F(TimerTest, EachTickPostsItsWork)
