@@ -78,15 +78,8 @@ int main(int argc, char** argv)
     HWND parent = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
                                   wc.hInstance, nullptr);
 
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
     HDC screen = GetDC(nullptr);
-    HBITMAP canvas = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, width, height);
     HDC dc = CreateCompatibleDC(screen);
     ReleaseDC(nullptr, screen);
     HGDIOBJ oldCanvas = SelectObject(dc, canvas);
@@ -121,7 +114,6 @@ int main(int argc, char** argv)
         DrawTextA(dc, s.Label, -1, &label, DT_CENTER | DT_SINGLELINE);
         SelectObject(dc, oldFont);
     }
-    GdiFlush();
 
     const std::vector<unsigned char> rgb =
         Shot_Enlarge(Shot_CaptureRgb(dc, 0, 0, width, height), width, height, kZoom);
