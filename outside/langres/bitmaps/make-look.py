@@ -9,6 +9,8 @@ leave see-through."""
 import os
 import struct
 
+from bmpfile import write_bmp
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 KEY = (0x00, 0x00, 0xFF)
 SIZE = 14
@@ -46,19 +48,6 @@ def button(glyph, face, border, ink):
                 row.append(face)
         rows.append(row)
     return rows
-
-
-def write_bmp(path, rows):
-    height, width = len(rows), len(rows[0])
-    stride = (width * 3 + 3) & ~3
-    data = b""
-    for row in reversed(rows):
-        line = b"".join(bytes((b, g, r)) for (r, g, b) in row)
-        data += line + b"\0" * (stride - len(line))
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    head = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(data), 0, 0, 14 + len(info))
-    with open(path, "wb") as f:
-        f.write(head + info + data)
 
 
 # A pointing hand, 32 x 32: '#' black outline, '.' white inside.

@@ -9,8 +9,9 @@ words drawn into pictures are rendered by ImageMagick in Nanum Gothic.
 
 Pure blue is the key colour the skin leaves see-through."""
 import os
-import struct
 import subprocess
+
+from bmpfile import write_bmp
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FONT = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"
@@ -98,19 +99,6 @@ def text(img, words, colour, bold=False, size=11, dx=0, dy=0):
             a = mask[y * w + x] / 255.0
             if a > 0 and img[y][x] != KEY:
                 img[y][x] = mix(img[y][x], colour, a)
-
-
-def write_bmp(name, rows):
-    height, width = len(rows), len(rows[0])
-    stride = (width * 3 + 3) & ~3
-    data = b""
-    for row in reversed(rows):
-        line = b"".join(bytes((b, g, r)) for (r, g, b) in row)
-        data += line + b"\0" * (stride - len(line))
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    head = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(data), 0, 0, 14 + len(info))
-    with open(os.path.join(HERE, name), "wb") as f:
-        f.write(head + info + data)
 
 
 # Glyphs, 12 x 12 or smaller: '#' ink, '+' accent, 'o' light.
@@ -358,4 +346,4 @@ def pictures():
 
 if __name__ == "__main__":
     for rid, img in sorted(pictures().items()):
-        write_bmp("skin-%d.bmp" % rid, img)
+        write_bmp(os.path.join(HERE, "skin-%d.bmp" % rid), img)
