@@ -12,14 +12,6 @@
 
 namespace {
 
-std::string TestProgramFolder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, sizeof(path));
-    std::string folder = path;
-    return folder.substr(0, folder.rfind('\\'));
-}
-
 void CallEveryBinding(const char* label)
 {
     Bind_SetUserId("kim");
@@ -52,7 +44,7 @@ TEST(BindQpAuto, MissingLibraryOrExportsDoNothing)
     {
         // A module that loads but exports none of the names.
         CTempProgramFolder folder;
-        ASSERT_TRUE(CopyFileA((TestProgramFolder() + "\\tokenkit.dll").c_str(), folder.File("QpAuto.dll").c_str(),
+        ASSERT_TRUE(CopyFileA((Test_ExeFolder() + "\\tokenkit.dll").c_str(), folder.File("QpAuto.dll").c_str(),
                               FALSE));
         EXPECT_EQ(1, Bind_LoadQpAuto());
         EXPECT_NE(nullptr, Bind_GetQpAuto());

@@ -3,6 +3,7 @@
 #include "DrawingTab.h"
 #include "DrawingText.h"
 #include "LangResIds.h"
+#include "TempProgramFolder.h"
 #include "WindowLook.h"
 
 #include <gtest/gtest.h>
@@ -197,7 +198,8 @@ TEST_F(PushButton, PictureOfEveryState)
         const RECT bottom = {8 + i * 60, 98, 68 + i * 60, 120};
         Util_DrawTab(canvas.Dc(), &bottom, tabs[i], i == 0, 1);
     }
-    EXPECT_TRUE(canvas.SaveBmp("drawn-buttons.bmp")) << "written beside the test in the build folder";
+    EXPECT_TRUE(canvas.SaveBmp(Test_ExeFolder() + "\\drawn-buttons.bmp"))
+        << "written beside the test in the build folder";
 }
 
 // Text in black in the GUI font on a white canvas.

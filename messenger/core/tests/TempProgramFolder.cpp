@@ -68,3 +68,11 @@ void Test_RemoveTree(const std::string& path)
     }
     RemoveDirectoryA(path.c_str());
 }
+
+std::string Test_ExeFolder()
+{
+    char path[MAX_PATH];
+    GetModuleFileNameA(nullptr, path, sizeof(path));
+    std::string folder = path;
+    return folder.substr(0, folder.rfind('\\'));
+}

@@ -24,3 +24,5 @@ void Test_WriteFile(const std::string& path, const std::string& text);
 std::string Test_ReadFile(const std::string& path);
 bool Test_Exists(const std::string& path);
 void Test_RemoveTree(const std::string& path);
+// The folder of the running test program, without a trailing separator.
+std::string Test_ExeFolder();
