@@ -71,19 +71,6 @@ void LoadRichEdit()
     LoadLibraryA("RICHED32.DLL");
 }
 
-ATOM RegisterMainClass(HINSTANCE instance)
-{
-    WNDCLASSA windowClass = {};
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = Main_WndProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = GetAppIcon();
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    windowClass.lpszClassName = "Quill";
-    return RegisterClassA(&windowClass);
-}
-
 void SetClassIcon(HWND window, int index, HICON icon)
 {
     if (window && icon)
@@ -124,7 +111,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
     LoadRichEdit();
 
     g_LogFile.Printf("RegisterClass\n");
-    if (!RegisterMainClass(instance))
+    if (!Main_RegisterMainClass(instance))
         return 0;
     Main_InitModules();
     Main_SetHandCursor(LoadCursorA(resources, MAKEINTRESOURCEA(kHandCursorId)));

@@ -10,6 +10,8 @@ struct SkinWindow;
 
 LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 ATOM Main_RegisterClassEx(WNDCLASSEXA* windowClass);
+// The main window's class "Quill" of the module, with the program's icons.
+ATOM Main_RegisterMainClass(HINSTANCE instance);
 INT_PTR CALLBACK Main_OwnerDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The main window's skin for the whole run: start-up fills it with

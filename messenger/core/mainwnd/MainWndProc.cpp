@@ -190,6 +190,19 @@ ATOM Main_RegisterClassEx(WNDCLASSEXA* windowClass)
     return RegisterClassExA(windowClass);
 }
 
+ATOM Main_RegisterMainClass(HINSTANCE instance)
+{
+    WNDCLASSEXA windowClass = {};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = Main_WndProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = GetAppIcon();
+    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    windowClass.lpszClassName = "Quill";
+    return Main_RegisterClassEx(&windowClass);
+}
+
 INT_PTR CALLBACK Main_OwnerDlgProc(HWND, UINT, WPARAM, LPARAM)
 {
     return 0;

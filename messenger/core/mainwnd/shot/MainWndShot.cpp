@@ -36,15 +36,7 @@ int main(int argc, char** argv)
     Main_RegisterMessages();
     Skin_LoadMainSkin(Main_GetMainSkin());
 
-    WNDCLASSEXA windowClass = {};
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = Main_WndProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hIcon = GetAppIcon();
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = "Quill";
-    if (!Main_RegisterClassEx(&windowClass)) {
+    if (!Main_RegisterMainClass(GetModuleHandleA(nullptr))) {
         fprintf(stderr, "class Quill not registered (%lu)\n", GetLastError());
         return 1;
     }

@@ -26,15 +26,7 @@ public:
         Look_Initialize();
         Main_LoadStatusNames();
         Main_RegisterMessages();
-        WNDCLASSEXA windowClass = {};
-        windowClass.style = CS_HREDRAW | CS_VREDRAW;
-        windowClass.lpfnWndProc = Main_WndProc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.hIcon = GetAppIcon();
-        windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = "Quill";
-        ASSERT_NE(0, Main_RegisterClassEx(&windowClass)) << "class Quill: error " << GetLastError();
+        ASSERT_NE(0, Main_RegisterMainClass(GetModuleHandleA(nullptr))) << "class Quill: error " << GetLastError();
         ASSERT_GT(Skin_LoadMainSkin(Main_GetMainSkin()), 0) << "the built-in main layout has items";
     }
     void TearDown() override
