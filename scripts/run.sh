@@ -5,12 +5,39 @@
 # without one it runs under its own Xvfb and a screenshot of its main window
 # is saved. Ctrl-C logs out and stops everything.
 #
+#   run.sh [-user ID] [-by-hand]
+#
+# -user logs in as another seed user; -by-hand leaves the login to the user:
+# the login dialog waits with the user's id and password filled in.
+#
 # QUILL_BUILD_DIR chooses the build folder (default build/); the stand-in's
-# log, the installation and the screenshot go to its run/ folder.
+# log, the installation and the screenshot go to its run/ folder, and
+# scripts/driver.sh works the run's windows.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUILL_BUILD_DIR:-$here/build}
 run=$build/run
+
+arguments=("$@")
+user=
+by_hand=0
+while [ $# -gt 0 ]; do
+    case $1 in
+    -user)
+        [ $# -ge 2 ] || { echo "run: -user needs an id" >&2; exit 2; }
+        user=$2
+        shift 2
+        ;;
+    -by-hand)
+        by_hand=1
+        shift
+        ;;
+    *)
+        echo "usage: run.sh [-user ID] [-by-hand]" >&2
+        exit 2
+        ;;
+    esac
+done
 
 # Ctrl-C at the terminal reaches every process of its group, and Wine
 # programs and Xvfb end at once on it. So after the build the run goes on in
@@ -19,7 +46,7 @@ run=$build/run
 if [ -z "${QUILL_RUN_SESSION:-}" ]; then
     deps=$(bash "$here/scripts/setup.sh" | tail -n 1) || { echo "run: setup failed" >&2; exit 1; }
     bash "$here/scripts/build.sh" "$deps" "$build" || { echo "run: build failed" >&2; exit 1; }
-    QUILL_RUN_SESSION=1 setsid bash "$0" "$@" &
+    QUILL_RUN_SESSION=1 setsid bash "$0" "${arguments[@]}" &
     session=$!
     trap 'kill -TERM "$session" 2>/dev/null' INT TERM
     while :; do
@@ -39,7 +66,8 @@ if [ -n "${DISPLAY:-}" ]; then
     export QUILL_OWN_DISPLAY=0
 fi
 . "$here/scripts/wine-env.sh"
-wine_env_start "$build" || { echo "run: Wine could not start" >&2; exit 1; }
+wine_env_start "$build" run || { echo "run: Wine could not start" >&2; exit 1; }
+echo "run: display $DISPLAY, Wine prefix $WINEPREFIX"
 
 standin_pid=
 messenger_pid=
@@ -62,6 +90,7 @@ stop() {
         kill "$messenger_pid" 2>/dev/null
     fi
     [ -n "$standin_pid" ] && kill "$standin_pid" 2>/dev/null
+    rm -f "$run/driver.env"
     wine_env_stop
 }
 trap stop EXIT
@@ -69,6 +98,8 @@ trap 'exit 130' INT TERM
 
 rm -rf "$run"
 mkdir -p "$run"
+# What scripts/driver.sh needs to reach this run's windows.
+printf 'DISPLAY=%q\nWINEPREFIX=%q\n' "$DISPLAY" "$WINEPREFIX" > "$run/driver.env"
 
 wine_run "$bin/QuillStandin.exe" -port 0 -log "$(winepath -w "$run/served.log")" >"$run/standin.out" 2>&1 </dev/null &
 standin_pid=$!
@@ -82,12 +113,22 @@ done
 [ -n "$base" ] || { echo "run: the stand-in did not start:" >&2; cat "$run/standin.out" >&2; exit 1; }
 echo "run: stand-in service at $base (served requests in $run/served.log)"
 
-wine_run "$bin/quill_progfolder.exe" -to "$(winepath -w "$run/Quill")" -standin "$base" </dev/null ||
-    { echo "run: the program folder could not be made" >&2; exit 1; }
+folder_options=(-to "$(winepath -w "$run/Quill")" -standin "$base")
+[ -n "$user" ] && folder_options+=(-user "$user")
+[ "$by_hand" = 1 ] && folder_options+=(-set OPTION AutoLogin 0)
+wine_run "$bin/quill_progfolder.exe" "${folder_options[@]}" </dev/null | tr -d '\r' | sed 's/^/run: /'
+[ "${PIPESTATUS[0]}" = 0 ] || { echo "run: the program folder could not be made" >&2; exit 1; }
 
 wine_run "$run/Quill/KeloMsgr.exe" </dev/null &
 messenger_pid=$!
-main=$(driver wait -class Quill -visible -timeout 60000 | tr -d '\r')
+if [ "$by_hand" = 1 ]; then
+    echo "run: log in with the login dialog (seed users in standin/standin-seed.txt)"
+    if [ "$headless" = 1 ]; then
+        echo "run: no DISPLAY, so work it with scripts/driver.sh (see README)"
+    fi
+fi
+# A login by hand may take the user a while.
+main=$(driver wait -class Quill -visible -timeout $([ "$by_hand" = 1 ] && echo 3600000 || echo 60000))
 if [ -z "$main" ]; then
     echo "run: no main window after the login; the messenger's windows:" >&2
     driver list | grep -v ' hidden ' >&2

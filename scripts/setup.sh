@@ -154,6 +154,10 @@ build_deps() {
     rm -rf "$work"
 }
 
+# Commands started side by side set up one at a time (apt and the cache).
+mkdir -p "$DEPS_ROOT"
+exec 9>"$DEPS_ROOT/.setup-lock"
+flock 9
 install_packages
 build_deps
 echo "$DEPS_DIR"

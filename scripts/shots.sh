@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of every skinned window kind with the default skin, for a look by
-# eye: builds, then saves them as PNG files in build/shots/.
+# eye: builds, then saves them as PNG files in build/shots/ and fails when
+# a picture is missing or blank. QUILL_BUILD_DIR chooses the build folder.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUILL_BUILD_DIR:-$here/build}
@@ -9,7 +10,7 @@ deps=$(bash "$here/scripts/setup.sh" | tail -n 1) || { echo "shots: setup failed
 bash "$here/scripts/build.sh" "$deps" "$build" || { echo "shots: build failed" >&2; exit 1; }
 
 . "$here/scripts/wine-env.sh"
-wine_env_start "$build" || { echo "shots: Wine could not start" >&2; exit 1; }
+wine_env_start "$build" shots || { echo "shots: Wine could not start" >&2; exit 1; }
 trap wine_env_stop EXIT
 
 out=$build/shots
@@ -35,5 +36,16 @@ shot login_shot.exe "$(win "$out")"
 shot mainwnd_shot.exe "$(win "$out")"
 shot profile_shot.exe "$(win "$out")"
 
-ls "$out"/*.png 2>/dev/null | sed 's/^/shots: /'
+# A picture of one colour shows nothing of its window: the window did not
+# draw, or the capture missed it.
+for picture in "$out"/*.png; do
+    [ -f "$picture" ] || continue
+    colours=$(identify -format '%k' "$picture" 2>/dev/null)
+    if [ "${colours:-0}" -le 1 ]; then
+        echo "shots: $picture is blank" >&2
+        failed=1
+    else
+        echo "shots: $picture"
+    fi
+done
 exit "$failed"

@@ -10,7 +10,7 @@ deps=$(bash "$here/scripts/setup.sh" | tail -n 1) || { echo "test: setup failed"
 bash "$here/scripts/build.sh" "$deps" "$build" || { echo "test: build failed" >&2; exit 1; }
 
 . "$here/scripts/wine-env.sh"
-wine_env_start "$build" || { echo "test: Wine could not start" >&2; exit 1; }
+wine_env_start "$build" test || { echo "test: Wine could not start" >&2; exit 1; }
 trap wine_env_stop EXIT
 
 ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --no-tests=error "$@"
