@@ -18,21 +18,24 @@ struct CCommandInfo {
     const char* Name;
     const char* Options;   // the options it takes, each followed by a blank
     const char* Required;  // the options it needs
+    const char* Usage;     // its options and what it does, for the usage text
 };
 
 const CCommandInfo kCommands[] = {
-    {"list", "", ""},
-    {"find", "", ""},
-    {"wait", "-timeout ", ""},
-    {"gone", "-timeout ", ""},
-    {"text", "-control ", ""},
-    {"click", "-control ", "-control "},
-    {"type", "-control -text ", "-control -text "},
-    {"command", "-id -lparam -send ", "-id "},
-    {"post", "-msg -wparam -lparam ", "-msg "},
-    {"send", "-msg -wparam -lparam ", "-msg "},
-    {"copydata", "-text -data ", "-text "},
-    {"shot", "-file ", "-file "},
+    {"list", "", "", "list                        each match: handle pid visible|hidden class \"title\" [id N]"},
+    {"find", "", "", "find                        the handle of the first match"},
+    {"wait", "-timeout ", "", "wait [-timeout MS]          the handle, once a match exists (default 30000)"},
+    {"gone", "-timeout ", "", "gone [-timeout MS]          returns once no window matches (default 30000)"},
+    {"text", "-control ", "", "text [-control ID]          the text of the window or of its control"},
+    {"click", "-control ", "-control ", "click -control ID           presses a button of the window"},
+    {"type", "-control -text ", "-control -text ", "type -control ID -text T    types T into a control, over what it held"},
+    {"command", "-id -lparam -send ", "-id ",
+     "command -id N [-lparam N] [-send]\n"
+     "                              WM_COMMAND, queued (or sent and answered)"},
+    {"post", "-msg -wparam -lparam ", "-msg ", "post -msg N [-wparam N] [-lparam N]   queues a message"},
+    {"send", "-msg -wparam -lparam ", "-msg ", "send -msg N [-wparam N] [-lparam N]   sends it and prints the result"},
+    {"copydata", "-text -data ", "-text ", "copydata -text T [-data N]  WM_COPYDATA with the text (dwData default 0)"},
+    {"shot", "-file ", "-file ", "shot -file PATH.png         a picture of the window as the screen shows it"},
 };
 
 // Options that are flags rather than carrying a value.
@@ -163,6 +166,21 @@ int Fail(std::string* error, const std::string& reason)
 }
 
 }  // namespace
+
+std::string Drive_UsageText()
+{
+    std::string text =
+        "usage: quill_driver <command> [window] [options]\n"
+        "window: -hwnd H | -class NAME | -title TEXT | -pid N | -visible | -parent H\n"
+        "        (the first top-level window that matches all of them; with -parent,\n"
+        "        the first of that window's controls)\n"
+        "commands:\n";
+    for (const CCommandInfo& info : kCommands)
+        text += std::string("  ") + info.Usage + "\n";
+    text += "Numbers are decimal or 0x hexadecimal. Exit code 0 done, 1 no such window or\n"
+            "the window did not take it, 2 a wrong command line.\n";
+    return text;
+}
 
 int Drive_RunCommand(const std::vector<std::string>& args, std::string* output, std::string* error)
 {

@@ -1,20 +1,64 @@
 // quill_driver.exe: drives the windows of a running program from a script.
 #include "DriverCommands.h"
 
-#include <cstdio>
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+// Windows texts are in the ANSI code page (949); the terminals and scripts
+// that read the driver speak UTF-8 with plain line ends.
+std::wstring Widen(const std::string& text)
+{
+    std::wstring wide;
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (length > 0) {
+        wide.resize(length);
+        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+    }
+    return wide;
+}
+
+void Print(DWORD stdHandle, const std::string& text)
+{
+    if (text.empty())
+        return;
+    HANDLE out = GetStdHandle(stdHandle);
+    const std::wstring wide = Widen(text);
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (GetConsoleMode(out, &mode)) {
+        WriteConsoleW(out, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        return;
+    }
+    std::string utf8;
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    if (length > 0) {
+        utf8.resize(length);
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0], length, nullptr,
+                            nullptr);
+    }
+    WriteFile(out, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc < 2) {
+        Print(STD_OUTPUT_HANDLE, Drive_UsageText());
+        return DRIVE_USAGE;
+    }
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string output;
     std::string error;
     const int code = Drive_RunCommand(args, &output, &error);
-    fputs(output.c_str(), stdout);
+    Print(STD_OUTPUT_HANDLE, output);
     if (!error.empty())
-        fprintf(stderr, "quill_driver: %s\n", error.c_str());
+        Print(STD_ERROR_HANDLE, "quill_driver: " + error + "\n");
     if (code == DRIVE_USAGE)
-        fputs("usage: quill_driver list|find|wait|gone|text|click|type|command|post|send|copydata|shot"
-              " [-hwnd H] [-parent H] [-class C] [-title T] [-pid N] [-visible] [options]\n",
-              stderr);
+        Print(STD_ERROR_HANDLE, Drive_UsageText());
     return code;
 }

@@ -63,11 +63,40 @@ bool WaitUntil(DWORD timeoutMs, const DRIVE_IDLEPROC& idle, Test test)
     }
 }
 
+// Whether the user sees the child: shown, and inside its parent's client
+// area.
+bool IsSeen(HWND parent, HWND child)
+{
+    if (!IsWindowVisible(child))
+        return false;
+    RECT client;
+    RECT rect;
+    GetClientRect(parent, &client);
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
+    RECT both;
+    return IntersectRect(&both, &client, &rect) != 0;
+}
+
+// Skinned dialogs hide a control of their template, or move it out of
+// sight, and put a drawn one with the same id in its place; the user sees
+// and works that one.
 HWND TargetOf(HWND window, int controlId)
 {
     if (!IsWindow(window))
         return nullptr;
-    return controlId < 0 ? window : GetDlgItem(window, controlId);
+    if (controlId < 0)
+        return window;
+    HWND first = nullptr;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetDlgCtrlID(child) != controlId)
+            continue;
+        if (IsSeen(window, child))
+            return child;
+        if (!first)
+            first = child;
+    }
+    return first;
 }
 
 }  // namespace

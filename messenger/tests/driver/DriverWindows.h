@@ -36,6 +36,11 @@ int Drive_WaitGone(const CWindowQuery& query, DWORD timeoutMs, const DRIVE_IDLEP
 std::string Drive_GetClassName(HWND window);
 DWORD Drive_GetProcessId(HWND window);
 
+// A control id names the child of that id that the user sees (shown and
+// inside the window's client area) when several children have it: a
+// skinned dialog hides its template's button, or moves it out of sight, and
+// draws one of its own. Else the first child of that id.
+//
 // The text of a window or of its child control (controlId < 0: the window
 // itself), asked of the window's own thread so that edits of other programs
 // answer too. 0 when the window or control does not exist or does not

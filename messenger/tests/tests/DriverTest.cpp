@@ -23,6 +23,7 @@ const int kEditId = 101;
 const int kButtonId = 102;
 const int kDisabledId = 103;
 const int kMouseButtonId = 104;
+const int kSkinnedId = 105;
 const char kMouseButtonClass[] = "QuillDriverTestMouseButton";
 const COLORREF kFace = RGB(200, 30, 60);
 
@@ -86,10 +87,12 @@ LRESULT CALLBACK MouseButtonProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 // A top-level window with an edit and three buttons, run by its own thread
-// like a window of another program. Created after the delay.
+// like a window of another program. Created after the delay. A skinned one
+// also has a hidden button and one moved out of sight under a drawn one of
+// the same id, as skinned dialogs have.
 class CTestProgram {
   public:
-    CTestProgram(const char* title, DWORD delayMs = 0) : m_Title(title)
+    CTestProgram(const char* title, DWORD delayMs = 0, bool skinned = false) : m_Title(title), m_Skinned(skinned)
     {
         m_Thread = std::thread([this, delayMs]() { Run(delayMs); });
         if (!delayMs)
@@ -125,6 +128,14 @@ class CTestProgram {
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kDisabledId)), nullptr, nullptr);
         CreateWindowExA(0, kMouseButtonClass, "", WS_CHILD | WS_VISIBLE, 190, 50, 24, 24, m_Window,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kMouseButtonId)), nullptr, nullptr);
+        if (m_Skinned) {
+            HMENU skinned = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kSkinnedId));
+            CreateWindowExA(0, "BUTTON", "hidden", WS_CHILD, 10, 90, 80, 24, m_Window, skinned, nullptr, nullptr);
+            CreateWindowExA(0, "BUTTON", "out of sight", WS_CHILD | WS_VISIBLE, 400, 0, 80, 24, m_Window, skinned,
+                            nullptr, nullptr);
+            CreateWindowExA(0, kMouseButtonClass, "drawn", WS_CHILD | WS_VISIBLE, 100, 90, 80, 24, m_Window,
+                            skinned, nullptr, nullptr);
+        }
         UpdateWindow(m_Window);
         m_Ready = true;
         MSG msg;
@@ -136,6 +147,7 @@ class CTestProgram {
     }
 
     std::string m_Title;
+    bool m_Skinned;
     std::atomic<HWND> m_Window{nullptr};
     std::atomic<bool> m_Ready{false};
     std::thread m_Thread;
@@ -286,6 +298,22 @@ TEST_F(DriverTest, ClicksButtonsOfTheirOwnKindWithTheMouse)
     EXPECT_EQ(static_cast<WPARAM>(kMouseButtonId), commands[0].first);
 }
 
+TEST_F(DriverTest, WorksTheControlOfAnIdThatTheUserSees)
+{
+    CTestProgram program("skinned", 0, true);
+    const std::string window = Handle(program.Window());
+    ASSERT_EQ(DRIVE_DONE, Run({"click", "-hwnd", window, "-control", std::to_string(kSkinnedId)})) << m_Error;
+    const auto commands = CommandsAfterQueue();
+    ASSERT_EQ(1u, commands.size());
+    EXPECT_EQ(static_cast<WPARAM>(kSkinnedId), commands[0].first);
+    HWND pressed = reinterpret_cast<HWND>(commands[0].second);
+    char text[32] = "";
+    GetWindowTextA(pressed, text, sizeof(text));
+    EXPECT_STREQ("drawn", text) << "the drawn button, not a hidden or out-of-sight one, takes the click";
+    ASSERT_EQ(DRIVE_DONE, Run({"text", "-hwnd", window, "-control", std::to_string(kSkinnedId)}));
+    EXPECT_EQ("drawn\n", m_Output);
+}
+
 TEST_F(DriverTest, ListsTheChildrenOfAWindow)
 {
     CTestProgram program("children");
@@ -375,6 +403,20 @@ TEST_F(DriverTest, RefusesWrongCommandLines)
     }
 }
 
+TEST_F(DriverTest, UsageNamesEveryCommandWithItsOptions)
+{
+    const std::string usage = Drive_UsageText();
+    const char* const lines[] = {
+        "  list ", "  find ", "  wait [-timeout MS] ", "  gone [-timeout MS] ", "  text [-control ID] ",
+        "  click -control ID ", "  type -control ID -text T ", "  command -id N [-lparam N] [-send]\n",
+        "  post -msg N [-wparam N] [-lparam N] ", "  send -msg N [-wparam N] [-lparam N] ",
+        "  copydata -text T [-data N] ", "  shot -file PATH.png ",
+        "-hwnd H | -class NAME | -title TEXT | -pid N | -visible | -parent H",
+    };
+    for (const char* line : lines)
+        EXPECT_NE(std::string::npos, usage.find(line)) << "missing \"" << line << "\" in\n" << usage;
+}
+
 // The program itself, as a script runs it: its output and exit code.
 TEST_F(DriverTest, ProgramPrintsTheAnswerAndExitsWithItsCode)
 {
@@ -384,14 +426,20 @@ TEST_F(DriverTest, ProgramPrintsTheAnswerAndExitsWithItsCode)
     std::string driver = self;
     driver = driver.substr(0, driver.find_last_of('\\') + 1) + "quill_driver.exe";
 
+    CTestProgram korean("\xB7\xCE\xB1\xD7\xC0\xCE \xC3\xA2");
+    const std::string pid = std::to_string(GetCurrentProcessId());
+    // Output in UTF-8 with plain line ends, for a terminal or a script.
     const struct {
         std::string arguments;
         DWORD code;
         std::string output;
     } cases[] = {
-        {"find -class " + std::string(kClass) + " -title \"run by a script\"", 0, Handle(program.Window()) + "\r\n"},
+        {"find -class " + std::string(kClass) + " -title \"run by a script\"", 0, Handle(program.Window()) + "\n"},
+        {"list -class " + std::string(kClass) + " -title \"\xB7\xCE\xB1\xD7\xC0\xCE \xC3\xA2\"", 0,
+         Handle(korean.Window()) + " " + pid + " visible " + kClass + " \"\xEB\xA1\x9C\xEA\xB7\xB8\xEC\x9D\xB8 \xEC\xB0\xBD\"\n"},
         {"find -class NoSuchClassAnywhere", 1, ""},
         {"find -timeout 5", 2, ""},
+        {"", 2, Drive_UsageText()},
     };
     for (const auto& c : cases) {
         SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
