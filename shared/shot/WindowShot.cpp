@@ -3,6 +3,7 @@
 #include "PngFile.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 std::vector<unsigned char> Shot_CaptureRgb(HDC source, int left, int top, int width, int height)
@@ -65,11 +66,28 @@ bool Shot_SaveWindow(HWND window, const std::string& path)
     return written;
 }
 
+namespace {
+
+const char kDesktopsKey[] = "Software\\Wine\\Explorer\\Desktops";
+std::string g_DesktopName;
+
+void ForgetDesktop(void)
+{
+    RegDeleteKeyValueA(HKEY_CURRENT_USER, kDesktopsKey, g_DesktopName.c_str());
+}
+
+}  // namespace
+
 bool Shot_UseOwnDesktop(const char* name)
 {
+    // A name of this process alone: a desktop of the same name that the
+    // shot program before used may still be closing, and windows put on it
+    // then came out black.
     static const char kSize[] = "1024x768";
-    RegSetKeyValueA(HKEY_CURRENT_USER, "Software\\Wine\\Explorer\\Desktops", name, REG_SZ, kSize, sizeof(kSize));
-    HDESK desktop = CreateDesktopA(name, nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    g_DesktopName = std::string(name) + "-" + std::to_string(GetCurrentProcessId());
+    RegSetKeyValueA(HKEY_CURRENT_USER, kDesktopsKey, g_DesktopName.c_str(), REG_SZ, kSize, sizeof(kSize));
+    atexit(ForgetDesktop);
+    HDESK desktop = CreateDesktopA(g_DesktopName.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
     if (!desktop || !SetThreadDesktop(desktop)) {
         fprintf(stderr, "no desktop of its own (%lu)\n", GetLastError());
         return false;

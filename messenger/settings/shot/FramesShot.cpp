@@ -9,6 +9,7 @@
 
 #include "PngFile.h"
 #include "ServiceLink.h"
+#include "SkinColors.h"
 #include "WindowShot.h"
 #include "rdflib.h"
 
@@ -110,20 +111,25 @@ int main(int argc, char** argv)
     failures += !Shot_SaveWindow(frame, prefix + "frame.png");
     DestroyWindow(frame);
 
+    // Each on the background its window erases to; the main window's own
+    // default where the skin gives no colour.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF mainDefault = 0xE8E9DF;
     struct Layout {
         const char* Name;
         int (*Load)(SkinWindow*);
         int Width;
         int Height;
-    } layouts[] = {{"main", Skin_LoadMainSkin, 240, 360},
-                   {"login", Skin_LoadLoginSkin, 206, 191},
-                   {"authcheck", Skin_LoadAuthCheckSkin, 206, 191},
-                   {"ticker", LoadTickerSkin, 420, 27}};
+        COLORREF Background;
+    } layouts[] = {{"main", Skin_LoadMainSkin, 240, 360, Skin_GetMainBkColor(mainDefault)},
+                   {"login", Skin_LoadLoginSkin, 206, 191, face},
+                   {"authcheck", Skin_LoadAuthCheckSkin, 206, 191, face},
+                   {"ticker", LoadTickerSkin, 420, 27, face}};
     for (const Layout& layout : layouts) {
         Skin_FreeWindowSkin(&g_LayoutSkin);
         layout.Load(&g_LayoutSkin);
         HWND window =
-            Shot_CreateLayoutWindow(layout.Name, &g_LayoutSkin, 20, 20, layout.Width, layout.Height);
+            Shot_CreateLayoutWindow(layout.Name, &g_LayoutSkin, 20, 20, layout.Width, layout.Height, layout.Background);
         SetForegroundWindow(window);
         Shot_Pump(300);
         SendMessageA(window, WM_NCACTIVATE, TRUE, 0);

@@ -6,23 +6,47 @@ namespace {
 
 const char kLayoutClass[] = "QuillLayoutShot";
 
+struct LayoutLook {
+    const SkinWindow* Skin;
+    COLORREF Background;
+};
+
+// The background the real windows erase to: their colour with the layout
+// over it, so that buttons that show their parent's background through
+// their key colour show the layout there too.
+void EraseLayout(HWND window, HDC dc, const LayoutLook* look)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    HBRUSH brush = CreateSolidBrush(look->Background);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    Look_PaintSkinItems(window, dc, look->Skin->Items, look->Skin->Count);
+}
+
 LRESULT CALLBACK LayoutProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const SkinWindow* skin = reinterpret_cast<const SkinWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    LayoutLook* look = reinterpret_cast<LayoutLook*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    // The look is handed over once the window exists.
+    if (!look)
+        return DefWindowProcA(window, message, wParam, lParam);
     switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtrA(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+    case WM_NCDESTROY:
+        delete look;
+        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         break;
+    case WM_ERASEBKGND:
+        EraseLayout(window, reinterpret_cast<HDC>(wParam), look);
+        return 1;
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
-        Look_PaintSkinItems(window, dc, skin->Items, skin->Count);
+        Look_PaintSkinItems(window, dc, look->Skin->Items, look->Skin->Count);
         EndPaint(window, &paint);
         return 0;
     }
     case WM_PRINTCLIENT:
-        Look_PaintSkinItems(window, reinterpret_cast<HDC>(wParam), skin->Items, skin->Count);
+        EraseLayout(window, reinterpret_cast<HDC>(wParam), look);
         return 0;
     default:
         break;
@@ -45,7 +69,8 @@ void RegisterLayoutClass(HINSTANCE instance)
 
 } // namespace
 
-HWND Shot_CreateLayoutWindow(const char* title, SkinWindow* skin, int x, int y, int width, int height)
+HWND Shot_CreateLayoutWindow(const char* title, SkinWindow* skin, int x, int y, int width, int height,
+                             COLORREF background)
 {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterLayoutClass(instance);
@@ -55,11 +80,13 @@ HWND Shot_CreateLayoutWindow(const char* title, SkinWindow* skin, int x, int y, 
     }
     // The layout draws the caption itself; a frame of the window's own would
     // paint a second caption and title around it.
-    HWND window = CreateWindowExA(0, kLayoutClass, title, WS_POPUP | WS_VISIBLE, x, y, width, height, nullptr,
-                                  nullptr, instance, skin);
+    HWND window = CreateWindowExA(0, kLayoutClass, title, WS_POPUP, x, y, width, height, nullptr, nullptr,
+                                  instance, nullptr);
     if (!window)
         return nullptr;
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new LayoutLook{skin, background}));
     Look_CreateSkinControls(window, instance, skin->Items, skin->Count, nullptr);
     Look_LayoutSkinControls(window, skin->Items, skin->Count, width, height);
+    ShowWindow(window, SW_SHOW);
     return window;
 }

@@ -10,5 +10,8 @@
 
 // Shows the layout of `skin` (kept by the caller while the window lives) at
 // (x, y); the skin's WinSize when it gives one, else width x height. The
-// layout's controls are created and laid out.
-HWND Shot_CreateLayoutWindow(const char* title, SkinWindow* skin, int x, int y, int width, int height);
+// layout's controls are created and laid out. Where the layout paints
+// nothing, the window shows the background colour, as the window that wears
+// the layout erases to it.
+HWND Shot_CreateLayoutWindow(const char* title, SkinWindow* skin, int x, int y, int width, int height,
+                             COLORREF background);

@@ -18,6 +18,7 @@ namespace {
 // layout's title a second time around the first.
 TEST(LayoutShotWindow, ShowsTheLayoutOnceOverTheWholeWindow)
 {
+    const COLORREF kBackground = RGB(223, 221, 209);
     std::vector<SkinItem> items = {Test_Item(SKIN_KIND_FILL, 0, 0, 90, 20, 0, RGB(200, 210, 220)),
                                    Test_Item(SKIN_KIND_TEXT, 30, 4, 90, 18, 0, RGB(0, 0, 0))};
     strcpy(items[1].Str, "Title");
@@ -38,7 +39,7 @@ TEST(LayoutShotWindow, ShowsTheLayoutOnceOverTheWholeWindow)
     for (const Case& c : cases) {
         skin.WinSize[0] = c.WinWidth;
         skin.WinSize[1] = c.WinHeight;
-        HWND window = Shot_CreateLayoutWindow("Title", &skin, 10, 10, 120, 60);
+        HWND window = Shot_CreateLayoutWindow("Title", &skin, 10, 10, 120, 60, kBackground);
         ASSERT_NE(nullptr, window) << c.Name;
         RECT rect;
         GetWindowRect(window, &rect);
@@ -52,13 +53,12 @@ TEST(LayoutShotWindow, ShowsTheLayoutOnceOverTheWholeWindow)
         BitBlt(shown.Dc(), 0, 0, c.Width, c.Height, windowDc, 0, 0, SRCCOPY);
         ReleaseDC(window, windowDc);
         // Where the layout paints nothing the window's background shows.
-        const COLORREF background = GetSysColor(COLOR_BTNFACE);
-        CDrawingCanvas alone(c.Width, c.Height, background);
+        CDrawingCanvas alone(c.Width, c.Height, kBackground);
         const RECT area = {0, 0, c.Width, c.Height};
         Look_PaintSkinItemsIn(window, alone.Dc(), skin.Items, skin.Count, &area, LOOK_STATE_ACTIVE);
         DestroyWindow(window);
 
-        const CDrawingCanvas blank(c.Width, c.Height, background);
+        const CDrawingCanvas blank(c.Width, c.Height, kBackground);
         const RECT painted = alone.BoundsOfChange(blank);
         ASSERT_FALSE(IsRectEmpty(&painted)) << c.Name << ": the layout paints something";
         const RECT differs = shown.BoundsOfChange(alone);

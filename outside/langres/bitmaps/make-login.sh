@@ -39,9 +39,10 @@ out=login-3404.bmp bmp -size 23x136 xc:"$FACE" -fill '#8F8A7E' -draw 'line 0,0 0
 out=login-3405.bmp bmp -size 23x136 xc:"$FACE" -fill '#8F8A7E' -draw 'line 22,0 22,135' -fill '#C9C4B8' -draw 'line 21,0 21,135'
 out=login-3406.bmp bmp -size 160x16 xc:"$FACE"
 
-# Bottom bar and the window's bottom edge.
+# Bottom bar and the window's bottom edge. The bar is the layout's own fill
+# colour, so that where a window leaves out a button the bar stays whole.
 barpiece() { # width file left-edge right-edge
-    out=$2 bmp -size "$1"x20 gradient:'#BDB9AF-#A3A097' -fill '#8F8A7E' -draw "$3" -draw "$4"
+    out=$2 bmp -size "$1"x20 xc:"$BAR" -fill '#8F8A7E' -draw "$3" -draw "$4"
 }
 barpiece 23 login-3407.bmp 'line 0,0 0,19' 'point 0,0'
 barpiece 19 login-3408.bmp 'point 0,0' 'point 0,0'
@@ -66,7 +67,7 @@ out=login-3455.bmp bmp -size 160x2 xc:'#8F8A7E' -fill '#C9C4B8' -draw 'line 0,1 
 
 # Buttons of the bottom bar: new account, settings, login, cancel.
 button() { # width text file face ink
-    out=$3 bmp -size "$1"x20 gradient:'#BDB9AF-#A3A097' -fill "$4" -stroke '#5F5B53' \
+    out=$3 bmp -size "$1"x20 xc:"$BAR" -fill "$4" -stroke '#5F5B53' \
         -draw "roundrectangle 1,2 $(($1 - 2)),17 3,3" -stroke none -font "$BOLD" -pointsize 10 \
         -fill "$5" -gravity center -annotate +0+0 "$2"
 }

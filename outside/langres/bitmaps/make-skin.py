@@ -321,8 +321,9 @@ def pictures():
         3431: button(25, 16, own, ARROW_DOWN),
         3454: button(23, 22, own, ARROW_DOWN), 3436: button(24, 22, own, MAGNIFIER),
         3006: status_dot(15, 16),
-        3433: icon(16, own, GEAR), 3434: icon(16, own, ENVELOPE),
-        # 3435, the message-manager button, is the presence pictures' (message-button.bmp).
+        # Settings, send-message and message-manager buttons: drawn on the
+        # key colour, so the bottom band shows around them.
+        3433: icon(16, own, GEAR), 3434: icon(16, own, ENVELOPE), 3435: icon(16, own, LIST),
         # Ticker bar.
         3456: logo(79, 25, own, "퀼 뉴스"), 3457: button(18, 18, own, CROSS, own["red"]),
         3052: logo(79, 25, other, "퀼 뉴스"), 3010: button(18, 18, other, CROSS),
