@@ -11,7 +11,7 @@
 #include "SkinItems.h"
 #include "SkinLayout.h"
 #include "SkinMainWindow.h"
-#include "SkinRes.h"
+#include "SkinAppIcon.h"
 
 namespace {
 
@@ -186,7 +186,7 @@ void Main_PaintWindow(HWND window)
         FillRect(dc, &line, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     }
     if (Skin_GetDrawCapIcon())
-        DrawTitleBarIcon(dc);
+        Skin_DrawTitleBarIcon(dc);
     EndPaint(window, &paint);
 }
 
