@@ -138,6 +138,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
         Main_Shutdown();
         return 0;
     }
+    Main_RemoveLeftovers();
     // No instance runs: a skin package opened with the program starts it as
     // a plain start.
     if (StartsWith(command, "/SKIN "))
