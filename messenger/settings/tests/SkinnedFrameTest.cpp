@@ -101,6 +101,35 @@ TEST_F(SkinnedFrameTest, DialogsAndFramesGetTheirCaptionButtons)
     EXPECT_NE(nullptr, dialogPrevious);
 }
 
+// The caption bar copies the glyph pictures of the language library as they
+// are, so no key colour may show around the buttons of a skinned window.
+TEST_F(SkinnedFrameTest, CaptionButtonsShowNoKeyColour)
+{
+    const COLORREF kKey = RGB(0, 0, 255);
+    HWND dialog = Test_CreateDialog(160, 90, {});
+    HWND frame = Test_CreateFrame(300, 200);
+    ASSERT_EQ(1, Look_SkinDialog(dialog));
+    ASSERT_EQ(1, Look_SkinFrameWindow(frame));
+    Test_PumpMessages();
+    for (HWND window : {dialog, frame}) {
+        SendMessageA(window, WM_NCACTIVATE, TRUE, 0);
+        CCaptionButtonBar* bar = Look_GetFrameButtons(window);
+        ASSERT_NE(nullptr, bar);
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            ASSERT_NE(nullptr, bar->GetButton(i)->GetUpBitmap()) << "button " << i << " has its picture";
+            RECT rect;
+            ASSERT_EQ(1, bar->GetButtonRect(i, &rect));
+            for (int y = rect.top; y < rect.bottom; ++y) {
+                for (int x = rect.left; x < rect.right; ++x)
+                    ASSERT_NE(kKey, Test_WindowPixel(window, x, y))
+                        << (window == frame ? "frame" : "dialog") << " button " << i << " at " << x << "," << y;
+            }
+        }
+    }
+    DestroyWindow(dialog);
+    DestroyWindow(frame);
+}
+
 TEST_F(SkinnedFrameTest, TopBandHitsAsCaption)
 {
     HWND frame = Test_CreateFrame(300, 200);
