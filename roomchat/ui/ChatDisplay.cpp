@@ -185,17 +185,14 @@ bool ChatDisplay_InsertPicture(HWND display, const char* file)
     return done;
 }
 
-void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
-                    int emoticons)
+namespace {
+
+void AppendPieces(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
+                  int emoticons)
 {
-    if (!display || !text)
-        return;
-    if (text[0] == '\n' && GetWindowTextLengthA(display) == 0)
-        return;
     CaretToEnd(display);
     if (text[0] == '\n') {
         InsertPlain(display, text, strlen(text));
-        ShowLastLine(display);
         return;
     }
     SetInsertFormat(display, color, effects, points, face);
@@ -221,7 +218,24 @@ void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effect
         start = scan = close + 1;
     }
     InsertPlain(display, start, strlen(start));
+}
+
+}  // namespace
+
+void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
+                    int emoticons)
+{
+    if (!display || !text)
+        return;
+    if (text[0] == '\n' && GetWindowTextLengthA(display) == 0)
+        return;
+    // Drawn once when the thread is idle again, not after every piece and
+    // scroll: a burst of lines repaints the pictures once.
+    SendMessageA(display, WM_SETREDRAW, FALSE, 0);
+    AppendPieces(display, text, color, effects, points, face, emoticons);
     ShowLastLine(display);
+    SendMessageA(display, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(display, nullptr, FALSE);
 }
 
 void ChatDisplay_Trim(HWND display, int keep)
