@@ -60,6 +60,10 @@
 #define IDC_VOTE_YES_LINE         1020
 #define IDC_VOTE_NO_LINE          1021
 #define IDB_CHAT_DIALOG_CLOSE     3147
+#define IDD_CHAT_NICK             17330
+#define IDC_NICK_EDIT             1005
+#define IDS_CHAT_NICK_LENGTH      2132
+#define IDS_CHAT_NICK_SPACE       2148
 
 // Menus
 #define IDM_CHAT_ROOM             3544

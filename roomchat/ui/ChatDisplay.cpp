@@ -222,6 +222,13 @@ void AppendPieces(HWND display, const char* text, COLORREF color, DWORD effects,
 
 }  // namespace
 
+void ChatDisplay_Prepare(HWND display)
+{
+    SendMessageA(display, EM_SETUNDOLIMIT, 0, 0);
+    SendMessageA(display, EM_AUTOURLDETECT, TRUE, 0);
+    SendMessageA(display, EM_SETEVENTMASK, 0, ENM_LINK);
+}
+
 void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
                     int emoticons)
 {

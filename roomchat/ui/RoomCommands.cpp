@@ -310,6 +310,12 @@ LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM)
     case kRoomChart:
         OpenConfigUrl("ChartHome");
         return 0;
+    case kRoomNick: {
+        const std::string nick = RoomDialogs_AskNick(m_window, m_room->GetNick().c_str());
+        if (!nick.empty())
+            m_room->SendNickChange(nick.c_str());
+        return 0;
+    }
     case kRoomSettings:
         if (!m_room->IsHost())
             Room_MessageBox(m_window, IDS_CHAT_HOST_ONLY, IDS_CHAT_CAPTION, MB_OK | MB_ICONINFORMATION);

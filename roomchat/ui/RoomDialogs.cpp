@@ -3,6 +3,7 @@
 #include "CaptionButtonBar.h"
 #include "ChatDraw.h"
 #include "ChatLook.h"
+#include "ChatNick.h"
 #include "ChatText.h"
 #include "RoomChatIds.h"
 
@@ -203,7 +204,54 @@ INT_PTR CALLBACK ResultProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
+struct NickRecord {
+    const char* Current;
+    std::string Chosen;
+};
+
+INT_PTR CALLBACK NickProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    NickRecord* record = reinterpret_cast<NickRecord*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    switch (message) {
+    case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        record = reinterpret_cast<NickRecord*>(lParam);
+        SendDlgItemMessageA(dialog, IDC_NICK_EDIT, EM_LIMITTEXT, 30, 0);
+        SetDlgItemTextA(dialog, IDC_NICK_EDIT, record->Current ? record->Current : "");
+        SkinDialog(dialog);
+        return TRUE;
+    case WM_DRAWITEM:
+        return RoomDialogs_DrawItem(lParam);
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK && record) {
+            char typed[256] = "";
+            GetDlgItemTextA(dialog, IDC_NICK_EDIT, typed, sizeof typed);
+            const NickCheck check = ChatNick_Check(typed, &record->Chosen);
+            if (check != kNickGood) {
+                Room_MessageBox(dialog, check == kNickLength ? IDS_CHAT_NICK_LENGTH : IDS_CHAT_NICK_SPACE,
+                                IDS_CHAT_CAPTION, MB_OK | MB_ICONINFORMATION);
+                SetFocus(GetDlgItem(dialog, IDC_NICK_EDIT));
+                return TRUE;
+            }
+            EndDialog(dialog, 1);
+        } else if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, 2);
+        }
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 }  // namespace
+
+std::string RoomDialogs_AskNick(HWND room, const char* current)
+{
+    NickRecord record = {current, {}};
+    const INT_PTR result = DialogBoxParamA(ChatLook_Language(), MAKEINTRESOURCEA(IDD_CHAT_NICK), room, NickProc,
+                                           reinterpret_cast<LPARAM>(&record));
+    return result == 1 ? record.Chosen : std::string();
+}
 
 bool SkinDialog(HWND dialog)
 {

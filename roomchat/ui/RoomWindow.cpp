@@ -181,8 +181,7 @@ bool CRoomWindow::CreateControls()
         !count || !pageTitle)
         return false;
     SetFont(m_display, m_displayFont);
-    SendMessageA(m_display, EM_AUTOURLDETECT, TRUE, 0);
-    SendMessageA(m_display, EM_SETEVENTMASK, 0, ENM_LINK);
+    ChatDisplay_Prepare(m_display);
     SetFont(m_input, small);
     SendMessageA(m_input, CB_LIMITTEXT, kInputLimit, 0);
     RoomInput_Subclass(this, m_input);

@@ -29,6 +29,7 @@ double TimeLines(bool emoticons, LRESULT* kept)
 {
     HWND display = CreateWindowExA(0, RICHEDIT_CLASSA, "", WS_POPUP | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE |
                                    ES_READONLY, 0, 0, 420, 300, nullptr, nullptr, nullptr, nullptr);
+    ChatDisplay_Prepare(display);
     ChatSettingsValues settings{};
     settings.BufferAutoClearOn = 1;
     settings.BufferClearLineNum = kKeep;

@@ -40,6 +40,7 @@ protected:
         Emoticon_LoadTable();
         m_display = CreateWindowExA(0, RICHEDIT_CLASSA, "", WS_POPUP | WS_VISIBLE | ES_MULTILINE | ES_READONLY, 0, 0,
                                     300, 200, nullptr, nullptr, nullptr, nullptr);
+        ChatDisplay_Prepare(m_display);
     }
 
     void TearDown() override

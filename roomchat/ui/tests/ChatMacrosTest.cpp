@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChatMacros.h"
+#include "ChatNick.h"
 
 #include <cstring>
 
@@ -82,6 +83,27 @@ TEST(ChatMacros, HotKeyNames)
     char small[4];
     ChatMacro_HotKeyName(0x1131, small, sizeof small);
     EXPECT_STREQ("Ctr", small) << "the name is cut to the caller's buffer";
+}
+
+TEST(ChatNick, SpacesAroundAreDroppedSpacesInsideRefused)
+{
+    struct {
+        const char* Typed;
+        NickCheck Check;
+        const char* Nick;
+    } cases[] = {
+        {"  alice  ", kNickGood, "alice"},
+        {"al ice", kNickSpace, "al ice"},
+        {"   ", kNickLength, ""},
+        {"", kNickLength, ""},
+        {"123456789012345678901234567890", kNickGood, "123456789012345678901234567890"},
+        {"1234567890123456789012345678901", kNickLength, "1234567890123456789012345678901"},
+    };
+    for (const auto& c : cases) {
+        std::string nick;
+        EXPECT_EQ(c.Check, ChatNick_Check(c.Typed, &nick)) << "typed [" << c.Typed << "]";
+        EXPECT_EQ(c.Nick, nick) << "typed [" << c.Typed << "]";
+    }
 }
 
 }  // namespace
