@@ -52,11 +52,17 @@ public:
     // -- What the window half calls ------------------------------------
     // A text to everyone, or to the whisper target when one is chosen.
     int SendChat(const char* text, const RoomFont& font);
+    // The whisper list's choice; null or empty: everyone.
     void SetWhisperTarget(const char* userId, const char* nick);
+    // The nick dialog's new nick (button 52033).
     int SendNickChange(const char* newNick);
+    // The vote request dialog's answer (member menu 40555): the member's
+    // row and the reason.
     int SendVoteRequest(int memberIndex, const char* reason);
+    // The away button (52012).
     int SendStatus(int status);
-    // The options dialog over the room window; sends the change on OK.
+    // The room settings button (52034): the options dialog over the room
+    // window; sends the change on OK.
     void RunOptionsDialog();
     // The user closes the room (after the window's question): the first
     // time the leave is announced and the window stays until it comes back;

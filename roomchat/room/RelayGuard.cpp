@@ -36,6 +36,7 @@ void CRelayGuard::SetOwnerLink(const CSockAddr& local)
 void CRelayGuard::Forget(CPPServerChild* child)
 {
     m_Members.erase(child);
+    m_Voted.erase(child);
 }
 
 void CRelayGuard::AddKnownMember(const char* userId, const char* nick, const char* address,
@@ -71,6 +72,15 @@ bool CRelayGuard::IsClaimed(const std::string& address, const std::string& port)
 {
     for (const auto& entry : m_Members) {
         if (entry.second.Address == address && entry.second.Port == port)
+            return true;
+    }
+    return false;
+}
+
+bool CRelayGuard::HasUnboundKnown() const
+{
+    for (const Announced& known : m_Known) {
+        if (!IsClaimed(known.Address, known.Port))
             return true;
     }
     return false;
@@ -119,6 +129,10 @@ bool CRelayGuard::AllowRelay(CPPServerChild* from, const std::string& message)
         if (m_Members.count(from) || qpn.empty() || nick.empty() || address.empty() ||
             port.empty() || IsClaimed(address, port))
             return false;
+        for (const Announced& known : m_Known) {
+            if (known.Address == address && known.Port == port)
+                return false;
+        }
         if (Value(parser, "flag") != "C" && !owner)
             return false;
         Announced& member = m_Members[from];
@@ -151,17 +165,17 @@ bool CRelayGuard::AllowRelay(CPPServerChild* from, const std::string& message)
                 return false;
             speaker->Nick = renamed;
         } else if (strcmp(command, "votereq") == 0) {
-            for (auto& entry : m_Members)
-                entry.second.Voted = false;
+            m_Voted.clear();
         }
         return true;
     }
     if (strcmp(command, "voteopinion") == 0) {
-        // One opinion per member and vote.
-        auto found = m_Members.find(from);
-        if (found == m_Members.end() || found->second.Voted)
+        // One opinion per connection and vote, from a member; an opinion
+        // names no voter, so after a takeover a member that has not spoken
+        // yet is taken at its word.
+        if ((!m_Members.count(from) && !HasUnboundKnown()) || m_Voted.count(from))
             return false;
-        found->second.Voted = true;
+        m_Voted.insert(from);
         return true;
     }
     if (strcmp(command, "userstatus") == 0) {

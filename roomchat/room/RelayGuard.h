@@ -6,6 +6,7 @@
 #include "PPServer.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,6 @@ public:
 private:
     struct Announced {
         std::string UserId, Nick, Address, Port;
-        bool Voted = false;
     };
 
     bool IsOwnerLink(CPPServerChild* child) const;
@@ -40,9 +40,12 @@ private:
     Announced* Speaker(CPPServerChild* child, const char* userId, const char* nick,
                        const char* address, const char* port);
     bool IsClaimed(const std::string& address, const std::string& port) const;
+    bool HasUnboundKnown() const;
 
     bool m_HasOwner = false;
     CSockAddr m_Owner;
     std::map<CPPServerChild*, Announced> m_Members;
     std::vector<Announced> m_Known;
+    // Connections whose opinion on the current vote has been relayed.
+    std::set<CPPServerChild*> m_Voted;
 };

@@ -4,6 +4,7 @@
 // results only during a vote.
 #include "RoomFixture.h"
 
+#include "ChatLibrary.h"
 #include "PPServer.h"
 #include "ScriptedMember.h"
 #include "TestLoop.h"
@@ -104,6 +105,37 @@ TEST_F(RelayGuard, ForgedCommandsAreNotRelayed)
     EXPECT_FALSE(mallory.Received("old-nick"));
 }
 
+TEST_F(RelayGuard, AMemberVotesOncePerVote)
+{
+    HWND amy = Create("amy@x", "amy");
+    HWND bo = Join(amy, "bo@x", "bo");
+    ASSERT_TRUE(WaitMembers(amy, 2));
+    CScriptedMember mallory("127.0.0.1", HostPort(amy));
+    ASSERT_TRUE(mallory.WaitConnected());
+    ASSERT_TRUE(mallory.WaitFor("userinfo"));
+    ASSERT_TRUE(mallory.Announce("mal@x", "mal", "9"));
+    ASSERT_TRUE(WaitMembers(amy, 3));
+    View(amy)->VoteAnswer = 0;
+    std::string boPort = Room(bo)->GetMember(1)->Port;
+
+    // Mallory asks to expel bo and says yes twice: one yes of three.
+    ASSERT_TRUE(mallory.Send(Ppcp("votereq", {{"qpn", "mal@x"}, {"nickname", "mal"},
+                                              {"ipaddress", "127.0.0.1"}, {"port", "9"},
+                                              {"expelqpn", "bo@x"}, {"expelnickname", "bo"},
+                                              {"expelipaddress", "127.0.0.1"}, {"expelport", boPort},
+                                              {"reason", "r"}, {"votemembers", "3"}})));
+    std::string yes = Ppcp("voteopinion", {{"expelqpn", "bo@x"}, {"expelnickname", "bo"},
+                                           {"expelipaddress", "127.0.0.1"}, {"expelport", boPort},
+                                           {"votemembers", "3"}, {"opinion", "yes"}});
+    ASSERT_TRUE(mallory.Send(yes));
+    ASSERT_TRUE(mallory.Send(yes));
+    ASSERT_TRUE(mallory.WaitFor("voteresult"));
+    EXPECT_TRUE(mallory.Received("voteresult:6=remain"));
+    EXPECT_TRUE(mallory.Received("yescount:1=1"));
+    TestLoop_Pump(100);
+    EXPECT_FALSE(Gone(bo));
+}
+
 // A host that misbehaves: the library's relay without a guard, driven by
 // the test, hosts one real member.
 TEST_F(RelayGuard, AMemberTakesOneMemberListAndVoteResultsOnlyInAVote)
@@ -144,6 +176,35 @@ TEST_F(RelayGuard, AMemberTakesOneMemberListAndVoteResultsOnlyInAVote)
     EXPECT_EQ(1, Room(bo)->GetMemberCount()) << "a second member list was taken";
     EXPECT_EQ("host", Room(bo)->GetMember(0)->Nick);
     EXPECT_TRUE(View(bo)->VoteResults.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The host's list says the room is full: the joiner hears it and goes,
+// instead of waiting for ever.
+TEST_F(RelayGuard, AFullMemberListTellsTheJoinerAndCloses)
+{
+    CTestOwner hostWindow;
+    CPPServer server(hostWindow.Window(), TEST_SERVER_MESSAGE, 10);
+    u_short port = 0;
+    char address[32];
+    server.SetLocalIPAddress("127.0.0.1");
+    server.GetIPAddressAndPort(address, sizeof address, &port);
+    std::string url = "ppcp://127.0.0.1:" + std::to_string(port) + "/roominfo?title:1=t&maxmembers:1=2\r\n";
+    HWND bo = JoinUrl(url, "bo@x", "bo");
+    ASSERT_NE(nullptr, bo);
+    ASSERT_TRUE(Pump([&] { return server.GetMemberCount() == 1; }));
+    static std::string full =
+        Ppcp("userinfo", {{"maxmembers", "2"}, {"count", "2"}, {"qpn0", "a@x"}, {"nickname0", "a"},
+                          {"ipaddress0", "127.0.0.1"}, {"port0", "5"}, {"iptype0", "0"}, {"flag0", "S"},
+                          {"qpn1", "c@x"}, {"nickname1", "c"}, {"ipaddress1", "127.0.0.1"},
+                          {"port1", "6"}, {"iptype1", "0"}, {"flag1", "C"}}) + "\r\n";
+    ASSERT_EQ(0, server.SendData(1, &full[0], full.size()));
+    ASSERT_TRUE(Pump([&] { return Gone(bo); }));
+    ASSERT_EQ(1u, Boxes().size());
+    EXPECT_EQ(ChatLib_GetText(2170), Boxes()[0]);
 }
 
 }  // namespace

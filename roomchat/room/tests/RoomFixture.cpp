@@ -31,6 +31,15 @@ BOOL CALLBACK CloseBox(HWND window, LPARAM)
     if (text)
         GetWindowTextA(text, buffer, sizeof buffer);
     RoomFixture_RecordBox(buffer);
+    // A dialog with fields gets what the test wants typed into them.
+    for (const auto& field : RoomFixture::DialogInput()) {
+        HWND control = GetDlgItem(window, field.first);
+        if (control)
+            SetWindowTextA(control, field.second.c_str());
+    }
+    HWND password = GetDlgItem(window, 6080);
+    if (password)
+        RoomFixture::PasswordLimit() = static_cast<int>(SendMessageA(password, EM_GETLIMITTEXT, 0, 0));
     PostMessageA(window, WM_COMMAND, IDOK, 0);
     return TRUE;
 }
@@ -58,6 +67,18 @@ std::vector<OwnerNotice>& RoomFixture::Notices()
 {
     static std::vector<OwnerNotice> notices;
     return notices;
+}
+
+std::map<int, std::string>& RoomFixture::DialogInput()
+{
+    static std::map<int, std::string> input;
+    return input;
+}
+
+int& RoomFixture::PasswordLimit()
+{
+    static int limit;
+    return limit;
 }
 
 std::vector<std::string>& RoomFixture::Boxes()
@@ -90,6 +111,7 @@ void RoomFixture::SetUp()
                               GetModuleHandleA(nullptr), nullptr);
     Notices().clear();
     Boxes().clear();
+    DialogInput().clear();
 }
 
 void RoomFixture::TearDown()

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     static std::vector<OwnerNotice>& Notices();
     // Texts of the message boxes the rooms showed (each closed with OK).
     static std::vector<std::string>& Boxes();
+    // Texts put into the controls of the next dialogs before their OK, by
+    // control id; and the text limit the last password field had.
+    static std::map<int, std::string>& DialogInput();
+    static int& PasswordLimit();
 
 protected:
     void SetUp() override;

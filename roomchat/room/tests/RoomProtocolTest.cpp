@@ -126,6 +126,19 @@ TEST_F(RoomProtocol, AVoteEndsOnItsTimerWithSilentMembersCountedNo)
     EXPECT_EQ(0, View(bo)->VoteResults[1].Expelled);
 }
 
+TEST_F(RoomProtocol, TheHostRenamesTheRoomInItsOptions)
+{
+    HWND amy = Create("amy@x", "amy");
+    HWND bo = Join(amy, "bo@x", "bo");
+    ASSERT_TRUE(WaitMembers(amy, 2));
+    DialogInput()[1000] = "renamed";
+    Room(amy)->RunOptionsDialog();
+    ASSERT_TRUE(Pump([&] { return Room(bo)->GetTitle() == "renamed"; }));
+    EXPECT_EQ("renamed", Room(amy)->GetTitle());
+    // The password takes as many characters as a room is created with.
+    EXPECT_EQ(CHAT_PASSWORD_MAX, PasswordLimit());
+}
+
 TEST_F(RoomProtocol, AFullRoomTellsTheJoinerAndCloses)
 {
     HWND amy = Create("amy@x", "amy", 2);
