@@ -250,14 +250,21 @@ void ChatDisplay_Trim(HWND display, int keep)
     const LRESULT lines = SendMessageA(display, EM_GETLINECOUNT, 0, 0);
     if (keep < 0 || lines <= keep)
         return;
-    const LRESULT end = SendMessageA(display, EM_LINEINDEX, lines - keep, 0);
+    // Cutting the head of a display full of pictures costs the rich edit a
+    // pass over everything below it, whatever is cut: a tenth more goes at
+    // once, so that a busy room cuts every thirtieth line, not every line.
+    const LRESULT target = keep - keep / 10;
+    const LRESULT end = SendMessageA(display, EM_LINEINDEX, lines - target, 0);
     if (end <= 0)
         return;
+    SendMessageA(display, WM_SETREDRAW, FALSE, 0);
     SendMessageA(display, EM_SETSEL, 0, end);
     SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
     CaretToEnd(display);
     SetInsertFormat(display, 0, 0, 10, nullptr);
     SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(" "));
+    SendMessageA(display, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(display, nullptr, FALSE);
 }
 
 void Room_AfterMessage(HWND display, const ChatSettingsValues& settings)

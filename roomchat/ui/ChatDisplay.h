@@ -18,8 +18,8 @@ void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effect
 bool ChatDisplay_InsertPicture(HWND display, const char* file);
 // After a member's text: the chat sound and trimming by the settings.
 void Room_AfterMessage(HWND display, const ChatSettingsValues& settings);
-// Keeps the last keep lines: deletes up to the start of line (count - keep)
-// and appends one space in plain 10-point text.
+// Keeps at most keep lines: past that it deletes down to the last nine
+// tenths of keep and appends one space in plain 10-point text.
 void ChatDisplay_Trim(HWND display, int keep);
 
 enum ChatLogKind { kChatLogReceived = 0, kChatLogSent = 1, kChatLogSocket = 2 };
