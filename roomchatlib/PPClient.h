@@ -43,6 +43,9 @@ public:
     void SetUserData(void* userData) { m_UserData = userData; }
     void Enable(int enable) { m_Enabled = enable; }
     int LastError() const { return m_LastError; }
+    // The local end of the connection (the relay a member runs knows its
+    // owner's own link by it); a Winsock error before the connection exists.
+    int GetLocalAddress(CSockAddr* address) { return m_Socket.GetSockName(address); }
 
     void AsyncDBCallback(int userValue, int error) override;
     void StreamCallback(int userValue, STREAMEVENT event, int error, char* data) override;

@@ -107,7 +107,7 @@ int CPPServerChild::GetRemoteIPAddress(char* text)
 
 CPPServer::CPPServer(HWND notifyWindow, int notifyMessage, int maxMember)
     : m_NotifyWindow(notifyWindow), m_NotifyMessage(notifyMessage), m_MaxMember(maxMember),
-      m_LastError(0), m_Depth(0), m_QueueLimit(DefaultQueueLimit), m_LocalIP()
+      m_LastError(0), m_Depth(0), m_QueueLimit(DefaultQueueLimit), m_Filter(nullptr), m_LocalIP()
 {
     memcpy(m_Success, SuccessText, sizeof m_Success);
     memcpy(m_Failure, FailureText, sizeof m_Failure);
@@ -335,7 +335,8 @@ int CPPServer::SendDataToChildList(CPPServerChild* child)
             DropMember(child, PPN_SENDFAILED);
             return 0;
         }
-        Relay(std::make_shared<const std::string>(std::move(message)));
+        if (!m_Filter || m_Filter->AllowRelay(child, message))
+            Relay(std::make_shared<const std::string>(std::move(message)));
         // A member dropped during its own relay is not read again.
         if (!*alive || child->m_Gone)
             return 0;

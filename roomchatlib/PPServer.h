@@ -14,6 +14,16 @@
 #include <vector>
 
 class CPPServer;
+class CPPServerChild;
+
+// Decides, for every whole message a member sent, whether it is relayed to
+// the members. Called during the read, before the relay; it must not close
+// or destroy the server.
+class ROOMCHATLIB_API CRelayFilter {
+public:
+    virtual ~CRelayFilter() = default;
+    virtual bool AllowRelay(CPPServerChild* from, const std::string& message) = 0;
+};
 
 // One accepted connection.
 class ROOMCHATLIB_API CPPServerChild : public CStreamCallback {
@@ -64,6 +74,8 @@ public:
     CPPServer& operator=(const CPPServer&) = delete;
 
     void SetMaxMember(int maxMember) { m_MaxMember = maxMember; }
+    // Null relays everything. The filter stays the caller's.
+    void SetRelayFilter(CRelayFilter* filter) { m_Filter = filter; }
     // Bytes a member may have waiting before it is dropped as too slow.
     void SetQueueLimit(size_t limit) { m_QueueLimit = limit; }
     int SetLocalIPAddress(const char* text);
@@ -112,6 +124,7 @@ private:
     std::vector<CPPServerChild*> m_Graveyard;
     int m_Depth;
     size_t m_QueueLimit;
+    CRelayFilter* m_Filter;
     char m_Success[10];
     char m_Failure[10];
     char m_LocalIP[21];

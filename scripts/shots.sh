@@ -35,6 +35,8 @@ shot frames_shot.exe /other "$(win "$out")"
 shot login_shot.exe "$(win "$out")"
 shot mainwnd_shot.exe "$(win "$out")"
 shot profile_shot.exe "$(win "$out")"
+# A room of one member who said a line with an emoticon.
+shot room_shot.exe "$(win "$out")"
 
 # A picture of one colour shows nothing of its window: the window did not
 # draw, or the capture missed it.

@@ -1,0 +1,162 @@
+// A stand-in for the messenger as RoomChat's owner, so that rooms run
+// before the messenger's glue exists: it fills the skin store, opens or
+// joins one member-hosted room and answers the library's notices.
+//
+//   room_owner create <user id> <nick> <member limit> <invitation file>
+//   room_owner join <user id> <nick> <invitation file>
+//
+// The creator writes the room's invitation into the file as soon as the
+// room has it; a joiner reads it from there. The owner window's title shows
+// the last notice ("error <text id>"); the program ends with its room.
+#include "ChatApi.h"
+#include "SampleRoomSkin.h"
+#include "UiExports.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const char OwnerClass[] = "QuillRoomOwner";
+const UINT WM_PPCHAT = 2025;
+const UINT_PTR WatchTimer = 1;
+
+std::string g_InviteFile;
+HWND g_Room;
+
+void ShowState(HWND owner, const std::string& text)
+{
+    SetWindowTextA(owner, text.c_str());
+}
+
+LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PPCHAT:
+        if (wParam == CHAT_CREATED_MEMBER) {
+            // The create dialog's answer: the room's invitation, or 0.
+            const char* url = reinterpret_cast<const char*>(lParam);
+            if (url) {
+                std::string temporary = g_InviteFile + ".tmp";
+                std::ofstream(temporary, std::ios::binary) << url;
+                MoveFileExA(temporary.c_str(), g_InviteFile.c_str(), MOVEFILE_REPLACE_EXISTING);
+            }
+            ShowState(window, url ? "room open" : "room failed");
+        } else if (wParam == CHATNOTIFY_ERROR) {
+            ShowState(window, "error " + std::to_string(static_cast<long long>(lParam)));
+        } else if (wParam == CHATNOTIFY_INVITE) {
+            ShowState(window, "invite");
+        }
+        return 0;
+    case WM_TIMER:
+        // The program lives as long as its room.
+        if (wParam == WatchTimer && g_Room && !IsWindow(g_Room))
+            PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+bool ReadInvitation(const std::string& path, std::string* url)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    *url = text.str();
+    return file.good() && !url->empty();
+}
+
+int Create(HWND owner, const char* userId, const char* nick, int limit)
+{
+    _CHAT_CS record = {};
+    record.P2P = 1;
+    record.ServId = SAMPLE_ROOM_SERVICE;
+    record.RoomType = "public";
+    record.Title = "room";
+    record.UserId = userId;
+    record.Nick = nick;
+    record.MaxMembers = limit;
+    record.ViewMaxMembers = limit;
+    record.Owner = owner;
+    record.OwnerMessage = WM_PPCHAT;
+    record.CreateDialog = owner;
+    return Chat_CreateRoom(&record, owner, &g_Room);
+}
+
+int Join(HWND owner, const char* userId, const char* nick)
+{
+    std::string url;
+    if (!ReadInvitation(g_InviteFile, &url))
+        return CHAT_EBADRECORD;
+    char host[256] = {};
+    char title[256] = {};
+    char limit[16] = {};
+    unsigned short port = 0;
+    if (Chat_GetPPCPAddressEx(url.c_str(), host, sizeof host, &port) != 1 ||
+        !Chat_GetPPCPValueByKey(url.c_str(), "title", title, sizeof title) ||
+        !Chat_GetPPCPValueByKey(url.c_str(), "maxmembers", limit, sizeof limit))
+        return CHAT_EBADRECORD;
+    _CHAT_JS record = {};
+    record.P2P = 1;
+    record.ServId = SAMPLE_ROOM_SERVICE;
+    record.Host = host;
+    record.Port = port;
+    record.Title = title;
+    record.MaxMembers = atoi(limit);
+    record.ViewMaxMembers = record.MaxMembers;
+    record.RoomType = "public";
+    record.UserId = userId;
+    record.Nick = nick;
+    record.Owner = owner;
+    record.OwnerMessage = WM_PPCHAT;
+    return Chat_JoinRoom(&record, owner, &g_Room);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bool create = argc == 6 && strcmp(argv[1], "create") == 0;
+    bool join = argc == 5 && strcmp(argv[1], "join") == 0;
+    if (!create && !join) {
+        fprintf(stderr, "usage: room_owner create <id> <nick> <limit> <file> | join <id> <nick> <file>\n");
+        return 2;
+    }
+    g_InviteFile = argv[argc - 1];
+
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = OwnerProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = OwnerClass;
+    RegisterClassA(&windowClass);
+    // Sockets are the owner's to start, as the messenger does.
+    WSADATA winsock;
+    WSAStartup(MAKEWORD(1, 1), &winsock);
+    std::string title = std::string("room owner ") + argv[3];
+    HWND owner = CreateWindowA(OwnerClass, title.c_str(), WS_OVERLAPPED, 0, 0, 200, 60, nullptr,
+                               nullptr, windowClass.hInstance, nullptr);
+    Chat_SetLocalHostAddress("127.0.0.1");
+    Chat_LoadImgList();
+    SampleRoomSkin_Fill();
+
+    int result = create ? Create(owner, argv[2], argv[3], atoi(argv[4])) : Join(owner, argv[2], argv[3]);
+    if (result != CHAT_OK) {
+        fprintf(stderr, "room_owner: %s failed: %d\n", argv[1], result);
+        DestroyWindow(owner);
+        return 1;
+    }
+    SetTimer(owner, WatchTimer, 100, nullptr);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    DestroyWindow(owner);
+    WSACleanup();
+    return 0;
+}

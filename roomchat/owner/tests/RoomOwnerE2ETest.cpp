@@ -1,0 +1,193 @@
+// Members' programs meeting in a room, as users would: three test owners
+// (and a fourth that finds the room full) on the test display, their room
+// windows driven and read with the driver's hands and eyes.
+#include "DriverWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char RoomClass[] = "RCChatWindowClass";
+const int DisplayId = 52038;
+const int InputId = 52039;
+const int MemberListId = 52013;
+
+// One member's program.
+class COwner {
+public:
+    COwner(const std::string& arguments)
+    {
+        std::string line = "room_owner.exe " + arguments;
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        std::vector<char> text(line.begin(), line.end());
+        text.push_back('\0');
+        m_Started = CreateProcessA(nullptr, text.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &m_Process) != 0;
+    }
+    ~COwner()
+    {
+        if (!m_Started)
+            return;
+        if (WaitForSingleObject(m_Process.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(m_Process.hProcess, 1);
+        CloseHandle(m_Process.hProcess);
+        CloseHandle(m_Process.hThread);
+    }
+    bool Started() const { return m_Started; }
+    DWORD Pid() const { return m_Process.dwProcessId; }
+    void Kill() { TerminateProcess(m_Process.hProcess, 9); WaitForSingleObject(m_Process.hProcess, 5000); }
+    bool Ended(DWORD ms) const { return WaitForSingleObject(m_Process.hProcess, ms) == WAIT_OBJECT_0; }
+
+    // The member's room window, once it shows.
+    HWND Room(DWORD ms = 20000) const
+    {
+        CWindowQuery query;
+        query.ClassName = RoomClass;
+        query.ProcessId = m_Process.dwProcessId;
+        query.VisibleOnly = true;
+        return Drive_WaitWindow(query, ms);
+    }
+
+private:
+    bool m_Started = false;
+    PROCESS_INFORMATION m_Process = {};
+};
+
+int MemberRows(HWND room)
+{
+    HWND list = GetDlgItem(room, MemberListId);
+    DWORD_PTR count = 0;
+    if (!list || !SendMessageTimeoutA(list, LVM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 3000, &count))
+        return -1;
+    return static_cast<int>(count);
+}
+
+bool WaitRows(HWND room, int rows)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (MemberRows(room) == rows)
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+// The room display is a rich edit of the wide kind: its text is asked for
+// as wide characters, which come back whole from another process.
+std::string Display(HWND room)
+{
+    HWND display = GetDlgItem(room, DisplayId);
+    std::wstring wide(65536, L'\0');
+    DWORD_PTR length = 0;
+    if (!display || !SendMessageTimeoutW(display, WM_GETTEXT, wide.size(),
+                                         reinterpret_cast<LPARAM>(&wide[0]), SMTO_ABORTIFHUNG, 3000,
+                                         &length))
+        return std::string();
+    wide.resize(length);
+    std::string text(wide.size() * 2 + 1, '\0');
+    int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), &text[0],
+                                    static_cast<int>(text.size()), nullptr, nullptr);
+    text.resize(bytes > 0 ? static_cast<size_t>(bytes) : 0);
+    return text;
+}
+
+bool WaitShown(HWND room, const std::string& line)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (Display(room).find(line) != std::string::npos)
+            return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+// Types into the input line and presses Enter, as the user does.
+bool Say(HWND room, const std::string& line)
+{
+    HWND combo = GetDlgItem(room, InputId);
+    HWND edit = combo ? FindWindowExA(combo, nullptr, "Edit", nullptr) : nullptr;
+    if (!edit || !Drive_Type(edit, -1, line))
+        return false;
+    return Drive_Post(edit, WM_KEYDOWN, VK_RETURN, 0) != 0;
+}
+
+// The message box a program shows, read and answered with OK.
+std::string AnswerBox(DWORD pid)
+{
+    CWindowQuery query;
+    query.ClassName = "#32770";
+    query.ProcessId = pid;
+    query.VisibleOnly = true;
+    HWND box = Drive_WaitWindow(query, 20000);
+    if (!box)
+        return std::string();
+    std::string text;
+    Drive_GetText(box, 0xFFFF, &text);
+    Drive_Click(box, IDOK);
+    return text;
+}
+
+std::string TempFile(const char* name)
+{
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    std::string path = std::string(folder) + name;
+    DeleteFileA(path.c_str());
+    return path;
+}
+
+TEST(RoomOwners, ThreeMembersTalkFindTheRoomFullAndOutliveTheirHost)
+{
+    std::string invitation = TempFile("quill-room-invite.txt");
+    COwner amy("create amy@x amy 3 " + invitation);
+    ASSERT_TRUE(amy.Started());
+    HWND amyRoom = amy.Room();
+    ASSERT_NE(nullptr, amyRoom);
+    for (int i = 0; i < 200 && GetFileAttributesA(invitation.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
+        Sleep(50);
+
+    // The others join from the invitation.
+    COwner bo("join bo@x bo " + invitation);
+    HWND boRoom = bo.Room();
+    ASSERT_NE(nullptr, boRoom);
+    ASSERT_TRUE(WaitRows(amyRoom, 2));
+    COwner cy("join cy@x cy " + invitation);
+    HWND cyRoom = cy.Room();
+    ASSERT_NE(nullptr, cyRoom);
+    ASSERT_TRUE(WaitRows(cyRoom, 3));
+    ASSERT_TRUE(WaitRows(boRoom, 3));
+
+    // A line typed in one window shows in every member's window.
+    ASSERT_TRUE(Say(boRoom, "hello from bo"));
+    EXPECT_TRUE(WaitShown(amyRoom, "hello from bo")) << Display(amyRoom);
+    EXPECT_TRUE(WaitShown(cyRoom, "hello from bo")) << Display(cyRoom);
+    EXPECT_TRUE(WaitShown(boRoom, "hello from bo")) << Display(boRoom);
+
+    // Three of three: a fourth is told and its program ends.
+    COwner dee("join dee@x dee " + invitation);
+    EXPECT_FALSE(AnswerBox(dee.Pid()).empty());
+    EXPECT_TRUE(dee.Ended(10000));
+    EXPECT_EQ(3, MemberRows(amyRoom));
+
+    // The host's program dies; the first member to join takes over.
+    amy.Kill();
+    ASSERT_TRUE(WaitRows(boRoom, 2));
+    ASSERT_TRUE(WaitRows(cyRoom, 2));
+    ASSERT_TRUE(Say(cyRoom, "still talking"));
+    EXPECT_TRUE(WaitShown(boRoom, "still talking")) << Display(boRoom);
+    EXPECT_TRUE(WaitShown(cyRoom, "still talking")) << Display(cyRoom);
+
+    char shots[MAX_PATH];
+    GetModuleFileNameA(nullptr, shots, MAX_PATH);
+    std::string picture = std::string(shots).substr(0, std::string(shots).rfind('\\')) + "\\room-e2e.png";
+    Drive_SaveShot(cyRoom, picture.c_str());
+}
+
+}  // namespace

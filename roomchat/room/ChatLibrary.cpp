@@ -1,0 +1,106 @@
+#include "ChatLibrary.h"
+
+#include "ChatApi.h"
+#include "ChatRoom.h"
+#include "SkinRes.h"
+#include "WinsockEvents.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+HINSTANCE g_Instance;
+HMODULE g_Resources;
+HINSTANCE g_OwnerInstance;
+std::string g_LocalAddress;
+std::vector<CChatRoom*> g_Rooms;
+
+}  // namespace
+
+HINSTANCE ChatLib_Instance()
+{
+    return g_Instance;
+}
+
+HMODULE ChatLib_Resources()
+{
+    return g_Resources;
+}
+
+const char* ChatLib_GetText(int id)
+{
+    static char ring[8][1024];
+    static int next;
+    char* slot = ring[next];
+    next = (next + 1) % 8;
+    slot[0] = '\0';
+    if (g_Resources)
+        LoadStringA(g_Resources, static_cast<UINT>(id), slot, sizeof ring[0]);
+    return slot;
+}
+
+int ChatLib_StartOwner(HWND owner)
+{
+    if (!g_OwnerInstance) {
+        HINSTANCE instance =
+            reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(owner, GWLP_HINSTANCE));
+        if (!instance)
+            return CHAT_ENOINSTANCE;
+        g_OwnerInstance = instance;
+    }
+    if (!WSCGetEventWindow() && !WSCCreateEventWindow(g_OwnerInstance, nullptr))
+        return CHAT_EEVENTWINDOW;
+    return CHAT_OK;
+}
+
+HINSTANCE ChatLib_OwnerInstance()
+{
+    return g_OwnerInstance;
+}
+
+const std::string& ChatLib_LocalAddress()
+{
+    return g_LocalAddress;
+}
+
+void ChatLib_SetLocalAddress(const char* address)
+{
+    g_LocalAddress = address ? address : "";
+}
+
+std::vector<CChatRoom*>& ChatLib_Rooms()
+{
+    return g_Rooms;
+}
+
+CChatRoom* ChatLib_FindRoom(HWND window)
+{
+    if (!window)
+        return nullptr;
+    auto found = std::find_if(g_Rooms.begin(), g_Rooms.end(),
+                              [window](CChatRoom* room) { return room->GetWindow() == window; });
+    return found == g_Rooms.end() ? nullptr : *found;
+}
+
+int ChatLib_GetSettingInt(const char* section, const char* key, int fallback)
+{
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(g_Instance, path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return fallback;
+    char* slash = strrchr(path, '\\');
+    if (!slash || static_cast<size_t>(slash - path) + sizeof "\\chatset.ini" > MAX_PATH)
+        return fallback;
+    strcpy(slash, "\\chatset.ini");
+    return static_cast<int>(GetPrivateProfileIntA(section, key, fallback, path));
+}
+
+// Set at attach by DllMain (RoomChat.dll) or by a program that builds the
+// room in (the protocol tests).
+void ChatLib_Attach(HINSTANCE instance)
+{
+    g_Instance = instance;
+    g_Resources = GetResourceHandle();
+    g_LocalAddress.clear();
+}

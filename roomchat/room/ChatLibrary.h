@@ -1,0 +1,32 @@
+// The library-wide state of RoomChat: modules, the owner's instance, the
+// local address that member-hosted rooms announce, and the open rooms.
+#pragma once
+
+#include <winsock2.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class CChatRoom;
+
+HINSTANCE ChatLib_Instance();
+// The language-resource module; every text, dialog and bitmap comes from it.
+HMODULE ChatLib_Resources();
+// A numbered text, valid until the eighth call after this one.
+const char* ChatLib_GetText(int id);
+// Takes the owner's instance and makes the event window the first time:
+// 1, CHAT_ENOINSTANCE or CHAT_EEVENTWINDOW.
+int ChatLib_StartOwner(HWND owner);
+HINSTANCE ChatLib_OwnerInstance();
+
+const std::string& ChatLib_LocalAddress();
+void ChatLib_SetLocalAddress(const char* address);
+
+// The open rooms, in order of creation.
+std::vector<CChatRoom*>& ChatLib_Rooms();
+CChatRoom* ChatLib_FindRoom(HWND window);
+
+// A value of "chatset.ini" in the library's folder: section, key, default.
+int ChatLib_GetSettingInt(const char* section, const char* key, int fallback);
+void ChatLib_Attach(HINSTANCE instance);

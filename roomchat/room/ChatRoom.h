@@ -1,0 +1,194 @@
+// One open chat room: the records' values, the connections, the member list
+// and the member-hosted protocol. Its window's controls are the window
+// half's (CRoomView); the room owns the window procedure.
+#pragma once
+
+#include "ChatApi.h"
+#include "ChatMember.h"
+#include "RelayGuard.h"
+#include "RoomView.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CPPClient;
+class CPPCPParser;
+class CPPServer;
+
+// Messages and timers of the room window.
+const UINT WM_ROOM_SERVER = 4024;
+const UINT WM_ROOM_CLIENT = 4025;
+const UINT WM_ROOM_FAIL = 4037;
+const UINT_PTR ROOM_VOTE_TIMER = 11;
+
+enum RoomType { ROOM_PUBLIC = 0, ROOM_PRIVATE = 1, ROOM_ONETOONE = 2, ROOM_SECRET = 3 };
+
+class CChatRoom {
+public:
+    CChatRoom();
+    virtual ~CChatRoom();
+    CChatRoom(const CChatRoom&) = delete;
+    CChatRoom& operator=(const CChatRoom&) = delete;
+
+    // Filling from the owner's records: false when a text the room keeps is
+    // null, the room type is unknown or the room is not member-hosted.
+    bool FillFromCreate(const _CHAT_CS* record);
+    bool FillFromJoin(const _CHAT_JS* record);
+    // Registers the window class (false when it cannot) and creates the
+    // window, which owns the room from its first message on: when the
+    // creation fails, the room has been deleted and null is returned.
+    static bool RegisterRoomClass(HINSTANCE instance);
+    static HWND CreateRoomWindow(CChatRoom* room, HINSTANCE instance);
+    // The member's own relay server; false when it cannot listen.
+    bool MakeServer(const char* localAddress);
+    // Takes the own address and port from the relay server.
+    bool TakeOwnAddress();
+    // Link 1: to the host (a creator: to its own server).
+    bool Connect(HINSTANCE instance);
+    // Title, layout, shown.
+    void FinishWindow();
+
+    // -- What the window half calls ------------------------------------
+    // A text to everyone, or to the whisper target when one is chosen.
+    int SendChat(const char* text, const RoomFont& font);
+    // The whisper list's choice; null or empty: everyone.
+    void SetWhisperTarget(const char* userId, const char* nick);
+    // The nick dialog's new nick (button 52033).
+    int SendNickChange(const char* newNick);
+    // The vote request dialog's answer (member menu 40555): the member's
+    // row and the reason.
+    int SendVoteRequest(int memberIndex, const char* reason);
+    // The away button (52012).
+    int SendStatus(int status);
+    // The room settings button (52034): the options dialog over the room
+    // window; sends the change on OK.
+    void RunOptionsDialog();
+    // The user closes the room (after the window's question): the first
+    // time the leave is announced and the window stays until it comes back;
+    // a second time the window goes at once.
+    void Leave();
+    // The invitation address, CR LF included; empty when it cannot be made.
+    std::string GetInviteUrl(bool withLineEnd = true) const;
+    // The two title texts and the window caption.
+    void GetTitleTexts(std::string* first, std::string* second, std::string* caption) const;
+    // Sends a CHATNOTIFY code to the owner (send) or posts it.
+    LRESULT NotifyOwner(WPARAM code, LPARAM lParam, bool post);
+
+    int GetMemberCount() const { return static_cast<int>(m_Members.size()); }
+    CChatMember* GetMember(int index) const;
+    int FindMember(const char* userId) const;
+    HWND GetWindow() const { return m_Window; }
+    HWND GetOwner() const { return m_Owner; }
+    CRoomView* GetView() const { return m_View.get(); }
+    bool IsHost() const { return m_HostFlag != 0; }
+    bool IsClosing() const { return m_Closing; }
+    int GetRoomType() const { return m_RoomType; }
+    int GetMaxMembers() const { return m_MaxMembers; }
+    int GetIPType() const { return m_IPType; }
+    const std::string& GetTitle() const { return m_Title; }
+    const std::string& GetUserId() const { return m_UserId; }
+    const std::string& GetNick() const { return m_Nick; }
+    const std::string& GetServId() const { return m_ServId; }
+    const std::string& GetWhisperId() const { return m_WhisperId; }
+    bool IsVoting() const { return m_Voting; }
+
+    // -- The window procedure's share -------------------------------------
+    static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnServerNotice(WPARAM code, LPARAM lParam);
+    void OnClientNotice(WPARAM code, LPARAM lParam);
+    void OnVoteTimer();
+
+    // The shared list of queued sends; a buffer leaves it at its write-done.
+    static void FreeSentBuffer(char* buffer);
+
+private:
+    friend class CRoomProtocolTest;
+
+    // target -1: the room's link 1; 0 and up: that member of the relay server.
+    int SendPpcp(CPPCPParser* parser, int target);
+    int SendOrReport(CPPCPParser* parser, int target, int failureText);
+    void AddOwnIdentity(CPPCPParser* parser) const;
+    void OnLine(const char* line);
+    void Report(int textId, UINT icon = MB_ICONERROR);
+    void Notice(int textId, const char* arg, COLORREF color);
+    void Notice2(int textId, const char* first, const char* second, COLORREF color);
+    void Destroy();
+    void RefreshTitle();
+    void InsertMember(std::unique_ptr<CChatMember> member);
+    void InsertMemberAt(size_t index, std::unique_ptr<CChatMember> member);
+    void InsertLink(CPPClient* link);
+    CPPClient* NewLink(const char* host, u_short port, int ipType);
+    void CloseLink(size_t index);
+    void FinishVote();
+
+    // Received commands of a member-hosted room.
+    void OnMessage(const CPPCPParser& parser, bool whisper);
+    void OnUserEnter(const CPPCPParser& parser);
+    void OnUserExit(const CPPCPParser& parser);
+    void OnUserInfo(const CPPCPParser& parser);
+    void OnServerChange(const CPPCPParser& parser);
+    void OnChangeNick(const CPPCPParser& parser);
+    void OnChangeRoomInfo(const CPPCPParser& parser);
+    void OnVoteRequest(const CPPCPParser& parser);
+    void OnVoteOpinion(const CPPCPParser& parser);
+    void OnVoteResult(const CPPCPParser& parser);
+    void OnUserStatus(const CPPCPParser& parser);
+    void TakeOverAsHost();
+    void SendUserEnter(const char* flag);
+    void SendMemberList(int child);
+
+    // Mode and identity.
+    int m_P2P = 1;
+    int m_IPType = 0;
+    int m_Viewers = 0;
+    int m_RoomType = ROOM_PUBLIC;
+    std::string m_RoomTypeText;
+    std::string m_ServId;
+    int m_OwnerMessage = 0;
+    int m_HostFlag = 0;
+    std::string m_Title;
+    std::string m_UserId;
+    std::string m_Nick;
+    std::string m_Password;
+    std::string m_RoomId;
+    int m_MaxMembers = 0;
+    int m_ViewMaxMembers = 0;
+    int m_Avatar = 0;
+    std::string m_BrowseMode = "wbfree";
+    std::string m_OwnAddress;
+    std::string m_OwnPort;
+    std::string m_HostAddress;
+    u_short m_HostPort = 0;
+    std::string m_WhisperId;
+    std::string m_WhisperNick;
+
+    // The vote: members that vote, opinions and yes votes so far.
+    bool m_Voting = false;
+    int m_VoteMembers = 0;
+    int m_Opinions = 0;
+    int m_YesVotes = 0;
+    std::string m_VoteExpel[4];
+    int m_VoteTimeout = 15000;
+
+    // The member list arrives once; a second one is a forgery.
+    bool m_HaveMemberList = false;
+    bool m_Closing = false;
+    bool m_Destroyed = false;
+    // Notices being handled (a vote dialog may be open inside one); the
+    // window goes only when none is.
+    int m_Busy = 0;
+    bool m_DestroyPending = false;
+    bool m_VoteFinished = false;
+    bool m_WhisperTold = false;
+
+    CPPServer* m_Server = nullptr;
+    CRelayGuard m_Guard;
+    std::vector<CPPClient*> m_Links;
+    std::vector<std::unique_ptr<CChatMember>> m_Members;
+
+    HWND m_Window = nullptr;
+    HWND m_Owner = nullptr;
+    HWND m_CreateDialog = nullptr;
+    std::unique_ptr<CRoomView> m_View;
+};

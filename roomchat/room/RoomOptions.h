@@ -1,0 +1,23 @@
+// The options dialog of a room: title, member limit, kind and password,
+// shared browsing and, in "KV" rooms, the grade.
+#pragma once
+
+#include <winsock2.h>
+#include <windows.h>
+
+#include <string>
+
+struct RoomOptions {
+    int MaxMembers;
+    int ViewMaxMembers;
+    std::string Title;
+    int RoomType;  // 0 public, 1 private, 2 one-to-one, 3 secret
+    std::string Password;
+    std::string BrowseMode;  // "wbforce" or "wbfree"
+    bool KVRoom;
+    int KVValue;             // the grade's value; changed by the dialog
+};
+
+// Runs the dialog over the parent: 1 when confirmed (the record then holds
+// the new values), 2 when cancelled.
+INT_PTR RoomOptions_Run(HWND parent, RoomOptions* options);

@@ -1,0 +1,54 @@
+// A window half that records what the room shows, for the protocol tests.
+#pragma once
+
+#include "RoomView.h"
+
+#include <string>
+#include <vector>
+
+struct ShownLine {
+    std::string Nick;
+    std::string Text;
+    int Whisper;
+};
+
+struct ShownVote {
+    int Yes;
+    int No;
+    std::string Nick;
+    int Expelled;
+};
+
+class CTestRoomView : public CRoomView {
+public:
+    explicit CTestRoomView(CChatRoom* room) : Room(room) {}
+    ~CTestRoomView() override;
+
+    LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void ShowNotice(const char* text, COLORREF color) override;
+    void ShowChatLine(const char* nick, const char* text, const RoomFont& font,
+                      int whisper) override;
+    void MembersChanged() override { ++MemberUpdates; }
+    void TitleChanged() override { ++TitleUpdates; }
+    void HostChanged() override { ++HostChanges; }
+    int AskVote(const char* requesterNick, const char* expelNick, const char* reason) override;
+    void ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled) override;
+
+    bool HasLine(const std::string& text) const;
+
+    CChatRoom* Room;
+    std::vector<std::string> Notices;
+    std::vector<ShownLine> Lines;
+    std::vector<ShownVote> VoteResults;
+    int MemberUpdates = 0;
+    int TitleUpdates = 0;
+    int HostChanges = 0;
+    int VotesAsked = 0;
+    // What this member answers when asked to vote: 1 yes, 0 no.
+    int VoteAnswer = 1;
+};
+
+// The view of a room window, or null when it has gone.
+CTestRoomView* TestRoomView_Find(HWND window);
+// The next room window made fails its creation when set.
+extern bool g_TestRoomViewRefuse;

@@ -1,0 +1,296 @@
+#include "ChatDisplay.h"
+
+#include "ChatFolders.h"
+#include "ChatText.h"
+#include "Emoticons.h"
+#include "PPCPParser.h"
+
+#include <mmsystem.h>
+#include <ole2.h>
+#include <richedit.h>
+#include <richole.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const size_t kTokenLimit = 89;
+
+// A picture handed to the rich edit's static object as a private data
+// object, so that showing an emoticon never replaces what the user put on
+// the clipboard.
+class CPictureData final : public IDataObject {
+public:
+    explicit CPictureData(HBITMAP bitmap) : m_refs(1), m_bitmap(bitmap) {}
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
+    {
+        if (iid == IID_IUnknown || iid == IID_IDataObject) {
+            *out = static_cast<IDataObject*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&m_refs); }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        const LONG refs = InterlockedDecrement(&m_refs);
+        if (refs == 0)
+            delete this;
+        return refs;
+    }
+
+    STDMETHODIMP GetData(FORMATETC* format, STGMEDIUM* medium) override
+    {
+        if (QueryGetData(format) != S_OK)
+            return DV_E_FORMATETC;
+        medium->tymed = TYMED_GDI;
+        medium->hBitmap = static_cast<HBITMAP>(OleDuplicateData(m_bitmap, CF_BITMAP, 0));
+        medium->pUnkForRelease = nullptr;
+        return medium->hBitmap ? S_OK : E_OUTOFMEMORY;
+    }
+    STDMETHODIMP GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    STDMETHODIMP QueryGetData(FORMATETC* format) override
+    {
+        if (!format || format->cfFormat != CF_BITMAP || !(format->tymed & TYMED_GDI))
+            return DV_E_FORMATETC;
+        return S_OK;
+    }
+    STDMETHODIMP GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override
+    {
+        if (out)
+            out->ptd = nullptr;
+        return E_NOTIMPL;
+    }
+    STDMETHODIMP SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+    STDMETHODIMP DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return OLE_E_ADVISENOTSUPPORTED; }
+    STDMETHODIMP DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+    STDMETHODIMP EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+
+private:
+    ~CPictureData() { DeleteObject(m_bitmap); }
+
+    LONG m_refs;
+    HBITMAP m_bitmap;
+};
+
+template <typename T>
+void ReleaseOf(T*& object)
+{
+    if (object)
+        object->Release();
+    object = nullptr;
+}
+
+void CaretToEnd(HWND display)
+{
+    SendMessageA(display, EM_SETSEL, static_cast<WPARAM>(-1), -1);
+    // EM_SETSEL -1 only removes the selection; put the caret past the text.
+    GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
+    const LRESULT end = SendMessageA(display, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+    SendMessageA(display, EM_SETSEL, end, end);
+}
+
+void SetInsertFormat(HWND display, COLORREF color, DWORD effects, int points, const char* face)
+{
+    CHARFORMAT2A format{};
+    format.cbSize = sizeof format;
+    format.dwMask = CFM_COLOR | CFM_SIZE | CFM_FACE | CFM_CHARSET | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE |
+                    CFM_STRIKEOUT;
+    format.dwEffects = effects & (CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT);
+    format.crTextColor = color;
+    format.yHeight = points * 20;
+    format.bCharSet = DEFAULT_CHARSET;
+    lstrcpynA(format.szFaceName, face && *face ? face : Chat_DefaultFace(), LF_FACESIZE);
+    SendMessageA(display, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+}
+
+void InsertPlain(HWND display, const char* text, size_t length)
+{
+    if (length == 0)
+        return;
+    const std::string piece(text, length);
+    SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+}
+
+// Scrolls so that the last line shows: by overflow / line height + 1 lines.
+void ShowLastLine(HWND display)
+{
+    const LRESULT lines = SendMessageA(display, EM_GETLINECOUNT, 0, 0);
+    if (lines < 2)
+        return;
+    POINTL first{}, second{}, last{};
+    SendMessageA(display, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&first),
+                 SendMessageA(display, EM_LINEINDEX, 0, 0));
+    SendMessageA(display, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&second),
+                 SendMessageA(display, EM_LINEINDEX, 1, 0));
+    SendMessageA(display, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&last),
+                 SendMessageA(display, EM_LINEINDEX, lines - 1, 0));
+    const int height = second.y - first.y;
+    if (height <= 0)
+        return;
+    RECT client;
+    GetClientRect(display, &client);
+    const int overflow = last.y + height - client.bottom;
+    if (overflow > 0)
+        SendMessageA(display, EM_LINESCROLL, 0, overflow / height + 1);
+}
+
+}  // namespace
+
+bool ChatDisplay_InsertPicture(HWND display, const char* file)
+{
+    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    if (!bitmap)
+        return false;
+    CPictureData* data = new CPictureData(bitmap);
+    IRichEditOle* richOle = nullptr;
+    IOleClientSite* site = nullptr;
+    ILockBytes* bytes = nullptr;
+    IStorage* storage = nullptr;
+    IOleObject* object = nullptr;
+    bool done = false;
+    SendMessageA(display, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&richOle));
+    if (richOle && richOle->GetClientSite(&site) == S_OK &&
+        CreateILockBytesOnHGlobal(nullptr, TRUE, &bytes) == S_OK &&
+        StgCreateDocfileOnILockBytes(bytes, STGM_SHARE_EXCLUSIVE | STGM_CREATE | STGM_READWRITE, 0, &storage) ==
+            S_OK) {
+        FORMATETC format = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+        if (OleCreateStaticFromData(data, IID_IOleObject, OLERENDER_FORMAT, &format, site, storage,
+                                    reinterpret_cast<void**>(&object)) == S_OK) {
+            OleSetContainedObject(object, TRUE);
+            REOBJECT entry{};
+            entry.cbStruct = sizeof entry;
+            entry.cp = REO_CP_SELECTION;
+            object->GetUserClassID(&entry.clsid);
+            entry.poleobj = object;
+            entry.pstg = storage;
+            entry.polesite = site;
+            entry.dvaspect = DVASPECT_CONTENT;
+            CaretToEnd(display);
+            done = richOle->InsertObject(&entry) == S_OK;
+        }
+    }
+    ReleaseOf(object);
+    ReleaseOf(storage);
+    ReleaseOf(bytes);
+    ReleaseOf(site);
+    ReleaseOf(richOle);
+    data->Release();
+    return done;
+}
+
+namespace {
+
+void AppendPieces(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
+                  int emoticons)
+{
+    CaretToEnd(display);
+    if (text[0] == '\n') {
+        InsertPlain(display, text, strlen(text));
+        return;
+    }
+    SetInsertFormat(display, color, effects, points, face);
+    const CEmoticonTable* table = emoticons ? Emoticon_Table() : nullptr;
+    const std::string folder = table ? ChatFolder_Images() : std::string();
+    const char* start = text;
+    const char* scan = text;
+    while (table && (scan = strchr(scan, '<')) != nullptr) {
+        const char* close = scan + 1;
+        while (*close && *close != '>' && *close != '<')
+            ++close;
+        const size_t length = static_cast<size_t>(close - scan - 1);
+        const char* file = *close == '>' && length < kTokenLimit ? table->FindFile(scan + 1, length) : nullptr;
+        if (!file) {
+            ++scan;
+            continue;
+        }
+        InsertPlain(display, start, static_cast<size_t>(scan - start));
+        if (!ChatDisplay_InsertPicture(display, (folder + "\\" + file).c_str()))
+            InsertPlain(display, scan, length + 2);
+        CaretToEnd(display);
+        SetInsertFormat(display, color, effects, points, face);
+        start = scan = close + 1;
+    }
+    InsertPlain(display, start, strlen(start));
+}
+
+}  // namespace
+
+void ChatDisplay_Prepare(HWND display)
+{
+    SendMessageA(display, EM_SETUNDOLIMIT, 0, 0);
+    SendMessageA(display, EM_AUTOURLDETECT, TRUE, 0);
+    SendMessageA(display, EM_SETEVENTMASK, 0, ENM_LINK);
+}
+
+void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
+                    int emoticons)
+{
+    if (!display || !text)
+        return;
+    if (text[0] == '\n' && GetWindowTextLengthA(display) == 0)
+        return;
+    // Drawn once when the thread is idle again, not after every piece and
+    // scroll: a burst of lines repaints the pictures once.
+    SendMessageA(display, WM_SETREDRAW, FALSE, 0);
+    AppendPieces(display, text, color, effects, points, face, emoticons);
+    ShowLastLine(display);
+    SendMessageA(display, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(display, nullptr, FALSE);
+}
+
+void ChatDisplay_Trim(HWND display, int keep)
+{
+    const LRESULT lines = SendMessageA(display, EM_GETLINECOUNT, 0, 0);
+    if (keep < 0 || lines <= keep)
+        return;
+    // Cutting the head of a display full of pictures costs the rich edit a
+    // pass over everything below it, whatever is cut: a tenth more goes at
+    // once, so that a busy room cuts every thirtieth line, not every line.
+    const LRESULT target = keep - keep / 10;
+    const LRESULT end = SendMessageA(display, EM_LINEINDEX, lines - target, 0);
+    if (end <= 0)
+        return;
+    SendMessageA(display, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(display, EM_SETSEL, 0, end);
+    SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
+    CaretToEnd(display);
+    SetInsertFormat(display, 0, 0, 10, nullptr);
+    SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(" "));
+    SendMessageA(display, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(display, nullptr, FALSE);
+}
+
+void Room_AfterMessage(HWND display, const ChatSettingsValues& settings)
+{
+    if (settings.ChatAlarmOn == 1 && settings.ChatAlarmFile[0]) {
+        sndPlaySoundA(nullptr, 0);
+        sndPlaySoundA(settings.ChatAlarmFile, SND_ASYNC | SND_NODEFAULT | SND_NOSTOP);
+    }
+    if (settings.BufferAutoClearOn == 1)
+        ChatDisplay_Trim(display, settings.BufferClearLineNum);
+}
+
+void WriteChatLog(const char* text, int kind)
+{
+    if (!text)
+        return;
+    const std::string install = ChatFolder_Install();
+    if (static_cast<int>(GetPrivateProfileIntA("ChatInitSet", "Log", -1, (install + "\\chatset.ini").c_str())) <= 0)
+        return;
+    CPPCPParser line(text);
+    if (line.GetValue("passwd", static_cast<char**>(nullptr), nullptr))
+        return;
+    FILE* log = fopen((install + "\\temp\\chat.log").c_str(), "a");
+    if (!log)
+        return;
+    static const char* const kFormats[] = {"[Recv] %s\n", "[Send] %s\n", "[Socket] %s\n"};
+    fprintf(log, kFormats[kind >= 0 && kind <= 2 ? kind : 0], text);
+    fclose(log);
+}

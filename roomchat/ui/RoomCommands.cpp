@@ -1,0 +1,629 @@
+#include "RoomWindow.h"
+
+#include "ChatDisplay.h"
+#include "ChatDraw.h"
+#include "ChatFolders.h"
+#include "ChatLook.h"
+#include "ChatMacros.h"
+#include "ChatRoom.h"
+#include "ChatSettings.h"
+#include "ChatSkinStore.h"
+#include "ChatText.h"
+#include "ChatUrl.h"
+#include "EmoticonPicker.h"
+#include "RoomDialogs.h"
+#include "RoomChatIds.h"
+#include "RoomIds.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <richedit.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char kSeparator[] = "----------------------------";
+const size_t kEmoticonInputLimit = 249;
+const size_t kMacroInputLimit = 281;
+
+struct BitmapButton {
+    int Id;
+    int Face;
+    int Off;
+    int On;
+};
+
+// Tool buttons with a picture of the language resources over face -5.
+const BitmapButton kToolButtons[] = {
+    {52015, -5, 3547, 3548}, {52017, -5, 3557, 3558}, {52019, -5, 3565, 3566}, {52020, -5, 3563, 3564},
+    {52021, -5, 3567, 3568}, {52022, -5, 3569, 3570}, {52023, -5, 3571, 3572}, {52024, -5, 3574, 3573},
+    {52025, -5, 3576, 3575}, {52026, -5, 3578, 3577}, {52027, -5, 3580, 3579},
+};
+
+struct SizeItem {
+    int Points;
+    int Command;
+};
+
+const SizeItem kSizes[] = {{8, IDM_CHAT_SIZE_8},   {9, IDM_CHAT_SIZE_9},   {10, IDM_CHAT_SIZE_10},
+                           {12, IDM_CHAT_SIZE_12}, {14, IDM_CHAT_SIZE_14}, {16, IDM_CHAT_SIZE_16},
+                           {18, IDM_CHAT_SIZE_18}, {20, IDM_CHAT_SIZE_20}, {24, IDM_CHAT_SIZE_24},
+                           {28, IDM_CHAT_SIZE_28}, {36, IDM_CHAT_SIZE_36}};
+// Menu picks that set a size; 24 and up only show the current one.
+const int kSettableSizes = 8;
+
+DWORD CALLBACK WriteStream(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* written)
+{
+    FILE* file = reinterpret_cast<FILE*>(cookie);
+    *written = static_cast<LONG>(fwrite(buffer, 1, static_cast<size_t>(size), file));
+    return *written == size ? 0 : 1;
+}
+
+std::string TextRange(HWND display, LONG from, LONG to)
+{
+    if (to <= from)
+        return std::string();
+    std::string text(static_cast<size_t>(to - from) * 2 + 1, '\0');
+    TEXTRANGEA range = {{from, to}, &text[0]};
+    const LRESULT length = SendMessageA(display, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    text.resize(length > 0 ? static_cast<size_t>(length) : 0);
+    return text;
+}
+
+}  // namespace
+
+void CRoomWindow::FocusInput()
+{
+    SetFocus(m_input);
+}
+
+void CRoomWindow::Redraw(int id)
+{
+    InvalidateRect(Control(id), nullptr, FALSE);
+}
+
+LRESULT CRoomWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED) {
+            Layout(false);
+            OnMoved();
+        }
+        return 0;
+    case WM_MOVE:
+        OnMoved();
+        return 0;
+    case WM_SIZING:
+        OnSizing(wParam, reinterpret_cast<RECT*>(lParam));
+        return TRUE;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
+        PaintBackground();
+        return 0;
+    }
+    case WM_ACTIVATE:
+        if ((LOWORD(wParam) == WA_ACTIVE || LOWORD(wParam) == WA_CLICKACTIVE) && !HIWORD(wParam))
+            FocusInput();
+        return 0;
+    case WM_COMMAND:
+        return OnCommand(wParam, lParam);
+    case WM_DRAWITEM:
+        OnDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_NOTIFY:
+        return OnNotify(reinterpret_cast<const NMHDR*>(lParam));
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX: {
+        CChatSkinStore* store = ChatSkin_Store();
+        if (!store)
+            break;
+        const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+        int back = 6, text = 7;
+        if (id == kRoomTitle1 || id == kRoomTitle2)
+            back = 0, text = 8;
+        else if (id == kRoomMemberCount)
+            back = 1, text = 8;
+        else if (id == kRoomPageTitle)
+            back = 54, text = 8;
+        else if (id == kRoomPageSelector)
+            back = 4, text = 5;
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, store->GetColor(text));
+        SetBkColor(dc, store->GetColor(back));
+        HBRUSH brush = store->GetBrush(back);
+        if (brush)
+            return reinterpret_cast<LRESULT>(brush);
+        break;
+    }
+    case WM_CLOSE:
+        OnClose(wParam != 0);
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    case kRoomMsgSendText:
+        SendText(reinterpret_cast<const char*>(lParam));
+        return 0;
+    case kRoomMsgAppendEmoticon:
+        AppendToInput(reinterpret_cast<const char*>(lParam), kEmoticonInputLimit);
+        FocusInput();
+        return 0;
+    case kRoomMsgAppendMacro:
+        AppendToInput(reinterpret_cast<const char*>(lParam), kMacroInputLimit);
+        return 0;
+    case kRoomMsgPickerClosed:
+        m_picker = nullptr;
+        Redraw(kRoomEmoticons);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void CRoomWindow::AppendToInput(const char* text, size_t limit)
+{
+    if (!text)
+        return;
+    const int length = GetWindowTextLengthA(m_input);
+    std::string current(static_cast<size_t>(length) + 1, '\0');
+    GetWindowTextA(m_input, &current[0], length + 1);
+    current.resize(static_cast<size_t>(length));
+    current += text;
+    ChatText_CutBytes(&current, limit);
+    SetWindowTextA(m_input, current.c_str());
+    const LPARAM end = static_cast<LPARAM>(current.size());
+    SendMessageA(m_input, CB_SETEDITSEL, 0, MAKELPARAM(end, end));
+}
+
+void CRoomWindow::SendText(const char* text)
+{
+    if (!text || !*text)
+        return;
+    CChatSettings* settings = ChatSettings_Get();
+    std::string expanded = text;
+    if (settings && !ChatMacro_Expand(settings->Macros().data(), static_cast<int>(settings->Macros().size()),
+                                      text, &expanded)) {
+        Room_MessageBox(m_window, IDS_CHAT_MACRO_ENDLESS, IDS_CHAT_MACRO_CAPTION, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    RoomFont font = {Chat_DefaultFace(), 10, 0, 0};
+    std::string line = expanded;
+    if (settings) {
+        const ChatSettingsValues& v = settings->Values();
+        line = ChatMacro_Compose(v.HeadOn == 1 ? v.HeadSentence : nullptr, expanded,
+                                 v.TailOn == 1 ? v.TailSentence : nullptr);
+        font = {v.FontName[0] ? v.FontName : Chat_DefaultFace(), v.FontSize, v.FontColor, v.FontStyle};
+    } else {
+        ChatText_CutBytes(&line, kChatSendLimit);
+    }
+    m_room->SendChat(line.c_str(), font);
+}
+
+void CRoomWindow::OnClose(bool force)
+{
+    if (!force && !m_room->IsClosing()) {
+        const int text = OneToOne() ? IDS_CHAT_ASK_CLOSE_ONE : IDS_CHAT_ASK_CLOSE;
+        if (Room_MessageBox(m_window, text, IDS_CHAT_ASK_CAPTION, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+            return;
+    }
+    m_room->Leave();
+}
+
+LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM)
+{
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    CChatSettings* settings = ChatSettings_Get();
+    switch (id) {
+    case kRoomCaptionClose:
+    case IDCANCEL:
+    case kRoomCloseButton:
+        PostMessageA(m_window, WM_CLOSE, 0, 0);
+        FocusInput();
+        return 0;
+    case kRoomCaptionMinimize:
+        ShowWindow(m_window, SW_MINIMIZE);
+        return 0;
+    case kRoomInvite: {
+        const std::string url = m_room->GetInviteUrl();
+        const std::string title = m_room->GetTitle();
+        const LONG_PTR record[3] = {reinterpret_cast<LONG_PTR>(m_window), reinterpret_cast<LONG_PTR>(url.c_str()),
+                                    reinterpret_cast<LONG_PTR>(title.c_str())};
+        m_room->NotifyOwner(CHATNOTIFY_INVITE, reinterpret_cast<LPARAM>(record), false);
+        return 0;
+    }
+    case kRoomStatus:
+        m_status = !m_status;
+        m_room->SendStatus(m_status);
+        Redraw(id);
+        return 0;
+    case kRoomBoardToggle:
+        m_boardShown = !m_boardShown;
+        Layout(true);
+        return 0;
+    case kRoomEmoticons:
+        ToggleEmoticonPicker();
+        return 0;
+    case kRoomClear:
+        SetWindowTextA(m_display, "");
+        FocusInput();
+        return 0;
+    case kRoomSave:
+        SaveDisplay();
+        return 0;
+    case kRoomTimeStamps:
+        m_timeStamps = !m_timeStamps;
+        Redraw(id);
+        FocusInput();
+        return 0;
+    case kRoomBold:
+    case kRoomItalic:
+        if (settings)
+            settings->Values().FontStyle ^= id == kRoomBold ? 1 : 2;
+        Redraw(id);
+        FocusInput();
+        return 0;
+    case kRoomFontSize:
+        FontSizeMenu();
+        return 0;
+    case kRoomFontColor:
+        ChooseFontColor();
+        return 0;
+    case kRoomDisplayColor:
+        ChooseDisplayColor();
+        return 0;
+    case kRoomFontFace:
+        if (code == CBN_SELCHANGE && settings) {
+            const LRESULT index = SendMessageA(Control(id), CB_GETCURSEL, 0, 0);
+            char face[LF_FACESIZE] = "";
+            if (index != CB_ERR &&
+                SendMessageA(Control(id), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) < LF_FACESIZE)
+                SendMessageA(Control(id), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(face));
+            snprintf(settings->Values().FontName, sizeof settings->Values().FontName, "%s", face);
+            settings->Save();
+            FocusInput();
+        }
+        return 0;
+    case kRoomOptions:
+        m_room->NotifyOwner(CHATNOTIFY_OPTIONS, reinterpret_cast<LPARAM>(m_window), false);
+        return 0;
+    case kRoomFindUsers:
+        m_room->NotifyOwner(CHATNOTIFY_SEARCH, reinterpret_cast<LPARAM>(m_window), false);
+        return 0;
+    case kRoomSpam:
+        ReportSpam();
+        return 0;
+    case kRoomHelp:
+        OpenConfigUrl("ChatHelp");
+        return 0;
+    case kRoomChart:
+        OpenConfigUrl("ChartHome");
+        return 0;
+    case kRoomNick: {
+        const std::string nick = RoomDialogs_AskNick(m_window, m_room->GetNick().c_str());
+        if (!nick.empty())
+            m_room->SendNickChange(nick.c_str());
+        return 0;
+    }
+    case kRoomSettings:
+        if (!m_room->IsHost())
+            Room_MessageBox(m_window, IDS_CHAT_HOST_ONLY, IDS_CHAT_CAPTION, MB_OK | MB_ICONINFORMATION);
+        else
+            m_room->RunOptionsDialog();
+        return 0;
+    case kRoomInput:
+        if (code == CBN_CLOSEUP)
+            Redraw(id);
+        return 0;
+    case kRoomWhisper:
+        if (code == CBN_DROPDOWN)
+            RebuildWhisperList();
+        else if (code == CBN_SELCHANGE)
+            WhisperChosen();
+        return 0;
+    case kRoomSimpleMode:
+        SetSimpleMode(!m_simple);
+        return 0;
+    default:
+        if (code == BN_SETFOCUS)
+            Redraw(id);
+        return 0;
+    }
+}
+
+void CRoomWindow::OnDrawItem(const DRAWITEMSTRUCT* item)
+{
+    CChatSkinStore* store = ChatSkin_Store();
+    if (!item)
+        return;
+    if (!store) {
+        Chat_DrawPushButton(item);
+        return;
+    }
+    const int id = static_cast<int>(item->CtlID);
+    const ChatSettingsValues* v = ChatSettings_Get() ? &ChatSettings_Get()->Values() : nullptr;
+    switch (id) {
+    case kRoomCaptionClose:
+    case kRoomCaptionMinimize:
+    case kRoomInvite:
+        store->DrawBitmapButton(id, 0, 0, item, 0);
+        return;
+    case kRoomStatus:
+        store->DrawBitmapButton(id, 0, 0, item, m_status);
+        return;
+    case kRoomSimpleMode:
+        if (!(item->itemState & ODS_SELECTED))
+            store->DrawBitmapButton(id, 0, 0, item, m_simple ? 1 : 0);
+        return;
+    default:
+        break;
+    }
+    for (const BitmapButton& button : kToolButtons) {
+        if (button.Id != id)
+            continue;
+        int flag = 0;
+        if (id == kRoomBoardToggle)
+            flag = m_boardShown;
+        else if (id == kRoomEmoticons)
+            flag = m_picker != nullptr;
+        else if (id == kRoomMacros)
+            flag = m_macroList != nullptr;
+        else if (id == kRoomTimeStamps)
+            flag = m_timeStamps;
+        else if (id == kRoomBold)
+            flag = v ? v->FontStyle & 1 : 0;
+        else if (id == kRoomItalic)
+            flag = v ? (v->FontStyle & 2) != 0 : 0;
+        store->DrawBitmapButton(button.Face, button.Off, button.On, item, flag);
+        return;
+    }
+    if (id == kRoomFollowMode) {
+        store->DrawBitmapButton(-5, 3549, 3550, item, 0);
+        return;
+    }
+    if (id >= kRoomBoardTool0 && id <= kRoomBoardTool4) {
+        store->DrawBitmapButton(-6, 3589, 3589, item, 0);
+        return;
+    }
+    store->DrawPushButton(item);
+}
+
+LRESULT CRoomWindow::OnNotify(const NMHDR* header)
+{
+    if (!header)
+        return 0;
+    if (header->idFrom == kRoomDisplay && header->code == EN_LINK) {
+        const ENLINK* link = reinterpret_cast<const ENLINK*>(header);
+        if (link->msg == WM_LBUTTONDOWN)
+            OpenLink(link);
+        return 0;
+    }
+    if (header->idFrom == kRoomMembers && header->code == NM_CUSTOMDRAW) {
+        NMLVCUSTOMDRAW* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(header));
+        CChatSkinStore* store = ChatSkin_Store();
+        if (draw->nmcd.dwDrawStage == CDDS_PREPAINT)
+            return CDRF_NOTIFYITEMDRAW;
+        if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT && store) {
+            const bool selected =
+                ListView_GetItemState(m_members, static_cast<int>(draw->nmcd.dwItemSpec), LVIS_SELECTED) != 0;
+            draw->clrText = store->GetColor(selected ? 49 : 48);
+            draw->clrTextBk = store->GetColor(selected ? 51 : 50);
+            return CDRF_DODEFAULT;
+        }
+    }
+    return 0;
+}
+
+void CRoomWindow::OpenLink(const ENLINK* link)
+{
+    SendMessageA(m_display, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&link->chrg));
+    const std::string url = TextRange(m_display, link->chrg.cpMin, link->chrg.cpMax);
+    // A display shows what other members typed: only ordinary links open.
+    if (ChatUrl_IsLinkAllowed(url.c_str()))
+        ShellExecuteA(m_window, "open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CRoomWindow::OpenConfigUrl(const char* key)
+{
+    const std::string url = ChatFolder_ConfigValue("URL", key, 1024);
+    if (!url.empty() && ChatUrl_IsSharedPageAllowed(url.c_str()))
+        ShellExecuteA(m_window, "open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CRoomWindow::FontSizeMenu()
+{
+    CChatSettings* settings = ChatSettings_Get();
+    HMENU menu = LoadMenuA(ChatLook_Language(), MAKEINTRESOURCEA(IDM_CHAT_ROOM));
+    HMENU sizes = menu ? GetSubMenu(menu, 3) : nullptr;
+    if (!sizes || !settings) {
+        if (menu)
+            DestroyMenu(menu);
+        return;
+    }
+    for (const SizeItem& size : kSizes) {
+        if (size.Points == settings->Values().FontSize)
+            CheckMenuItem(sizes, static_cast<UINT>(size.Command), MF_BYCOMMAND | MF_CHECKED);
+    }
+    RECT button;
+    GetWindowRect(Control(kRoomFontSize), &button);
+    const int picked = TrackPopupMenu(sizes, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, button.left,
+                                      button.bottom, 0, m_window, nullptr);
+    DestroyMenu(menu);
+    for (int i = 0; i < kSettableSizes; ++i) {
+        if (kSizes[i].Command == picked)
+            settings->Values().FontSize = kSizes[i].Points;
+    }
+    settings->Save();
+    Redraw(kRoomFontSize);
+    FocusInput();
+}
+
+void CRoomWindow::ChooseFontColor()
+{
+    CChatSettings* settings = ChatSettings_Get();
+    if (!settings)
+        return;
+    static COLORREF custom[16];
+    CHOOSECOLORA choose{};
+    choose.lStructSize = sizeof choose;
+    choose.hwndOwner = m_window;
+    choose.rgbResult = settings->Values().FontColor;
+    choose.lpCustColors = custom;
+    choose.Flags = CC_RGBINIT | CC_FULLOPEN;
+    if (ChooseColorA(&choose)) {
+        settings->Values().FontColor = choose.rgbResult;
+        settings->Save();
+    }
+    Redraw(kRoomFontColor);
+    FocusInput();
+}
+
+void CRoomWindow::ChooseDisplayColor()
+{
+    CChatSettings* settings = ChatSettings_Get();
+    if (!settings)
+        return;
+    static COLORREF custom[16];
+    CHOOSECOLORA choose{};
+    choose.lStructSize = sizeof choose;
+    choose.hwndOwner = m_window;
+    choose.rgbResult = settings->Values().REColor;
+    choose.lpCustColors = custom;
+    choose.Flags = CC_RGBINIT | CC_FULLOPEN;
+    if (ChooseColorA(&choose)) {
+        settings->Values().REColor = choose.rgbResult;
+        SendMessageA(m_display, EM_SETBKGNDCOLOR, 0, choose.rgbResult);
+        settings->Save();
+    }
+    FocusInput();
+}
+
+void CRoomWindow::SaveDisplay()
+{
+    char path[MAX_PATH] = "";
+    const char filter[] = "Text Files(*.txt)\0*.txt\0Rich Text Format(*.rtf)\0*.rtf\0All Files(*.*)\0*.*\0";
+    const char* title = Chat_LoadText(IDS_CHAT_SAVE_TITLE);
+    OPENFILENAMEA save{};
+    save.lStructSize = sizeof save;
+    save.hwndOwner = m_window;
+    save.lpstrFilter = filter;
+    save.nFilterIndex = 1;
+    save.lpstrFile = path;
+    save.nMaxFile = sizeof path;
+    save.lpstrTitle = title;
+    save.lpstrDefExt = "txt";
+    save.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+    if (!GetSaveFileNameA(&save))
+        return;
+    FILE* file = fopen(path, "w");
+    if (!file) {
+        Room_MessageBox(m_window, IDS_CHAT_SAVE_FAILED, IDS_CHAT_CAPTION, MB_OK | MB_ICONERROR);
+        return;
+    }
+    EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(file), 0, WriteStream};
+    SendMessageA(m_display, EM_STREAMOUT, save.nFilterIndex == 1 ? SF_TEXT : SF_RTF,
+                 reinterpret_cast<LPARAM>(&stream));
+    fclose(file);
+}
+
+void CRoomWindow::ReportSpam()
+{
+    if (m_room->GetMemberCount() < 2) {
+        Room_MessageBox(m_window, IDS_CHAT_SPAM_FEW, IDS_CHAT_CAPTION, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    std::vector<const char*> ids, nicks;
+    for (int i = 0; i < m_room->GetMemberCount(); ++i) {
+        const CChatMember* member = m_room->GetMember(i);
+        if (member && member->UserId != m_room->GetUserId()) {
+            ids.push_back(member->UserId.c_str());
+            nicks.push_back(member->Nick.c_str());
+        }
+    }
+    // The last 50 lines, at most 10,000 bytes.
+    const LRESULT lines = SendMessageA(m_display, EM_GETLINECOUNT, 0, 0);
+    const LRESULT from = lines > 50 ? SendMessageA(m_display, EM_LINEINDEX, lines - 50, 0) : 0;
+    GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
+    const LRESULT to = SendMessageA(m_display, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+    std::string text = TextRange(m_display, static_cast<LONG>(from), static_cast<LONG>(to));
+    ChatText_CutBytes(&text, 10000);
+    const LONG_PTR record[5] = {0, static_cast<LONG_PTR>(ids.size()), reinterpret_cast<LONG_PTR>(ids.data()),
+                                reinterpret_cast<LONG_PTR>(nicks.data()), reinterpret_cast<LONG_PTR>(text.c_str())};
+    m_room->NotifyOwner(CHATNOTIFY_SPAM, reinterpret_cast<LPARAM>(record), false);
+}
+
+void CRoomWindow::RebuildWhisperList()
+{
+    HWND combo = Control(kRoomWhisper);
+    SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+    m_whisperIds.clear();
+    SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Chat_LoadText(IDS_CHAT_EVERYONE)));
+    int selected = 0;
+    if (m_room->GetMemberCount() > 1) {
+        SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kSeparator));
+        for (int i = 0; i < m_room->GetMemberCount(); ++i) {
+            const CChatMember* member = m_room->GetMember(i);
+            if (!member || member->UserId == m_room->GetUserId())
+                continue;
+            const LRESULT index = SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(member->Nick.c_str()));
+            m_whisperIds.push_back(member->UserId);
+            if (member->UserId == m_room->GetWhisperId())
+                selected = static_cast<int>(index);
+        }
+    }
+    SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+void CRoomWindow::WhisperChosen()
+{
+    HWND combo = Control(kRoomWhisper);
+    const LRESULT index = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    const size_t member = index >= 2 ? static_cast<size_t>(index - 2) : m_whisperIds.size();
+    if (member < m_whisperIds.size()) {
+        char nick[256] = "";
+        if (SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0) < static_cast<LRESULT>(sizeof nick))
+            SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(nick));
+        m_room->SetWhisperTarget(m_whisperIds[member].c_str(), nick);
+    } else {
+        m_room->SetWhisperTarget(nullptr, nullptr);
+    }
+    MembersChanged();
+    FocusInput();
+}
+
+void CRoomWindow::ToggleEmoticonPicker()
+{
+    if (m_picker) {
+        DestroyWindow(m_picker);
+        m_picker = nullptr;
+    } else {
+        if (m_macroList) {
+            DestroyWindow(m_macroList);
+            m_macroList = nullptr;
+        }
+        m_picker = EmoticonPicker_Open(m_window);
+    }
+    Redraw(kRoomEmoticons);
+    Redraw(kRoomMacros);
+}
+
+int CRoomWindow::AskVote(const char* requesterNick, const char* expelNick, const char* reason)
+{
+    return RoomDialogs_AskVote(m_window, requesterNick, expelNick, reason);
+}
+
+void CRoomWindow::ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled)
+{
+    RoomDialogs_ShowVoteResult(m_window, yesCount, noCount, nick, expelled);
+}

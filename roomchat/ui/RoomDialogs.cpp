@@ -1,0 +1,308 @@
+#include "RoomDialogs.h"
+
+#include "CaptionButtonBar.h"
+#include "ChatDraw.h"
+#include "ChatLook.h"
+#include "ChatNick.h"
+#include "ChatText.h"
+#include "RoomChatIds.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const int kSkinnedMax = 10;
+const int kCaptionHeight = 30;
+const UINT_PTR kVoteTimer = 5566;
+const UINT kVoteTick = 100;
+const int kNoAnswer = 4;
+
+struct SkinnedDialog {
+    HWND Window;
+    CCaptionButtonBar* Bar;
+    WNDPROC Previous;
+};
+
+SkinnedDialog g_skinned[kSkinnedMax];
+HBITMAP g_closeBitmap;
+
+SkinnedDialog* FindSkinned(HWND window)
+{
+    for (SkinnedDialog& entry : g_skinned) {
+        if (entry.Window == window)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void ApplyRegion(HWND dialog)
+{
+    if (ChatLook_Get().DialogRegion)
+        ChatLook_Get().DialogRegion(dialog);
+}
+
+void NcPaint(HWND dialog, int active)
+{
+    if (ChatLook_Get().DialogNcPaint)
+        ChatLook_Get().DialogNcPaint(dialog, active);
+}
+
+LRESULT CALLBACK SkinnedProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    SkinnedDialog* entry = FindSkinned(window);
+    if (!entry)
+        return DefWindowProcA(window, message, wParam, lParam);
+    WNDPROC previous = entry->Previous;
+    CCaptionButtonBar* bar = entry->Bar;
+    switch (message) {
+    case WM_SIZE:
+        ApplyRegion(window);
+        break;
+    case WM_SETTEXT: {
+        const LRESULT result = CallWindowProcA(previous, window, message, wParam, lParam);
+        bar->OnSetText(window, wParam, lParam);
+        NcPaint(window, -1);
+        return result;
+    }
+    case WM_NCPAINT:
+        NcPaint(window, -1);
+        bar->OnNcPaint(window, wParam, lParam);
+        return 1;
+    case WM_NCACTIVATE:
+        NcPaint(window, static_cast<int>(wParam));
+        bar->OnNcActivate(window, wParam, lParam);
+        return 1;
+    case WM_NCHITTEST: {
+        RECT rect;
+        GetWindowRect(window, &rect);
+        const int y = static_cast<short>(HIWORD(lParam));
+        const LRESULT hit = CallWindowProcA(previous, window, message, wParam, lParam);
+        if (y >= rect.top && y < rect.top + kCaptionHeight && hit == HTCLIENT)
+            return HTCAPTION;
+        return hit;
+    }
+    case WM_NCMOUSEMOVE:
+        return bar->OnNcMouseMove(window, wParam, lParam);
+    case WM_NCLBUTTONDOWN:
+        return bar->OnNcLButtonDown(window, wParam, lParam);
+    case WM_NCLBUTTONDBLCLK:
+        return bar->OnNcLButtonDblClk(window, wParam, lParam);
+    case WM_MOUSEMOVE:
+        bar->OnMouseMove(window, wParam, lParam);
+        break;
+    case WM_LBUTTONUP:
+        bar->OnLButtonUp(window, wParam, lParam);
+        break;
+    case WM_USER:
+        if (wParam == 40377) {
+            ShowWindow(window, SW_MINIMIZE);
+            return 0;
+        }
+        break;
+    case WM_DESTROY: {
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+        delete bar;
+        *entry = SkinnedDialog{};
+        return CallWindowProcA(previous, window, message, wParam, lParam);
+    }
+    default:
+        break;
+    }
+    return CallWindowProcA(previous, window, message, wParam, lParam);
+}
+
+struct VoteRecord {
+    const char* RequesterNick;
+    const char* ExpelNick;
+    const char* Reason;
+};
+
+INT_PTR CALLBACK VoteProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG: {
+        const VoteRecord* vote = reinterpret_cast<const VoteRecord*>(lParam);
+        SYSTEMTIME now;
+        GetLocalTime(&now);
+        char time[64];
+        snprintf(time, sizeof time, "%s:%02d-%02d-%02d %02d:%02d", Chat_LoadText(IDS_CHAT_VOTE_TIME),
+                 now.wYear % 100, now.wMonth, now.wDay, now.wHour, now.wMinute);
+        SetDlgItemTextA(dialog, IDC_VOTE_TIME, time);
+        SetDlgItemTextA(dialog, IDC_VOTE_REQUESTER_NICK, vote->RequesterNick ? vote->RequesterNick : "");
+        SetDlgItemTextA(dialog, IDC_VOTE_TARGET, vote->ExpelNick ? vote->ExpelNick : "");
+        SetDlgItemTextA(dialog, IDC_VOTE_REASON, vote->Reason ? vote->Reason : "");
+        SendDlgItemMessageA(dialog, IDC_VOTE_PROGRESS, PBM_SETRANGE, 0, MAKELPARAM(0, 100));
+        SetTimer(dialog, kVoteTimer, kVoteTick, nullptr);
+        SkinDialog(dialog);
+        return TRUE;
+    }
+    case WM_TIMER:
+        if (wParam == kVoteTimer) {
+            const LRESULT position = SendDlgItemMessageA(dialog, IDC_VOTE_PROGRESS, PBM_GETPOS, 0, 0);
+            if (position > 99) {
+                KillTimer(dialog, kVoteTimer);
+                EndDialog(dialog, kNoAnswer);
+            } else {
+                SendDlgItemMessageA(dialog, IDC_VOTE_PROGRESS, PBM_SETPOS, static_cast<WPARAM>(position + 1), 0);
+            }
+        }
+        return TRUE;
+    case WM_DRAWITEM:
+        return RoomDialogs_DrawItem(lParam);
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            KillTimer(dialog, kVoteTimer);
+            EndDialog(dialog, LOWORD(wParam) == IDOK ? 1 : 2);
+        }
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+struct ResultRecord {
+    int Yes;
+    int No;
+    const char* Nick;
+    int Expelled;
+};
+
+INT_PTR CALLBACK ResultProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG: {
+        const ResultRecord* result = reinterpret_cast<const ResultRecord*>(lParam);
+        char line[128];
+        snprintf(line, sizeof line, "%s:%d", Chat_LoadText(IDS_CHAT_VOTE_YES), result->Yes);
+        SetDlgItemTextA(dialog, IDC_VOTE_YES_LINE, line);
+        snprintf(line, sizeof line, "%s:%d", Chat_LoadText(IDS_CHAT_VOTE_NO), result->No);
+        SetDlgItemTextA(dialog, IDC_VOTE_NO_LINE, line);
+        // The numbered text is a format with one %s for the nick.
+        char sentence[512];
+        const char* format = Chat_LoadText(result->Expelled ? IDS_CHAT_VOTE_EXPELLED : IDS_CHAT_VOTE_STAYS);
+        const char* at = strstr(format, "%s");
+        if (at)
+            snprintf(sentence, sizeof sentence, "%.*s%s%s", static_cast<int>(at - format), format,
+                     result->Nick ? result->Nick : "", at + 2);
+        else
+            snprintf(sentence, sizeof sentence, "%s", format);
+        SetDlgItemTextA(dialog, IDC_VOTE_SENTENCE, sentence);
+        SkinDialog(dialog);
+        return TRUE;
+    }
+    case WM_DRAWITEM:
+        return RoomDialogs_DrawItem(lParam);
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
+            EndDialog(dialog, 1);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+struct NickRecord {
+    const char* Current;
+    std::string Chosen;
+};
+
+INT_PTR CALLBACK NickProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    NickRecord* record = reinterpret_cast<NickRecord*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    switch (message) {
+    case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        record = reinterpret_cast<NickRecord*>(lParam);
+        SendDlgItemMessageA(dialog, IDC_NICK_EDIT, EM_LIMITTEXT, 30, 0);
+        SetDlgItemTextA(dialog, IDC_NICK_EDIT, record->Current ? record->Current : "");
+        SkinDialog(dialog);
+        return TRUE;
+    case WM_DRAWITEM:
+        return RoomDialogs_DrawItem(lParam);
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK && record) {
+            char typed[256] = "";
+            GetDlgItemTextA(dialog, IDC_NICK_EDIT, typed, sizeof typed);
+            const NickCheck check = ChatNick_Check(typed, &record->Chosen);
+            if (check != kNickGood) {
+                Room_MessageBox(dialog, check == kNickLength ? IDS_CHAT_NICK_LENGTH : IDS_CHAT_NICK_SPACE,
+                                IDS_CHAT_CAPTION, MB_OK | MB_ICONINFORMATION);
+                SetFocus(GetDlgItem(dialog, IDC_NICK_EDIT));
+                return TRUE;
+            }
+            EndDialog(dialog, 1);
+        } else if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, 2);
+        }
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+}  // namespace
+
+std::string RoomDialogs_AskNick(HWND room, const char* current)
+{
+    NickRecord record = {current, {}};
+    const INT_PTR result = DialogBoxParamA(ChatLook_Language(), MAKEINTRESOURCEA(IDD_CHAT_NICK), room, NickProc,
+                                           reinterpret_cast<LPARAM>(&record));
+    return result == 1 ? record.Chosen : std::string();
+}
+
+bool SkinDialog(HWND dialog)
+{
+    SetWindowLongPtrA(dialog, GWL_STYLE, GetWindowLongPtrA(dialog, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_SYSMENU));
+    SkinnedDialog* entry = FindSkinned(nullptr);
+    if (!entry)
+        return false;
+    CCaptionButtonBar* bar = new CCaptionButtonBar(dialog, 1);
+    const ChatLook& look = ChatLook_Get();
+    if (!g_closeBitmap && look.LoadBitmap)
+        g_closeBitmap = look.LoadBitmap(IDB_CHAT_DIALOG_CLOSE);
+    // The bar owns the bitmaps it is given: it gets a copy of the shared one.
+    HBITMAP face = g_closeBitmap ? static_cast<HBITMAP>(CopyImage(g_closeBitmap, IMAGE_BITMAP, 0, 0, 0)) : nullptr;
+    bar->SetButton(0, 0, 0, dialog, WM_COMMAND, IDCANCEL, IDCANCEL, face, nullptr,
+                   Chat_LoadText(IDS_CHAT_CLOSE_TIP), nullptr);
+    entry->Window = dialog;
+    entry->Bar = bar;
+    entry->Previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SkinnedProc)));
+    ApplyRegion(dialog);
+    return true;
+}
+
+int SkinDialog_Count(void)
+{
+    int count = 0;
+    for (const SkinnedDialog& entry : g_skinned)
+        count += entry.Window != nullptr;
+    return count;
+}
+
+bool RoomDialogs_DrawItem(LPARAM lParam)
+{
+    const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (!item || item->CtlType != ODT_BUTTON)
+        return false;
+    Chat_DrawPushButton(item);
+    return true;
+}
+
+int RoomDialogs_AskVote(HWND room, const char* requesterNick, const char* expelNick, const char* reason)
+{
+    VoteRecord vote = {requesterNick, expelNick, reason};
+    const INT_PTR result = DialogBoxParamA(ChatLook_Language(), MAKEINTRESOURCEA(IDD_CHAT_VOTE), room, VoteProc,
+                                           reinterpret_cast<LPARAM>(&vote));
+    return result == 1 ? 1 : (result == 2 ? 2 : kNoAnswer);
+}
+
+void RoomDialogs_ShowVoteResult(HWND room, int yesCount, int noCount, const char* nick, int expelled)
+{
+    ResultRecord result = {yesCount, noCount, nick, expelled};
+    DialogBoxParamA(ChatLook_Language(), MAKEINTRESOURCEA(IDD_CHAT_VOTE_RESULT), room, ResultProc,
+                    reinterpret_cast<LPARAM>(&result));
+}

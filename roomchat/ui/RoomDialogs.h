@@ -1,0 +1,26 @@
+// The small dialogs of a room and the skinning every dialog of the
+// library gets.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// Called by every dialog of the library in WM_INITDIALOG: caption close
+// button, region and non-client painting through the owner's callbacks.
+// At most ten dialogs are skinned at a time; others stay plain. Returns
+// whether the dialog was skinned.
+bool SkinDialog(HWND dialog);
+int SkinDialog_Count(void);
+
+// The nick dialog of a member-hosted room: the new nick, or empty when
+// the user cancels.
+std::string RoomDialogs_AskNick(HWND room, const char* current);
+
+// The vote on expelling a member: 1 agree, 2 disagree, 4 no answer in time.
+int RoomDialogs_AskVote(HWND room, const char* requesterNick, const char* expelNick, const char* reason);
+void RoomDialogs_ShowVoteResult(HWND room, int yesCount, int noCount, const char* nick, int expelled);
+
+// The default dialog procedure part shared by the library's dialogs:
+// owner-drawn push buttons.
+bool RoomDialogs_DrawItem(LPARAM lParam);

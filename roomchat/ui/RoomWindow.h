@@ -1,0 +1,111 @@
+// The window half of a chat room: its controls, layout, commands, text
+// input and display. The room object hands it every message of the room
+// window it does not handle itself.
+#pragma once
+
+// The room's header pulls in Winsock, which must come before windows.h.
+#include <winsock2.h>
+#include <windows.h>
+#include <commctrl.h>
+#include <richedit.h>
+
+#include <string>
+#include <vector>
+
+#include "RoomView.h"
+
+class CChatRoom;
+
+class CRoomWindow : public CRoomView {
+public:
+    CRoomWindow(CChatRoom* room, HWND window);
+    ~CRoomWindow() override;
+
+    // Creates every control; false fails the window's creation.
+    bool Create();
+
+    LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void ShowNotice(const char* text, COLORREF color) override;
+    void ShowChatLine(const char* nick, const char* text, const RoomFont& font, int whisper) override;
+    void MembersChanged() override;
+    void TitleChanged() override;
+    void HostChanged() override;
+    int AskVote(const char* requesterNick, const char* expelNick, const char* reason) override;
+    void ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled) override;
+
+    // The text of the input line handed to the room: macros, head and
+    // tail sentences, then the protocol.
+    void SendText(const char* text);
+    HWND Display() const { return m_display; }
+    HWND Input() const { return m_input; }
+    HWND Control(int id) const { return GetDlgItem(m_window, id); }
+    // Lays every control out; toggle: the whiteboard flag was just flipped.
+    void Layout(bool toggle);
+    void SetSimpleMode(bool simple);
+    bool SimpleMode() const { return m_simple; }
+    // What the size bars move.
+    void DragBar(bool left, int delta);
+    void EndBarDrag(bool left);
+
+    // Adds a text to the end of the input line, the result cut to limit.
+    void AppendToInput(const char* text, size_t limit);
+
+private:
+    bool CreateControls();
+    HWND MakeControl(const char* cls, const char* text, DWORD style, DWORD exStyle, int id);
+    void FillFontList();
+    void SetupMemberList();
+    int SplitLeft() const;
+    int SplitRight() const;
+    bool OneToOne() const;
+    RECT Placement(int id) const;
+    void PaintBackground();
+    void DropBackground();
+
+    LRESULT OnCommand(WPARAM wParam, LPARAM lParam);
+    void OnDrawItem(const DRAWITEMSTRUCT* item);
+    LRESULT OnNotify(const NMHDR* header);
+    void OnSizing(WPARAM edge, RECT* rect);
+    void OnClose(bool force);
+    void OnDestroy();
+    void OnMoved();
+
+    void FontSizeMenu();
+    void ChooseFontColor();
+    void ChooseDisplayColor();
+    void SaveDisplay();
+    void ReportSpam();
+    void OpenConfigUrl(const char* key);
+    void ToggleEmoticonPicker();
+    void RebuildWhisperList();
+    void WhisperChosen();
+    void OpenLink(const ENLINK* link);
+    void FocusInput();
+    void Redraw(int id);
+
+    CChatRoom* m_room;
+    HWND m_window;
+    HWND m_display = nullptr;
+    HWND m_input = nullptr;
+    HWND m_members = nullptr;
+    HFONT m_displayFont = nullptr;
+    HBITMAP m_background = nullptr;
+    HIMAGELIST m_memberImages = nullptr;
+    HWND m_picker = nullptr;
+    HWND m_macroList = nullptr;
+    UINT m_macroChanged = 0;
+
+    int m_boardWidth = 0;
+    int m_chatWidth = 0;
+    int m_memberWidth = 0;
+    bool m_boardShown = false;
+    bool m_simple = false;
+    bool m_timeStamps = false;
+    int m_status = 0;
+    RECT m_savedNormal = {0, 0, 0, -9999};
+    RECT m_savedSimple = {0, 0, 0, -9999};
+    std::vector<std::string> m_whisperIds;
+};
+
+// The window half of the room whose window this is; null for another window.
+CRoomWindow* RoomWindow_From(HWND window);

@@ -1,0 +1,101 @@
+// Room display and window costs: 1,000 lines with emoticons appended to a
+// room display that is trimmed to 300 lines (beside the same lines without
+// emoticons), then the GDI objects in use after 20 rooms were opened and
+// closed through RoomChat.dll.
+#include "SampleRoomOwner.h"
+
+#include "ChatApi.h"
+#include "ChatDisplay.h"
+#include "Emoticons.h"
+#include "GdiCount.h"
+#include "WindowShot.h"
+
+#include <ole2.h>
+#include <richedit.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int g_lines = 1000;
+const int kKeep = 300;
+const int kCycles = 20;
+
+// Appends the lines as a room shows a member's line: nick, text with
+// emoticons, line break, then trimming. Milliseconds for all of them.
+double TimeLines(bool emoticons, LRESULT* kept)
+{
+    HWND display = CreateWindowExA(0, RICHEDIT_CLASSA, "", WS_POPUP | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE |
+                                   ES_READONLY, 0, 0, 420, 300, nullptr, nullptr, nullptr, nullptr);
+    ChatDisplay_Prepare(display);
+    ChatSettingsValues settings{};
+    settings.BufferAutoClearOn = 1;
+    settings.BufferClearLineNum = kKeep;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < g_lines; ++i) {
+        char line[96];
+        snprintf(line, sizeof line, "line %d <smile> and <cry> again", i);
+        AppendChatText(display, "bench", 0, CFE_BOLD, 10, nullptr, 0);
+        AppendChatText(display, ": ", 0, CFE_BOLD, 10, nullptr, 0);
+        AppendChatText(display, line, RGB(0, 0, 128), 0, 10, nullptr, emoticons ? 1 : 0);
+        AppendChatText(display, "\n", 0, 0, 10, nullptr, 0);
+        Room_AfterMessage(display, settings);
+    }
+    const auto end = std::chrono::steady_clock::now();
+    *kept = SendMessageA(display, EM_GETLINECOUNT, 0, 0);
+    DestroyWindow(display);
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // A smaller count may be given to try the program quickly.
+    if (argc > 1 && atoi(argv[1]) > 0)
+        g_lines = atoi(argv[1]);
+    // Figures appear as they come, also through a pipe.
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    OleInitialize(nullptr);
+    LoadLibraryA("riched20.dll");
+    Emoticon_LoadTable();
+    if (!Emoticon_Table()) {
+        fprintf(stderr, "room_bench: no emoticon catalogue in Image\\chatimg.cid\n");
+        return 1;
+    }
+    LRESULT kept = 0;
+    const double plain = TimeLines(false, &kept);
+    const double pictures = TimeLines(true, &kept);
+    printf("append %d lines, trimmed at %d (%ld lines kept):\n", g_lines, kKeep, static_cast<long>(kept));
+    printf("  with two emoticons each: %.1f ms, %.3f ms per line\n", pictures, pictures / g_lines);
+    printf("  same lines as plain text: %.1f ms, %.3f ms per line (emoticons cost x%.2f)\n", plain, plain / g_lines,
+           plain > 0 ? pictures / plain : 0.0);
+
+    CSampleRoomOwner owner;
+    // One cycle first, so that what lasts for the process (window classes,
+    // the system's fonts) is made before counting.
+    if (!owner.OpenRoom("warm")) {
+        fprintf(stderr, "room_bench: the room did not open\n");
+        return 1;
+    }
+    Shot_Pump(200);
+    Chat_DestroyAllRoom(1);
+    Shot_Pump(200);
+    const long before = Gdi_ObjectsInUse();
+    for (int i = 0; i < kCycles; ++i) {
+        if (!owner.OpenRoom("cycle")) {
+            fprintf(stderr, "room_bench: room %d did not open\n", i);
+            return 1;
+        }
+        Shot_Pump(100);
+        Chat_DestroyAllRoom(1);
+        Shot_Pump(100);
+    }
+    const long after = Gdi_ObjectsInUse();
+    printf("GDI objects: %ld before %d room open/close cycles, %ld after (%+ld)\n", before, kCycles, after,
+           after - before);
+    OleUninitialize();
+    return 0;
+}

@@ -1,0 +1,231 @@
+// The room display: emoticon tokens become pictures without touching the
+// clipboard, trimming keeps the last lines, and the protocol log leaves out
+// room passwords.
+#include <gtest/gtest.h>
+
+#include "ChatDisplay.h"
+#include "ChatFolders.h"
+#include "Emoticons.h"
+#include "PPCPParser.h"
+
+#include <ole2.h>
+#include <richedit.h>
+#include <richole.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// A folder with a catalogue of one picture, "smile", as the image folder.
+class CDisplayFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        OleInitialize(nullptr);
+        LoadLibraryA("riched20.dll");
+        char temp[MAX_PATH];
+        GetTempPathA(sizeof temp, temp);
+        char name[MAX_PATH];
+        GetTempFileNameA(temp, "cdt", 0, name);
+        DeleteFileA(name);
+        m_folder = name;
+        CreateDirectoryA(m_folder.c_str(), nullptr);
+        CreateDirectoryA((m_folder + "\\Image").c_str(), nullptr);
+        CreateDirectoryA((m_folder + "\\temp").c_str(), nullptr);
+        WriteFile("Image\\chatimg.cid", "#00\tNIMB_CHAT_IMG_DEF\n#01\tFaces\tsmile.bmp\n#99\tsmile\tsmile.bmp\n");
+        WritePicture("Image\\smile.bmp");
+        ChatFolder_Override(m_folder.c_str(), m_folder.c_str());
+        Emoticon_ResetTable();
+        Emoticon_LoadTable();
+        m_display = CreateWindowExA(0, RICHEDIT_CLASSA, "", WS_POPUP | WS_VISIBLE | ES_MULTILINE | ES_READONLY, 0, 0,
+                                    300, 200, nullptr, nullptr, nullptr, nullptr);
+        ChatDisplay_Prepare(m_display);
+    }
+
+    void TearDown() override
+    {
+        DestroyWindow(m_display);
+        Emoticon_ResetTable();
+        ChatFolder_Override(nullptr, nullptr);
+        for (const char* file : {"Image\\chatimg.cid", "Image\\smile.bmp", "chatset.ini", "temp\\chat.log"})
+            DeleteFileA((m_folder + "\\" + file).c_str());
+        RemoveDirectoryA((m_folder + "\\Image").c_str());
+        RemoveDirectoryA((m_folder + "\\temp").c_str());
+        RemoveDirectoryA(m_folder.c_str());
+    }
+
+    void WriteFile(const char* name, const std::string& text)
+    {
+        FILE* file = fopen((m_folder + "\\" + name).c_str(), "wb");
+        fwrite(text.data(), 1, text.size(), file);
+        fclose(file);
+    }
+
+    // A 16 x 16 24-bit yellow square.
+    void WritePicture(const char* name)
+    {
+        const int side = 16;
+        const int stride = side * 3;
+        BITMAPFILEHEADER file{};
+        BITMAPINFOHEADER info{};
+        info.biSize = sizeof info;
+        info.biWidth = side;
+        info.biHeight = side;
+        info.biPlanes = 1;
+        info.biBitCount = 24;
+        file.bfType = 0x4D42;
+        file.bfOffBits = sizeof file + sizeof info;
+        file.bfSize = file.bfOffBits + stride * side;
+        std::string bits;
+        for (int i = 0; i < side * side; ++i)
+            bits += std::string("\x00\xFF\xFF", 3);
+        WriteFile(name, std::string(reinterpret_cast<const char*>(&file), sizeof file) +
+                            std::string(reinterpret_cast<const char*>(&info), sizeof info) + bits);
+    }
+
+    LONG ObjectCount() const
+    {
+        IRichEditOle* ole = nullptr;
+        SendMessageA(m_display, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole));
+        if (!ole)
+            return -1;
+        const LONG count = ole->GetObjectCount();
+        ole->Release();
+        return count;
+    }
+
+    std::string Text() const
+    {
+        char text[4096] = "";
+        GETTEXTEX get = {sizeof text, GT_DEFAULT, CP_ACP, nullptr, nullptr};
+        SendMessageA(m_display, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&get), reinterpret_cast<LPARAM>(text));
+        return text;
+    }
+
+    std::string m_folder;
+    HWND m_display = nullptr;
+};
+
+std::string ClipboardText()
+{
+    std::string text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    HANDLE data = GetClipboardData(CF_TEXT);
+    if (data) {
+        const char* locked = static_cast<const char*>(GlobalLock(data));
+        if (locked)
+            text = locked;
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void SetClipboardText(const char* text)
+{
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+    strcpy(static_cast<char*>(GlobalLock(memory)), text);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+}
+
+TEST_F(CDisplayFixture, EmoticonBecomesAPictureAndTheClipboardStays)
+{
+    ASSERT_NE(nullptr, Emoticon_Table()) << "the catalogue was not read";
+    SetClipboardText("the user's own text");
+    AppendChatText(m_display, "hi <smile> there", RGB(0, 0, 255), 0, 10, nullptr, 1);
+    EXPECT_EQ(1, ObjectCount());
+    EXPECT_EQ("the user's own text", ClipboardText());
+    const std::string text = Text();
+    EXPECT_EQ(std::string::npos, text.find("<smile>")) << text;
+    EXPECT_EQ(0u, text.find("hi ")) << text;
+}
+
+struct TokenCase {
+    const char* Text;
+    LONG Pictures;
+    const char* Shown;  // what stays as text, pictures left out
+};
+
+TEST_F(CDisplayFixture, OnlyKnownClosedTokensBecomePictures)
+{
+    const TokenCase cases[] = {
+        {"<smile", 0, "<smile"},
+        {"<frown>", 0, "<frown>"},
+        {"<<smile>", 1, "<"},
+        {"a<smile>b<smile>c", 2, "abc"},
+        {"<Smile>", 0, "<Smile>"},
+    };
+    for (const TokenCase& c : cases) {
+        SetWindowTextA(m_display, "");
+        AppendChatText(m_display, c.Text, 0, 0, 10, nullptr, 1);
+        EXPECT_EQ(c.Pictures, ObjectCount()) << c.Text;
+        std::string text = Text();
+        // Each picture stands in the text as one object character.
+        std::string plain;
+        for (char ch : text) {
+            if (static_cast<unsigned char>(ch) < 0x80 && ch != ' ' && ch != '?')
+                plain += ch;
+        }
+        EXPECT_EQ(c.Shown, plain) << c.Text << " showed " << text;
+    }
+    SetWindowTextA(m_display, "");
+    AppendChatText(m_display, "<smile>", 0, 0, 10, nullptr, 0);
+    EXPECT_EQ(0, ObjectCount()) << "emoticons off";
+}
+
+TEST_F(CDisplayFixture, TrimmingKeepsTheLastLines)
+{
+    ChatSettingsValues settings{};
+    settings.BufferAutoClearOn = 1;
+    settings.BufferClearLineNum = 30;
+    for (int i = 0; i < 80; ++i) {
+        char line[32];
+        snprintf(line, sizeof line, "line %d\n", i);
+        AppendChatText(m_display, line, 0, 0, 10, nullptr, 1);
+        Room_AfterMessage(m_display, settings);
+        const LRESULT lines = SendMessageA(m_display, EM_GETLINECOUNT, 0, 0);
+        ASSERT_LE(lines, 31) << "after line " << i;
+    }
+    const std::string text = Text();
+    EXPECT_NE(std::string::npos, text.find("line 79")) << text;
+    EXPECT_EQ(std::string::npos, text.find("line 40\r")) << text;
+}
+
+TEST_F(CDisplayFixture, LogLeavesOutPasswordLines)
+{
+    WriteFile("chatset.ini", "[ChatInitSet]\nLog=1\n");
+    CPPCPParser password("sendpasswd", nullptr, 0);
+    password.AddValue("passwd", "secret", 0);
+    char* withPassword = nullptr;
+    int length = 0;
+    ASSERT_TRUE(password.GetAllocURL(&withPassword, &length, 0));
+    WriteChatLog(withPassword, kChatLogSent);
+    WriteChatLog("ppcp://message?data=4:hello", kChatLogReceived);
+    free(withPassword);
+    std::string log;
+    FILE* file = fopen((m_folder + "\\temp\\chat.log").c_str(), "r");
+    ASSERT_NE(nullptr, file);
+    char line[512];
+    while (fgets(line, sizeof line, file))
+        log += line;
+    fclose(file);
+    EXPECT_EQ(std::string::npos, log.find("secret")) << log;
+    EXPECT_NE(std::string::npos, log.find("[Recv] ppcp://message")) << log;
+}
+
+TEST_F(CDisplayFixture, LogIsOffByDefault)
+{
+    WriteChatLog("ppcp://message?data=4:hello", kChatLogReceived);
+    FILE* file = fopen((m_folder + "\\temp\\chat.log").c_str(), "r");
+    EXPECT_EQ(nullptr, file);
+    if (file)
+        fclose(file);
+}
+
+}  // namespace
