@@ -26,8 +26,9 @@ inline std::string RDF_BenchMessageStore(int records)
     return text + "\n</Topic>\n</RDF:RDF>\n";
 }
 
-// Groups holding buddies, as the buddy list is written.
-inline std::string RDF_BenchBuddyList(int buddies, int groups)
+// Groups holding buddies, as the buddy list is written. The buddies' ids
+// lie outside the base URL: a domain of its own gives a reading new ones.
+inline std::string RDF_BenchBuddyList(int buddies, int groups, const char* domain = "quill.test")
 {
     std::string text = "<RDF:RDF>\n<Topic id=\"ResultList\" >\n    <child>\n    <Topic id=\"QP:PBuddyList\" name=\"Buddies\">\n";
     char line[512];
@@ -36,9 +37,9 @@ inline std::string RDF_BenchBuddyList(int buddies, int groups)
         text += line;
         for (int b = g; b < buddies; b += groups) {
             snprintf(line, sizeof(line),
-                     "            <child href=\"pmtp:///buddy%d@quill.test\" name=\"buddy%d@quill.test\" "
+                     "            <child href=\"pmtp:///buddy%d@%s\" name=\"buddy%d@%s\" "
                      "NickName=\"\xC4\xA3\xB1\xB8 %d\" type=\"PBuddy\" UserDefined=\"Char=1&amp;State=%d\" />\n",
-                     b, b, b, b % 6);
+                     b, domain, b, domain, b, b % 6);
             text += line;
         }
         text += "        </Topic>\n        </child>\n";
