@@ -137,6 +137,10 @@ ptrdiff_t RDF_ScanTokens(RDF_ParseContext* ctx, const char* text, ptrdiff_t leng
 // False when no token of the text can be longer than RDF_MAX_TOKEN, so that
 // reading it whole cannot fail for its length.
 bool RDF_MayHoldLongToken(const char* text, size_t length);
+// The first of [from, end) that is a or b, or end. Documents are scanned
+// with it sixteen bytes at a time, also where the C library scans a byte at
+// a time (as Wine's does).
+const char* RDF_FindEither(const char* from, const char* end, char a, char b);
 // The first length bytes of token begin with prefix, ASCII letters compared
 // case-blind.
 bool RDF_TokenStarts(const char* token, size_t length, const char* prefix);

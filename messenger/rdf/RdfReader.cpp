@@ -5,6 +5,10 @@
 #include <stdio.h>
 #include <string.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The published Dublin Core title element and the site-map child element.
@@ -160,6 +164,23 @@ RDF_Resource RDF_MakeSeparator(void)
     return RDF_GetResource(nullptr, id, 1);
 }
 
+const char* RDF_FindEither(const char* from, const char* end, char a, char b)
+{
+#if defined(__SSE2__)
+    const __m128i wantA = _mm_set1_epi8(a);
+    const __m128i wantB = _mm_set1_epi8(b);
+    for (; end - from >= 16; from += 16) {
+        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, wantA), _mm_cmpeq_epi8(chunk, wantB)));
+        if (found)
+            return from + __builtin_ctz(static_cast<unsigned>(found));
+    }
+#endif
+    while (from < end && *from != a && *from != b)
+        ++from;
+    return from;
+}
+
 bool RDF_TokenStarts(const char* token, size_t length, const char* prefix)
 {
     for (size_t i = 0; prefix[i]; ++i) {
@@ -210,8 +231,7 @@ ptrdiff_t RDF_ScanTokens(RDF_ParseContext* ctx, const char* text, ptrdiff_t leng
         const char* start = p;
         if (*p == '<' && ctx->Token.empty())
             ++p;
-        while (p < end && *p != '<' && *p != '>')
-            ++p;
+        p = RDF_FindEither(p, end, '<', '>');
         size_t size = ctx->Token.size() + static_cast<size_t>(p - start) + (p < end && *p == '>');
         if (size > RDF_MAX_TOKEN) {
             RDF_ParseFail(ctx, RDF_PARSE_TOO_LONG);
@@ -236,8 +256,8 @@ bool RDF_MayHoldLongToken(const char* text, size_t length)
     const char* end = text + length;
     const char* from = text;
     while (static_cast<size_t>(end - from) >= RDF_MAX_TOKEN) {
-        const char* close = static_cast<const char*>(memchr(from, '>', RDF_MAX_TOKEN));
-        if (!close)
+        const char* close = RDF_FindEither(from, from + RDF_MAX_TOKEN, '>', '>');
+        if (close == from + RDF_MAX_TOKEN)
             return true;
         from = close + 1;
     }

@@ -88,8 +88,8 @@ size_t ReplaceEntities(const char* text, size_t length, char* out)
     const char* end = text + length;
     char* at = out;
     for (const char* p = text; p < end;) {
-        const char* amp = static_cast<const char*>(memchr(p, '&', size_t(end - p)));
-        if (!amp) {
+        const char* amp = RDF_FindEither(p, end, '&', '&');
+        if (amp == end) {
             memcpy(at, p, size_t(end - p));
             at += end - p;
             break;

@@ -103,12 +103,12 @@ void SplitTag(RDF_ParseContext* ctx, const char* token, size_t size, bool decode
             ++p;
         if (p >= end || token[p] != '=')
             continue;
-        const char* open = static_cast<const char*>(memchr(token + p + 1, '"', size - p - 1));
-        if (!open || size_t(open - token) >= end)
+        size_t open = size_t(RDF_FindEither(token + p + 1, token + size, '"', '"') - token);
+        if (open >= end)
             break;
-        size_t valueStart = size_t(open - token) + 1;
-        const char* close = static_cast<const char*>(memchr(token + valueStart, '"', size - valueStart));
-        size_t valueEnd = close && size_t(close - token) <= end ? size_t(close - token) : end;
+        size_t valueStart = open + 1;
+        size_t close = size_t(RDF_FindEither(token + valueStart, token + size, '"', '"') - token);
+        size_t valueEnd = close <= end ? close : end;
 
         const char* name = Put(&room, token + start, nameLength);
         const char* value;
