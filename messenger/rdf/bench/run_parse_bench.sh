@@ -10,7 +10,7 @@ build=$(cd "$1" && pwd)
 shift
 native=$build/rdf-native
 cmake -S "$here/native" -B "$native" >/dev/null
-cmake --build "$native" -j"$(nproc)" >/dev/null
+cmake --build "$native" -j2 >/dev/null
 figures=$native/figures.txt
 echo "== native (Linux), against expat on the same bytes"
 "$native/rdf_parse_bench" --save "$figures" "$@"
