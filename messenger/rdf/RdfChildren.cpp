@@ -26,7 +26,7 @@ RDF_AssertionRec* FindLink(RDF_Resource container, RDF_Resource child)
 
 RDF_AssertionRec* NewLink(RDF_Resource container, RDF_Resource child)
 {
-    RDF_AssertionRec* as = static_cast<RDF_AssertionRec*>(RDF_Alloc(sizeof(RDF_AssertionRec)));
+    RDF_AssertionRec* as = RDF_NewAssertion();
     if (!as)
         return nullptr;
     as->Subject = child;
@@ -82,8 +82,7 @@ int RDF_AddChild(RDF_Resource container, RDF_Resource child)
         return 0;
     as->Next = child->SubjectList;
     child->SubjectList = as;
-    as->NextInValue = container->ValueList;
-    container->ValueList = as;
+    RDF_StoreLinkValue(as, 0);
     RDF_StoreNotify(as->Store, RDF_EVENT_ASSERT, child, Parent(), container, RDF_RESOURCE_TYPE, 1);
     RDF_SetContainer(container, 1);
     return 1;
@@ -100,11 +99,7 @@ int RDF_InsertChild(RDF_Resource container, RDF_Resource child, size_t position)
     while (*tail)
         tail = &(*tail)->Next;
     *tail = as;
-    RDF_AssertionRec** link = &container->ValueList;
-    for (size_t i = 0; i < position && *link; ++i)
-        link = &(*link)->NextInValue;
-    as->NextInValue = *link;
-    *link = as;
+    RDF_StoreLinkValue(as, position);
     return 1;
 }
 

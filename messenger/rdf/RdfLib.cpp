@@ -26,9 +26,12 @@ ptrdiff_t Parse(RDF_ParseContext* ctx, bool xml, const char* text, size_t length
 }
 
 // A first walk that only checks, so a refused text leaves the store as it
-// was.
+// was. A plain reading refuses nothing but an overlong token, which only a
+// long enough stretch without '>' can hold: most texts need no walk.
 bool Acceptable(const char* baseUrl, bool xml, const char* text, size_t length, unsigned mode)
 {
+    if (!(mode & RDF_READ_RESTRICTED) && !RDF_MayHoldLongToken(text, length))
+        return true;
     RDF_ParseContext* ctx = RDF_NewParseContext(nullptr, baseUrl, nullptr, mode | RDF_READ_CHECK_ONLY);
     if (!ctx)
         return false;

@@ -156,8 +156,10 @@ void HandleText(RDF_ParseContext* ctx, const std::string& text)
     }
 }
 
-void HandleToken(RDF_ParseContext* ctx, const std::string& token)
+// Link pages are small: their tokens are simply copied.
+void HandleToken(RDF_ParseContext* ctx, const char* text, size_t length)
 {
+    const std::string token(text, length);
     bool blank = true;
     for (char c : token)
         blank = blank && IsLineBlank(c);

@@ -27,6 +27,8 @@ enum {
 const size_t RDF_MAX_TOKEN = 1024 * 1024;
 // Element stack slots; slot 0 is unused and slot 1 holds the top resource.
 const size_t RDF_STACK_SLOTS = 16;
+// Names already mapped to resources; a document uses a few dozen.
+const size_t RDF_NAME_CACHE_SLOTS = 64;
 
 enum RDF_ReadMode {
     RDF_READ_NORMAL = 0,
@@ -44,9 +46,18 @@ struct RDF_ParseContext {
     RDF_Resource BaseResource = nullptr;
     bool Linked = false;
     unsigned Mode = RDF_READ_NORMAL;
-    // The token being assembled; a token cut by the end of a chunk stays
-    // here until the next chunk completes it.
+    // A token cut by the end of a chunk, kept until the next chunk
+    // completes it. Whole tokens are read where they lie.
     std::string Token;
+    // Room for the split tag being handled and for an absolute id.
+    std::string TagText;
+    std::string IdText;
+    // Names mapped to resources so far; emptied at each chunk (resources
+    // may be released between chunks) and when a namespace is declared.
+    struct {
+        std::string Name;
+        RDF_Resource Resource = nullptr;
+    } NameCache[RDF_NAME_CACHE_SLOTS];
     // Prefix and namespace URL pairs, newest last.
     std::vector<std::pair<std::string, std::string>> Namespaces;
     int State = 0;
@@ -93,9 +104,12 @@ inline RDF_Resource RDF_StackTopResource(const RDF_ParseContext* ctx)
 // The resource a name or id stands for, after namespace mapping; made when
 // absent. A null name gets a made-up id. Null while only checking.
 RDF_Resource RDF_MapName(RDF_ParseContext* ctx, const char* name);
+// The same for the name of an element or attribute, which repeats: looked
+// up once per chunk.
+RDF_Resource RDF_MapRepeatedName(RDF_ParseContext* ctx, const char* name);
 // An id as a document names it: whole when it holds ':' (unless restricted),
-// else the base URL, '#' and the id.
-std::string RDF_AbsoluteId(const RDF_ParseContext* ctx, const char* id);
+// else the base URL, '#' and the id. Valid until the next call.
+const char* RDF_AbsoluteId(RDF_ParseContext* ctx, const char* id);
 
 // Makes one assertion of a document with its truth-value text (null means
 // "true"): "child" turned into "parent", "delete" removing, containers
@@ -106,9 +120,6 @@ void RDF_ReaderAssert(RDF_ParseContext* ctx, RDF_Resource subject, RDF_Resource 
 // A new resource "separator" with the next number, made a resource.
 RDF_Resource RDF_MakeSeparator(void);
 
-// Appends ch to the token; false (and the context stopped with
-// RDF_PARSE_TOO_LONG) when the token would pass RDF_MAX_TOKEN.
-bool RDF_TokenAppend(RDF_ParseContext* ctx, char ch);
 // Ends reading with an error.
 void RDF_ParseFail(RDF_ParseContext* ctx, int error);
 inline bool RDF_IsBlank(char c)
@@ -118,14 +129,28 @@ inline bool RDF_IsBlank(char c)
 
 // Cuts a chunk of a document into tags and the text runs between them,
 // keeping an unfinished token for the next chunk; each whole token goes to
-// handle. With skipLeadingBlanks a token never starts with a blank.
-typedef void (*RDF_TokenProc)(RDF_ParseContext* ctx, const std::string& token);
+// handle (never empty). With skipLeadingBlanks a token never starts with a
+// blank. A token longer than RDF_MAX_TOKEN fails the reading.
+typedef void (*RDF_TokenProc)(RDF_ParseContext* ctx, const char* token, size_t length);
 ptrdiff_t RDF_ScanTokens(RDF_ParseContext* ctx, const char* text, ptrdiff_t length,
                          bool skipLeadingBlanks, RDF_TokenProc handle);
+// False when no token of the text can be longer than RDF_MAX_TOKEN, so that
+// reading it whole cannot fail for its length.
+bool RDF_MayHoldLongToken(const char* text, size_t length);
+// The first of [from, end) that is a or b, or end. Documents are scanned
+// with it sixteen bytes at a time, also where the C library scans a byte at
+// a time (as Wine's does).
+const char* RDF_FindEither(const char* from, const char* end, char a, char b);
+// The first length bytes of token begin with prefix, ASCII letters compared
+// case-blind.
+bool RDF_TokenStarts(const char* token, size_t length, const char* prefix);
 
 // Value decoding: an enciphered or base64 form when the text has one, else
 // character entities. Decodes exactly once.
 std::string RDF_DecodeText(const char* text);
+// The same into out, which holds length + 1 bytes (a decoded value is never
+// longer); returns the decoded length, a terminator follows.
+size_t RDF_DecodeInto(const char* text, size_t length, char* out);
 // Entities only.
 std::string RDF_DecodeEntities(const char* text);
 

@@ -112,14 +112,7 @@ int RDF_SetProperty(RDF_Resource r, const char* name, const char* text)
     for (RDF_AssertionRec* as = r->SubjectList; as; as = as->Next) {
         if (as->ValueType != RDF_STRING_TYPE || !as->Value || strcmp(as->Property->Id, name) != 0)
             continue;
-        if (as->Value != text) {
-            char* copy = RDF_CopyString(text);
-            if (!copy)
-                return 0;
-            RDF_Free(as->Value);
-            as->Value = copy;
-        }
-        return 1;
+        return RDF_StoreReplaceText(as, text);
     }
     RDF_Resource property = RDF_GetResource(RDFLib_GetDB(), name, 1);
     return RDF_StoreAssert(RDF_GetRemoteStore(), r, property, const_cast<char*>(text),

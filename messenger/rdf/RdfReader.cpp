@@ -5,6 +5,10 @@
 #include <stdio.h>
 #include <string.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The published Dublin Core title element and the site-map child element.
@@ -81,11 +85,12 @@ void RDF_PopResource(RDF_ParseContext* ctx)
         --ctx->StackTop;
 }
 
-std::string RDF_AbsoluteId(const RDF_ParseContext* ctx, const char* id)
+const char* RDF_AbsoluteId(RDF_ParseContext* ctx, const char* id)
 {
     if (!(ctx->Mode & RDF_READ_RESTRICTED) && strchr(id, ':'))
         return id;
-    return ctx->BaseUrl + '#' + id;
+    ctx->IdText.assign(ctx->BaseUrl).append(1, '#').append(id);
+    return ctx->IdText.c_str();
 }
 
 RDF_Resource RDF_MapName(RDF_ParseContext* ctx, const char* name)
@@ -107,6 +112,23 @@ RDF_Resource RDF_MapName(RDF_ParseContext* ctx, const char* name)
         }
     }
     return RDF_GetResource(nullptr, name, 1);
+}
+
+RDF_Resource RDF_MapRepeatedName(RDF_ParseContext* ctx, const char* name)
+{
+    if (CheckingOnly(ctx) || !name)
+        return RDF_MapName(ctx, name);
+    size_t hash = 2166136261u;
+    size_t length = 0;
+    for (; name[length]; ++length)
+        hash = (hash ^ static_cast<unsigned char>(name[length])) * 16777619u;
+    auto& slot = ctx->NameCache[hash % RDF_NAME_CACHE_SLOTS];
+    if (slot.Resource && slot.Name.size() == length && memcmp(slot.Name.data(), name, length) == 0)
+        return slot.Resource;
+    RDF_Resource r = RDF_MapName(ctx, name);
+    slot.Name.assign(name, length);
+    slot.Resource = r;
+    return r;
 }
 
 void RDF_ReaderAssert(RDF_ParseContext* ctx, RDF_Resource subject, RDF_Resource property,
@@ -142,39 +164,104 @@ RDF_Resource RDF_MakeSeparator(void)
     return RDF_GetResource(nullptr, id, 1);
 }
 
-bool RDF_TokenAppend(RDF_ParseContext* ctx, char ch)
+const char* RDF_FindEither(const char* from, const char* end, char a, char b)
 {
-    if (ctx->Token.size() >= RDF_MAX_TOKEN) {
-        RDF_ParseFail(ctx, RDF_PARSE_TOO_LONG);
-        return false;
+#if defined(__SSE2__)
+    const __m128i wantA = _mm_set1_epi8(a);
+    const __m128i wantB = _mm_set1_epi8(b);
+    for (; end - from >= 16; from += 16) {
+        __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, wantA), _mm_cmpeq_epi8(chunk, wantB)));
+        if (found)
+            return from + __builtin_ctz(static_cast<unsigned>(found));
     }
-    ctx->Token += ch;
+#endif
+    while (from < end && *from != a && *from != b)
+        ++from;
+    return from;
+}
+
+bool RDF_TokenStarts(const char* token, size_t length, const char* prefix)
+{
+    for (size_t i = 0; prefix[i]; ++i) {
+        if (i == length)
+            return false;
+        unsigned char a = static_cast<unsigned char>(token[i]);
+        unsigned char b = static_cast<unsigned char>(prefix[i]);
+        if (a != b && ((a | 0x20) != (b | 0x20) || (a | 0x20) < 'a' || (a | 0x20) > 'z'))
+            return false;
+    }
     return true;
 }
 
+namespace {
+
+// Hands the token that the kept part and [start, end) make to handle.
+void HandToken(RDF_ParseContext* ctx, const char* start, const char* end, RDF_TokenProc handle)
+{
+    if (ctx->Token.empty()) {
+        handle(ctx, start, static_cast<size_t>(end - start));
+        return;
+    }
+    ctx->Token.append(start, end);
+    handle(ctx, ctx->Token.data(), ctx->Token.size());
+    ctx->Token.clear();
+}
+
+} // namespace
+
+// A token ends at '>' (which it keeps) or before '<' (which begins the
+// next token); a token cut by the end of the chunk is kept for the next.
 ptrdiff_t RDF_ScanTokens(RDF_ParseContext* ctx, const char* text, ptrdiff_t length,
                          bool skipLeadingBlanks, RDF_TokenProc handle)
 {
     if (!ctx || length < 0)
         return RDF_PARSE_NO_CONTEXT;
-    for (ptrdiff_t i = 0; i < length && !ctx->Stopped; ++i) {
-        char c = text[i];
-        if (skipLeadingBlanks && ctx->Token.empty() && RDF_IsBlank(c))
-            continue;
-        if (c == '<') {
-            if (!ctx->Token.empty())
-                handle(ctx, ctx->Token);
-            ctx->Token.assign(1, '<');
-            continue;
+    for (auto& slot : ctx->NameCache)
+        slot.Resource = nullptr;
+    const char* end = text + length;
+    const char* p = text;
+    while (p < end && !ctx->Stopped) {
+        if (skipLeadingBlanks && ctx->Token.empty()) {
+            while (p < end && RDF_IsBlank(*p))
+                ++p;
+            if (p == end)
+                break;
         }
-        if (!RDF_TokenAppend(ctx, c))
+        const char* start = p;
+        if (*p == '<' && ctx->Token.empty())
+            ++p;
+        p = RDF_FindEither(p, end, '<', '>');
+        size_t size = ctx->Token.size() + static_cast<size_t>(p - start) + (p < end && *p == '>');
+        if (size > RDF_MAX_TOKEN) {
+            RDF_ParseFail(ctx, RDF_PARSE_TOO_LONG);
             break;
-        if (c == '>') {
-            handle(ctx, ctx->Token);
-            ctx->Token.clear();
+        }
+        if (p == end) {
+            ctx->Token.append(start, end);
+        } else if (*p == '>') {
+            ++p;
+            HandToken(ctx, start, p, handle);
+        } else if (size) {
+            HandToken(ctx, start, p, handle);
         }
     }
     return ctx->Error ? ctx->Error : length;
+}
+
+// Every token but the last of a text ends at a '>' or before a '<': a
+// token can only be long where the text goes as long without '>'.
+bool RDF_MayHoldLongToken(const char* text, size_t length)
+{
+    const char* end = text + length;
+    const char* from = text;
+    while (static_cast<size_t>(end - from) >= RDF_MAX_TOKEN) {
+        const char* close = RDF_FindEither(from, from + RDF_MAX_TOKEN, '>', '>');
+        if (close == from + RDF_MAX_TOKEN)
+            return true;
+        from = close + 1;
+    }
+    return false;
 }
 
 void RDF_ParseFail(RDF_ParseContext* ctx, int error)

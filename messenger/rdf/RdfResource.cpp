@@ -3,8 +3,10 @@
 #include <plhash.h>
 #include <prtime.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
+#include <new>
 #include <utility>
 
 namespace {
@@ -48,20 +50,52 @@ void MakeUpId(char* buffer, size_t size)
     }
 }
 
-RDF_Resource NewResource(const char* id)
+size_t BlockSize(const char* id)
 {
-    RDF_Resource r = static_cast<RDF_Resource>(RDF_Alloc(sizeof(RDF_ResourceStruct)));
-    if (!r)
+    return sizeof(RDF_ResourceStruct) + strlen(id) + 1;
+}
+
+// Made in the index slot that the lookup of its id found empty.
+RDF_Resource NewResource(const char* id, PLHashNumber hash, PLHashEntry** slot)
+{
+    void* block = RDF_PoolAlloc(BlockSize(id));
+    if (!block)
         return nullptr;
-    r->Id = RDF_CopyString(id);
-    if (!r->Id || !PL_HashTableAdd(g_IdIndex, r->Id, r)) {
-        RDF_Free(r->Id);
-        RDF_Free(r);
+    RDF_Resource r = new (block) RDF_ResourceStruct();
+    r->Id = reinterpret_cast<char*>(r + 1);
+    memcpy(r->Id, id, strlen(id) + 1);
+    if (!PL_HashTableRawAdd(g_IdIndex, slot, hash, r->Id, r)) {
+        RDF_PoolFree(r, BlockSize(id));
         return nullptr;
     }
     r->Type = TypeFromId(id);
     return r;
 }
+
+// The index's entries come from the store's pools; its bucket table from
+// the heap.
+void* PR_CALLBACK AllocTable(void*, PRSize size)
+{
+    return malloc(size);
+}
+
+void PR_CALLBACK FreeTable(void*, void* table)
+{
+    free(table);
+}
+
+PLHashEntry* PR_CALLBACK AllocEntry(void*, const void*)
+{
+    return static_cast<PLHashEntry*>(RDF_PoolAlloc(sizeof(PLHashEntry)));
+}
+
+void PR_CALLBACK FreeEntry(void*, PLHashEntry* entry, PRUintn flag)
+{
+    if (flag == HT_FREE_ENTRY)
+        RDF_PoolFree(entry, sizeof(PLHashEntry));
+}
+
+const PLHashAllocOps kIndexAllocOps = {AllocTable, FreeTable, AllocEntry, FreeEntry};
 
 PRIntn VisitEntry(PLHashEntry* entry, PRIntn, void* arg)
 {
@@ -78,7 +112,7 @@ int RDF_InitResources(void)
 {
     if (!g_IdIndex)
         g_IdIndex = PL_NewHashTable(500, PL_HashString, PL_CompareStrings, PL_CompareValues,
-                                    nullptr, nullptr);
+                                    &kIndexAllocOps, nullptr);
     if (!g_IdIndex)
         return -1;
     for (int i = 0; i < RDF_CORE_COUNT; ++i) {
@@ -98,11 +132,14 @@ RDF_Resource RDF_GetResource(RDF_DB db, const char* id, int create)
         MakeUpId(madeUp, sizeof(madeUp));
         id = madeUp;
     }
-    RDF_Resource r = static_cast<RDF_Resource>(PL_HashTableLookup(g_IdIndex, id));
+    // One hash for both the lookup and the making.
+    PLHashNumber hash = PL_HashString(id);
+    PLHashEntry** slot = PL_HashTableRawLookup(g_IdIndex, hash, id);
+    RDF_Resource r = *slot ? static_cast<RDF_Resource>((*slot)->value) : nullptr;
     if (!r) {
         if (!create)
             return nullptr;
-        r = NewResource(id);
+        r = NewResource(id, hash, slot);
         if (!r)
             return nullptr;
     }
@@ -139,8 +176,7 @@ void RDF_ForgetResource(RDF_Resource r)
         r->Databases = node->Next;
         RDF_Free(node);
     }
-    RDF_Free(r->Id);
-    RDF_Free(r);
+    RDF_PoolFree(r, BlockSize(r->Id));
 }
 
 const char* RDF_GetResourceId(RDF_Resource r)

@@ -2,7 +2,10 @@
 // the resources, and the cursors that walk those lists.
 #include "rdfstore.h"
 
+#include <stdint.h>
 #include <string.h>
+
+#include <new>
 
 namespace {
 
@@ -31,14 +34,28 @@ bool Matches(const RDF_AssertionRec* as, RDF_DataSource* store, RDF_Resource pro
     return as->Store == store && as->Property == property && SameValue(as, value, valueType);
 }
 
-void UnlinkFrom(RDF_AssertionRec** head, RDF_AssertionRec* as, bool valueList)
+void UnlinkFromSubject(RDF_AssertionRec* as)
 {
-    for (RDF_AssertionRec** link = head; *link;
-         link = valueList ? &(*link)->NextInValue : &(*link)->Next) {
+    for (RDF_AssertionRec** link = &as->Subject->SubjectList; *link; link = &(*link)->Next) {
         if (*link == as) {
-            *link = valueList ? as->NextInValue : as->Next;
+            *link = as->Next;
             return;
         }
+    }
+}
+
+void UnlinkFromValue(RDF_AssertionRec* as)
+{
+    RDF_Resource value = static_cast<RDF_Resource>(as->Value);
+    RDF_AssertionRec* before = nullptr;
+    for (RDF_AssertionRec** link = &value->ValueList; *link; link = &(*link)->NextInValue) {
+        if (*link == as) {
+            *link = as->NextInValue;
+            if (value->ValueTail == as)
+                value->ValueTail = before;
+            return;
+        }
+        before = *link;
     }
 }
 
@@ -150,11 +167,14 @@ void StoreDisposeCursor(RDF_DataSource* ds, RDF_StoreCursor* c)
 // Value lists first, so that the subject pass can free each assertion once.
 void DropFromValueList(RDF_Resource r, void* store)
 {
+    r->ValueTail = nullptr;
     for (RDF_AssertionRec** link = &r->ValueList; *link;) {
-        if ((*link)->Store == store)
+        if ((*link)->Store == store) {
             *link = (*link)->NextInValue;
-        else
+        } else {
+            r->ValueTail = *link;
             link = &(*link)->NextInValue;
+        }
     }
 }
 
@@ -225,11 +245,7 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
     for (RDF_AssertionRec* as = subject->SubjectList; as; as = as->Next) {
         if (valueType == RDF_STRING_TYPE && as->ValueType == RDF_STRING_TYPE
             && as->Store == store && as->Property == property) {
-            char* text = RDF_CopyString(static_cast<const char*>(value));
-            if (text) {
-                RDF_Free(as->Value);
-                as->Value = text;
-            }
+            RDF_StoreReplaceText(as, static_cast<const char*>(value));
             return nullptr;
         }
         if (Matches(as, store, property, value, valueType))
@@ -237,13 +253,17 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
         tail = &as->Next;
     }
 
-    RDF_AssertionRec* as = static_cast<RDF_AssertionRec*>(RDF_Alloc(sizeof(RDF_AssertionRec)));
+    RDF_AssertionRec* as = RDF_NewAssertion();
     if (!as)
         return nullptr;
-    as->Value = valueType == RDF_STRING_TYPE ? RDF_CopyString(static_cast<const char*>(value))
-                                             : value;
+    if (valueType == RDF_STRING_TYPE) {
+        const char* text = value ? static_cast<const char*>(value) : "";
+        as->Value = RDF_PoolText(text, strlen(text));
+    } else {
+        as->Value = value;
+    }
     if (!as->Value) {
-        RDF_Free(as);
+        RDF_FreeAssertion(as);
         return nullptr;
     }
     as->Subject = subject;
@@ -252,12 +272,8 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
     as->ValueType = static_cast<uint16_t>(valueType);
     as->Store = store;
     *tail = as;
-    if (valueType == RDF_RESOURCE_TYPE) {
-        RDF_AssertionRec** valueTail = &static_cast<RDF_Resource>(value)->ValueList;
-        while (*valueTail)
-            valueTail = &(*valueTail)->NextInValue;
-        *valueTail = as;
-    }
+    if (valueType == RDF_RESOURCE_TYPE)
+        RDF_StoreLinkValue(as, SIZE_MAX);
     RDF_StoreNotify(store, RDF_EVENT_ASSERT, subject, property, as->Value, valueType,
                     as->TruthValue);
     return as;
@@ -284,20 +300,59 @@ void RDF_StoreUnlink(RDF_AssertionRec* as)
     for (RDF_StoreCursor* c = as->Store->OpenCursors; c; c = c->NextOpen)
         if (c->NextAssertion == as)
             c->NextAssertion = c->Inverse ? as->NextInValue : as->Next;
-    UnlinkFrom(&as->Subject->SubjectList, as, false);
+    UnlinkFromSubject(as);
     if (as->ValueType == RDF_RESOURCE_TYPE)
-        UnlinkFrom(&static_cast<RDF_Resource>(as->Value)->ValueList, as, true);
+        UnlinkFromValue(as);
     as->Next = nullptr;
     as->NextInValue = nullptr;
+}
+
+void RDF_StoreLinkValue(RDF_AssertionRec* as, size_t position)
+{
+    RDF_Resource value = static_cast<RDF_Resource>(as->Value);
+    RDF_AssertionRec** link = &value->ValueList;
+    if (position == SIZE_MAX && value->ValueTail) {
+        link = &value->ValueTail->NextInValue;
+    } else {
+        for (size_t i = 0; i < position && *link; ++i)
+            link = &(*link)->NextInValue;
+    }
+    as->NextInValue = *link;
+    *link = as;
+    if (!as->NextInValue)
+        value->ValueTail = as;
+}
+
+RDF_AssertionRec* RDF_NewAssertion(void)
+{
+    void* block = RDF_PoolAlloc(sizeof(RDF_AssertionRec));
+    return block ? new (block) RDF_AssertionRec() : nullptr;
 }
 
 void RDF_FreeAssertion(RDF_AssertionRec* as)
 {
     if (!as)
         return;
-    if (as->ValueType == RDF_STRING_TYPE)
-        RDF_Free(as->Value);
-    RDF_Free(as);
+    if (as->ValueType == RDF_STRING_TYPE && as->Value)
+        RDF_PoolFree(as->Value, strlen(static_cast<const char*>(as->Value)) + 1);
+    RDF_PoolFree(as, sizeof(RDF_AssertionRec));
+}
+
+int RDF_StoreReplaceText(RDF_AssertionRec* as, const char* text)
+{
+    const char* old = static_cast<const char*>(as->Value);
+    if (!text)
+        text = "";
+    size_t length = strlen(text);
+    // The same text again (as reading a document again gives) changes nothing.
+    if (old == text || (strncmp(old, text, length) == 0 && !old[length]))
+        return 1;
+    char* copy = RDF_PoolText(text, length);
+    if (!copy)
+        return 0;
+    RDF_PoolFree(as->Value, strlen(old) + 1);
+    as->Value = copy;
+    return 1;
 }
 
 void RDF_StoreNotify(RDF_DataSource* store, uint32_t kind, RDF_Resource subject,

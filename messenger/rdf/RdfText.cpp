@@ -56,8 +56,10 @@ int RDF_Substring(const char* text, const char* pattern)
         return 0;
     size_t patternLength = strlen(pattern);
     size_t textLength = strlen(text);
+    // Every new resource's id is searched so: most places fail at once.
+    unsigned char first = FoldByte(static_cast<unsigned char>(pattern[0]));
     for (size_t i = 0; i + patternLength <= textLength; ++i)
-        if (MatchesAt(text + i, pattern, patternLength))
+        if (FoldByte(static_cast<unsigned char>(text[i])) == first && MatchesAt(text + i, pattern, patternLength))
             return 1;
     return 0;
 }

@@ -79,41 +79,66 @@ char* RDF_DecodeValue(const char* text)
 
 } // extern "C"
 
-std::string RDF_DecodeEntities(const char* text)
+namespace {
+
+// Replaces the entities of [text, text + length) into out; returns the
+// length written, without a terminator.
+size_t ReplaceEntities(const char* text, size_t length, char* out)
 {
-    std::string out;
-    out.reserve(strlen(text));
-    for (const char* p = text; *p;) {
-        if (*p != '&') {
-            out += *p++;
-            continue;
+    const char* end = text + length;
+    char* at = out;
+    for (const char* p = text; p < end;) {
+        const char* amp = RDF_FindEither(p, end, '&', '&');
+        if (amp == end) {
+            memcpy(at, p, size_t(end - p));
+            at += end - p;
+            break;
         }
-        const Entity* found = nullptr;
+        memcpy(at, p, size_t(amp - p));
+        at += amp - p;
+        p = amp + 1;
+        *at++ = '&';
         for (const Entity& entity : kEntities) {
-            if (startsWith(entity.Name, p + 1)) {
-                found = &entity;
+            if (RDF_TokenStarts(p, size_t(end - p), entity.Name)) {
+                at[-1] = entity.Character;
+                p += strlen(entity.Name);
                 break;
             }
         }
-        if (found) {
-            out += found->Character;
-            p += 1 + strlen(found->Name);
-        } else {
-            out += *p++;
+    }
+    return size_t(at - out);
+}
+
+} // namespace
+
+std::string RDF_DecodeEntities(const char* text)
+{
+    size_t length = strlen(text);
+    std::string out(length, '\0');
+    out.resize(ReplaceEntities(text, length, &out[0]));
+    return out;
+}
+
+size_t RDF_DecodeInto(const char* text, size_t length, char* out)
+{
+    if (RDF_TokenStarts(text, length, "&e") || RDF_TokenStarts(text, length, "<&e")) {
+        std::string whole(text, length);
+        std::string plain(length + 1, '\0');
+        if (RDF_DecipherValue(&plain[0], whole.c_str(), strlen(whole.c_str()))) {
+            size_t size = strlen(plain.c_str());
+            memcpy(out, plain.c_str(), size + 1);
+            return size;
         }
     }
-    return out;
+    size_t size = ReplaceEntities(text, length, out);
+    out[size] = '\0';
+    return size;
 }
 
 std::string RDF_DecodeText(const char* text)
 {
-    if (startsWith("&e", text) || startsWith("<&e", text)) {
-        size_t length = strlen(text);
-        std::string plain(length + 1, '\0');
-        if (RDF_DecipherValue(&plain[0], text, length)) {
-            plain.resize(strlen(plain.c_str()));
-            return plain;
-        }
-    }
-    return RDF_DecodeEntities(text);
+    size_t length = strlen(text);
+    std::string out(length + 1, '\0');
+    out.resize(RDF_DecodeInto(text, length, &out[0]));
+    return out;
 }

@@ -11,90 +11,140 @@ const size_t kMaxPairs = 64;
 // Reading ends when the stack gets this deep.
 const size_t kMaxDepth = 15;
 
-// A tag split into its name and decoded attribute values.
-struct Tag {
-    std::string Name;
-    bool Empty = false;
-    std::vector<std::string> Texts;
-    // Name and value pointers into Texts, ended by a null name, as
-    // getAttributeValue takes them.
-    std::vector<const char*> Pairs;
+// The attributes the reader asks every tag for.
+enum Known { KNOWN_RDF_HREF, KNOWN_RDF_HREF_UPPER, KNOWN_HREF, KNOWN_ID, KNOWN_TV, KNOWN_COUNT, KNOWN_NONE };
 
-    const char* Get(const char* name) const { return getAttributeValue(Pairs.data(), name); }
-    size_t Count() const { return Texts.size() / 2; }
-    const char* NameAt(size_t i) const { return Texts[2 * i].c_str(); }
-    const char* ValueAt(size_t i) const { return Texts[2 * i + 1].c_str(); }
+Known KnownName(const char* name, size_t length)
+{
+    switch (length) {
+    case 2:
+        return memcmp(name, "tv", 2) == 0 ? KNOWN_TV : memcmp(name, "id", 2) == 0 ? KNOWN_ID : KNOWN_NONE;
+    case 4:
+        return memcmp(name, "href", 4) == 0 ? KNOWN_HREF : KNOWN_NONE;
+    case 8:
+        return memcmp(name, "rdf:href", 8) == 0   ? KNOWN_RDF_HREF
+             : memcmp(name, "RDF:href", 8) == 0 ? KNOWN_RDF_HREF_UPPER
+                                                : KNOWN_NONE;
+    default:
+        return KNOWN_NONE;
+    }
+}
+
+// A tag split into its name and decoded attribute values, all in the
+// context's tag room.
+struct Tag {
+    const char* Name = "";
+    bool Empty = false;
+    size_t Count = 0;
+    // Name and value pointers, ended by a null name, as getAttributeValue
+    // takes them.
+    const char* Pairs[2 * kMaxPairs + 1];
+    // The first value of each known name, or null.
+    const char* KnownValue[KNOWN_COUNT] = {};
+    // Attributes that are not properties: the naming ones and "tv".
+    bool Reserved[kMaxPairs];
+
+    const char* Get(const char* name) const { return getAttributeValue(Pairs, name); }
+    const char* NameAt(size_t i) const { return Pairs[2 * i]; }
+    const char* ValueAt(size_t i) const { return Pairs[2 * i + 1]; }
+    const char* Truth() const { return KnownValue[KNOWN_TV]; }
+    bool NameIs(const char* name) const { return strcmp(Name, name) == 0; }
 };
+
+inline bool IsBlankAt(const char* token, size_t at)
+{
+    return RDF_IsBlank(token[at]);
+}
+
+// Copies [from, from + length) with a terminator to *room; returns where
+// it went.
+const char* Put(char** room, const char* from, size_t length)
+{
+    char* at = *room;
+    memcpy(at, from, length);
+    at[length] = '\0';
+    *room = at + length + 1;
+    return at;
+}
 
 // Values are decoded only for a reading that uses them; a check compares
 // them as written.
-void SplitTag(const std::string& token, bool decode, Tag* tag)
+void SplitTag(RDF_ParseContext* ctx, const char* token, size_t size, bool decode, Tag* tag)
 {
-    size_t end = token.size() - 1; // the final '>'
+    // Every piece fits where it stood, with a terminator of its own.
+    size_t need = size + 2 * kMaxPairs + 2;
+    if (ctx->TagText.size() < need)
+        ctx->TagText.resize(need);
+    char* room = &ctx->TagText[0];
+
+    size_t end = size - 1; // the final '>'
     tag->Empty = end >= 1 && token[end - 1] == '/';
     if (tag->Empty)
         --end;
     size_t p = 1;
-    while (p < token.size() && RDF_IsBlank(token[p]))
+    while (p < size && IsBlankAt(token, p))
         ++p;
     size_t nameStart = p;
-    while (p < token.size() && !RDF_IsBlank(token[p]))
+    while (p < size && !IsBlankAt(token, p))
         ++p;
-    tag->Name = token.substr(nameStart, (p < token.size() ? p : token.size() - 1) - nameStart);
+    size_t nameEnd = p < size ? p : size - 1;
+    tag->Name = Put(&room, token + nameStart, nameEnd > nameStart ? nameEnd - nameStart : 0);
 
-    while (p < end && tag->Count() < kMaxPairs) {
-        while (p < end && RDF_IsBlank(token[p]))
+    while (p < end && tag->Count < kMaxPairs) {
+        while (p < end && IsBlankAt(token, p))
             ++p;
         size_t start = p;
-        while (p < end && !RDF_IsBlank(token[p]) && token[p] != '=')
+        while (p < end && !IsBlankAt(token, p) && token[p] != '=')
             ++p;
         if (p == start)
             break;
-        std::string name = token.substr(start, p - start);
-        while (p < end && RDF_IsBlank(token[p]))
+        size_t nameLength = p - start;
+        while (p < end && IsBlankAt(token, p))
             ++p;
         if (p >= end || token[p] != '=')
             continue;
-        size_t open = token.find('"', p + 1);
-        if (open == std::string::npos || open >= end)
+        size_t open = size_t(RDF_FindEither(token + p + 1, token + size, '"', '"') - token);
+        if (open >= end)
             break;
-        size_t close = token.find('"', open + 1);
-        if (close == std::string::npos || close > end)
-            close = end;
-        tag->Texts.push_back(name);
-        std::string value = token.substr(open + 1, close - open - 1);
-        tag->Texts.push_back(decode ? RDF_DecodeText(value.c_str()) : value);
-        p = close + 1;
+        size_t valueStart = open + 1;
+        size_t close = size_t(RDF_FindEither(token + valueStart, token + size, '"', '"') - token);
+        size_t valueEnd = close <= end ? close : end;
+
+        const char* name = Put(&room, token + start, nameLength);
+        const char* value;
+        if (decode) {
+            value = room;
+            room += RDF_DecodeInto(token + valueStart, valueEnd - valueStart, room) + 1;
+        } else {
+            value = Put(&room, token + valueStart, valueEnd - valueStart);
+        }
+        Known known = KnownName(name, nameLength);
+        if (known != KNOWN_NONE && !tag->KnownValue[known])
+            tag->KnownValue[known] = value;
+        tag->Reserved[tag->Count] = known != KNOWN_NONE;
+        tag->Pairs[2 * tag->Count] = name;
+        tag->Pairs[2 * tag->Count + 1] = value;
+        ++tag->Count;
+        p = valueEnd + 1;
     }
-    for (const std::string& text : tag->Texts)
-        tag->Pairs.push_back(text.c_str());
-    tag->Pairs.push_back(nullptr);
+    tag->Pairs[2 * tag->Count] = nullptr;
 }
 
 const char* NamingAttribute(const Tag& tag)
 {
-    for (const char* name : {"rdf:href", "RDF:href", "href", "id"})
-        if (const char* value = tag.Get(name))
+    for (int known : {KNOWN_RDF_HREF, KNOWN_RDF_HREF_UPPER, KNOWN_HREF, KNOWN_ID})
+        if (const char* value = tag.KnownValue[known])
             return value;
     return nullptr;
 }
 
-bool IsReserved(const char* name)
-{
-    for (const char* reserved : {"href", "rdf:href", "RDF:href", "tv", "id"})
-        if (strcmp(name, reserved) == 0)
-            return true;
-    return false;
-}
-
 void AssertLiterals(RDF_ParseContext* ctx, RDF_Resource r, const Tag& tag)
 {
-    const char* truth = tag.Get("tv");
-    for (size_t i = 0; i < tag.Count(); ++i) {
-        if (IsReserved(tag.NameAt(i)))
+    for (size_t i = 0; i < tag.Count; ++i) {
+        if (tag.Reserved[i])
             continue;
-        RDF_ReaderAssert(ctx, r, RDF_MapName(ctx, tag.NameAt(i)),
-                         const_cast<char*>(tag.ValueAt(i)), RDF_STRING_TYPE, truth);
+        RDF_ReaderAssert(ctx, r, RDF_MapRepeatedName(ctx, tag.NameAt(i)),
+                         const_cast<char*>(tag.ValueAt(i)), RDF_STRING_TYPE, tag.Truth());
     }
 }
 
@@ -103,32 +153,31 @@ void AssertLiterals(RDF_ParseContext* ctx, RDF_Resource r, const Tag& tag)
 bool RestrictedAllows(const RDF_ParseContext* ctx, const Tag& tag)
 {
     if (ctx->State == STATE_NODES) {
-        return !ctx->WrapperOpen && ctx->StackTop == 1 && tag.Name == "Topic" && !tag.Empty
-            && tag.Count() == 1 && strcmp(tag.NameAt(0), "id") == 0
+        return !ctx->WrapperOpen && ctx->StackTop == 1 && tag.NameIs("Topic") && !tag.Empty
+            && tag.Count == 1 && strcmp(tag.NameAt(0), "id") == 0
             && strcmp(tag.ValueAt(0), "ResultList") == 0;
     }
-    if (ctx->StackTop != 2 || tag.Name != "child" || !tag.Empty || tag.Get("tv")
-        || tag.Get("id") || tag.Get("rdf:href") || tag.Get("RDF:href"))
+    if (ctx->StackTop != 2 || !tag.NameIs("child") || !tag.Empty || tag.Truth()
+        || tag.KnownValue[KNOWN_ID] || tag.KnownValue[KNOWN_RDF_HREF] || tag.KnownValue[KNOWN_RDF_HREF_UPPER])
         return false;
-    return !(tag.Count() && strcmp(tag.NameAt(0), "instanceOf") == 0);
+    return !(tag.Count && strcmp(tag.NameAt(0), "instanceOf") == 0);
 }
 
 void NodeElement(RDF_ParseContext* ctx, const Tag& tag)
 {
     const char* id = NamingAttribute(tag);
-    RDF_Resource r = RDF_MapName(ctx, id ? RDF_AbsoluteId(ctx, id).c_str() : nullptr);
-    const char* truth = tag.Get("tv");
+    RDF_Resource r = RDF_MapName(ctx, id ? RDF_AbsoluteId(ctx, id) : nullptr);
     AssertLiterals(ctx, r, tag);
-    if (tag.Name != "RDF:Description") {
-        if (tag.Name == "Container" || tag.Name == "Topic" || tag.Name == "RelatedLinks")
+    if (!tag.NameIs("RDF:Description")) {
+        if (tag.NameIs("Container") || tag.NameIs("Topic") || tag.NameIs("RelatedLinks"))
             RDF_SetContainer(r, 1);
         else
             RDF_ReaderAssert(ctx, r, RDF_GetCoreProperty(RDF_CORE_INSTANCEOF),
-                             RDF_MapName(ctx, tag.Name.c_str()), RDF_RESOURCE_TYPE, truth);
+                             RDF_MapRepeatedName(ctx, tag.Name), RDF_RESOURCE_TYPE, tag.Truth());
     }
     if (ctx->StackTop > 1)
         RDF_ReaderAssert(ctx, ctx->Stack[ctx->StackTop - 1], ctx->Stack[ctx->StackTop], r,
-                         RDF_RESOURCE_TYPE, truth);
+                         RDF_RESOURCE_TYPE, tag.Truth());
     if (!tag.Empty) {
         RDF_PushResource(ctx, r);
         ctx->State = STATE_PROPERTIES;
@@ -138,27 +187,24 @@ void NodeElement(RDF_ParseContext* ctx, const Tag& tag)
 void PropertyElement(RDF_ParseContext* ctx, const Tag& tag)
 {
     RDF_Resource subject = RDF_StackTopResource(ctx);
-    const char* truth = tag.Get("tv");
     const char* id = NamingAttribute(tag);
-    std::string madeUp;
-    if (tag.Name == "child" && !id && tag.Count()) {
+    if (tag.NameIs("child") && !id && tag.Count) {
         if (startsWith("Separator", tag.ValueAt(0)) && strcmp(tag.NameAt(0), "instanceOf") == 0) {
             if (!(ctx->Mode & RDF_READ_CHECK_ONLY))
                 RDF_ReaderAssert(ctx, subject, RDF_GetCoreProperty(RDF_CORE_CHILD),
                                  RDF_MakeSeparator(), RDF_RESOURCE_TYPE, nullptr);
         } else if (!(ctx->Mode & RDF_READ_CHECK_ONLY)) {
-            madeUp = RDF_GetResourceId(RDF_GetResource(nullptr, nullptr, 1));
-            id = madeUp.c_str();
+            id = RDF_GetResourceId(RDF_GetResource(nullptr, nullptr, 1));
         }
     }
     if (id) {
-        RDF_Resource property = RDF_MapName(ctx, tag.Name.c_str());
-        RDF_Resource value = RDF_MapName(ctx, RDF_AbsoluteId(ctx, id).c_str());
+        RDF_Resource property = RDF_MapRepeatedName(ctx, tag.Name);
+        RDF_Resource value = RDF_MapName(ctx, RDF_AbsoluteId(ctx, id));
         AssertLiterals(ctx, value, tag);
-        RDF_ReaderAssert(ctx, subject, property, value, RDF_RESOURCE_TYPE, truth);
+        RDF_ReaderAssert(ctx, subject, property, value, RDF_RESOURCE_TYPE, tag.Truth());
     }
     if (!tag.Empty) {
-        RDF_PushResource(ctx, RDF_MapName(ctx, tag.Name.c_str()));
+        RDF_PushResource(ctx, RDF_MapRepeatedName(ctx, tag.Name));
         ctx->State = STATE_NODES;
     }
 }
@@ -167,15 +213,17 @@ void Namespace(RDF_ParseContext* ctx, const Tag& tag)
 {
     const char* prefix = tag.Get("prefix");
     const char* ns = tag.Get("ns");
-    if (tag.Name != "?xml:namespace" || !prefix || !ns)
+    if (!tag.NameIs("?xml:namespace") || !prefix || !ns)
         return;
     std::string url = ns;
     if (url.empty() || url.back() != '/')
         url += '/';
     ctx->Namespaces.emplace_back(prefix, url);
+    for (auto& slot : ctx->NameCache)
+        slot.Resource = nullptr;
 }
 
-void TextRun(RDF_ParseContext* ctx, const std::string& token)
+void TextRun(RDF_ParseContext* ctx, const char* token, size_t size)
 {
     if (ctx->Mode & RDF_READ_RESTRICTED) {
         RDF_ParseFail(ctx, RDF_PARSE_REFUSED);
@@ -183,26 +231,28 @@ void TextRun(RDF_ParseContext* ctx, const std::string& token)
     }
     if (ctx->State != STATE_NODES || ctx->StackTop <= 1)
         return;
-    std::string value = RDF_DecodeText(token.c_str());
+    if (ctx->TagText.size() < size + 1)
+        ctx->TagText.resize(size + 1);
+    RDF_DecodeInto(token, size, &ctx->TagText[0]);
     RDF_ReaderAssert(ctx, ctx->Stack[ctx->StackTop - 1], ctx->Stack[ctx->StackTop],
-                     &value[0], RDF_STRING_TYPE, nullptr);
+                     &ctx->TagText[0], RDF_STRING_TYPE, nullptr);
 }
 
 // A peer body may close the result list, then the root, and nothing else.
-void RestrictedEndTag(RDF_ParseContext* ctx, const std::string& token)
+void RestrictedEndTag(RDF_ParseContext* ctx, const char* token, size_t size)
 {
     if (ctx->State != 0 && ctx->StackTop == 2 && !ctx->WrapperClosed)
         ctx->WrapperClosed = true;
-    else if (ctx->State != 0 && startsWith("</RDF:RDF>", token.c_str()))
+    else if (ctx->State != 0 && RDF_TokenStarts(token, size, "</RDF:RDF>"))
         ctx->RootClosed = true;
     else
         RDF_ParseFail(ctx, RDF_PARSE_REFUSED);
 }
 
-void EndTag(RDF_ParseContext* ctx, const std::string& token)
+void EndTag(RDF_ParseContext* ctx, const char* token, size_t size)
 {
     if (ctx->Mode & RDF_READ_RESTRICTED) {
-        RestrictedEndTag(ctx, token);
+        RestrictedEndTag(ctx, token, size);
         return;
     }
     if (ctx->State != STATE_NODES && ctx->State != STATE_PROPERTIES)
@@ -214,13 +264,13 @@ void EndTag(RDF_ParseContext* ctx, const std::string& token)
     ctx->State = ctx->State == STATE_NODES ? STATE_PROPERTIES : STATE_NODES;
 }
 
-void HandleTag(RDF_ParseContext* ctx, const std::string& token)
+void HandleTag(RDF_ParseContext* ctx, const char* token, size_t size)
 {
     bool restricted = (ctx->Mode & RDF_READ_RESTRICTED) != 0;
-    if (startsWith("<!--", token.c_str()))
+    if (RDF_TokenStarts(token, size, "<!--"))
         return;
-    if (startsWith("</", token.c_str())) {
-        EndTag(ctx, token);
+    if (RDF_TokenStarts(token, size, "</")) {
+        EndTag(ctx, token, size);
         return;
     }
     if (restricted && ctx->WrapperClosed) {
@@ -228,8 +278,8 @@ void HandleTag(RDF_ParseContext* ctx, const std::string& token)
         return;
     }
     Tag tag;
-    SplitTag(token, !(ctx->Mode & RDF_READ_CHECK_ONLY), &tag);
-    if (token.size() > 1 && token[1] == '?') {
+    SplitTag(ctx, token, size, !(ctx->Mode & RDF_READ_CHECK_ONLY), &tag);
+    if (size > 1 && token[1] == '?') {
         if (restricted)
             RDF_ParseFail(ctx, RDF_PARSE_REFUSED);
         else
@@ -237,7 +287,7 @@ void HandleTag(RDF_ParseContext* ctx, const std::string& token)
         return;
     }
     if (ctx->State == 0) {
-        if (startsWith("<RDF", token.c_str()) || startsWith("<XML", token.c_str())) {
+        if (RDF_TokenStarts(token, size, "<RDF") || RDF_TokenStarts(token, size, "<XML")) {
             ctx->State = STATE_NODES;
             if (const char* url = tag.Get("updateURL"))
                 ctx->UpdateUrl = url;
@@ -252,7 +302,7 @@ void HandleTag(RDF_ParseContext* ctx, const std::string& token)
         RDF_ParseFail(ctx, RDF_PARSE_REFUSED);
         return;
     }
-    if (startsWith("<RelatedLinks", token.c_str())) {
+    if (RDF_TokenStarts(token, size, "<RelatedLinks")) {
         RDF_PushResource(ctx, ctx->TopResource);
         ctx->State = STATE_PROPERTIES;
         return;
@@ -260,29 +310,29 @@ void HandleTag(RDF_ParseContext* ctx, const std::string& token)
     if (ctx->State == STATE_NODES) {
         NodeElement(ctx, tag);
         ctx->WrapperOpen = ctx->WrapperOpen || restricted;
-    } else if (ctx->State == STATE_PROPERTIES && tag.Name != "RDF:Description") {
+    } else if (ctx->State == STATE_PROPERTIES && !tag.NameIs("RDF:Description")) {
         PropertyElement(ctx, tag);
     }
 }
 
-void HandleToken(RDF_ParseContext* ctx, const std::string& token)
+void HandleToken(RDF_ParseContext* ctx, const char* token, size_t size)
 {
     if (ctx->Mode & RDF_READ_RESTRICTED) {
         // A peer body is read to its end: whatever follows the root is refused.
         if (ctx->RootClosed)
             RDF_ParseFail(ctx, RDF_PARSE_REFUSED);
         else if (token[0] != '<')
-            TextRun(ctx, token);
+            TextRun(ctx, token, size);
         else
-            HandleTag(ctx, token);
+            HandleTag(ctx, token, size);
         return;
     }
     if (token[0] != '<') {
-        TextRun(ctx, token);
+        TextRun(ctx, token, size);
         return;
     }
-    HandleTag(ctx, token);
-    if (startsWith("</RDF:RDF>", token.c_str()) || ctx->StackTop >= kMaxDepth)
+    HandleTag(ctx, token, size);
+    if (RDF_TokenStarts(token, size, "</RDF:RDF>") || ctx->StackTop >= kMaxDepth)
         ctx->Stopped = true;
 }
 

@@ -42,6 +42,9 @@ struct RDF_ResourceStruct {
     RDF_DBNode* Databases;
     void* Private;
     void* Attachment;
+    // The last of the value list, so that appending to a large container
+    // does not walk it.
+    RDF_AssertionRec* ValueTail;
 };
 
 struct RDF_AssertionRec {
@@ -142,7 +145,23 @@ void RDF_StoreNotify(RDF_DataSource* store, uint32_t kind, RDF_Resource subject,
 // Every removal of an assertion from its lists goes through here: open
 // cursors that would step onto it are moved past it first.
 void RDF_StoreUnlink(RDF_AssertionRec* as);
+// Every insertion of a resource-valued assertion into its value's list
+// goes through here; a position past the end appends.
+void RDF_StoreLinkValue(RDF_AssertionRec* as, size_t position);
 void RDF_FreeAssertion(RDF_AssertionRec* as);
+// A zero-filled assertion record, freed by RDF_FreeAssertion.
+RDF_AssertionRec* RDF_NewAssertion(void);
+// Gives a string assertion a copy of text in place of its old text; 0 when
+// memory runs out (the old text stays).
+int RDF_StoreReplaceText(RDF_AssertionRec* as, const char* text);
+
+// Blocks of the store's records and texts. A string value lives in a block
+// of its length plus one and is never written in place; a resource's id
+// lives in its record's block, right after the record.
+void* RDF_PoolAlloc(size_t size);
+void RDF_PoolFree(void* block, size_t size);
+// A block holding text[0, length) and a terminator.
+char* RDF_PoolText(const char* text, size_t length);
 
 // A new store over url; the database layer enters it in the source index.
 RDF_DataSource* RDF_NewStore(const char* url);

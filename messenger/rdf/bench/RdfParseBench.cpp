@@ -1,80 +1,55 @@
-// Reads a generated message store (about 1.5 MB, 5,000 records of a dozen
-// attributes) and a 5,000-buddy list into the store, writes both back, and
-// prints MB/s and the peak memory per record.
-//   rdf_parse_bench [--write DIR]   also saves the generated documents
+// Reads a generated message store (about 1.6 MB, 5,000 records of a dozen
+// attributes) and a 5,000-buddy list into the store, reads each again over
+// the same URL, writes both back, and prints MB/s and the heap the store
+// keeps per record against the document's bytes per record. Built natively
+// it reads the same bytes with expat too and prints our rate against it;
+// under Wine it prints its rates against a native run's saved figures.
+//   rdf_parse_bench [--records N] [--rounds N] [--save FILE] [--native FILE] [--write DIR]
+#include "BenchDocuments.h"
 #include "RdfParse.h"
 #include "rdflib.h"
 
-#include <windows.h>
-#include <psapi.h>
+#ifdef _WIN32
+#include <malloc.h>
+#else
+#include <malloc.h>
+#include <unistd.h>
+#endif
+#ifdef QUILL_BENCH_EXPAT
+#include <expat.h>
+#endif
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
+#include <chrono>
+#include <map>
 #include <string>
 
 namespace {
 
-const int kRecords = 5000;
-const int kBuddies = 5000;
 const int kGroups = 25;
 
-double Seconds()
+double Seconds(std::chrono::steady_clock::time_point start)
 {
-    static LARGE_INTEGER frequency;
-    if (!frequency.QuadPart)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return double(now.QuadPart) / double(frequency.QuadPart);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-PROCESS_MEMORY_COUNTERS Memory()
+// Bytes of the heap in use.
+double HeapInUse()
 {
-    PROCESS_MEMORY_COUNTERS counters = {};
-    counters.cb = sizeof(counters);
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
-    return counters;
-}
-
-// A received-message store as the message files keep it: flat records with
-// a base64 content, Korean nicknames and the escapes a writer produces.
-std::string MessageStore()
-{
-    std::string text = "<RDF:RDF>\n<Topic id=\"ResultList\" >\n";
-    char line[1024];
-    for (int i = 0; i < kRecords; ++i) {
-        snprintf(line, sizeof(line),
-                 "    <child href=\"%08d%d\" Fromid=\"user%d@quill.test\" Toid=\"me@quill.test\" "
-                 "From=\"user%d\" To=\"me\" NickName=\"\xB1\xE8\xC3\xB6\xBC\xF6 &amp; %d\" "
-                 "Time=\"2026-12-%02d %02d:%02d\" MsgType=\"MESSAGE\" MStatus=\"0\" IsPrivateIP=\"0\" "
-                 "BuddyType=\"0\" Content=\"7ISk7JWI64WV7ZWY7IS47JqULiDrgrTsnbwg7ZqM7J2Y7JeQIOywuOyEne"
-                 "2VtCDso7zshLjsmpQ=\" "
-                 "Attach=\"\" />\n",
-                 i, 1700000000 + i, i % 700, i % 700, i, 1 + i % 28, i % 24, i % 60);
-        text += line;
-    }
-    return text + "\n</Topic>\n</RDF:RDF>\n";
-}
-
-// A saved buddy list: groups holding buddies, as the buddy list is written.
-std::string BuddyList()
-{
-    std::string text = "<RDF:RDF>\n<Topic id=\"ResultList\" >\n    <child>\n    <Topic id=\"QP:PBuddyList\" name=\"Buddies\">\n";
-    char line[512];
-    for (int g = 0; g < kGroups; ++g) {
-        snprintf(line, sizeof(line), "        <child>\n        <Topic id=\"group%d\" name=\"\xB1\xD7\xB7\xEC %d\" type=\"PBuddy\">\n", g, g);
-        text += line;
-        for (int b = g; b < kBuddies; b += kGroups) {
-            snprintf(line, sizeof(line),
-                     "            <child href=\"pmtp:///buddy%d@quill.test\" name=\"buddy%d@quill.test\" "
-                     "NickName=\"\xC4\xA3\xB1\xB8 %d\" type=\"PBuddy\" UserDefined=\"Char=1&amp;State=%d\" />\n",
-                     b, b, b, b % 6);
-            text += line;
-        }
-        text += "        </Topic>\n        </child>\n";
-    }
-    return text + "    </Topic>\n    </child>\n\n</Topic>\n</RDF:RDF>\n";
+#ifdef _WIN32
+    _HEAPINFO entry = {};
+    double used = 0;
+    while (_heapwalk(&entry) == _HEAPOK)
+        if (entry._useflag == _USEDENTRY)
+            used += double(entry._size);
+    return used;
+#else
+    struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+#endif
 }
 
 bool SaveFile(const std::string& path, const std::string& text)
@@ -86,13 +61,64 @@ bool SaveFile(const std::string& path, const std::string& text)
     return fclose(file) == 0 && ok;
 }
 
+std::string TempPath(const char* name)
+{
+#ifdef _WIN32
+    const char* folder = getenv("TEMP");
+    return std::string(folder ? folder : ".") + "\\" + name;
+#else
+    return std::string("/tmp/") + name + "." + std::to_string(getpid());
+#endif
+}
+
+double MB(size_t bytes)
+{
+    return double(bytes) / (1024.0 * 1024.0);
+}
+
+#ifdef QUILL_BENCH_EXPAT
+// What every reader of the elements would do at least: look at each
+// attribute.
+void XMLCALL CountStart(void* data, const XML_Char*, const XML_Char** attributes)
+{
+    size_t* count = static_cast<size_t*>(data);
+    for (const XML_Char** a = attributes; *a; a += 2)
+        ++*count;
+}
+
+void XMLCALL CountText(void* data, const XML_Char*, int length)
+{
+    *static_cast<size_t*>(data) += size_t(length);
+}
+
+// The documents are EUC-KR without a declaration; read as Latin-1 every
+// byte is a character, as it is to the RDF reader.
+double ExpatMBs(const std::string& text)
+{
+    XML_Parser parser = XML_ParserCreate("ISO-8859-1");
+    size_t count = 0;
+    XML_SetUserData(parser, &count);
+    XML_SetStartElementHandler(parser, CountStart);
+    XML_SetCharacterDataHandler(parser, CountText);
+    auto start = std::chrono::steady_clock::now();
+    XML_Status status = XML_Parse(parser, text.data(), int(text.size()), 1);
+    double seconds = Seconds(start);
+    if (status != XML_STATUS_OK)
+        fprintf(stderr, "expat: %s at line %lu\n", XML_ErrorString(XML_GetErrorCode(parser)),
+                XML_GetCurrentLineNumber(parser));
+    XML_ParserFree(parser);
+    return status == XML_STATUS_OK && count ? MB(text.size()) / seconds : 0;
+}
+#endif
+
 struct Figures {
-    double CheckMBs;
-    double ReadMBs;
-    double RereadMBs;
-    double WriteMBs;
-    double PeakBytesPerRecord;
-    size_t Records;
+    double ReadMBs = 0;
+    double RereadMBs = 0;
+    double ExpatMBs = 0;
+    double WriteMBs = 0;
+    double StoreBytesPerRecord = 0;
+    double DocumentBytesPerRecord = 0;
+    size_t Records = 0;
 };
 
 // Writes what reading gave back, the way the program saves it.
@@ -109,80 +135,192 @@ size_t WriteBack(RDF_Resource from, unsigned flags, const char* type, const std:
     RDF_WriteListFooter(file);
     size_t size = static_cast<size_t>(ftell(file));
     fclose(file);
+    remove(path.c_str());
     return size;
 }
 
-Figures Measure(const char* base, const std::string& text, const char* listId, unsigned flags, const char* type,
-                const std::string& outPath)
+size_t CountRecords(RDF_Resource list)
 {
-    Figures f = {};
-    double mb = double(text.size()) / (1024.0 * 1024.0);
-    // The first of the two walks a read makes: the check that lets a refused
-    // text leave the store untouched.
-    RDF_ParseContext* check = RDF_NewParseContext(nullptr, base, nullptr, RDF_READ_CHECK_ONLY);
-    double start = Seconds();
-    RDF_ParseXml(check, text.c_str(), static_cast<ptrdiff_t>(text.size()));
-    f.CheckMBs = mb / (Seconds() - start);
-    RDF_FreeParseContext(check);
-
-    size_t before = Memory().WorkingSetSize;
-    start = Seconds();
-    RDF_Resource reply = RDF_MakeResource(base, text.c_str(), static_cast<ptrdiff_t>(text.size()));
-    f.ReadMBs = mb / (Seconds() - start);
-    f.PeakBytesPerRecord = double(Memory().PeakWorkingSetSize - before);
-    start = Seconds();
-    RDF_MakeResource(base, text.c_str(), static_cast<ptrdiff_t>(text.size()));
-    f.RereadMBs = mb / (Seconds() - start);
-
-    RDF_Resource list = listId ? RDF_FindResource(listId) : RDF_GetResultList(reply);
-    f.Records = 0;
+    size_t records = 0;
     RDF_Cursor c = RDF_GetChildren(list);
     while (RDF_Resource child = RDF_Next(c))
-        f.Records += RDF_IsContainer(child) ? RDF_CountChildren(child) : 1;
+        records += RDF_IsContainer(child) ? RDF_CountChildren(child) : 1;
     RDF_DisposeCursor(c);
-    f.PeakBytesPerRecord /= f.Records ? double(f.Records) : 1.0;
+    return records;
+}
 
-    start = Seconds();
-    size_t written = WriteBack(list, flags, type, outPath);
-    f.WriteMBs = double(written) / (1024.0 * 1024.0) / (Seconds() - start);
-    DeleteFileA(outPath.c_str());
+struct Document {
+    const char* Name;
+    // Text of a round; each round names resources of its own.
+    std::string (*Text)(int records, int round);
+    std::string (*Base)(int round);
+    // The list whose records are counted; null for the reply's result list.
+    const char* ListId;
+    unsigned WriteFlags;
+    const char* WriteType;
+};
+
+std::string MessageText(int records, int)
+{
+    return RDF_BenchMessageStore(records);
+}
+
+std::string MessageBase(int round)
+{
+    return "http://bench.test/" + std::to_string(round) + "/messages.rcv";
+}
+
+std::string BuddyText(int records, int round)
+{
+    return RDF_BenchBuddyList(records, kGroups, ("r" + std::to_string(round) + ".quill.test").c_str());
+}
+
+std::string BuddyBase(int round)
+{
+    return "file:///bench/" + std::to_string(round) + "/buddies.rdf";
+}
+
+// Best of the rounds: each round reads a document of new resources, then
+// reads it again over the same URL.
+Figures Measure(const Document& doc, int records, int rounds)
+{
+    Figures f;
+    for (int round = 0; round < rounds; ++round) {
+        std::string text = doc.Text(records, round);
+        std::string base = doc.Base(round);
+        double before = round == 0 ? HeapInUse() : 0;
+        auto start = std::chrono::steady_clock::now();
+        RDF_Resource reply = RDF_MakeResource(base.c_str(), text.c_str(), static_cast<ptrdiff_t>(text.size()));
+        double seconds = Seconds(start);
+        RDF_Resource list = doc.ListId ? RDF_FindResource(doc.ListId) : RDF_GetResultList(reply);
+        if (round == 0) {
+            f.Records = CountRecords(list);
+            double records = f.Records ? double(f.Records) : 1.0;
+            f.StoreBytesPerRecord = (HeapInUse() - before) / records;
+            f.DocumentBytesPerRecord = double(text.size()) / records;
+        }
+        f.ReadMBs = std::max(f.ReadMBs, MB(text.size()) / seconds);
+
+        start = std::chrono::steady_clock::now();
+        RDF_MakeResource(base.c_str(), text.c_str(), static_cast<ptrdiff_t>(text.size()));
+        f.RereadMBs = std::max(f.RereadMBs, MB(text.size()) / Seconds(start));
+
+        start = std::chrono::steady_clock::now();
+        size_t written = WriteBack(list, doc.WriteFlags, doc.WriteType, TempPath("rdf_parse_bench.out"));
+        f.WriteMBs = std::max(f.WriteMBs, MB(written) / Seconds(start));
+#ifdef QUILL_BENCH_EXPAT
+        f.ExpatMBs = std::max(f.ExpatMBs, ExpatMBs(text));
+#endif
+    }
     return f;
 }
 
-void Print(const char* what, size_t bytes, const Figures& f)
+// Figures of a native run, by key, as --save writes them.
+std::map<std::string, double> LoadFigures(const char* path)
 {
-    printf("%s: %.2f MB, %zu records\n", what, double(bytes) / (1024.0 * 1024.0), f.Records);
-    printf("  read into the store: %.1f MB/s (again over the same URL: %.1f MB/s; the check walk alone: %.1f MB/s)\n",
-           f.ReadMBs, f.RereadMBs, f.CheckMBs);
-    printf("  written back: %.1f MB/s\n", f.WriteMBs);
-    printf("  peak working set added per record: %.0f bytes\n", f.PeakBytesPerRecord);
+    std::map<std::string, double> figures;
+    FILE* file = fopen(path, "r");
+    if (!file)
+        return figures;
+    char key[64];
+    double value;
+    while (fscanf(file, "%63s %lf", key, &value) == 2)
+        figures[key] = value;
+    fclose(file);
+    return figures;
+}
+
+void PrintRate(const char* what, double mbs, const char* against, double other)
+{
+    printf("  %-26s %8.1f MB/s", what, mbs);
+    if (other > 0)
+        printf("   %5.2fx %s (%.1f MB/s)", mbs / other, against, other);
+    printf("\n");
+}
+
+void Print(const Document& doc, const Figures& f, std::map<std::string, double>& native, FILE* save)
+{
+    printf("%s: %.2f MB, %zu records\n", doc.Name, f.DocumentBytesPerRecord * double(f.Records) / (1024.0 * 1024.0),
+           f.Records);
+    std::string key = doc.Name;
+    for (char& c : key)
+        c = c == ' ' ? '_' : c;
+    bool wine = !native.empty();
+    const char* against = wine ? "native" : "expat";
+    PrintRate("first read", f.ReadMBs, against, wine ? native[key + ".read"] : f.ExpatMBs);
+    PrintRate("read again, same URL", f.RereadMBs, against, wine ? native[key + ".reread"] : f.ExpatMBs);
+    if (!wine && f.ExpatMBs > 0)
+        PrintRate("expat, same bytes", f.ExpatMBs, "", 0);
+    PrintRate("written back", f.WriteMBs, against, wine ? native[key + ".write"] : 0);
+    printf("  store heap per record      %8.0f bytes   %5.2fx the document's %.0f bytes per record\n",
+           f.StoreBytesPerRecord, f.StoreBytesPerRecord / f.DocumentBytesPerRecord, f.DocumentBytesPerRecord);
+    if (save) {
+        fprintf(save, "%s.read %f\n%s.reread %f\n%s.write %f\n", key.c_str(), f.ReadMBs, key.c_str(),
+                f.RereadMBs, key.c_str(), f.WriteMBs);
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::string messages = MessageStore();
-    std::string buddies = BuddyList();
-    if (argc == 3 && strcmp(argv[1], "--write") == 0) {
-        std::string dir = argv[2];
-        if (!SaveFile(dir + "/messages.rcv", messages) || !SaveFile(dir + "/buddies.rdf", buddies)) {
-            fprintf(stderr, "cannot write into %s\n", argv[2]);
-            return 1;
-        }
-    } else if (argc != 1) {
-        fprintf(stderr, "usage: rdf_parse_bench [--write DIR]\n");
+    int records = 5000;
+    int rounds = 5;
+    const char* savePath = nullptr;
+    const char* nativePath = nullptr;
+    const char* writeDir = nullptr;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (strcmp(argv[i], "--records") == 0)
+            records = atoi(argv[i + 1]);
+        else if (strcmp(argv[i], "--rounds") == 0)
+            rounds = atoi(argv[i + 1]);
+        else if (strcmp(argv[i], "--save") == 0)
+            savePath = argv[i + 1];
+        else if (strcmp(argv[i], "--native") == 0)
+            nativePath = argv[i + 1];
+        else if (strcmp(argv[i], "--write") == 0)
+            writeDir = argv[i + 1];
+        else
+            records = 0;
+    }
+    if (argc % 2 == 0 || records <= 0 || rounds <= 0) {
+        fprintf(stderr, "usage: rdf_parse_bench [--records N] [--rounds N] [--save FILE] [--native FILE] "
+                        "[--write DIR]\n");
         return 2;
     }
+    if (writeDir && (!SaveFile(std::string(writeDir) + "/messages.rcv", RDF_BenchMessageStore(records))
+                     || !SaveFile(std::string(writeDir) + "/buddies.rdf", BuddyText(records, 0)))) {
+        fprintf(stderr, "cannot write into %s\n", writeDir);
+        return 1;
+    }
+    std::map<std::string, double> native;
+    if (nativePath) {
+        native = LoadFigures(nativePath);
+        if (native.empty()) {
+            fprintf(stderr, "no figures in %s\n", nativePath);
+            return 1;
+        }
+    }
+    FILE* save = savePath ? fopen(savePath, "w") : nullptr;
+    if (savePath && !save) {
+        fprintf(stderr, "cannot write %s\n", savePath);
+        return 1;
+    }
+
+    const Document documents[] = {
+        {"message store", MessageText, MessageBase, nullptr, 0, nullptr},
+        {"buddy list", BuddyText, BuddyBase, "QP:PBuddyList", 0x33A, "PBuddy"},
+    };
     RDFLib_Initialize();
-    char temp[MAX_PATH];
-    GetTempPathA(sizeof(temp), temp);
-    Figures m = Measure("http://bench.test/messages.rcv", messages, nullptr, 0, nullptr,
-                        std::string(temp) + "rdf_bench_messages.rcv");
-    Figures b = Measure("file:///bench/buddies.rdf", buddies, "QP:PBuddyList", 0x33A,
-                        "PBuddy", std::string(temp) + "rdf_bench_buddies.rdf");
-    Print("message store", messages.size(), m);
-    Print("buddy list", buddies.size(), b);
+    printf("best of %d rounds\n", rounds);
+    bool complete = true;
+    for (const Document& doc : documents) {
+        Figures f = Measure(doc, records, rounds);
+        Print(doc, f, native, save);
+        complete = complete && f.Records == size_t(records);
+    }
     RDFLib_Shutdown();
-    return m.Records == kRecords && b.Records == kBuddies ? 0 : 1;
+    if (save)
+        fclose(save);
+    return complete ? 0 : 1;
 }

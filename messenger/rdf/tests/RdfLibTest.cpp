@@ -5,8 +5,10 @@
 
 #include <string.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -176,6 +178,50 @@ TEST_F(RdfLib, LinkingAndFindingChildren)
     RDF_RemoveChildren(box);
     EXPECT_EQ("", Children(box));
     EXPECT_EQ("lib:inner", Children(a)) << "only the direct links go";
+}
+
+// Appends go straight to a container's last child: whatever way children
+// were linked and unlinked before, a new one must land at the end.
+TEST_F(RdfLib, EveryWayOfLinkingKeepsTheChildrenInOrder)
+{
+    RDF_DB db = RDFLib_GetDB();
+    RDF_Resource box = RDF_GetResource(db, "lib:ordered", 1);
+    std::vector<std::string> expected;
+    unsigned seed = 7;
+    for (int step = 0; step < 300; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        unsigned pick = (seed >> 16) % 100;
+        std::string id = "lib:ordered/" + std::to_string(step);
+        RDF_Resource child = RDF_GetResource(db, id.c_str(), 1);
+        const char* how;
+        if (pick < 35) {
+            how = "append";
+            ASSERT_EQ(1, RDF_AppendChild(box, child));
+            expected.push_back(id);
+        } else if (pick < 45) {
+            how = "add in front";
+            ASSERT_EQ(1, RDF_AddChild(box, child));
+            expected.insert(expected.begin(), id);
+        } else if (pick < 60) {
+            how = "insert";
+            size_t at = expected.empty() ? 0 : (seed >> 8) % (expected.size() + 2);
+            ASSERT_EQ(1, RDF_InsertChild(box, child, at));
+            expected.insert(expected.begin() + static_cast<ptrdiff_t>(std::min(at, expected.size())), id);
+        } else if (pick < 95 && !expected.empty()) {
+            how = pick < 80 ? "remove the last" : "remove one";
+            size_t at = pick < 80 ? expected.size() - 1 : (seed >> 8) % expected.size();
+            ASSERT_EQ(1, RDF_RemoveChild(box, RDF_FindResource(expected[at].c_str())));
+            expected.erase(expected.begin() + static_cast<ptrdiff_t>(at));
+        } else {
+            how = "remove all";
+            RDF_RemoveChildren(box);
+            expected.clear();
+        }
+        std::string joined;
+        for (const std::string& e : expected)
+            joined += (joined.empty() ? "" : " ") + e;
+        ASSERT_EQ(joined, Children(box)) << "step " << step << ": " << how;
+    }
 }
 
 TEST_F(RdfLib, LoadFileReadsAWholeFile)

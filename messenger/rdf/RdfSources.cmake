@@ -1,0 +1,24 @@
+# The RDF library's sources, shared by the cross build and the native
+# build of its benchmark.
+set(QUILL_RDF_SOURCES
+  RdfText.cpp
+  RdfResource.cpp
+  RdfStore.cpp
+  RdfPool.cpp
+  RdfQuery.cpp
+  RdfNotify.cpp
+  RdfDatabase.cpp
+  RdfAssert.cpp
+  RdfFind.cpp
+  RdfUrlStore.cpp
+  RdfValue.cpp
+  RdfReader.cpp
+  RdfXmlReader.cpp
+  RdfLinkReader.cpp
+  RdfFile.cpp
+  RdfLib.cpp
+  RdfIds.cpp
+  RdfProperty.cpp
+  RdfChildren.cpp
+  RdfWriter.cpp
+  RdfPrincipal.cpp)
