@@ -9,12 +9,13 @@
 namespace {
 
 const long long kMaxBody = 1024 * 1024;
-const DWORD kIdleTimeoutMs = 10000;
 // After the last response, unread input is drained this long so that the
 // client gets the answer rather than a reset.
 const DWORD kLingerMs = 2000;
 const size_t kReceiveBudget = 64 * 1024;
-const size_t kSendBudget = 256 * 1024;
+// A step sends until the socket is full, or this long at most, so that one
+// fast reader of a large file cannot hold up the thread.
+const DWORD kSendBudgetMs = 15;
 const size_t kFileSlice = 64 * 1024;
 
 bool HasToken(const char* value, const char* token)
@@ -29,8 +30,8 @@ bool HasToken(const char* value, const char* token)
 
 } // namespace
 
-CConnection::CConnection(SOCKET s, const char* ip)
-    : m_Socket(s), m_Ip(ip), m_LastActivity(GetTickCount())
+CConnection::CConnection(SOCKET s, const char* ip, DWORD now)
+    : m_Socket(s), m_Ip(ip), m_LastActivity(now), m_HeadStart(now)
 {
     m_Conn.remote_ip = m_Ip.c_str();
 }
@@ -48,9 +49,7 @@ bool CConnection::Step(DWORD now, bool* worked)
     if (m_State == Lingering) {
         char sink[4096];
         int n = recv(m_Socket, sink, sizeof sink, 0);
-        if (n == 0 || (n < 0 && WSAGetLastError() != WSAEWOULDBLOCK) || now - m_LingerStart > kLingerMs)
-            return false;
-        return true;
+        return n > 0 || (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK);
     }
     if (m_State != Writing) {
         int r = Receive(&progress);
@@ -74,6 +73,7 @@ bool CConnection::Step(DWORD now, bool* worked)
             break;
         }
         m_State = ReadingHead;
+        m_HeadStart = now;
         Process();
     }
     if (m_PeerClosed && (m_State == ReadingHead || m_State == ReadingBody))
@@ -81,10 +81,25 @@ bool CConnection::Step(DWORD now, bool* worked)
     if (progress) {
         m_LastActivity = now;
         *worked = true;
-    } else if (now - m_LastActivity > kIdleTimeoutMs) {
-        return false;
     }
     return true;
+}
+
+bool CConnection::Expired(DWORD now, const CTimeLimits& limits) const
+{
+    if (m_State == Lingering)
+        return now - m_LingerStart > kLingerMs;
+    // A byte now and then keeps a connection from going idle, never its
+    // head from being due.
+    if (m_State == ReadingHead && now - m_HeadStart > limits.HeadMs)
+        return true;
+    return now - m_LastActivity > limits.IdleMs;
+}
+
+bool CConnection::WaitingForHead(DWORD* since) const
+{
+    *since = m_HeadStart;
+    return m_State == ReadingHead;
 }
 
 int CConnection::Receive(bool* progress)
@@ -234,12 +249,14 @@ bool CConnection::OutputDone() const
 
 bool CConnection::Send(bool* progress)
 {
-    size_t budget = kSendBudget;
-    while (budget > 0) {
+    const DWORD start = GetTickCount();
+    for (;;) {
         if (m_PendingPos >= m_Pending.size()) {
             m_Pending.clear();
             m_PendingPos = 0;
             if (m_OutIndex >= m_Out.size())
+                return true;
+            if (GetTickCount() - start > kSendBudgetMs)
                 return true;
             COutItem& item = m_Out[m_OutIndex];
             if (!item.File) {
@@ -266,13 +283,11 @@ bool CConnection::Send(bool* progress)
             }
             continue;
         }
-        size_t left = std::min(m_Pending.size() - m_PendingPos, budget);
+        size_t left = m_Pending.size() - m_PendingPos;
         int n = send(m_Socket, m_Pending.data() + m_PendingPos, static_cast<int>(std::min<size_t>(left, INT_MAX)), 0);
         if (n < 0)
             return WSAGetLastError() == WSAEWOULDBLOCK;
         m_PendingPos += static_cast<size_t>(n);
-        budget -= static_cast<size_t>(n);
         *progress = true;
     }
-    return true;
 }

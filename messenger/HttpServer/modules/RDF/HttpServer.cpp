@@ -8,12 +8,45 @@
 
 namespace {
 
-const UINT kStepMs = 100;
+// The core moves on socket notices; this step only catches a notice that
+// never came and times connections out.
+const UINT kStepMs = 20;
+const UINT kSocketMessage = WM_APP + 1;
+const char kWindowClass[] = "QuillPeerServer";
 
 UINT_PTR g_Timer;
+HWND g_Window;
 int g_Port;
 bool g_Running;
 bool g_Stepping;
+
+LRESULT CALLBACK NoticeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kSocketMessage)
+        return DefWindowProcA(window, message, wParam, lParam);
+    // As with the timer: never a step inside a step; a notice missed here is
+    // caught by the next timer step.
+    if (g_Stepping || !g_Running)
+        return 0;
+    g_Stepping = true;
+    httpd_socket(static_cast<uintptr_t>(wParam));
+    g_Stepping = false;
+    return 0;
+}
+
+HWND MakeNoticeWindow()
+{
+    static bool registered = false;
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (!registered) {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = NoticeProc;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = kWindowClass;
+        registered = RegisterClassA(&windowClass) != 0;
+    }
+    return CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+}
 
 std::vector<std::string> ConfigLines(const std::string& root)
 {
@@ -61,6 +94,9 @@ int HttpSvr_Start(int port, const char* rootFolder)
     }
     g_Running = true;
     StartTimer();
+    g_Window = MakeNoticeWindow();
+    if (g_Window)
+        httpd_notify(g_Window, kSocketMessage);
     if (!g_Timer) {
         g_LogFile.Printf("HttpSvr_Start: no timer\n");
         HttpSvr_Stop();
@@ -78,6 +114,9 @@ int HttpSvr_Stop(void)
     if (g_Timer)
         KillTimer(nullptr, g_Timer);
     g_Timer = 0;
+    if (g_Window)
+        DestroyWindow(g_Window);
+    g_Window = nullptr;
     g_Port = 0;
     g_SharedFileSet.Clear();
     return 1;
