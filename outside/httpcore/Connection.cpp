@@ -43,15 +43,17 @@ CConnection::~CConnection()
     closesocket(m_Socket);
 }
 
-bool CConnection::Step(DWORD now, bool* worked)
+bool CConnection::Step(DWORD now, bool readable, bool* worked)
 {
     bool progress = false;
     if (m_State == Lingering) {
+        if (!readable)
+            return true;
         char sink[4096];
         int n = recv(m_Socket, sink, sizeof sink, 0);
         return n > 0 || (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK);
     }
-    if (m_State != Writing) {
+    if (m_State != Writing && readable) {
         int r = Receive(&progress);
         if (r < 0)
             return false;
@@ -115,6 +117,10 @@ int CConnection::Receive(bool* progress)
         m_In.append(buf, static_cast<size_t>(n));
         taken += static_cast<size_t>(n);
         *progress = true;
+        // A short read took all there was; asking again would only hear
+        // "would block", and every socket call is dear under Wine.
+        if (static_cast<size_t>(n) < sizeof buf)
+            break;
     }
     return 1;
 }
@@ -247,6 +253,40 @@ bool CConnection::OutputDone() const
     return m_OutIndex >= m_Out.size() && m_PendingPos >= m_Pending.size();
 }
 
+bool CConnection::Fill()
+{
+    // Consecutive items go out together, so that a head and a short body
+    // take one send.
+    while (m_OutIndex < m_Out.size() && m_Pending.size() < kFileSlice) {
+        COutItem& item = m_Out[m_OutIndex];
+        if (!item.File) {
+            m_Pending += item.Data;
+            item.Data.clear();
+            ++m_OutIndex;
+            continue;
+        }
+        const size_t at = m_Pending.size();
+        const size_t size = static_cast<size_t>(std::min<long long>(item.Length, static_cast<long long>(kFileSlice - at)));
+        m_Pending.resize(at + size);
+        OVERLAPPED where = {};
+        where.Offset = static_cast<DWORD>(item.Offset & 0xFFFFFFFF);
+        where.OffsetHigh = static_cast<DWORD>(item.Offset >> 32);
+        DWORD got = 0;
+        // A file that shrank since its length went out cannot fill the
+        // promised body; only closing tells the client.
+        if (!ReadFile(item.File, &m_Pending[at], static_cast<DWORD>(size), &got, &where) || got != size)
+            return false;
+        item.Offset += static_cast<long long>(size);
+        item.Length -= static_cast<long long>(size);
+        if (item.Length == 0) {
+            CloseHandle(item.File);
+            item.File = nullptr;
+            ++m_OutIndex;
+        }
+    }
+    return true;
+}
+
 bool CConnection::Send(bool* progress)
 {
     const DWORD start = GetTickCount();
@@ -254,33 +294,10 @@ bool CConnection::Send(bool* progress)
         if (m_PendingPos >= m_Pending.size()) {
             m_Pending.clear();
             m_PendingPos = 0;
-            if (m_OutIndex >= m_Out.size())
+            if (m_OutIndex >= m_Out.size() || GetTickCount() - start > kSendBudgetMs)
                 return true;
-            if (GetTickCount() - start > kSendBudgetMs)
-                return true;
-            COutItem& item = m_Out[m_OutIndex];
-            if (!item.File) {
-                m_Pending.swap(item.Data);
-                ++m_OutIndex;
-            } else {
-                size_t size = static_cast<size_t>(std::min<long long>(item.Length, kFileSlice));
-                m_Pending.resize(size);
-                OVERLAPPED at = {};
-                at.Offset = static_cast<DWORD>(item.Offset & 0xFFFFFFFF);
-                at.OffsetHigh = static_cast<DWORD>(item.Offset >> 32);
-                DWORD got = 0;
-                // A file that shrank since its length went out cannot
-                // fill the promised body; only closing tells the client.
-                if (!ReadFile(item.File, &m_Pending[0], static_cast<DWORD>(size), &got, &at) || got != size)
-                    return false;
-                item.Offset += static_cast<long long>(size);
-                item.Length -= static_cast<long long>(size);
-                if (item.Length == 0) {
-                    CloseHandle(item.File);
-                    item.File = nullptr;
-                    ++m_OutIndex;
-                }
-            }
+            if (!Fill())
+                return false;
             continue;
         }
         size_t left = m_Pending.size() - m_PendingPos;

@@ -19,8 +19,9 @@ public:
     CConnection(const CConnection&) = delete;
     CConnection& operator=(const CConnection&) = delete;
 
-    // Does what is ready without waiting; false once the connection is over.
-    bool Step(DWORD now, bool* worked);
+    // Does what is ready without waiting, reading only when the socket is
+    // readable; false once the connection is over.
+    bool Step(DWORD now, bool readable, bool* worked);
     // Whether its time is up: no whole head in time, idle, or done lingering.
     bool Expired(DWORD now, const CTimeLimits& limits) const;
     // Since when it has been waiting for a request head; false when it is
@@ -40,6 +41,8 @@ private:
     void Finish(int status, bool keepAlive);
     void Refuse(int status);
     bool Send(bool* progress);
+    // Moves the next items (up to a slice) into the pending bytes.
+    bool Fill();
     bool OutputDone() const;
 
     SOCKET m_Socket;

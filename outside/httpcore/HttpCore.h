@@ -162,12 +162,13 @@ HTTPCORE_API void httpd_close(void);
 
 // Stepping on readiness: from now on every socket of the core is selected
 // (WSAAsyncSelect) to post message to window (an HWND), with the socket in
-// wParam; the owner answers each such message with httpd_socket(wParam),
-// which moves only that socket along. httpd() is still called now and then:
+// wParam and the FD_ event in the low word of lParam; the owner answers
+// such messages with httpd_socket(wParam, the FD_ events seen), which moves
+// only that socket along. httpd() is still called now and then:
 // it times connections out and catches any notice that never came. Holds
 // until httpd_close.
 HTTPCORE_API int httpd_notify(void *window, unsigned int message);
-HTTPCORE_API int httpd_socket(uintptr_t socket);
+HTTPCORE_API int httpd_socket(uintptr_t socket, long events);
 
 // Bounds against clients that hold connections without finishing requests.
 typedef struct httpd_limits_rec {

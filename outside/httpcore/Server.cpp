@@ -44,8 +44,7 @@ void SetNonBlocking(SOCKET s)
 
 void Select(SOCKET s)
 {
-    if (g_NotifyWindow)
-        WSAAsyncSelect(s, g_NotifyWindow, g_NotifyMessage, FD_ACCEPT | FD_READ | FD_WRITE | FD_CLOSE);
+    WSAAsyncSelect(s, g_NotifyWindow, g_NotifyMessage, FD_ACCEPT | FD_READ | FD_WRITE | FD_CLOSE);
 }
 
 void Stop()
@@ -81,6 +80,9 @@ bool Listen(const char* address, int32_t* port)
         || listen(g_Listener, SOMAXCONN) != 0)
         return false;
     SetNonBlocking(g_Listener);
+    // Responses are written whole; what goes out should leave at once.
+    BOOL noDelay = TRUE;
+    setsockopt(g_Listener, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
     int len = sizeof addr;
     if (getsockname(g_Listener, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
         return false;
@@ -116,8 +118,9 @@ bool GiveWay()
     return true;
 }
 
-// Accepts what waits in the backlog; true when any connection came or went.
-bool AcceptAll()
+// Accepts what waits in the backlog, or only the next connection (a notice
+// comes for each); true when any connection came or went.
+bool AcceptAll(bool justOne)
 {
     bool worked = false;
     for (int tries = 0; tries < kAcceptTries; ++tries) {
@@ -140,19 +143,21 @@ bool AcceptAll()
             closesocket(s);
             continue;
         }
-        SetNonBlocking(s);
-        BOOL noDelay = TRUE;
-        setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
-        Select(s);
+        // Notices and TCP_NODELAY come from the listener with the socket;
+        // every socket call is dear under Wine.
+        if (!g_NotifyWindow)
+            SetNonBlocking(s);
         g_Connections.push_back(std::make_unique<CConnection>(s, ip, GetTickCount()));
+        if (justOne)
+            break;
     }
     return worked;
 }
 
 // Steps the connection at i; false when it is over and was removed.
-bool StepAt(size_t i, DWORD now, bool* worked)
+bool StepAt(size_t i, DWORD now, bool readable, bool* worked)
 {
-    if (g_Connections[i]->Step(now, worked))
+    if (g_Connections[i]->Step(now, readable, worked))
         return true;
     g_Connections.erase(g_Connections.begin() + static_cast<std::ptrdiff_t>(i));
     *worked = true;
@@ -188,30 +193,28 @@ int httpd(void)
 {
     if (!g_Running)
         return 0;
-    bool worked = AcceptAll();
-    // One select finds the connections with something to do, so that
-    // quiet ones cost no call each.
+    // One select finds the sockets with something to do, so that quiet
+    // ones cost no call each.
     CSocketSet readable, writable;
+    readable.Sockets[readable.Count++] = g_Listener;
     for (const auto& c : g_Connections) {
         if (c->WantsRead())
             readable.Sockets[readable.Count++] = c->Socket();
         if (c->WantsWrite())
             writable.Sockets[writable.Count++] = c->Socket();
     }
-    if (readable.Count + writable.Count > 0) {
-        timeval zero = {0, 0};
-        if (select(0, readable.Count ? readable.Set() : nullptr, writable.Count ? writable.Set() : nullptr, nullptr,
-                   &zero) < 0) {
-            readable.Count = 0;
-            writable.Count = 0;
-        }
+    timeval zero = {0, 0};
+    if (select(0, readable.Set(), writable.Count ? writable.Set() : nullptr, nullptr, &zero) < 0) {
+        readable.Count = 0;
+        writable.Count = 0;
     }
+    bool worked = readable.Has(g_Listener) && AcceptAll(false);
     const DWORD now = GetTickCount();
     const CTimeLimits limits = TimeLimits();
     for (size_t i = 0; i < g_Connections.size();) {
         CConnection* c = g_Connections[i].get();
-        const bool ready = readable.Has(c->Socket()) || writable.Has(c->Socket());
-        if (ready && !StepAt(i, now, &worked))
+        const bool canRead = readable.Has(c->Socket());
+        if ((canRead || writable.Has(c->Socket())) && !StepAt(i, now, canRead, &worked))
             continue;
         if (c->Expired(now, limits)) {
             g_Connections.erase(g_Connections.begin() + static_cast<std::ptrdiff_t>(i));
@@ -223,17 +226,17 @@ int httpd(void)
     return worked ? 1 : 0;
 }
 
-int httpd_socket(uintptr_t socket)
+int httpd_socket(uintptr_t socket, long events)
 {
     if (!g_Running)
         return 0;
     const SOCKET s = static_cast<SOCKET>(socket);
     if (s == g_Listener)
-        return AcceptAll() ? 1 : 0;
+        return AcceptAll(true) ? 1 : 0;
     for (size_t i = 0; i < g_Connections.size(); ++i) {
         if (g_Connections[i]->Socket() == s) {
             bool worked = false;
-            StepAt(i, GetTickCount(), &worked);
+            StepAt(i, GetTickCount(), (events & (FD_READ | FD_CLOSE)) != 0, &worked);
             return worked ? 1 : 0;
         }
     }
