@@ -221,8 +221,12 @@ HTTPCORE_API void ap_set_etag(request_rec *r);
 // OK, or the status to answer with (304, 412).
 HTTPCORE_API int ap_meets_conditions(request_rec *r);
 HTTPCORE_API int ap_set_content_length(request_rec *r, long long length);
-// Base64 MD5 of the whole file; the file is rewound.
+// Base64 MD5 of the whole file; the file is rewound. Digests are kept per
+// file until it changes.
 HTTPCORE_API char *ap_md5digest(pool *p, FILE *infile);
+// Digests the file on a thread of its own, so that serving it later does
+// not have to; for files offered ahead of a request.
+HTTPCORE_API void httpd_prepare_digest(const char *path);
 // 1 when the Range (and If-Range) of the request applies to the length set
 // by ap_set_content_length; the response becomes 206.
 HTTPCORE_API int ap_set_byterange(request_rec *r);

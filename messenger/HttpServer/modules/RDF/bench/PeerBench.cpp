@@ -382,7 +382,14 @@ int ServerMain()
     const std::string path = folder + "\\fetch.bin";
     if (MakeFile(path)) {
         g_SharedFileSet.Add(path.c_str(), kBuddyId);
-        // The first byte alone shows what the whole-file digest costs.
+        // A buddy takes a moment to accept an offer; meanwhile the file is
+        // digested aside.
+        GapMeter_Start(g_Manager, 10);
+        const DWORD offered = GetTickCount();
+        while (GetTickCount() - offered < 3000)
+            PumpOnce(nullptr);
+        printf("3 s after the offer: longest UI gap %lu ms\n", static_cast<unsigned long>(GapMeter_Stop(g_Manager)));
+        // The first byte alone shows what is left of the digest's cost.
         RunFetch(path, "100 MB file, first byte", "bytes=0-0");
         RunFetch(path, "100 MB file, whole", nullptr);
         DeleteFileA(path.c_str());
