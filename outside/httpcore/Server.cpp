@@ -118,6 +118,16 @@ bool GiveWay()
     return true;
 }
 
+// Steps the connection at i; false when it is over and was removed.
+bool StepAt(size_t i, DWORD now, bool readable, bool* worked)
+{
+    if (g_Connections[i]->Step(now, readable, worked))
+        return true;
+    g_Connections.erase(g_Connections.begin() + static_cast<std::ptrdiff_t>(i));
+    *worked = true;
+    return false;
+}
+
 // Accepts what waits in the backlog, or only the next connection (a notice
 // comes for each); true when any connection came or went.
 bool AcceptAll(bool justOne)
@@ -148,20 +158,14 @@ bool AcceptAll(bool justOne)
         if (!g_NotifyWindow)
             SetNonBlocking(s);
         g_Connections.push_back(std::make_unique<CConnection>(s, ip, GetTickCount()));
+        // A client sends its request right after connecting: reading it now
+        // saves waiting for the notice.
+        bool stepped = false;
+        StepAt(g_Connections.size() - 1, GetTickCount(), true, &stepped);
         if (justOne)
             break;
     }
     return worked;
-}
-
-// Steps the connection at i; false when it is over and was removed.
-bool StepAt(size_t i, DWORD now, bool readable, bool* worked)
-{
-    if (g_Connections[i]->Step(now, readable, worked))
-        return true;
-    g_Connections.erase(g_Connections.begin() + static_cast<std::ptrdiff_t>(i));
-    *worked = true;
-    return false;
 }
 
 } // namespace

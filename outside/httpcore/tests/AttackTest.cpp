@@ -114,6 +114,7 @@ TEST_F(AttackTest, SlowHeadsFromOneAddressAreCappedAndDue)
             closesocket(s);
         TimedRequest(port, &after);
     }));
+    RecordProperty("waited_ms", static_cast<int>(waited));
     EXPECT_EQ(200, during) << "answer during the flood";
     EXPECT_LT(waited, kAnswerBoundMs) << "ms waited during the flood";
     EXPECT_GE(refusedAtOnce, 300u - 128u) << "connections over the per-address limit";
@@ -141,6 +142,7 @@ TEST_F(AttackTest, SlowHeadsFromManyAddressesGiveWay)
             closesocket(s);
         TimedRequest(port, &after);
     }));
+    RecordProperty("waited_ms", static_cast<int>(waited));
     EXPECT_EQ(200, during) << "answer while every slot was taken";
     EXPECT_LT(waited, kAnswerBoundMs) << "ms waited while every slot was taken";
     EXPECT_EQ(200, after) << "answer after the flood";
@@ -179,6 +181,8 @@ TEST_F(AttackTest, ResetsBeforeAcceptDoNotStallIt)
         flood.join();
         TimedRequest(port, &after);
     }));
+    RecordProperty("burst_waited_ms", static_cast<int>(burstWait));
+    RecordProperty("steady_worst_ms", static_cast<int>(steadyWorst));
     EXPECT_EQ(200, burstStatus) << "answer after 200 resets";
     EXPECT_LT(burstWait, kAnswerBoundMs) << "ms waited after 200 resets";
     EXPECT_EQ(0, steadyFailed) << "requests unanswered beside 15 resets/s";
