@@ -155,6 +155,9 @@ int CPPClient::AwaitLookup()
 int CPPClient::MakeConnection()
 {
     m_Address.Port(m_Port);
+    // Lines are short and each is waited for at the other end.
+    BOOL noDelay = TRUE;
+    m_Socket.SetSockOpt(IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
     int result = m_Socket.Connect(m_Address);
     if (result == 0 || result == WSAEWOULDBLOCK) {
         m_State = 3;

@@ -8,6 +8,8 @@ namespace {
 // Reads from a member come in slices of this size; they are joined into
 // whole messages before anything is relayed.
 const size_t RelayChunk = 512;
+// Whole messages gathered from one member before they are relayed.
+const size_t RelayBatch = 4 * 1024;
 const size_t DefaultQueueLimit = 256 * 1024;
 const size_t SocketSendBuffer = 64 * 1024;
 
@@ -281,6 +283,11 @@ int CPPServer::OnAccept()
         delete child;
         return 1;
     }
+    // Each relayed message is small and waited for: it must not sit out a
+    // delayed acknowledgement of the one before.
+    BOOL noDelay = TRUE;
+    child->m_Socket->SetSockOpt(IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay),
+                                sizeof noDelay);
     child->m_Member = static_cast<int>(m_Children.size()) < m_MaxMember;
     if (!child->m_Member) {
         // Not counted, not announced and never relayed to: it only hears
@@ -319,28 +326,45 @@ void CPPServer::Relay(const std::shared_ptr<const std::string>& message)
 
 int CPPServer::SendDataToChildList(CPPServerChild* child)
 {
-    char chunk[RelayChunk];
-    size_t size = sizeof chunk;
-    if (!child->ReadData(chunk, &size) || size == 0)
-        return 0;
-    child->m_Reader.Append(chunk, size);
+    // Every whole message of what is there goes out to each member in one
+    // send: under load that is one send per member per read, not per message.
     std::shared_ptr<const bool> alive = m_Live.Watch();
-    for (;;) {
-        std::string message;
-        size_t lineLength = 0;
-        int got = child->m_Reader.Next(&message, &lineLength);
-        if (got == 0)
-            return 1;
-        if (got < 0) {
-            DropMember(child, PPN_SENDFAILED);
-            return 0;
+    std::string batch;
+    bool read = false;
+    bool tooLong = false;
+    while (batch.size() < RelayBatch && !tooLong) {
+        char chunk[RelayChunk];
+        size_t size = sizeof chunk;
+        if (!child->ReadData(chunk, &size) || size == 0)
+            break;
+        read = true;
+        child->m_Reader.Append(chunk, size);
+        for (;;) {
+            std::string message;
+            size_t lineLength = 0;
+            int got = child->m_Reader.Next(&message, &lineLength);
+            if (got == 0)
+                break;
+            if (got < 0) {
+                tooLong = true;
+                break;
+            }
+            // The filter may drop a member (the sender too) as it judges.
+            if (!m_Filter || m_Filter->AllowRelay(child, message))
+                batch += message;
+            if (!*alive || child->m_Gone)
+                return 0;
         }
-        if (!m_Filter || m_Filter->AllowRelay(child, message))
-            Relay(std::make_shared<const std::string>(std::move(message)));
-        // A member dropped during its own relay is not read again.
-        if (!*alive || child->m_Gone)
-            return 0;
     }
+    if (!batch.empty())
+        Relay(std::make_shared<const std::string>(std::move(batch)));
+    if (!*alive || child->m_Gone)
+        return 0;
+    if (tooLong) {
+        DropMember(child, PPN_SENDFAILED);
+        return 0;
+    }
+    return read ? 1 : 0;
 }
 
 void CPPServer::OnChildWritten(int error, char* data, CPPServerChild* child)

@@ -9,12 +9,13 @@
 namespace {
 
 const long long kMaxBody = 1024 * 1024;
-const DWORD kIdleTimeoutMs = 10000;
 // After the last response, unread input is drained this long so that the
 // client gets the answer rather than a reset.
 const DWORD kLingerMs = 2000;
 const size_t kReceiveBudget = 64 * 1024;
-const size_t kSendBudget = 256 * 1024;
+// A step sends until the socket is full, or this long at most, so that one
+// fast reader of a large file cannot hold up the thread.
+const DWORD kSendBudgetMs = 15;
 const size_t kFileSlice = 64 * 1024;
 
 bool HasToken(const char* value, const char* token)
@@ -29,8 +30,8 @@ bool HasToken(const char* value, const char* token)
 
 } // namespace
 
-CConnection::CConnection(SOCKET s, const char* ip)
-    : m_Socket(s), m_Ip(ip), m_LastActivity(GetTickCount())
+CConnection::CConnection(SOCKET s, const char* ip, DWORD now)
+    : m_Socket(s), m_Ip(ip), m_LastActivity(now), m_HeadStart(now)
 {
     m_Conn.remote_ip = m_Ip.c_str();
 }
@@ -42,17 +43,17 @@ CConnection::~CConnection()
     closesocket(m_Socket);
 }
 
-bool CConnection::Step(DWORD now, bool* worked)
+bool CConnection::Step(DWORD now, bool readable, bool* worked)
 {
     bool progress = false;
     if (m_State == Lingering) {
+        if (!readable)
+            return true;
         char sink[4096];
         int n = recv(m_Socket, sink, sizeof sink, 0);
-        if (n == 0 || (n < 0 && WSAGetLastError() != WSAEWOULDBLOCK) || now - m_LingerStart > kLingerMs)
-            return false;
-        return true;
+        return n > 0 || (n < 0 && WSAGetLastError() == WSAEWOULDBLOCK);
     }
-    if (m_State != Writing) {
+    if (m_State != Writing && readable) {
         int r = Receive(&progress);
         if (r < 0)
             return false;
@@ -74,6 +75,7 @@ bool CConnection::Step(DWORD now, bool* worked)
             break;
         }
         m_State = ReadingHead;
+        m_HeadStart = now;
         Process();
     }
     if (m_PeerClosed && (m_State == ReadingHead || m_State == ReadingBody))
@@ -81,10 +83,25 @@ bool CConnection::Step(DWORD now, bool* worked)
     if (progress) {
         m_LastActivity = now;
         *worked = true;
-    } else if (now - m_LastActivity > kIdleTimeoutMs) {
-        return false;
     }
     return true;
+}
+
+bool CConnection::Expired(DWORD now, const CTimeLimits& limits) const
+{
+    if (m_State == Lingering)
+        return now - m_LingerStart > kLingerMs;
+    // A byte now and then keeps a connection from going idle, never its
+    // head from being due.
+    if (m_State == ReadingHead && now - m_HeadStart > limits.HeadMs)
+        return true;
+    return now - m_LastActivity > limits.IdleMs;
+}
+
+bool CConnection::WaitingForHead(DWORD* since) const
+{
+    *since = m_HeadStart;
+    return m_State == ReadingHead;
 }
 
 int CConnection::Receive(bool* progress)
@@ -100,6 +117,10 @@ int CConnection::Receive(bool* progress)
         m_In.append(buf, static_cast<size_t>(n));
         taken += static_cast<size_t>(n);
         *progress = true;
+        // A short read took all there was; asking again would only hear
+        // "would block", and every socket call is dear under Wine.
+        if (static_cast<size_t>(n) < sizeof buf)
+            break;
     }
     return 1;
 }
@@ -232,47 +253,58 @@ bool CConnection::OutputDone() const
     return m_OutIndex >= m_Out.size() && m_PendingPos >= m_Pending.size();
 }
 
+bool CConnection::Fill()
+{
+    // Consecutive items go out together, so that a head and a short body
+    // take one send.
+    while (m_OutIndex < m_Out.size() && m_Pending.size() < kFileSlice) {
+        COutItem& item = m_Out[m_OutIndex];
+        if (!item.File) {
+            m_Pending += item.Data;
+            item.Data.clear();
+            ++m_OutIndex;
+            continue;
+        }
+        const size_t at = m_Pending.size();
+        const size_t size = static_cast<size_t>(std::min<long long>(item.Length, static_cast<long long>(kFileSlice - at)));
+        m_Pending.resize(at + size);
+        OVERLAPPED where = {};
+        where.Offset = static_cast<DWORD>(item.Offset & 0xFFFFFFFF);
+        where.OffsetHigh = static_cast<DWORD>(item.Offset >> 32);
+        DWORD got = 0;
+        // A file that shrank since its length went out cannot fill the
+        // promised body; only closing tells the client.
+        if (!ReadFile(item.File, &m_Pending[at], static_cast<DWORD>(size), &got, &where) || got != size)
+            return false;
+        item.Offset += static_cast<long long>(size);
+        item.Length -= static_cast<long long>(size);
+        if (item.Length == 0) {
+            CloseHandle(item.File);
+            item.File = nullptr;
+            ++m_OutIndex;
+        }
+    }
+    return true;
+}
+
 bool CConnection::Send(bool* progress)
 {
-    size_t budget = kSendBudget;
-    while (budget > 0) {
+    const DWORD start = GetTickCount();
+    for (;;) {
         if (m_PendingPos >= m_Pending.size()) {
             m_Pending.clear();
             m_PendingPos = 0;
-            if (m_OutIndex >= m_Out.size())
+            if (m_OutIndex >= m_Out.size() || GetTickCount() - start > kSendBudgetMs)
                 return true;
-            COutItem& item = m_Out[m_OutIndex];
-            if (!item.File) {
-                m_Pending.swap(item.Data);
-                ++m_OutIndex;
-            } else {
-                size_t size = static_cast<size_t>(std::min<long long>(item.Length, kFileSlice));
-                m_Pending.resize(size);
-                OVERLAPPED at = {};
-                at.Offset = static_cast<DWORD>(item.Offset & 0xFFFFFFFF);
-                at.OffsetHigh = static_cast<DWORD>(item.Offset >> 32);
-                DWORD got = 0;
-                // A file that shrank since its length went out cannot
-                // fill the promised body; only closing tells the client.
-                if (!ReadFile(item.File, &m_Pending[0], static_cast<DWORD>(size), &got, &at) || got != size)
-                    return false;
-                item.Offset += static_cast<long long>(size);
-                item.Length -= static_cast<long long>(size);
-                if (item.Length == 0) {
-                    CloseHandle(item.File);
-                    item.File = nullptr;
-                    ++m_OutIndex;
-                }
-            }
+            if (!Fill())
+                return false;
             continue;
         }
-        size_t left = std::min(m_Pending.size() - m_PendingPos, budget);
+        size_t left = m_Pending.size() - m_PendingPos;
         int n = send(m_Socket, m_Pending.data() + m_PendingPos, static_cast<int>(std::min<size_t>(left, INT_MAX)), 0);
         if (n < 0)
             return WSAGetLastError() == WSAEWOULDBLOCK;
         m_PendingPos += static_cast<size_t>(n);
-        budget -= static_cast<size_t>(n);
         *progress = true;
     }
-    return true;
 }

@@ -6,15 +6,31 @@
 
 #include <memory>
 
+// How long a connection may take; see httpd_limits_rec.
+struct CTimeLimits {
+    DWORD HeadMs;
+    DWORD IdleMs;
+};
+
 class CConnection {
 public:
-    CConnection(SOCKET s, const char* ip);
+    CConnection(SOCKET s, const char* ip, DWORD now);
     ~CConnection();
     CConnection(const CConnection&) = delete;
     CConnection& operator=(const CConnection&) = delete;
 
-    // Does what is ready without waiting; false once the connection is over.
-    bool Step(DWORD now, bool* worked);
+    // Does what is ready without waiting, reading only when the socket is
+    // readable; false once the connection is over.
+    bool Step(DWORD now, bool readable, bool* worked);
+    // Whether its time is up: no whole head in time, idle, or done lingering.
+    bool Expired(DWORD now, const CTimeLimits& limits) const;
+    // Since when it has been waiting for a request head; false when it is
+    // busy with a request.
+    bool WaitingForHead(DWORD* since) const;
+    bool WantsRead() const { return m_State != Writing; }
+    bool WantsWrite() const { return !m_Out.empty() || !m_Pending.empty(); }
+    SOCKET Socket() const { return m_Socket; }
+    const std::string& Ip() const { return m_Ip; }
 
 private:
     enum EState { ReadingHead, ReadingBody, Writing, Lingering };
@@ -25,6 +41,8 @@ private:
     void Finish(int status, bool keepAlive);
     void Refuse(int status);
     bool Send(bool* progress);
+    // Moves the next items (up to a slice) into the pending bytes.
+    bool Fill();
     bool OutputDone() const;
 
     SOCKET m_Socket;
@@ -42,5 +60,6 @@ private:
     std::string m_Pending;
     size_t m_PendingPos = 0;
     DWORD m_LastActivity;
+    DWORD m_HeadStart;
     DWORD m_LingerStart = 0;
 };

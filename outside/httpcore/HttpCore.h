@@ -21,7 +21,11 @@
 // answers the request without reading the body; a connection that announced
 // a body is closed after the answer. Bodies beyond the core's own cap (1 MiB)
 // are refused the same way, request lines over 8190 bytes with 414 and heads
-// over 32 KiB with 431. A connection that moves no byte for 10 s is closed.
+// over 32 KiB with 431, heads with a NUL byte with 400. A connection that
+// moves no byte for 10 s, or has not sent a whole request head 10 s after it
+// began waiting for one, is closed; one client address holds at most 128
+// connections, and when all 256 are taken the one that has waited longest
+// for its head gives way to a new one (httpd_set_limits).
 //
 // Output is queued: ap_send_http_header, ap_rputs and ap_send_fd return at
 // once, and the response goes out over the next steps, file bodies in slices.
@@ -151,9 +155,29 @@ typedef struct httpd_start_rec {
 // with the modules (NULL-terminated list). 1 on success, 0 when the port is
 // taken, a line is wrong or a server already runs.
 HTTPCORE_API int httpd_init(httpd_start_rec *start, module **modules);
-// One step; 1 when it did any work, 0 when nothing was ready.
+// One step over every connection; 1 when it did any work, 0 when nothing
+// was ready. Also closes connections whose time is up.
 HTTPCORE_API int httpd(void);
 HTTPCORE_API void httpd_close(void);
+
+// Stepping on readiness: from now on every socket of the core is selected
+// (WSAAsyncSelect) to post message to window (an HWND), with the socket in
+// wParam and the FD_ event in the low word of lParam; the owner answers
+// such messages with httpd_socket(wParam, the FD_ events seen), which moves
+// only that socket along. httpd() is still called now and then:
+// it times connections out and catches any notice that never came. Holds
+// until httpd_close.
+HTTPCORE_API int httpd_notify(void *window, unsigned int message);
+HTTPCORE_API int httpd_socket(uintptr_t socket, long events);
+
+// Bounds against clients that hold connections without finishing requests.
+typedef struct httpd_limits_rec {
+    unsigned int head_ms;      // a whole request head within this (10 s)
+    unsigned int idle_ms;      // a connection that moves no byte this long (10 s)
+    unsigned int per_address;  // open connections of one client address (128)
+} httpd_limits_rec;
+// Fields left 0 (or NULL) take the defaults; applies at once.
+HTTPCORE_API void httpd_set_limits(const httpd_limits_rec *limits);
 
 HTTPCORE_API void *ap_palloc(pool *p, size_t size);
 HTTPCORE_API void *ap_pcalloc(pool *p, size_t size);
@@ -197,8 +221,12 @@ HTTPCORE_API void ap_set_etag(request_rec *r);
 // OK, or the status to answer with (304, 412).
 HTTPCORE_API int ap_meets_conditions(request_rec *r);
 HTTPCORE_API int ap_set_content_length(request_rec *r, long long length);
-// Base64 MD5 of the whole file; the file is rewound.
+// Base64 MD5 of the whole file; the file is rewound. Digests are kept per
+// file until it changes.
 HTTPCORE_API char *ap_md5digest(pool *p, FILE *infile);
+// Digests the file on a thread of its own, so that serving it later does
+// not have to; for files offered ahead of a request.
+HTTPCORE_API void httpd_prepare_digest(const char *path);
 // 1 when the Range (and If-Range) of the request applies to the length set
 // by ap_set_content_length; the response becomes 206.
 HTTPCORE_API int ap_set_byterange(request_rec *r);

@@ -85,6 +85,10 @@ int Head_Scan(const char* data, size_t size, size_t* headLen)
 
 int Head_Parse(const char* data, size_t size, CRequestHead* head)
 {
+    // Everything after a NUL would be cut off unseen where the texts are
+    // handed on, so "/Dummy\0junk" must not pass for "/Dummy".
+    if (memchr(data, '\0', size))
+        return 400;
     std::vector<std::string> lines;
     size_t pos = 0;
     while (pos < size) {

@@ -1,22 +1,50 @@
 // The listening socket and the step that moves every connection along.
 #include "Connection.h"
 
+#include <algorithm>
 #include <memory>
 #include <ws2tcpip.h>
 
 namespace {
 
-// Beyond this many, new clients wait in the listen backlog.
+// Beyond this many, new clients wait in the listen backlog unless one that
+// is still waiting for its head can give way.
 const size_t kMaxConnections = 256;
+// A client whose connections keep failing before they are accepted must not
+// keep the step in its accept loop.
+const int kAcceptTries = 64;
+
+const httpd_limits_rec kDefaultLimits = {10000, 10000, 128};
 
 bool g_Running = false;
 SOCKET g_Listener = INVALID_SOCKET;
 std::vector<std::unique_ptr<CConnection>> g_Connections;
+httpd_limits_rec g_Limits = kDefaultLimits;
+HWND g_NotifyWindow = nullptr;
+UINT g_NotifyMessage = 0;
+
+// Room for every socket of the core in one select.
+struct CSocketSet {
+    u_int Count = 0;
+    SOCKET Sockets[kMaxConnections + 1];
+    fd_set* Set() { return reinterpret_cast<fd_set*>(this); }
+    bool Has(SOCKET s) const { return std::find(Sockets, Sockets + Count, s) != Sockets + Count; }
+};
+
+CTimeLimits TimeLimits()
+{
+    return {g_Limits.head_ms, g_Limits.idle_ms};
+}
 
 void SetNonBlocking(SOCKET s)
 {
     u_long on = 1;
     ioctlsocket(s, FIONBIO, &on);
+}
+
+void Select(SOCKET s)
+{
+    WSAAsyncSelect(s, g_NotifyWindow, g_NotifyMessage, FD_ACCEPT | FD_READ | FD_WRITE | FD_CLOSE);
 }
 
 void Stop()
@@ -28,6 +56,7 @@ void Stop()
     Config_Release();
     WSACleanup();
     g_Running = false;
+    g_NotifyWindow = nullptr;
 }
 
 bool Listen(const char* address, int32_t* port)
@@ -51,6 +80,9 @@ bool Listen(const char* address, int32_t* port)
         || listen(g_Listener, SOMAXCONN) != 0)
         return false;
     SetNonBlocking(g_Listener);
+    // Responses are written whole; what goes out should leave at once.
+    BOOL noDelay = TRUE;
+    setsockopt(g_Listener, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
     int len = sizeof addr;
     if (getsockname(g_Listener, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
         return false;
@@ -58,20 +90,82 @@ bool Listen(const char* address, int32_t* port)
     return true;
 }
 
-bool AcceptOne()
+size_t ConnectionsFrom(const char* ip)
 {
-    sockaddr_in peer = {};
-    int len = sizeof peer;
-    SOCKET s = accept(g_Listener, reinterpret_cast<sockaddr*>(&peer), &len);
-    if (s == INVALID_SOCKET)
+    size_t count = 0;
+    for (const auto& c : g_Connections)
+        count += c->Ip() == ip;
+    return count;
+}
+
+// Closes the connection that has waited longest for its request head, so
+// that clients trickling heads cannot keep everyone else out.
+bool GiveWay()
+{
+    auto oldest = g_Connections.end();
+    DWORD oldestSince = 0;
+    const DWORD now = GetTickCount();
+    for (auto it = g_Connections.begin(); it != g_Connections.end(); ++it) {
+        DWORD since = 0;
+        if ((*it)->WaitingForHead(&since) && (oldest == g_Connections.end() || now - since > now - oldestSince)) {
+            oldest = it;
+            oldestSince = since;
+        }
+    }
+    if (oldest == g_Connections.end())
         return false;
-    SetNonBlocking(s);
-    BOOL noDelay = TRUE;
-    setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay), sizeof noDelay);
-    char ip[INET_ADDRSTRLEN] = "";
-    inet_ntop(AF_INET, &peer.sin_addr, ip, sizeof ip);
-    g_Connections.push_back(std::make_unique<CConnection>(s, ip));
+    g_Connections.erase(oldest);
     return true;
+}
+
+// Steps the connection at i; false when it is over and was removed.
+bool StepAt(size_t i, DWORD now, bool readable, bool* worked)
+{
+    if (g_Connections[i]->Step(now, readable, worked))
+        return true;
+    g_Connections.erase(g_Connections.begin() + static_cast<std::ptrdiff_t>(i));
+    *worked = true;
+    return false;
+}
+
+// Accepts what waits in the backlog, or only the next connection (a notice
+// comes for each); true when any connection came or went.
+bool AcceptAll(bool justOne)
+{
+    bool worked = false;
+    for (int tries = 0; tries < kAcceptTries; ++tries) {
+        if (g_Connections.size() >= kMaxConnections && !GiveWay())
+            break;
+        sockaddr_in peer = {};
+        int len = sizeof peer;
+        SOCKET s = accept(g_Listener, reinterpret_cast<sockaddr*>(&peer), &len);
+        if (s == INVALID_SOCKET) {
+            // A connection reset before it was taken fails on its own; the
+            // rest of the backlog is still there.
+            if (WSAGetLastError() == WSAEWOULDBLOCK)
+                break;
+            continue;
+        }
+        worked = true;
+        char ip[INET_ADDRSTRLEN] = "";
+        inet_ntop(AF_INET, &peer.sin_addr, ip, sizeof ip);
+        if (ConnectionsFrom(ip) >= g_Limits.per_address) {
+            closesocket(s);
+            continue;
+        }
+        // Notices and TCP_NODELAY come from the listener with the socket;
+        // every socket call is dear under Wine.
+        if (!g_NotifyWindow)
+            SetNonBlocking(s);
+        g_Connections.push_back(std::make_unique<CConnection>(s, ip, GetTickCount()));
+        // A client sends its request right after connecting: reading it now
+        // saves waiting for the notice.
+        bool stepped = false;
+        StepAt(g_Connections.size() - 1, GetTickCount(), true, &stepped);
+        if (justOne)
+            break;
+    }
+    return worked;
 }
 
 } // namespace
@@ -103,19 +197,79 @@ int httpd(void)
 {
     if (!g_Running)
         return 0;
-    bool worked = false;
-    while (g_Connections.size() < kMaxConnections && AcceptOne())
-        worked = true;
-    DWORD now = GetTickCount();
+    // One select finds the sockets with something to do, so that quiet
+    // ones cost no call each.
+    CSocketSet readable, writable;
+    readable.Sockets[readable.Count++] = g_Listener;
+    for (const auto& c : g_Connections) {
+        if (c->WantsRead())
+            readable.Sockets[readable.Count++] = c->Socket();
+        if (c->WantsWrite())
+            writable.Sockets[writable.Count++] = c->Socket();
+    }
+    timeval zero = {0, 0};
+    if (select(0, readable.Set(), writable.Count ? writable.Set() : nullptr, nullptr, &zero) < 0) {
+        readable.Count = 0;
+        writable.Count = 0;
+    }
+    bool worked = readable.Has(g_Listener) && AcceptAll(false);
+    const DWORD now = GetTickCount();
+    const CTimeLimits limits = TimeLimits();
     for (size_t i = 0; i < g_Connections.size();) {
-        if (g_Connections[i]->Step(now, &worked)) {
-            ++i;
-        } else {
+        CConnection* c = g_Connections[i].get();
+        const bool canRead = readable.Has(c->Socket());
+        if ((canRead || writable.Has(c->Socket())) && !StepAt(i, now, canRead, &worked))
+            continue;
+        if (c->Expired(now, limits)) {
             g_Connections.erase(g_Connections.begin() + static_cast<std::ptrdiff_t>(i));
             worked = true;
+            continue;
         }
+        ++i;
     }
     return worked ? 1 : 0;
+}
+
+int httpd_socket(uintptr_t socket, long events)
+{
+    if (!g_Running)
+        return 0;
+    const SOCKET s = static_cast<SOCKET>(socket);
+    if (s == g_Listener)
+        return AcceptAll(true) ? 1 : 0;
+    for (size_t i = 0; i < g_Connections.size(); ++i) {
+        if (g_Connections[i]->Socket() == s) {
+            bool worked = false;
+            StepAt(i, GetTickCount(), (events & (FD_READ | FD_CLOSE)) != 0, &worked);
+            return worked ? 1 : 0;
+        }
+    }
+    return 0;
+}
+
+int httpd_notify(void* window, unsigned int message)
+{
+    g_NotifyWindow = static_cast<HWND>(window);
+    g_NotifyMessage = message;
+    if (!g_Running)
+        return 1;
+    Select(g_Listener);
+    for (const auto& c : g_Connections)
+        Select(c->Socket());
+    return 1;
+}
+
+void httpd_set_limits(const httpd_limits_rec* limits)
+{
+    g_Limits = kDefaultLimits;
+    if (!limits)
+        return;
+    if (limits->head_ms)
+        g_Limits.head_ms = limits->head_ms;
+    if (limits->idle_ms)
+        g_Limits.idle_ms = limits->idle_ms;
+    if (limits->per_address)
+        g_Limits.per_address = limits->per_address;
 }
 
 void httpd_close(void)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -325,6 +326,52 @@ TEST(PPServer, MessagesFromTwoSendersArriveUnbroken)
     std::sort(got.begin(), got.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ("", Difference(expected, got));
+}
+
+TEST(PPServer, BurstsFromSeveralSendersReachEveryoneWholeAndInOrder)
+{
+    CRelay relay(10);
+    std::vector<std::unique_ptr<CMember>> members;
+    for (int i = 0; i < 4; ++i) {
+        members.emplace_back(new CMember(relay.Port));
+        ASSERT_TRUE(relay.WaitMembers(i + 1));
+    }
+    // Three of them send a burst each, all at once, of sizes around the
+    // relay's read slice; the fourth only listens.
+    const char* senders[] = {"a", "bb", "c"};
+    const int perSender = 150;
+    const size_t sizes[] = {60, 200, 511, 512, 513, 900};
+    for (int n = 0; n < perSender; ++n) {
+        for (int s = 0; s < 3; ++s)
+            ASSERT_EQ(0, members[static_cast<size_t>(s)]->Say(Message(senders[s], n, sizes[(n + s) % 6])))
+                << senders[s] << " message " << n;
+    }
+    const size_t total = 3 * perSender;
+    ASSERT_TRUE(TestLoop_PumpUntil([&] {
+        for (const auto& member : members) {
+            if (member->Lines.size() < total)
+                return false;
+        }
+        return true;
+    }, 20000)) << "every member got every message";
+    for (size_t m = 0; m < members.size(); ++m) {
+        const std::vector<std::string>& lines = members[m]->Lines;
+        EXPECT_EQ(total, lines.size()) << "member " << m;
+        // Each sender's messages come whole and in the order sent...
+        for (int s = 0; s < 3; ++s) {
+            std::vector<std::string> expected, got;
+            for (int n = 0; n < perSender; ++n)
+                expected.push_back(Message(senders[s], n, sizes[(n + s) % 6]));
+            const std::string prefix = "ppcp:///message?from:" + std::to_string(strlen(senders[s])) + "=" + senders[s] + "&";
+            for (const std::string& line : lines) {
+                if (line.compare(0, prefix.size(), prefix) == 0)
+                    got.push_back(line);
+            }
+            EXPECT_EQ("", Difference(expected, got)) << "member " << m << ", sender " << senders[s];
+        }
+        // ...and every member sees one and the same order of the senders.
+        EXPECT_EQ("", Difference(members[0]->Lines, lines)) << "member " << m << " against member 0";
+    }
 }
 
 TEST(PPServer, SenderDroppedDuringItsOwnRelay)

@@ -112,6 +112,8 @@ TEST_F(HttpCoreTest, AnswersRequestTable)
         {"dot segments stay inside", Get("/a/../../../file/abc.txt"), 200, "abc"},
         {"escaped path", Get("/file/%61bc.txt"), 200, "abc"},
         {"bad escape", Get("/file/%zz"), 400, ""},
+        {"NUL byte in the target", Get(std::string("/text\0junk", 10)), 400, ""},
+        {"NUL byte in a header", Get("/text", std::string("X-A: a\0b\r\n", 10)), 400, ""},
         {"malformed line", "GARBAGE\r\n\r\n", 400, ""},
         {"header without colon", "GET /text HTTP/1.1\r\nbroken\r\n\r\n", 400, ""},
         {"HTTP/2.0", "GET /text HTTP/2.0\r\n\r\n", 505, ""},

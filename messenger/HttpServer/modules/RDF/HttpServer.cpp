@@ -2,18 +2,79 @@
 
 #include "LogFile.h"
 #include "SharedFileSet.h"
+#include "SocketNotices.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-const UINT kStepMs = 100;
+// The core moves on socket notices; this step only catches a notice that
+// never came and times connections out.
+const UINT kStepMs = 20;
+const UINT kSocketMessage = WM_APP + 1;
+const UINT kBatchMessage = WM_APP + 2;
+const char kWindowClass[] = "QuillPeerServer";
 
 UINT_PTR g_Timer;
+HWND g_Window;
 int g_Port;
 bool g_Running;
 bool g_Stepping;
+
+// A batch is served for this long at most, so that the UI thread's own
+// messages wait no longer than that.
+const DWORD kBatchMs = 15;
+const UINT_PTR kYieldTimer = 1;
+
+void CALLBACK YieldOver(HWND window, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(window, id);
+    SocketNotices_Done();
+}
+
+LRESULT CALLBACK BatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kBatchMessage)
+        return DefWindowProcA(window, message, wParam, lParam);
+    std::vector<CSocketNotice> notices;
+    SocketNotices_Take(&notices);
+    // As with the timer: never a step inside a step; a notice missed here is
+    // caught by the next timer step.
+    if (!g_Stepping && g_Running) {
+        g_Stepping = true;
+        const DWORD start = GetTickCount();
+        size_t served = 0;
+        while (served < notices.size() && GetTickCount() - start <= kBatchMs) {
+            httpd_socket(notices[served].Socket, notices[served].Events);
+            ++served;
+        }
+        notices.erase(notices.begin(), notices.begin() + static_cast<std::ptrdiff_t>(served));
+        SocketNotices_PutBack(notices);
+        g_Stepping = false;
+    }
+    // Batches are posted messages and come before input, paint and timers:
+    // when any of those wait, the next batch waits for a timer, which comes
+    // only after them.
+    if (HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_TIMER)) && SetTimer(window, kYieldTimer, 1, YieldOver))
+        return 0;
+    SocketNotices_Done();
+    return 0;
+}
+
+HWND MakeBatchWindow()
+{
+    static bool registered = false;
+    HINSTANCE instance = GetModuleHandleA(nullptr);
+    if (!registered) {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = BatchProc;
+        windowClass.hInstance = instance;
+        windowClass.lpszClassName = kWindowClass;
+        registered = RegisterClassA(&windowClass) != 0;
+    }
+    return CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+}
 
 std::vector<std::string> ConfigLines(const std::string& root)
 {
@@ -61,6 +122,10 @@ int HttpSvr_Start(int port, const char* rootFolder)
     }
     g_Running = true;
     StartTimer();
+    g_Window = MakeBatchWindow();
+    HWND notices = nullptr;
+    if (g_Window && SocketNotices_Start(g_Window, kBatchMessage, kSocketMessage, &notices))
+        httpd_notify(notices, kSocketMessage);
     if (!g_Timer) {
         g_LogFile.Printf("HttpSvr_Start: no timer\n");
         HttpSvr_Stop();
@@ -74,10 +139,14 @@ int HttpSvr_Stop(void)
 {
     if (g_Running)
         httpd_close();
+    SocketNotices_Stop();
     g_Running = false;
     if (g_Timer)
         KillTimer(nullptr, g_Timer);
     g_Timer = 0;
+    if (g_Window)
+        DestroyWindow(g_Window);
+    g_Window = nullptr;
     g_Port = 0;
     g_SharedFileSet.Clear();
     return 1;

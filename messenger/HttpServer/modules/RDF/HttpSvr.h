@@ -1,5 +1,6 @@
 // The peer web server: the HttpCore server with the program's two modules,
-// stepped by a 100 ms thread timer on the user-interface thread.
+// stepped on the user-interface thread whenever a socket is ready, and by a
+// short thread timer besides.
 #pragma once
 
 #include "HttpCore.h"

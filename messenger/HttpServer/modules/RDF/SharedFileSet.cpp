@@ -1,5 +1,7 @@
 #include "SharedFileSet.h"
 
+#include "HttpCore.h"
+
 #include "PeerRecords.h"
 
 #include <strings.h>
@@ -8,8 +10,11 @@ CSharedFileSet g_SharedFileSet;
 
 void CSharedFileSet::Add(const char* path, const char* id)
 {
-    if (path && *path && id && *id)
-        m_Entries.push_back({path, id});
+    if (!path || !*path || !id || !*id)
+        return;
+    m_Entries.push_back({path, id});
+    // A buddy fetches it soon: its Content-MD5 is best made now, aside.
+    httpd_prepare_digest(path);
 }
 
 int CSharedFileSet::Contains(const char* path, const char* id) const

@@ -77,6 +77,26 @@ TEST_F(PeerFileTest, RangeResumeCompletesTheFile)
         << "the resumed bytes make up the file the digest names";
 }
 
+TEST_F(PeerFileTest, FileChangedAfterItsOfferGetsAFreshDigest)
+{
+    // Digested when offered, or at the first fetch at the latest.
+    ASSERT_EQ(Md5Base64(m_Bytes), Fetch(m_Path).Header("Content-MD5"));
+    std::string changed = m_Bytes;
+    changed[1000] = static_cast<char>(changed[1000] + 1);
+    std::ofstream(m_Path, std::ios::binary) << changed;
+    // Same size: only the time of change tells the versions apart.
+    HANDLE file = CreateFileA(m_Path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    FILETIME later;
+    GetSystemTimeAsFileTime(&later);
+    later.dwHighDateTime += 1;
+    SetFileTime(file, nullptr, nullptr, &later);
+    CloseHandle(file);
+    CHttpResult r = Fetch(m_Path);
+    ASSERT_EQ(200, r.Status);
+    EXPECT_TRUE(r.Body == changed);
+    EXPECT_EQ(Md5Base64(changed), r.Header("Content-MD5")) << "digest of the file as it is now";
+}
+
 TEST_F(PeerFileTest, OnlyTheExactOfferedPathIsServed)
 {
     std::string folderName = Folder().substr(Folder().find_last_of('\\') + 1);

@@ -22,7 +22,7 @@ TEST_F(PeerRequestTest, RequestTable)
     struct Case {
         const char* name;
         const char* method;
-        const char* path;
+        std::string path;
         ContentType type;
         TokenKind token;
         int secure;
@@ -31,6 +31,7 @@ TEST_F(PeerRequestTest, RequestTable)
     } cases[] = {
         {"probe", "GET", "/Dummy", TYPE_PEER, TOKEN_FRESH, 1, "", 200},
         {"probe, old token", "GET", "/Dummy", TYPE_PEER, TOKEN_OLD, 1, "", 674},
+        {"probe with a NUL byte in its target", "GET", std::string("/Dummy\0junk", 11), TYPE_PEER, TOKEN_FRESH, 1, "", 400},
         {"probe, no token", "GET", "/Dummy", TYPE_PEER, TOKEN_ABSENT, 1, "", 674},
         {"probe, token for another user", "GET", "/Dummy", TYPE_PEER, TOKEN_OTHER_TARGET, 1, "", 674},
         {"probe, token of another sender", "GET", "/Dummy", TYPE_PEER, TOKEN_OTHER_SENDER, 1, "", 674},
