@@ -46,6 +46,8 @@ const CRoute kRoutes[] = {
     {"/Mail-bin/nimb_newmail.cgi", kGet, true, Svc_EmptyList},
     {"/MainBanner", kGet, true, Svc_EmptyList},
     {"/Log", kGet | kPost, true, Svc_EmptyList},
+    {"/Club", kPost, true, Svc_ClubMember},
+    {"/Icon", kGet, false, Svc_Icon},
 };
 
 int MethodBit(const std::string& method)

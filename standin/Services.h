@@ -41,6 +41,11 @@ void Svc_OfflineMessage(CStandinState*, const CServiceRequest&, CServiceReply*);
 // banners: an empty list.
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);
 
+// Club membership: "ADD" joins, "DELETE" leaves the club of "/Club?id=".
+void Svc_ClubMember(CStandinState*, const CServiceRequest&, CServiceReply*);
+// The icons that tree items name by URL: "/Icon?name=star" or "club".
+void Svc_Icon(CStandinState*, const CServiceRequest&, CServiceReply*);
+
 // Routes the request: 404 for an unknown path, 405 for a method the path
 // does not take, 401 when a path that needs a session has none.
 void Standin_Serve(CStandinState* state, CServiceRequest* request, CServiceReply* reply);

@@ -51,7 +51,7 @@ public:
     ~CContact() override;
 
     int Parse(RDF_Resource resource);
-    // Parse, push to the items, tell the address book.
+    // Parse, then push to the items.
     int Update(RDF_Resource resource);
     int UpdateItems();
     int RelabelItems();

@@ -24,6 +24,13 @@ HTREEITEM PaneLink_AddItem(CChannelPane* pane, HTREEITEM parent, RDF_Resource re
 // there is none.
 CChannelPane* PaneLink_GetBuddyListPane(void);
 HWND PaneLink_GetTree(CChannelPane* pane);
+// The option ShowOnlyOnlineMembers as the buddy-list pane keeps it.
+int PaneLink_ShowOnlyOnlineMembers(void);
+// The tree image list shared by every pane tree; a new list of the same
+// pictures over another background (the caller owns it); one picture.
+HIMAGELIST PaneLink_GetTreeImageList(void);
+HIMAGELIST PaneLink_CreateTreeImageList(COLORREF keyColor, COLORREF backgroundColor);
+HBITMAP PaneLink_GetTreeBitmap(int index);
 // Tree_ExpandAll of the buddy-list pane's module: mode 2 expands, 1
 // collapses every folder below parent.
 void Tree_ExpandAll(HWND tree, HTREEITEM parent, int mode);

@@ -59,8 +59,3 @@ CResourceAttachment* Contact_GetAttachment(RDF_Resource resource, int create);
 CTreeItemList* Contact_GetItemList(RDF_Resource resource, int create);
 // The attachment is made on demand.
 CResourceRecord* Contact_GetRecord(RDF_Resource resource);
-
-// Listens for the removal of "parent" arcs: the store drops a resource's
-// attachment then, and the attachment must neither dangle nor leave items
-// that still show the resource without their list. Called once at start.
-void Contact_WatchParentRemoval(void);

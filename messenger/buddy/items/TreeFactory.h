@@ -34,3 +34,8 @@ void Tree_DeleteItem(CTreeItem* item);
 
 // The refresh timer's tick, for the timer and for tests.
 void Tree_OnRefreshTimer(UINT_PTR timerId);
+
+// Destroys the items that wait outside the tree to be shown under parent
+// (buddies hidden while offline); a pane runs it for the top level (null)
+// before its tree goes. Items destroy those below themselves.
+void Tree_DestroyHiddenItems(HWND tree, HTREEITEM parent);

@@ -8,7 +8,8 @@
 #include "rdf.h"
 
 // Ids and names are space-separated lists; a null owner means the main
-// window.
+// window. The message, chat and file dialogs are not built yet: until they
+// are, these openers open nothing and return 0.
 int Tree_OpenMessageDialog(const char* ids, const char* names, HWND owner, RDF_Resource source);
 int Tree_OpenChatRequestDialog(const char* ids, const char* names, HWND owner);
 int Tree_OpenFileSendDialog(const char* ids, const char* names, HWND owner);
@@ -28,5 +29,5 @@ int Tree_EditDisplayName(const char* id, const char* name, HWND owner, RDF_Resou
 
 // 1 when the id is in the user's buddy list (any group).
 int Util_IsInBuddyList(const char* userId);
-// The buddy of that id below the folder (recursively), or null.
-RDF_Resource Util_FindBuddyInFolder(RDF_Resource folder, const char* userId);
+// 1 when a user of exactly that id is below the folder (recursively).
+int Util_FindBuddyInFolder(RDF_Resource folder, const char* userId);
