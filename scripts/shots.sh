@@ -34,6 +34,7 @@ shot frames_shot.exe /other "$(win "$out")"
 shot login_shot.exe "$(win "$out")"
 shot mainwnd_shot.exe "$(win "$out")"
 shot profile_shot.exe "$(win "$out")"
+shot buddylist_shot.exe "$(win "$out")"
 
 ls "$out"/*.png 2>/dev/null | sed 's/^/shots: /'
 exit "$failed"

@@ -39,7 +39,7 @@ const CRoute kRoutes[] = {
     {"/Message", kPost | kPut, true, Svc_RelayMessage},
     {"/SystemMessage", kPost | kPut, true, Svc_RelayMessage},
     {"/OfflineMessage", kPost | kPut, true, Svc_OfflineMessage},
-    {"/MyChannel", kGet, true, Svc_EmptyList},
+    {"/MyChannel", kGet, true, Svc_MyChannel},
     {"/CheckNotice", kGet | kPost, true, Svc_EmptyList},
     // The new-mail check at the mail server the session names (TM_SERVER,
     // this stand-in), and the main window's banner list.
