@@ -21,6 +21,7 @@
 #include "SkinBranding.h"
 #include "SkinLayout.h"
 #include "SkinMainWindow.h"
+#include "SkinAppIcon.h"
 #include "SkinRes.h"
 #include "SkinnedFrame.h"
 #include "StartUp.h"
@@ -125,7 +126,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
 
     HWND owner = CreateDialogParamA(resources, MAKEINTRESOURCEA(IDD_MAIN_OWNER), nullptr, Main_OwnerDlgProc, 0);
     Main_SetOwnerDialog(owner);
-    SetClassIcon(owner, GCLP_HICON, GetAppIcon());
+    SetClassIcon(owner, GCLP_HICON, Skin_GetAppIcon());
     char title[41];
     Skin_GetTitle(title, sizeof(title));
     Main_SetTitle(title);
@@ -137,6 +138,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
         Main_Shutdown();
         return 0;
     }
+    Main_RemoveLeftovers();
     // No instance runs: a skin package opened with the program starts it as
     // a plain start.
     if (StartsWith(command, "/SKIN "))
@@ -149,8 +151,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
     if (StartsWith(command, "/CHECKAUTH"))
         Main_CheckAuthCommand(command.c_str());
     Util_ApplyTransparency(mainWindow);
-    SetClassIcon(owner, GCLP_HICON, GetAppIcon());
-    SetClassIcon(mainWindow, GCLP_HICONSM, GetAppIconSM());
+    SetClassIcon(owner, GCLP_HICON, Skin_GetAppIcon());
+    SetClassIcon(mainWindow, GCLP_HICONSM, Skin_GetAppIconSM());
 
     g_LogFile.Printf("Open Login Dialog\n");
     if (!Login_ShowDialog(command.c_str())) {

@@ -150,7 +150,20 @@ struct CJpegWriteJob {
     jpeg_compress_struct Info;
     CJpegError Error;
     FILE* File;
+    unsigned char* Grey;
+    int Components;
 };
+
+// Integer weights over 1000, so the cut-off fraction is exact.
+unsigned char* MakeGreyRows(const unsigned char* rgb, size_t pixels)
+{
+    unsigned char* grey = static_cast<unsigned char*>(malloc(pixels));
+    if (grey == nullptr)
+        return nullptr;
+    for (size_t i = 0; i < pixels; ++i, rgb += 3)
+        grey[i] = static_cast<unsigned char>((299u * rgb[0] + 587u * rgb[1] + 114u * rgb[2]) / 1000u);
+    return grey;
+}
 
 } // namespace
 
@@ -191,18 +204,25 @@ unsigned char* ReadJpegToRgb(const char* path, int* width, int* height)
 }
 
 int WriteRgbToJpegFile(const char* path, const unsigned char* rgb, int width, int height,
-                       int quality)
+                       int colour, int quality)
 {
     if (rgb == nullptr || width <= 0 || height <= 0 || !JpegDimensionsAllowed(width, height))
         return 0;
     CJpegWriteJob job;
     memset(&job, 0, sizeof job);
+    job.Components = colour ? 3 : 1;
+    if (!colour) {
+        job.Grey = MakeGreyRows(rgb, static_cast<size_t>(width) * height);
+        if (job.Grey == nullptr)
+            return 0;
+    }
     if (setjmp(job.Error.Resume) != 0) {
         jpeg_destroy_compress(&job.Info);
         if (job.File != nullptr) {
             fclose(job.File);
             remove(path);
         }
+        free(job.Grey);
         return 0;
     }
     job.Info.err = AttachErrorManager(&job.Error);
@@ -210,25 +230,28 @@ int WriteRgbToJpegFile(const char* path, const unsigned char* rgb, int width, in
     job.File = fopen(path, "wb");
     if (job.File == nullptr) {
         jpeg_destroy_compress(&job.Info);
+        free(job.Grey);
         return 0;
     }
     jpeg_stdio_dest(&job.Info, job.File);
     job.Info.image_width = static_cast<JDIMENSION>(width);
     job.Info.image_height = static_cast<JDIMENSION>(height);
-    job.Info.input_components = 3;
-    job.Info.in_color_space = JCS_RGB;
+    job.Info.input_components = job.Components;
+    job.Info.in_color_space = job.Components == 3 ? JCS_RGB : JCS_GRAYSCALE;
     jpeg_set_defaults(&job.Info);
     jpeg_set_quality(&job.Info, quality, TRUE);
     jpeg_start_compress(&job.Info, TRUE);
-    size_t rowBytes = static_cast<size_t>(width) * 3;
+    const unsigned char* rows = job.Grey != nullptr ? job.Grey : rgb;
+    size_t rowBytes = static_cast<size_t>(width) * job.Components;
     while (job.Info.next_scanline < job.Info.image_height) {
         // libjpeg takes rows as non-const but only reads them.
-        JSAMPROW row = const_cast<JSAMPROW>(rgb + job.Info.next_scanline * rowBytes);
+        JSAMPROW row = const_cast<JSAMPROW>(rows + job.Info.next_scanline * rowBytes);
         jpeg_write_scanlines(&job.Info, &row, 1);
     }
     jpeg_finish_compress(&job.Info);
     bool closed = fclose(job.File) == 0;
     jpeg_destroy_compress(&job.Info);
+    free(job.Grey);
     if (!closed) {
         remove(path);
         return 0;

@@ -19,7 +19,9 @@ bool ReadJpegDimensions(const char* path, int* width, int* height);
 unsigned char* ReadJpegToRgb(const char* path, int* width, int* height);
 
 // 1 when the file was written; a failed write leaves no file behind.
+// Without the colour flag the file is greyscale, each pixel its luma
+// 0.299 R + 0.587 G + 0.114 B with the fraction cut off.
 int WriteRgbToJpegFile(const char* path, const unsigned char* rgb, int width, int height,
-                       int quality);
+                       int colour, int quality);
 
 #endif

@@ -98,7 +98,7 @@ extern "C" int JpegFileBitmapHandleToJpegFile(const char* path, HBITMAP bitmap)
         return 0;
     FlipRowsVertically(rgb, static_cast<size_t>(width) * 3, height);
     SwapRedBlue(rgb, width, height);
-    int written = WriteRgbToJpegFile(path, rgb, width, height, 75);
+    int written = WriteRgbToJpegFile(path, rgb, width, height, 1, 75);
     free(rgb);
     return written;
 }

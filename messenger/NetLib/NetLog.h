@@ -1,5 +1,5 @@
 // The request layer's log lines. They go to the program log's hook unless
-// another writer is installed; callers scrub secrets first (NetLogText.h).
+// another writer is installed; callers scrub secrets first (LogText.h).
 #pragma once
 
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "NetLayer.h"
 #include "NetLib.h"
 #include "NetLink.h"
-#include "NetLogText.h"
+#include "LogText.h"
 #include "NetStreamListener.h"
 #include "RequestContext.h"
 #include "ResString.h"
@@ -215,7 +215,7 @@ int CNetRequest::StartTransfer(const std::string& headers)
     nsString address(m_Url.c_str());
     if (NS_FAILED(NS_NewURL(&url, address)) || !url)
         return Fail();
-    const std::string shownUrl = NetLog_ScrubUrl(m_Url.c_str());
+    const std::string shownUrl = Log_ScrubUrl(m_Url.c_str());
     NetLog_Rule('=');
     NetLog_Printf(">> <%d-th Request> %s (remained=%d)\n", NetLayer_GetTotal(), shownUrl.c_str(),
                   NetLib_GetOutstandingCount());
@@ -259,11 +259,11 @@ int CNetRequest::StartTransfer(const std::string& headers)
     url->Release();
     NetLog_Printf("          Method=%d\n", m_Method);
     NetLog_Rule('-');
-    NetLog_Printf("<Header>\n%s\n", NetLog_ScrubHeaders(headers.c_str()).c_str());
+    NetLog_Printf("<Header>\n%s\n", Log_ScrubHeaders(headers.c_str()).c_str());
     NetLog_Rule('-');
     if (!m_PostBody.empty())
         NetLog_Printf("<Post> Size=%d\n%s\n", (int)m_PostBody.size(),
-                      NetLog_ScrubBody(m_PostBody.c_str(), m_PostBody.size()).c_str());
+                      Log_ScrubBody(m_PostBody.c_str(), m_PostBody.size()).c_str());
     NetLog_Printf("<Request OK> %s\n", shownUrl.c_str());
     NetLog_Rule('=');
 

@@ -4,7 +4,7 @@
 #include "NetLayer.h"
 #include "NetLib.h"
 #include "NetLink.h"
-#include "NetLogText.h"
+#include "LogText.h"
 #include "NetRequest.h"
 #include "ResString.h"
 
@@ -151,7 +151,7 @@ void CNetStreamListener::LogStop() const
     const DWORD elapsed = GetTickCount() - m_StartTick;
     const int remained = NetLib_GetOutstandingCount() - 1;
     NetLog_Rule('=');
-    NetLog_Printf("<Received> %s (remained=%d)%s\n", NetLog_ScrubUrl(m_Url.c_str()).c_str(), remained,
+    NetLog_Printf("<Received> %s (remained=%d)%s\n", Log_ScrubUrl(m_Url.c_str()).c_str(), remained,
                   std::string(20, '(').c_str());
     NetLog_Printf("<< %d:%02d:%03d elapsed. index=%d, total=%d, remained=%d\n", (int)(elapsed / 60000),
                   (int)(elapsed / 1000 % 60), (int)(elapsed % 1000), m_Number, NetLayer_GetTotal(), remained);
@@ -208,19 +208,19 @@ void CNetStreamListener::Complete(nsIURL* url, nsresult status, bool* resend)
         return;
     }
     NetLog_Printf("          Method=%d, Result=%d Content-Type=%s\n", request->GetMethod(), httpStatus,
-                  NetLog_ScrubBody(m_ContentType.c_str(), m_ContentType.size()).c_str());
+                  Log_ScrubBody(m_ContentType.c_str(), m_ContentType.size()).c_str());
     if (request->IsStreaming()) {
         request->OnComplete(ok, "", nullptr, m_Streamed);
     } else {
         if (!m_Body.empty()) {
             NetLog_Printf("<Body> Size=%d\n", (int)m_Body.size());
             NetLog_Rule('-');
-            NetLog_Printf("%s\n", NetLog_ScrubBody(m_Body.c_str(), m_Body.size()).c_str());
+            NetLog_Printf("%s\n", Log_ScrubBody(m_Body.c_str(), m_Body.size()).c_str());
             NetLog_Rule('-');
         }
         request->OnComplete(ok, m_ContentType.c_str(), m_Body.c_str(), m_Body.size());
     }
-    NetLog_Printf("<Received OK> %s\n", NetLog_ScrubUrl(m_Url.c_str()).c_str());
+    NetLog_Printf("<Received OK> %s\n", Log_ScrubUrl(m_Url.c_str()).c_str());
     NetLog_Rule('=');
 }
 

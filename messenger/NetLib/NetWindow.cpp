@@ -2,7 +2,7 @@
 #include "NetLayer.h"
 #include "NetLib.h"
 #include "NetLink.h"
-#include "NetLogText.h"
+#include "LogText.h"
 #include "NetRequest.h"
 #include "NetStreamListener.h"
 #include "PointerArray.h"
@@ -100,7 +100,7 @@ void NetLib_DumpRequests(void)
     int index = 0;
     for (PointerListNode* node = g_Outstanding ? g_Outstanding->Next : nullptr; node; node = node->Next) {
         const CNetRequest* request = static_cast<const CNetRequest*>(node->Data);
-        NetLog_Printf("\t%3d-th : %s\n", index++, NetLog_ScrubUrl(request->GetUrl()).c_str());
+        NetLog_Printf("\t%3d-th : %s\n", index++, Log_ScrubUrl(request->GetUrl()).c_str());
     }
     NetLog_Rule('-');
 }

@@ -94,9 +94,9 @@ public:
 
 enum { TEXT_LINE_HEIGHT = 19, TEXT_MARGIN_X = 5, TEXT_MARGIN_Y = 4 };
 
-// Where a text of the given lines rests: centred in the text area, but not
-// above its top.
-int Text_RestingTop(int areaTop, int areaHeight, int lines);
+// Where a text of the given lines rests: from the text area's top, centred
+// by the window's client height, but not above the area's top plus 4.
+int Text_RestingTop(int areaTop, int clientHeight, int lines);
 
 // Null when the name does not end in "gif" or the picture cannot be read.
 CAniImage* Gif_CreateFromFile(HWND window, const char* path, COLORREF backColor, HPALETTE palette);

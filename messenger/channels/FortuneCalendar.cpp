@@ -7,6 +7,9 @@ const int kFirstValidYear = 1900;
 const int kLastValidYear = 2049;
 // Solar day number 1 is 1881-01-30, the 30th day of the first table year.
 const int kSolarOffset = 29;
+// Lunar 1899-12-01 is solar 1900-01-01: the lunar dates of the first valid
+// solar month still convert back.
+const Fortune_DateStruct kFirstConvertibleLunar = {1899, 12, 1, 0};
 
 const unsigned char* Fortune_YearRow(int lunarYear)
 {
@@ -65,6 +68,27 @@ int Fortune_BranchElement(int branch)
     return kElements[branch];
 }
 
+// A date that names a day at all: month 1-12, day 1 to the month's length
+// (30 for a lunar month whose year is not in the table).
+bool Fortune_IsWellFormed(const Fortune_DateStruct& date, int lunar)
+{
+    if (date.Year <= 0 || date.Month < 1 || date.Month > 12 || date.Day < 1)
+        return false;
+    if (!lunar)
+        return date.Day <= Fortune_SolarMonthDays(date.Year, date.Month);
+    if (date.Day > 30)
+        return false;
+    const unsigned char* row = Fortune_YearRow(date.Year);
+    if (date.Day < 30 || row == nullptr)
+        return true;
+    return Fortune_LunarMonthDays(row[Fortune_MonthIndex(date.Year, date.Month, date.Leap) - 1]) == 30;
+}
+
+long Fortune_KeyOf(const Fortune_DateStruct& date)
+{
+    return Fortune_DateKey(date.Year, date.Month, date.Day);
+}
+
 // Pillars and element counts of a valid lunar date; false for an hour
 // outside the day (it has no branch).
 bool Fortune_ComputePillars(const Fortune_DateStruct& lunar, int hour, int pillars[4],
@@ -73,6 +97,8 @@ bool Fortune_ComputePillars(const Fortune_DateStruct& lunar, int hour, int pilla
     pillars[0] = Fortune_YearPillar(lunar.Year);
     pillars[1] = Fortune_MonthPillar(lunar.Year, lunar.Month);
     pillars[2] = Fortune_DayPillar(&lunar);
+    if (pillars[2] == FORTUNE_NO_PILLAR)
+        return false;
     pillars[3] = Fortune_HourPillar(hour, pillars[2] / 100);
     if (pillars[3] == FORTUNE_NO_PILLAR)
         return false;
@@ -161,6 +187,8 @@ int Fortune_IsValidDate(const Fortune_DateStruct* date, int lunar)
 
 uint16_t Fortune_SolarDayNumber(const Fortune_DateStruct* solar)
 {
+    if (solar == nullptr || !Fortune_IsWellFormed(*solar, 0) || !Fortune_IsInTableRange(solar, 0))
+        return 0;
     int days = 0;
     for (int y = FORTUNE_FIRST_YEAR; y < solar->Year; ++y)
         days += Fortune_YearDays(y);
@@ -171,6 +199,8 @@ uint16_t Fortune_SolarDayNumber(const Fortune_DateStruct* solar)
 
 uint16_t Fortune_LunarDayNumber(const Fortune_DateStruct* lunar)
 {
+    if (lunar == nullptr || !Fortune_IsWellFormed(*lunar, 1) || !Fortune_IsInTableRange(lunar, 1))
+        return 0;
     int days = 0;
     for (int y = FORTUNE_FIRST_YEAR; y < lunar->Year; ++y)
         days += Fortune_LunarYearDays(y);
@@ -183,9 +213,11 @@ uint16_t Fortune_LunarDayNumber(const Fortune_DateStruct* lunar)
 
 int Fortune_SolarToLunar(const Fortune_DateStruct* solar, Fortune_DateStruct* lunar)
 {
-    if (!Fortune_IsValidDate(solar, 0))
+    if (solar == nullptr || lunar == nullptr || !Fortune_IsWellFormed(*solar, 0))
         return 0;
-    if (!Fortune_IsInTableRange(solar, 0))
+    // A real day outside the years the readings cover is outside the table,
+    // not an invalid date.
+    if (!Fortune_IsValidDate(solar, 0))
         return -1;
     int n = Fortune_SolarDayNumber(solar);
     int before = 0;
@@ -211,9 +243,11 @@ int Fortune_SolarToLunar(const Fortune_DateStruct* solar, Fortune_DateStruct* lu
 
 int Fortune_LunarToSolar(const Fortune_DateStruct* lunar, Fortune_DateStruct* solar)
 {
-    if (!Fortune_IsValidDate(lunar, 1))
+    if (lunar == nullptr || solar == nullptr || !Fortune_IsWellFormed(*lunar, 1))
         return 0;
-    if (!Fortune_IsInTableRange(lunar, 1))
+    const bool firstSolarMonth = Fortune_KeyOf(*lunar) >= Fortune_KeyOf(kFirstConvertibleLunar)
+                                 && lunar->Year == kFirstConvertibleLunar.Year;
+    if (!firstSolarMonth && (!Fortune_IsValidDate(lunar, 1) || !Fortune_IsInTableRange(lunar, 1)))
         return -1;
     int n = Fortune_LunarDayNumber(lunar);
     int before = 0;
@@ -247,7 +281,8 @@ int Fortune_MonthPillar(int lunarYear, int lunarMonth)
 
 int Fortune_DayPillar(const Fortune_DateStruct* lunar)
 {
-    return Fortune_SexagenaryEntry(Fortune_LunarDayNumber(lunar));
+    const uint16_t day = Fortune_LunarDayNumber(lunar);
+    return day == 0 ? FORTUNE_NO_PILLAR : Fortune_SexagenaryEntry(day);
 }
 
 int Fortune_HourPillar(int hour, int dayStem)

@@ -39,15 +39,20 @@ int Fortune_LeapMonthOf(int lunarYear);
 int Fortune_IsInTableRange(const Fortune_DateStruct* date, int lunar);
 int Fortune_IsValidDate(const Fortune_DateStruct* date, int lunar);
 
+// 0 for a date that names no day of the table (or is null).
 uint16_t Fortune_SolarDayNumber(const Fortune_DateStruct* solar);
 uint16_t Fortune_LunarDayNumber(const Fortune_DateStruct* lunar);
 
-// 1 done, 0 invalid date (or a leap flag on an ordinary month), -1 outside the table.
+// 1 done; 0 for a date that names no day (or a leap flag on an ordinary
+// month); -1 for a real day outside the years covered: solar 1900-01-01 to
+// 2049-12-31, and the lunar dates from 1899-12-01 (solar 1900-01-01) up to
+// the end of lunar 2049.
 int Fortune_SolarToLunar(const Fortune_DateStruct* solar, Fortune_DateStruct* lunar);
 int Fortune_LunarToSolar(const Fortune_DateStruct* lunar, Fortune_DateStruct* solar);
 
 int Fortune_YearPillar(int lunarYear);
 int Fortune_MonthPillar(int lunarYear, int lunarMonth);
+// FORTUNE_NO_PILLAR for a date outside the table.
 int Fortune_DayPillar(const Fortune_DateStruct* lunar);
 // FORTUNE_NO_PILLAR for an hour outside 0 to 24.
 int Fortune_HourPillar(int hour, int dayStem);

@@ -66,9 +66,9 @@ std::vector<CTextFrame> Text_FrameTops(int clientHeight, int rest, int areaTop, 
 
 } // namespace
 
-int Text_RestingTop(int areaTop, int areaHeight, int lines)
+int Text_RestingTop(int areaTop, int clientHeight, int lines)
 {
-    int top = areaTop + (areaHeight - lines * TEXT_LINE_HEIGHT + 7) / 2;
+    int top = areaTop + (clientHeight - lines * TEXT_LINE_HEIGHT + 7) / 2;
     return top < areaTop + TEXT_MARGIN_Y ? areaTop + TEXT_MARGIN_Y : top;
 }
 
@@ -93,7 +93,7 @@ int CTextImage::Render(HWND window, const char* text, HPALETTE palette, COLORREF
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     std::vector<std::string> lines = Text_BreakLines(dc, text, area.right - area.left);
     const int textHeight = static_cast<int>(lines.size()) * TEXT_LINE_HEIGHT;
-    const int rest = Text_RestingTop(area.top, area.bottom - area.top, static_cast<int>(lines.size()));
+    const int rest = Text_RestingTop(area.top, m_Height, static_cast<int>(lines.size()));
     std::vector<CTextFrame> tops = Text_FrameTops(m_Height, rest, area.top, textHeight, durationMs);
 
     HBITMAP strip = CreateCompatibleBitmap(windowDc, m_Width, m_Height * static_cast<int>(tops.size()));

@@ -7,6 +7,8 @@
 
 namespace {
 
+const char kReplacePrefix[] = "~qt";
+
 std::string FolderOf(const char* path)
 {
     const std::string text = path;
@@ -52,7 +54,7 @@ int Util_ReplaceFile(const char* path, FILEWRITEPROC write, void* context, int s
     if (!path || !*path || !write)
         return 0;
     char temp[MAX_PATH];
-    if (!GetTempFileNameA(FolderOf(path).c_str(), "~qt", 0, temp))
+    if (!GetTempFileNameA(FolderOf(path).c_str(), kReplacePrefix, 0, temp))
         return 0;
     bool ok = true;
     if (startFromOld && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
@@ -62,6 +64,24 @@ int Util_ReplaceFile(const char* path, FILEWRITEPROC write, void* context, int s
     if (!ok)
         DeleteFileA(temp);
     return ok ? 1 : 0;
+}
+
+int Util_RemoveReplaceLeftovers(const char* folder)
+{
+    if (!folder || !*folder)
+        return 0;
+    const std::string base = std::string(folder) + "\\";
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((base + kReplacePrefix + "*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    int removed = 0;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            removed += DeleteFileA((base + found.cFileName).c_str()) ? 1 : 0;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return removed;
 }
 
 int Util_WriteFileAtomic(const char* path, const void* data, size_t length)

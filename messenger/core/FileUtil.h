@@ -15,6 +15,10 @@ typedef int (*FILEWRITEPROC)(const char* path, void* context);
 // temporary file is then removed and the old file untouched).
 int Util_ReplaceFile(const char* path, FILEWRITEPROC write, void* context, int startFromOld);
 
+// Deletes the temporary files "~qt*.tmp" of replaces in the folder, which a
+// process ended during a replace leaves behind; returns how many went.
+int Util_RemoveReplaceLeftovers(const char* folder);
+
 // Util_ReplaceFile with the given bytes.
 int Util_WriteFileAtomic(const char* path, const void* data, size_t length);
 

@@ -95,6 +95,12 @@ int Util_CopyText(char* destination, size_t size, const char* text)
     return 1;
 }
 
+int Util_CopyTextNoCheck(char* destination, size_t size, const char* text)
+{
+    Util_CopyText(destination, size, text ? text : "");
+    return 1;
+}
+
 const char* Util_IntToText(int value)
 {
     static char text[16];

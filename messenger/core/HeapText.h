@@ -29,6 +29,9 @@ char* Util_StripSpacesDup(const char* text);
 // Copies the text into `size` bytes, cut when longer; 0 without copying
 // when a pointer is null or size is 0.
 int Util_CopyText(char* destination, size_t size, const char* text);
+// For callers that need no result to check: a null text copies as "", and
+// the copy is cut to `size` bytes like Util_CopyText's. Always 1.
+int Util_CopyTextNoCheck(char* destination, size_t size, const char* text);
 
 // The number in decimal, in one buffer valid until the next call.
 const char* Util_IntToText(int value);

@@ -11,10 +11,13 @@
 #include <psapi.h>
 
 #include <cstdarg>
+#include <string>
 
 CLogFile g_LogFile;
 
 namespace {
+
+const int kDefaultMaxKb = 4096;
 
 typedef BOOL(WINAPI* GETMEMORYINFOPROC)(HANDLE, PPROCESS_MEMORY_COUNTERS, DWORD);
 typedef void (*NETLOGSETPROC)(void (*)(const char*));
@@ -51,7 +54,7 @@ void HookNetLib(void)
 
 }  // namespace
 
-CLogFile::CLogFile() : m_File(nullptr)
+CLogFile::CLogFile() : m_File(nullptr), m_MaxBytes(0)
 {
     m_Path[0] = '\0';
 }
@@ -74,6 +77,8 @@ void CLogFile::Open(const char* path)
     m_Path[0] = '\0';
     if (!Util_ReadDefaultInt("Log", 0))
         return;
+    const int maxKb = Util_ReadDefaultInt("LogMaxKB", kDefaultMaxKb);
+    m_MaxBytes = (maxKb > 0 ? maxKb : kDefaultMaxKb) * 1024L;
     if (path) {
         snprintf(m_Path, sizeof(m_Path), "%s", path);
         m_File = fopen(m_Path, "a");
@@ -100,7 +105,19 @@ int CLogFile::Printf(const char* format, ...)
     vfprintf(m_File, format, args);
     va_end(args);
     fflush(m_File);
+    RotateWhenFull();
     return 1;
+}
+
+// Peers and servers decide how much is logged; the disk must not fill up.
+void CLogFile::RotateWhenFull()
+{
+    if (ftell(m_File) < m_MaxBytes)
+        return;
+    fclose(m_File);
+    const std::string old = std::string(m_Path) + ".old";
+    MoveFileExA(m_Path, old.c_str(), MOVEFILE_REPLACE_EXISTING);
+    m_File = fopen(m_Path, "w");
 }
 
 int Util_OpenRunLog(void)

@@ -1,6 +1,8 @@
 // The program log. It is written only when the program ini's [Default] Log
 // is set; the HTTP client library, SkinRes and the modules without a window
-// write through Util_LogHook. No caller passes secrets to it.
+// write through Util_LogHook. No caller passes secrets to it. It never grows
+// past [Default] LogMaxKB (default 4096): a full log moves to "<path>.old",
+// replacing the one before, and a new one begins.
 #pragma once
 
 #include <cstdio>
@@ -23,8 +25,11 @@ public:
     const char* GetPath() const { return m_Path; }
 
 private:
+    void RotateWhenFull();
+
     char m_Path[260];
     FILE* m_File;
+    long m_MaxBytes;
 };
 
 // The one log of the program.

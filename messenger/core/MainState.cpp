@@ -18,6 +18,7 @@ char g_Title[41];
 char* g_PendingLink;
 char* g_PostedLink;
 char* g_ServerNotice;
+char* g_StatusText;
 
 void ReplaceText(char** slot, const char* text)
 {
@@ -75,4 +76,13 @@ int Main_PostPendingLink(HWND window)
 }
 
 void Main_SetServerNotice(const char* text) { ReplaceText(&g_ServerNotice, text); }
+
+void Main_SetStatusText(const char* text)
+{
+    ReplaceText(&g_StatusText, text && *text ? text : nullptr);
+    if (g_MainWindow)
+        InvalidateRect(g_MainWindow, nullptr, TRUE);
+}
+
+const char* Main_GetStatusText(void) { return g_StatusText ? g_StatusText : ""; }
 char* Main_TakeServerNotice(void) { return TakeText(&g_ServerNotice); }

@@ -41,6 +41,11 @@ void Main_SetPendingLink(const char* command);
 // ends, so the message never owns it.
 int Main_PostPendingLink(HWND window);
 
+// The main window's status text, shown in the buddy-list area while no
+// list is there (the after-login fetch); "" when none. Repaints the window.
+void Main_SetStatusText(const char* text);
+const char* Main_GetStatusText(void);
+
 // A notice the server sent when it told this client to leave; shown at
 // shut-down, which then starts the program again.
 void Main_SetServerNotice(const char* text);

@@ -99,17 +99,23 @@ const char* Util_LastPathPart(const char* text)
     return slash && slash[1] ? slash + 1 : text;
 }
 
+char* Util_DupIdPath(const char* text)
+{
+    if (!text)
+        return nullptr;
+    const size_t length = strlen(text);
+    char* copy = static_cast<char*>(calloc(length * 5 + 1, 1));
+    if (copy)
+        memcpy(copy, text, length);
+    return copy;
+}
+
 char* Util_GetUserIdCopy(const char* url)
 {
     if (!url)
         return nullptr;
     char* id = Util_GetUserIdFromUrl(url);
-    if (!id)
-        return nullptr;
-    const size_t length = strlen(id);
-    char* copy = static_cast<char*>(calloc(length * 5 + 1, 1));
-    if (copy)
-        memcpy(copy, id, length);
+    char* copy = Util_DupIdPath(id);
     free(id);
     return copy;
 }

@@ -25,6 +25,10 @@ int Util_NormalizeBuddyUrl(char* destination, size_t size, const char* url);
 // nothing follows it.
 const char* Util_LastPathPart(const char* text);
 
+// New text: a copy of the text (prefix and last path part) in a zeroed
+// block five times its length plus one; null for null or no memory.
+char* Util_DupIdPath(const char* text);
+
 // New text: the user id of Util_GetUserIdFromUrl in a zeroed block five
 // times its length plus one, where callers may extend it; null for null.
 char* Util_GetUserIdCopy(const char* url);

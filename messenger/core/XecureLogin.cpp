@@ -17,7 +17,7 @@ const char kErrorCaption[] = "XecureWeb Error_Message";
 const char kLogRule[] = "======================================\n";
 const size_t kGatewaySize = 100;
 // The partner's gateway when config.ini names none.
-const char kDefaultGateway[] = "xecure.rezuver.co.kr:443:7443";
+const char kDefaultGateway[] = "xecure.rezuver.example:443:7443";
 
 IXecureWeb* g_Xecure;
 bool g_ComStarted;

@@ -3,6 +3,7 @@
 #include "rdflib.h"
 
 #include "LogSink.h"
+#include "LogText.h"
 
 #include <string.h>
 
@@ -34,7 +35,7 @@ bool Acceptable(const char* baseUrl, bool xml, const char* text, size_t length, 
     ptrdiff_t read = Parse(ctx, xml, text, length);
     RDF_FreeParseContext(ctx);
     if (read < 0)
-        LogSink_Printf("RDF_MakeResource refuses [%s]: %d\n", baseUrl, static_cast<int>(read));
+        LogSink_Printf("RDF_MakeResource refuses [%s]: %d\n", Log_ScrubUrl(baseUrl).c_str(), static_cast<int>(read));
     return read >= 0;
 }
 
@@ -42,7 +43,7 @@ RDF_Resource MakeResource(const char* baseUrl, const char* text, ptrdiff_t lengt
 {
     if (!baseUrl || !*baseUrl || !text || !*text || length <= 0)
         return nullptr;
-    LogSink_Printf("RDF_MakeResource starts [%s]\n", baseUrl);
+    LogSink_Printf("RDF_MakeResource starts [%s]\n", Log_ScrubUrl(baseUrl).c_str());
     size_t size = strnlen(text, static_cast<size_t>(length));
     if (startsWith("<&e", text)) {
         std::string plain(size + 1, '\0');

@@ -2,7 +2,7 @@
 
 #include "SkinItems.h"
 
-#include "SkinRes.h"
+#include "SkinAppIcon.h"
 #include "WindowLook.h"
 
 namespace {
@@ -138,7 +138,7 @@ int Look_PaintNonClient(HWND window, const SkinWindow* skin, int state)
     Look_PaintSkinItemsIn(window, memory, skin->Items, skin->Count, &all, state);
     DrawCaptionText(window, memory, skin, state);
     if (skin->DrawCapIcon)
-        DrawTitleBarIcon(memory);
+        Skin_DrawTitleBarIcon(memory);
 
     BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
     SelectObject(memory, oldPicture);

@@ -74,6 +74,13 @@ std::string Title(void)
 
 } // namespace
 
+size_t Skin_GetProductName(char* buffer, size_t size)
+{
+    char title[kInfTextSize] = "";
+    Skin_GetTitle(title, sizeof(title));
+    return Skin_CopyTextOut(buffer, size, title);
+}
+
 size_t Skin_GetLanguage(char* buffer, size_t size)
 {
     return ReadInfText("Language", buffer, size);

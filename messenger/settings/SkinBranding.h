@@ -10,6 +10,8 @@
 #include <cstddef>
 
 // resource.inf [Default]; values of at most 40 characters.
+// The product title ("Title", else text 375), as Skin_GetTitle reads it.
+size_t Skin_GetProductName(char* buffer, size_t size);
 size_t Skin_GetLanguage(char* buffer, size_t size);
 int Skin_GetMyMemo(void);
 // Read only when a skin folder is set; "" otherwise.

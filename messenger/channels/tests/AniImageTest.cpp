@@ -166,8 +166,13 @@ CInk FindInk(const std::vector<uint32_t>& pixels, int width, int height, int fra
 
 TEST(TextImage, RestingPosition)
 {
-    EXPECT_EQ(8, Text_RestingTop(4, 52, 3)) << "three lines in a 60-pixel window";
-    EXPECT_EQ(24, Text_RestingTop(4, 52, 1));
+    // The text area starts 4 pixels down; the window's height centres.
+    const struct {
+        int clientHeight, lines, top;
+    } cases[] = {{60, 1, 28}, {60, 3, 9}, {60, 4, 8}, {40, 1, 18}, {19, 1, 8}, {100, 2, 38}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.top, Text_RestingTop(4, c.clientHeight, c.lines))
+            << c.lines << " lines in a window " << c.clientHeight << " pixels high";
 }
 
 TEST_F(AniImageTest, TextRisesThroughTheWindow)
@@ -205,8 +210,13 @@ TEST_F(AniImageTest, TextRisesThroughTheWindow)
         ASSERT_GE(atRest.Right, 0) << c.text << ": nothing drawn at rest";
         EXPECT_GE(atRest.Top, TEXT_MARGIN_Y * 2) << c.text;
         EXPECT_LE(atRest.Right, c.width - 1) << c.text;
-        if (c.centred)
+        if (c.centred) {
             EXPECT_NEAR(c.width, atRest.Left + atRest.Right, 3) << c.text;
+            // One line rests where the window's height puts it.
+            const int restTop = Text_RestingTop(TEXT_MARGIN_Y, c.height, 1);
+            EXPECT_GE(atRest.Top, restTop) << c.text;
+            EXPECT_LT(atRest.Bottom, restTop + TEXT_LINE_HEIGHT) << c.text;
+        }
         else
             EXPECT_NEAR(TEXT_MARGIN_X, atRest.Left, 1) << c.text;
         EXPECT_TRUE(last.Right < 0 || last.Bottom < TEXT_MARGIN_Y) << c.text << ": the text left at the top";

@@ -39,7 +39,8 @@ Fortune_DateStruct NextSolarDay(Fortune_DateStruct d)
 
 TEST(FortuneCalendar, RoundTripEveryDay)
 {
-    Fortune_DateStruct solar = Date(1900, 1, 31);
+    // From the first day the readings take, whose lunar date lies in 1899.
+    Fortune_DateStruct solar = Date(1900, 1, 1);
     Fortune_DateStruct previous = Date(0, 0, 0);
     int days = 0;
     for (; solar.Year < 2050; solar = NextSolarDay(solar), ++days) {
@@ -57,7 +58,7 @@ TEST(FortuneCalendar, RoundTripEveryDay)
         }
         previous = lunar;
     }
-    EXPECT_EQ(54757, days);
+    EXPECT_EQ(54787, days);
 }
 
 struct KnownDate {
@@ -179,10 +180,44 @@ TEST(FortuneCalendar, ConversionFailures)
     EXPECT_EQ(0, Fortune_LunarToSolar(&lunar, &out)) << "leap flag on an ordinary month";
     lunar = Date(2000, 3, 30);
     EXPECT_EQ(0, Fortune_LunarToSolar(&lunar, &out)) << "day 30 of a 29-day month";
-    Fortune_DateStruct solar = Date(1899, 6, 1);
-    EXPECT_EQ(0, Fortune_SolarToLunar(&solar, &out));
-    solar = Date(2050, 6, 1);
-    EXPECT_EQ(0, Fortune_SolarToLunar(&solar, &out));
+    // Real days outside the years covered are outside the table; only a
+    // date that names no day is invalid.
+    const struct {
+        Fortune_DateStruct date;
+        int lunar;
+        int expected;
+    } cases[] = {
+        {Date(1899, 6, 1), 0, -1},  {Date(1881, 1, 15), 0, -1}, {Date(1881, 3, 1), 0, -1},
+        {Date(2050, 6, 1), 0, -1},  {Date(1850, 1, 1), 0, -1},  {Date(2100, 1, 1), 0, -1},
+        {Date(1899, 11, 29), 1, -1}, {Date(1881, 1, 1), 1, -1},  {Date(2050, 1, 1), 1, -1},
+        {Date(1850, 1, 1), 1, -1},  {Date(2100, 1, 1), 1, -1},  {Date(2000, 2, 30), 0, 0},
+        {Date(2000, 13, 1), 0, 0},  {Date(2000, 0, 1), 1, 0},   {Date(2000, 1, 31), 1, 0},
+        {Date(1850, 2, 30), 0, 0},  {Date(0, 1, 1), 0, 0},
+    };
+    for (const auto& c : cases) {
+        const int result = c.lunar ? Fortune_LunarToSolar(&c.date, &out) : Fortune_SolarToLunar(&c.date, &out);
+        EXPECT_EQ(c.expected, result) << (c.lunar ? "lunar " : "solar ") << Text(c.date);
+    }
+    EXPECT_EQ(0, Fortune_SolarToLunar(nullptr, &out));
+    EXPECT_EQ(0, Fortune_LunarToSolar(nullptr, &out));
+}
+
+// Dates of years the table does not hold have no day number and no pillar.
+TEST(FortuneCalendar, DayNumbersOutsideTheTable)
+{
+    for (const Fortune_DateStruct& d : {Date(1880, 5, 5), Date(2051, 1, 1), Date(1881, 1, 29), Date(-3, 1, 1),
+                                        Date(2000, 14, 1), Date(32000, 1, 1)}) {
+        EXPECT_EQ(0, Fortune_SolarDayNumber(&d)) << "solar " << Text(d);
+    }
+    for (const Fortune_DateStruct& d : {Date(1880, 5, 5), Date(2051, 1, 1), Date(2050, 11, 19), Date(-3, 1, 1),
+                                        Date(2000, 14, 1), Date(32000, 1, 1)}) {
+        EXPECT_EQ(0, Fortune_LunarDayNumber(&d)) << "lunar " << Text(d);
+        EXPECT_EQ(FORTUNE_NO_PILLAR, Fortune_DayPillar(&d)) << "lunar " << Text(d);
+    }
+    EXPECT_EQ(0, Fortune_LunarDayNumber(nullptr));
+    EXPECT_EQ(FORTUNE_NO_PILLAR, Fortune_DayPillar(nullptr));
+    Fortune_DateStruct first = Date(1881, 1, 1);
+    EXPECT_EQ(1, Fortune_LunarDayNumber(&first));
 }
 
 TEST(FortuneCalendar, Pillars)

@@ -4,6 +4,7 @@
 #include "LoginLook.h"
 
 #include "ResString.h"
+#include "SkinAppIcon.h"
 #include "SkinRes.h"
 #include "SkinnedFrame.h"
 
@@ -31,7 +32,7 @@ INT_PTR CALLBACK Login_CheckingDlgProc(HWND dialog, UINT message, WPARAM wParam,
         Util_ExpandWindowText(dialog);
         Util_ExpandWindowText(GetDlgItem(dialog, IDC_CHECKING_TEXT));
         Look_SkinDialog(dialog);
-        SendDlgItemMessageA(dialog, IDC_CHECKING_ICON, STM_SETICON, reinterpret_cast<WPARAM>(GetAppIcon()), 0);
+        SendDlgItemMessageA(dialog, IDC_CHECKING_ICON, STM_SETICON, reinterpret_cast<WPARAM>(Skin_GetAppIcon()), 0);
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {

@@ -49,11 +49,13 @@ void BeginSteps(void)
     g_BuddyListFailed = 0;
     if (RDF_Resource root = NamedResource(IDS_RES_BUDDYLIST, 0))
         RDF_RemoveChildren(root);
+    Main_SetStatusText(Util_GetResString(IDS_LOGIN_FETCHING, 1));
     Request(kServiceBuddyList, kLoginQuiet, kStepBuddyList);
 }
 
 void OnBuddyList(LPARAM reply)
 {
+    Main_SetStatusText(nullptr);
     if (!reply) {
         if (g_BuddyListFailed)
             return;

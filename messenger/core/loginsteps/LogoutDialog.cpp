@@ -12,7 +12,7 @@
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "Session.h"
-#include "SkinRes.h"
+#include "SkinAppIcon.h"
 #include "WindowLook.h"
 
 #include <cstdio>
@@ -73,7 +73,7 @@ void OnInit(HWND dialog, int mode)
     if (mode == kLogoutModeSessionEnd)
         ShowWindow(dialog, SW_SHOW);
     ShowProgress(dialog, 0);
-    SendDlgItemMessageA(dialog, IDC_LOGOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(GetAppIcon()), 0);
+    SendDlgItemMessageA(dialog, IDC_LOGOUT_ICON, STM_SETICON, reinterpret_cast<WPARAM>(Skin_GetAppIcon()), 0);
 }
 
 void UploadBuddyList(HWND dialog)

@@ -11,7 +11,10 @@
 #include "SkinItems.h"
 #include "SkinLayout.h"
 #include "SkinMainWindow.h"
-#include "SkinRes.h"
+#include "SkinAppIcon.h"
+
+#include "MainState.h"
+#include "WindowLook.h"
 
 namespace {
 
@@ -20,6 +23,8 @@ const COLORREF kHintColor = 0xC0C0C0;
 const COLORREF kMenuLineGrey = 0x808080;
 // Controls of the program's own kind draw themselves on WM_USER.
 const UINT kOwnControlType = 101;
+// The area of the buddy list and the channel panes.
+const int kChannelArea = 40368;
 
 struct CachedBackground {
     HBITMAP Bitmap;
@@ -169,6 +174,33 @@ LRESULT Main_OnCtlColor(HDC dc, HWND control)
     return reinterpret_cast<LRESULT>(GetStockObject(HOLLOW_BRUSH));
 }
 
+namespace {
+
+// The status text stands in the middle of the buddy-list area while that
+// area has nothing to show.
+void DrawStatusText(HWND window, HDC dc)
+{
+    const char* text = Main_GetStatusText();
+    if (!*text)
+        return;
+    const SkinWindow* skin = Main_GetMainSkin();
+    RECT client;
+    GetClientRect(window, &client);
+    for (int i = 0; i < skin->Count; ++i) {
+        RECT area;
+        if (skin->Items[i].CmdID != kChannelArea
+            || !Look_GetSkinItemRect(&skin->Items[i], 0, 0, client.right, client.bottom, &area))
+            continue;
+        CSelectScope font(dc, Util_GetGuiFont());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 0, 0));
+        DrawTextA(dc, text, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+        return;
+    }
+}
+
+} // namespace
+
 void Main_PaintWindow(HWND window)
 {
     PAINTSTRUCT paint;
@@ -186,7 +218,8 @@ void Main_PaintWindow(HWND window)
         FillRect(dc, &line, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     }
     if (Skin_GetDrawCapIcon())
-        DrawTitleBarIcon(dc);
+        Skin_DrawTitleBarIcon(dc);
+    DrawStatusText(window, dc);
     EndPaint(window, &paint);
 }
 

@@ -11,7 +11,7 @@
 #include "ProgramIni.h"
 #include "SkinLayout.h"
 #include "SkinMainWindow.h"
-#include "SkinRes.h"
+#include "SkinAppIcon.h"
 
 #include "loginsteps/LoginSteps.h"
 #include "presence/PresenceSync.h"
@@ -202,7 +202,7 @@ LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
 ATOM Main_RegisterClassEx(WNDCLASSEXA* windowClass)
 {
     windowClass->cbSize = sizeof(WNDCLASSEXA);
-    windowClass->hIconSm = GetAppIconSM();
+    windowClass->hIconSm = Skin_GetAppIconSM();
     return RegisterClassExA(windowClass);
 }
 
@@ -212,7 +212,7 @@ ATOM Main_RegisterMainClass(HINSTANCE instance)
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = Main_WndProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = GetAppIcon();
+    windowClass.hIcon = Skin_GetAppIcon();
     windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = "Quill";

@@ -3,6 +3,8 @@
 #include "StartUp.h"
 
 #include "BindV3.h"
+#include "CipherSettings.h"
+#include "FileUtil.h"
 #include "LogFile.h"
 #include "MainState.h"
 #include "MainWindow.h"
@@ -10,6 +12,7 @@
 #include "ProfileCodes.h"
 #include "ProgramFolders.h"
 #include "ResString.h"
+#include "SingleInstance.h"
 #include "StartupIds.h"
 #include "rdflib.h"
 
@@ -50,6 +53,9 @@ void ShowNoticeAndRelogin(char* notice)
 
 int Main_InitModules(void)
 {
+    // Before anything deciphers a value or checks a peer's token.
+    if (!Crypt_LoadKeySettings(Util_GetResourceInfPath()))
+        g_LogFile.Printf("Crypt settings of resource.inf refused; built-in key kept\n");
     WSADATA winsock;
     WSAStartup(MAKEWORD(1, 1), &winsock);
     g_LogFile.Printf("RDFLib_Initialize\n");
@@ -65,6 +71,16 @@ int Main_InitModules(void)
     InitCodeTables();
     Bind_LoadV3Engine();
     return 0;
+}
+
+void Main_RemoveLeftovers(void)
+{
+    if (Main_FindRunningInstance())
+        return;
+    const int removed = Util_RemoveReplaceLeftovers(Util_GetModuleFolder())
+                        + Util_RemoveReplaceLeftovers(Util_GetLogsFolder());
+    if (removed)
+        g_LogFile.Printf("Removed %d files of an unfinished replace\n", removed);
 }
 
 void Main_Shutdown(void)

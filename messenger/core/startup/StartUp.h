@@ -12,6 +12,9 @@
 int Main_InitModules(void);
 // 1 when the window is an enabled, writable edit or rich-edit control.
 int Main_IsEditableFocus(HWND window);
+// Removes what a run ended during a file replace left in the program and
+// logs folders, unless another instance runs (its replace may be under way).
+void Main_RemoveLeftovers(void);
 // Tear-down after the message loop (or after a cancelled login).
 void Main_Shutdown(void);
 // "/CHECKAUTH " command line of the login helper.

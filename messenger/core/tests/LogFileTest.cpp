@@ -110,6 +110,26 @@ TEST_F(LogFileTest, AddressGateStopsLinesOutsideOperatorNetworks)
     EXPECT_EQ(expected, text);
 }
 
+// However much is logged, the log and its one older part stay near the cap.
+TEST_F(LogFileTest, FullLogRotatesIntoOneOlderFile)
+{
+    CTempProgramFolder folder;
+    Test_WriteFile(folder.File("KeloMsgr.ini"), "[Default]\r\nLog=1\r\nLogMaxKB=2\r\n");
+    const std::string path = folder.File("run.log");
+    g_LogFile.Open(path.c_str());
+    const std::string filler(100, 'x');
+    for (int i = 0; i < 200; ++i)
+        ASSERT_EQ(1, g_LogFile.Printf("line %03d %s\n", i, filler.c_str())) << "line " << i;
+    g_LogFile.Close();
+    const std::string now = Test_ReadFile(path);
+    const std::string old = Test_ReadFile(path + ".old");
+    EXPECT_LE(now.size(), 2048u + 160u);
+    EXPECT_GE(old.size(), 2048u);
+    EXPECT_LE(old.size(), 2048u + 160u);
+    EXPECT_NE(std::string::npos, now.find("line 199 ")) << "the newest line is in the log";
+    EXPECT_EQ(std::string::npos, (now + old).find("line 000 ")) << "the oldest lines are gone";
+}
+
 TEST_F(LogFileTest, RunLogIsANewFileInTheTempFolder)
 {
     CTempProgramFolder folder;

@@ -199,11 +199,11 @@ TEST_F(ServiceMapTest, PerDomainUrls)
         {"user status", SvcUrl_GetUserStatusUrl, "lee@partner.net", "http://presence.partner.net/status"},
         {"user status ex", SvcUrl_GetUserStatusExUrl, "lee@partner.net", "http://buddy.home.net:8080/svc/StatusEx"},
         {"watcher list", SvcUrl_GetWatcherListUrl, "lee@partner.net", "http://cfg.home.net/WatcherList"},
-        {"numeric system message", SvcUrl_GetSystemMessageUrl, "12345678@QNET.co.kr",
-         "http://msg.qnet.co.kr:8080/Message"},
-        {"numeric user status", SvcUrl_GetUserStatusUrl, "12345678@qnet.co.kr",
-         "http://msg.qnet.co.kr:8080/UserAddress"},
-        {"numeric watcher list", SvcUrl_GetWatcherListUrl, "12345678@qnet.co.kr", "http://cfg.home.net/WatcherList"},
+        {"numeric system message", SvcUrl_GetSystemMessageUrl, "12345678@QNET.example",
+         "http://msg.qnet.example:8080/Message"},
+        {"numeric user status", SvcUrl_GetUserStatusUrl, "12345678@qnet.example",
+         "http://msg.qnet.example:8080/UserAddress"},
+        {"numeric watcher list", SvcUrl_GetWatcherListUrl, "12345678@qnet.example", "http://cfg.home.net/WatcherList"},
     };
     for (const Case& c : cases) {
         char buffer[kServiceUrlSize] = "stale";
@@ -229,7 +229,7 @@ TEST_F(ServiceMapTest, OwnDomainAndServiceUrls)
         {"http://evil.com?x=.home.net", 0, 0},
         {"http://evil.com#.home.net", 0, 0},
         {"http://www.home.net@evil.com/", 0, 0},
-        {"http://mail.quill.co.kr/inbox", 1, 0},
+        {"http://mail.quill.example/inbox", 1, 0},
         {"http://buddy.home.net:8080/svc/Login", 1, 1},
         {"http://CFG.home.net/CheckConfig", 1, 1},
         {"http://cfg.home.net.evil.com/", 0, 0},
@@ -248,7 +248,7 @@ TEST_F(ServiceMapTest, OwnDomainAndServiceUrls)
 
 TEST_F(PartnerServiceMapTest, PortalDomainsAreOwnOnlyInTheOwnEdition)
 {
-    EXPECT_EQ(0, SvcUrl_IsOwnDomainUrl("http://mail.quill.co.kr/inbox"));
+    EXPECT_EQ(0, SvcUrl_IsOwnDomainUrl("http://mail.quill.example/inbox"));
     EXPECT_EQ(1, SvcUrl_IsOwnDomainUrl("http://www.home.net/"));
 }
 
@@ -277,7 +277,7 @@ TEST_F(ServiceMapTest, UserIdsTakeTheConfiguredDomains)
         {"kim", "kim@home.net"},
         {"kim@partner", "kim@partner.home.net"},
         {"kim@partner.net", "kim@partner.net"},
-        {"12345678", "12345678@qnet.co.kr"},
+        {"12345678", "12345678@qnet.example"},
         {"123456789", "123456789@home.net"},
         {"1234567a", "1234567a@home.net"},
     };
@@ -310,14 +310,14 @@ TEST(UserIdForms, DomainsAreAppendedAndStripped)
         {"kim@mail.home.net", "home.net", "kim@mail"},
         {"kim@other.net", "home.net", "kim@other.net"},
         {"kim", "home.net", "kim"},
-        {"kim@quillmail.co.kr", "quill.co.kr", "kim"},
-        {"kim@mail.quill.co.kr", "quillmail.co.kr", "kim@mail.quill.co.kr"},
+        {"kim@quillmail.example", "quill.example", "kim"},
+        {"kim@mail.quill.example", "quillmail.example", "kim@mail.quill.example"},
         {"kim@home.net", "", "kim@home.net"},
     };
     for (const Case& c : cases) {
         char id[64];
         snprintf(id, sizeof(id), "%s", c.Id);
-        UserId_StripDomain(id, c.Home, "quill.co.kr", "quillmail.co.kr");
+        UserId_StripDomain(id, c.Home, "quill.example", "quillmail.example");
         EXPECT_STREQ(c.Stripped, id) << "stripping " << c.Home << " from " << c.Id;
     }
     char id[12] = "kim";

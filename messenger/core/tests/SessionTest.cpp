@@ -306,7 +306,7 @@ TEST_F(SessionObjectTest, FullIdFollowsTheLoginId)
     EXPECT_STREQ("kim@home.net", session.GetFullId());
     session.SetLoginId("lee");
     EXPECT_STREQ("lee@home.net", session.GetFullId()) << "a new login id drops the kept full id";
-    UseHomeDomain("QNET.co.kr");
+    UseHomeDomain("QNET.example");
     EXPECT_STREQ("lee", session.GetFullId()) << "ids of the number-login domain stay as typed";
 
     UseHomeDomain("home.net");

@@ -120,6 +120,10 @@ TEST(HeapText, StripAndCopyStayInsideTheirBuffers)
     EXPECT_EQ(1, Util_CopyText(buffer, sizeof(buffer), "much too long"));
     EXPECT_STREQ("much ", buffer);
     EXPECT_EQ(0, Util_CopyText(buffer, sizeof(buffer), nullptr));
+    EXPECT_EQ(1, Util_CopyTextNoCheck(buffer, sizeof(buffer), "also too long"));
+    EXPECT_STREQ("also ", buffer);
+    EXPECT_EQ(1, Util_CopyTextNoCheck(buffer, sizeof(buffer), nullptr));
+    EXPECT_STREQ("", buffer) << "a null text copies as the empty text";
     EXPECT_STREQ("-2147483648", Util_IntToText(-2147483647 - 1));
 }
 

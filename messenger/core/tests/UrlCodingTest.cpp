@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -204,6 +206,22 @@ TEST_F(UrlIdTest, BuddyUrlsAreCanonical)
     EXPECT_EQ(0, Util_NormalizeBuddyUrl(small, sizeof(small), "lee@home.net")) << "does not fit";
     EXPECT_STREQ("", small);
     EXPECT_EQ(0, Util_NormalizeBuddyUrl(small, sizeof(small), "a/b")) << "no id";
+}
+
+// Callers extend the copy in place up to five times its length.
+TEST(UrlId, DupIdPathLeavesRoomBehindTheCopy)
+{
+    for (const char* text : {"pmtp:///lee@home.net", "a/b/c", "x", ""}) {
+        char* copy = Util_DupIdPath(text);
+        ASSERT_NE(nullptr, copy) << text;
+        const size_t length = strlen(text);
+        EXPECT_STREQ(text, copy);
+        EXPECT_EQ(length * 5 + 1, _msize(copy)) << text;
+        for (size_t i = length; i < length * 5 + 1; ++i)
+            EXPECT_EQ(0, copy[i]) << text << " byte " << i;
+        free(copy);
+    }
+    EXPECT_EQ(nullptr, Util_DupIdPath(nullptr));
 }
 
 TEST(UrlId, LastPathPart)

@@ -1,6 +1,7 @@
 // The edition's texts from resource.inf and config.ini, with their defaults
 // in both kinds of edition.
 #include "SkinBranding.h"
+#include "SkinAppIcon.h"
 
 #include "LangResIds.h"
 #include "ProgramIni.h"
@@ -106,6 +107,49 @@ TEST_F(SkinBranding, ResourceInfDefaultsByEdition)
         EXPECT_STREQ("Quill", Skin_GetAppClassName()) << c.Name;
         EXPECT_STREQ("KeloUpd", Skin_GetUpgraderName()) << c.Name;
     }
+}
+
+int IconWidth(HICON icon)
+{
+    ICONINFO info = {};
+    if (!icon || !GetIconInfo(icon, &info))
+        return 0;
+    BITMAP bitmap = {};
+    GetObject(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
+TEST_F(SkinBranding, ProductNameAndApplicationIcons)
+{
+    {
+        CTempProgramFolder folder("[Default]\r\nTitle=TestQuill\r\n");
+        EXPECT_EQ("TestQuill", Read(Skin_GetProductName));
+    }
+    CTempProgramFolder folder;
+    EXPECT_EQ(Util_GetResString(IDS_PRODUCT_TITLE, 0), Read(Skin_GetProductName));
+    EXPECT_STRNE("", Util_GetResString(IDS_PRODUCT_TITLE, 0));
+    EXPECT_EQ(32, IconWidth(Skin_GetAppIcon()));
+    EXPECT_EQ(16, IconWidth(Skin_GetAppIconSM()));
+
+    // The title-bar icon lands in the caption's corner of a white canvas.
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP canvas = CreateCompatibleBitmap(screen, 40, 24);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ old = SelectObject(dc, canvas);
+    RECT all = {0, 0, 40, 24};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    EXPECT_EQ(1, Skin_DrawTitleBarIcon(dc));
+    int drawn = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 40; ++x)
+            drawn += GetPixel(dc, x, y) != RGB(255, 255, 255);
+    EXPECT_GT(drawn, 16) << "pixels of the title-bar icon";
+    SelectObject(dc, old);
+    DeleteObject(canvas);
+    DeleteDC(dc);
 }
 
 TEST_F(SkinBranding, TextsAreCutToTheirRoom)

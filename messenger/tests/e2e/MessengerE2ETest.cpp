@@ -116,8 +116,8 @@ class MessengerRunTest : public CStandinFixture {
         return main;
     }
 
-    // The end of the messenger's own log, for the message of a failure.
-    std::string ProgramLogEnd()
+    // The messenger's own log; "(no log)" when there is none.
+    std::string ProgramLog()
     {
         WIN32_FIND_DATAA found;
         HANDLE search = FindFirstFileA((m_Folder + "\\temp\\log*.tmp").c_str(), &found);
@@ -126,6 +126,12 @@ class MessengerRunTest : public CStandinFixture {
         FindClose(search);
         std::string text;
         Standin_ReadFile(m_Folder + "\\temp\\" + found.cFileName, &text);
+        return text;
+    }
+    // Its end, for the message of a failure.
+    std::string ProgramLogEnd()
+    {
+        const std::string text = ProgramLog();
         const size_t kTail = 6000;
         return text.size() > kTail ? text.substr(text.size() - kTail) : text;
     }
@@ -242,9 +248,16 @@ class MessengerRunTest : public CStandinFixture {
 
 TEST_F(MessengerRunTest, LogsInByItselfFetchesTheUsersDataInOrderAndLogsOut)
 {
+    // What an earlier run killed during a settings replace left behind.
+    const std::string leftover = m_Folder + "\\~qt1A2B.tmp";
+    FILE* file = fopen(leftover.c_str(), "wb");
+    ASSERT_NE(nullptr, file) << leftover;
+    fputs("[Default]\r\nhalf", file);
+    fclose(file);
     CMessengerInstance* messenger = nullptr;
     HWND main = StartLoggedIn(&messenger);
     ASSERT_NE(nullptr, main);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(leftover.c_str())) << "left at the start: " << leftover;
     // The skin's buttons: minimise and close, the four tabs, the search.
     for (int id : {40136, 40006, 40373, 40374, 40421, 40375, 40372}) {
         HWND control = GetDlgItem(main, id);
@@ -267,6 +280,13 @@ TEST_F(MessengerRunTest, LogsInByItselfFetchesTheUsersDataInOrderAndLogsOut)
                                   << ServedText();
     for (const std::string& line : lines)
         EXPECT_EQ(std::string::npos, line.find(" 40")) << "a request the stand-in could not serve: " << line;
+
+    // The authentication URL reached the log, its password masked.
+    const std::string log = ProgramLog();
+    EXPECT_NE(std::string::npos, log.find("pw=***")) << "the logged authentication URL";
+    const size_t leak = log.find("alice-pw");
+    EXPECT_EQ(std::string::npos, leak) << "the password in the log:\n"
+                                       << log.substr(leak > 200 ? leak - 200 : 0, 400);
 
     // Exit as the user chooses it: the command, then Yes in its question.
     const size_t before = ServedLines().size();

@@ -27,8 +27,9 @@ std::string Get(const std::string& uri, const std::string& extra = "")
     return "GET " + uri + " HTTP/1.1\r\nHost: peer\r\nContent-Type: test/x\r\n" + extra + "\r\n";
 }
 
-// A folder whose path is longer than the 80 bytes the original start
-// record allowed, with the files the tests fetch.
+// A folder with a blank in a path of more than 80 bytes: the start record
+// takes the server root as a text of any length the file system allows, not
+// in a fixed field. It holds the files the tests fetch.
 class HttpCoreTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -4,6 +4,7 @@
 #include "Base64.h"
 #include "HttpSvrLink.h"
 #include "LogFile.h"
+#include "LogText.h"
 #include "PeerMessage.h"
 #include "PeerRecords.h"
 #include "PrivacyFilter.h"
@@ -38,7 +39,7 @@ bool Present(const char* text)
 void LogRequest(const CPeerRequest& request)
 {
     g_LogFile.Printf("%s", kRuleEq);
-    g_LogFile.Printf("<PP Received> %s %s\n", request.Uri, kRowIn);
+    g_LogFile.Printf("<PP Received> %s %s\n", Log_ScrubUrl(request.Uri).c_str(), kRowIn);
     g_LogFile.Printf("          Method=%d\n", request.Method);
     static const char* const names[] = {"QPN", "ToQPN", "id", "Toid"};
     for (const char* name : names) {
@@ -62,7 +63,7 @@ void LogRequest(const CPeerRequest& request)
 
 void LogReply(const CPeerRequest& request, const CPeerReply& reply)
 {
-    g_LogFile.Printf("<PP Received OK> %s %s\n", request.Uri, kRowIn);
+    g_LogFile.Printf("<PP Received OK> %s %s\n", Log_ScrubUrl(request.Uri).c_str(), kRowIn);
     g_LogFile.Printf("%s", kRuleEq);
     if (reply.Kind == PEER_REPLY_NONE)
         return;
@@ -159,13 +160,14 @@ int HttpSvr_HandlePeerRequest(const CPeerRequest& request, CPeerReply* reply)
 {
     if (!request.Uri)
         return 0;
-    LogRequest(request);
+    // Whoever can reach the port can send; only a request that passed the
+    // check is written out in full.
     if (!CheckAccess(request, reply)) {
         reply->Kind = PEER_REPLY_DENIED;
-        g_LogFile.Printf("Authorization Failed.\n");
-        LogReply(request, *reply);
+        g_LogFile.Printf("Authorization Failed. %.64s\n", Log_ScrubUrl(request.Uri).c_str());
         return 1;
     }
+    LogRequest(request);
     const char* uri = request.Uri;
     if (request.Method == M_PUT) {
         if (strncasecmp(uri, "/Message", 8) == 0 && request.Body && request.BodyLength < kPeerBodyLimit)

@@ -6,6 +6,7 @@
 #include "LoginStepsDoubles.h"
 #include "LoginStepsIds.h"
 #include "MainMessages.h"
+#include "MainState.h"
 #include "MessageBoxAnswer.h"
 #include "ResString.h"
 #include "Session.h"
@@ -52,7 +53,10 @@ TEST_P(LoginChainTest, FetchesTheUsersDataOneRequestAtATime)
     RDF_Resource stale = RDF_GetResource(RDFLib_GetDB(), "pmtp:///stale@127.0.0.1", 1);
     RDF_AddChild(RDF_GetResource(RDFLib_GetDB(), Util_GetResString(IDS_RES_BUDDYLIST, 0), 1), stale);
 
-    PostMessageA(m_Window, WM_LOGINCOMMAND, LOGINSTEP_BEGIN, 0);
+    SendMessageA(m_Window, WM_LOGINCOMMAND, LOGINSTEP_BEGIN, 0);
+    EXPECT_STREQ(Util_GetResString(IDS_LOGIN_FETCHING, 1), Main_GetStatusText())
+        << c.Name << ": the user is told while the buddy list is fetched";
+    EXPECT_STRNE("", Util_GetResString(IDS_LOGIN_FETCHING, 1));
     ASSERT_TRUE(PumpUntil([&] { return Has(PostedIds(WM_LOGINCOMMAND), 40348); }, 15000))
         << c.Name << ": steps " << Join(PostedIds(WM_LOGINCOMMAND)) << "; served " << ServedText();
     ASSERT_TRUE(WaitRequestsDone());
@@ -61,6 +65,7 @@ TEST_P(LoginChainTest, FetchesTheUsersDataOneRequestAtATime)
     EXPECT_EQ(Join(c.Steps), Join(PostedIds(WM_LOGINCOMMAND))) << c.Name;
 
     EXPECT_EQ(1, g_Session.GetBuddyListReceived()) << c.Name;
+    EXPECT_STREQ("", Main_GetStatusText()) << c.Name << ": the list is there";
     RDF_Resource root = BuddyRoot();
     ASSERT_TRUE(root);
     EXPECT_FALSE(RDF_FindChild(root, stale)) << c.Name << ": the old list was not emptied";
@@ -118,6 +123,7 @@ TEST_F(LoginFailureTest, MissingBuddyListTellsTheUserOnceAndEndsTheRun)
     EXPECT_EQ(expected, Served()) << ServedText();
     EXPECT_EQ(std::vector<HWND>{window}, g_Doubles.TrayDeletes);
     EXPECT_EQ(0, g_Session.GetBuddyListReceived());
+    EXPECT_STREQ("", Main_GetStatusText()) << "no fetch runs any more";
     EXPECT_EQ(0, g_Doubles.AskAuth) << "helper requests are not offered without a buddy list";
     const std::vector<WPARAM> steps = PostedIds(WM_LOGINCOMMAND);
     EXPECT_FALSE(Has(steps, 40123)) << Join(steps);

@@ -2,6 +2,7 @@
 #include "MainWndFixture.h"
 
 #include "DrawingPalette.h"
+#include "MainState.h"
 #include "DrawingScope.h"
 #include "SkinColors.h"
 
@@ -92,6 +93,38 @@ TEST_F(BackgroundTest, TheCachesGoWithTheWindow)
     m_Main.Destroy();
     EXPECT_EQ(nullptr, Main_GetCachedBackground(0));
     EXPECT_EQ(nullptr, Main_GetCachedBackground(1));
+}
+
+// Pixels of a band across the middle of the buddy-list area that differ
+// from the background, as the shown window paints them.
+int InkInBuddyListArea(HWND window)
+{
+    UpdateWindow(window);
+    RECT client;
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    const COLORREF background = GetPixel(dc, kProbeX, 90);
+    const int middle = (68 + client.bottom - 115) / 2;
+    int ink = 0;
+    for (int y = middle - 12; y <= middle + 12; ++y)
+        for (int x = 21; x < client.right - 21; ++x)
+            ink += GetPixel(dc, x, y) != background;
+    ReleaseDC(window, dc);
+    return ink;
+}
+
+TEST_F(BackgroundTest, StatusTextShowsInTheEmptyBuddyListArea)
+{
+    HWND window = m_Main.Window();
+    ASSERT_EQ(window, Main_GetWindow());
+    ShowWindow(window, SW_SHOWNOACTIVATE);
+    EXPECT_EQ(0, InkInBuddyListArea(window));
+    Main_SetStatusText("Fetching the buddy list...");
+    EXPECT_GT(InkInBuddyListArea(window), 30) << "no text in the buddy-list area";
+    Main_SetStatusText(nullptr);
+    EXPECT_STREQ("", Main_GetStatusText());
+    EXPECT_EQ(0, InkInBuddyListArea(window)) << "the text stays after it was taken away";
+    ShowWindow(window, SW_HIDE);
 }
 
 } // namespace

@@ -156,10 +156,10 @@ TEST_F(PoolTest, CollectedIdForms)
     } cases[] = {
         {"pmtp:///kim@a.net", 1, "kim@a.net "},
         {"pmtp:///lee", 0, "lee@home.net "},
-        {"pmtp:///12345678@qnet.co.kr", 1, "12345678 "},
-        {"pmtp:///12345678@qnet.co.kr", 0, "12345678@qnet.co.kr "},
-        {"pmtp:///12345678@QNET.co.kr", 1, "12345678 "},
-        {"pmtp:///park@qnet.co.kr.evil", 1, "park@qnet.co.kr.evil "},
+        {"pmtp:///12345678@qnet.example", 1, "12345678 "},
+        {"pmtp:///12345678@qnet.example", 0, "12345678@qnet.example "},
+        {"pmtp:///12345678@QNET.example", 1, "12345678 "},
+        {"pmtp:///park@qnet.example.evil", 1, "park@qnet.example.evil "},
         {"pmtp:///", 1, ""},
     };
     for (const Case& c : cases)
@@ -198,8 +198,8 @@ TEST_F(PoolTest, EachStatusRequestTakesOneNode)
 TEST_F(PoolTest, NumericDomainListsBareNumbers)
 {
     RDF_Resource folder = Resource(Test_UniqueId("numbers-"));
-    RDF_AddChild(folder, Resource("pmtp:///12345678@qnet.co.kr"));
-    RDF_AddChild(folder, Resource("pmtp:///87654321@qnet.co.kr"));
+    RDF_AddChild(folder, Resource("pmtp:///12345678@qnet.example"));
+    RDF_AddChild(folder, Resource("pmtp:///87654321@qnet.example"));
     Main_PoolByDomain(m_Pool, folder);
     std::unique_ptr<CRdfRequest> request(Main_TakeStatusRequest(m_Pool));
     ASSERT_NE(nullptr, request);

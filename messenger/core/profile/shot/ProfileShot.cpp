@@ -34,7 +34,7 @@ int main(int argc, char** argv)
 
     // No service answers here: the fields get what a reply would bring.
     HWND dialog = CreateDialogParamA(GetResourceHandle(), MAKEINTRESOURCEA(IDD_PROFILE), nullptr,
-                                     Main_ProfileDlgProc, reinterpret_cast<LPARAM>("12345678@qnet.co.kr"));
+                                     Main_ProfileDlgProc, reinterpret_cast<LPARAM>("12345678@qnet.example"));
     if (!dialog) {
         fprintf(stderr, "no profile dialog (%lu)\n", GetLastError());
         return 1;

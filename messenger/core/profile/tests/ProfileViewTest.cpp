@@ -154,7 +154,7 @@ protected:
         for (const char* key : {"Config", "Account", "Buddy", "Message", "Resource", "Partner"})
             config += std::string(key) + "=" + m_Base + "\r\n";
         config += "[Partner]\r\nDomainName=127.0.0.1\r\n" + partner;
-        config += "[quill.co.kr]\r\nUserProfile=" + m_Base + "/Profile?id=\r\n";
+        config += "[quill.example]\r\nUserProfile=" + m_Base + "/Profile?id=\r\n";
         config += "[other.net]\r\nUserProfile=" + m_Base + "/Profile?id=\r\n";
         Test_WriteFile(m_Folder.File("config.ini"), config);
         SvcUrl_LoadBases();
@@ -178,13 +178,13 @@ protected:
 
 TEST_F(ProfileViewTest, NumericIdIsLookedUpWithTheGuestAccount)
 {
-    EXPECT_EQ(1, Show("12345678@qnet.co.kr"));
+    EXPECT_EQ(1, Show("12345678@qnet.example"));
     ASSERT_NE(nullptr, g_Shown.Window) << "no profile dialog";
-    EXPECT_NE(std::string::npos, g_Shown.Caption.find("12345678@qnet.co.kr")) << g_Shown.Caption;
+    EXPECT_NE(std::string::npos, g_Shown.Caption.find("12345678@qnet.example")) << g_Shown.Caption;
     const std::string interest = std::string(Util_GetResString(IDS_INTEREST_FIRST + 2, 1)) + "," +
                                  Util_GetResString(IDS_INTEREST_FIRST, 1);
     const std::map<int, std::string> expected = {
-        {IDC_PROFILE_ID, "12345678@qnet.co.kr"},
+        {IDC_PROFILE_ID, "12345678@qnet.example"},
         {IDC_PROFILE_NICK_NAME, "Numeric"},
         {IDC_PROFILE_REAL_NAME, "Kim Minsu"},
         {IDC_PROFILE_GENDER, Util_GetResString(IDS_GENDER_MALE, 1)},
@@ -205,10 +205,10 @@ TEST_F(ProfileViewTest, GuestAccountComesFromTheSettings)
     // Without settings the built-in guest asks, whom this service does not
     // know.
     WriteSettings("", "");
-    EXPECT_EQ(1, Show("12345678@qnet.co.kr"));
+    EXPECT_EQ(1, Show("12345678@qnet.example"));
     ASSERT_NE(nullptr, g_Shown.Window) << "no profile dialog";
     EXPECT_NE(std::string::npos, Served().find("GET /Profile 401")) << Served();
-    EXPECT_EQ("12345678@qnet.co.kr", g_Shown.Fields[IDC_PROFILE_ID]);
+    EXPECT_EQ("12345678@qnet.example", g_Shown.Fields[IDC_PROFILE_ID]);
     EXPECT_EQ("", g_Shown.Fields[IDC_PROFILE_NICK_NAME]) << "a refused lookup fills nothing";
     EXPECT_STREQ("alice", g_Session.GetAuthId());
     EXPECT_STREQ("alice-pw", g_Session.GetPassword());
@@ -216,7 +216,7 @@ TEST_F(ProfileViewTest, GuestAccountComesFromTheSettings)
 
 TEST_F(ProfileViewTest, OwnEditionIdIsLookedUpAtItsProfileService)
 {
-    EXPECT_EQ(1, Show("bob@quill.co.kr"));
+    EXPECT_EQ(1, Show("bob@quill.example"));
     ASSERT_NE(nullptr, g_Shown.Window) << "no profile dialog";
     const std::map<int, std::string> expected = {
         {IDC_PROFILE_NICK_NAME, "Bob"},
@@ -234,7 +234,7 @@ TEST_F(ProfileViewTest, OwnEditionIdIsLookedUpAtItsProfileService)
 
 TEST_F(ProfileViewTest, LongValuesAreCutToTheFieldSize)
 {
-    EXPECT_EQ(1, Show("dave@quill.co.kr"));
+    EXPECT_EQ(1, Show("dave@quill.example"));
     ASSERT_NE(nullptr, g_Shown.Window) << "no profile dialog";
     // The seed sends 400 and 479 characters.
     for (int control : {IDC_PROFILE_NICK_NAME, IDC_PROFILE_INTEREST})
@@ -257,9 +257,9 @@ TEST_F(ProfileViewTest, OtherDomainsOpenTheBrowserUnlessTheDialogIsAskedFor)
 
 TEST_F(ProfileViewTest, ReplyWithoutTheUsersRowLeavesTheIdAlone)
 {
-    EXPECT_EQ(1, Show("nobody@quill.co.kr"));
+    EXPECT_EQ(1, Show("nobody@quill.example"));
     ASSERT_NE(nullptr, g_Shown.Window);
-    EXPECT_EQ("nobody@quill.co.kr", g_Shown.Fields[IDC_PROFILE_ID]);
+    EXPECT_EQ("nobody@quill.example", g_Shown.Fields[IDC_PROFILE_ID]);
     EXPECT_EQ("", g_Shown.Fields[IDC_PROFILE_NICK_NAME]);
     EXPECT_EQ("", g_Shown.Fields[IDC_PROFILE_GENDER]);
 }
@@ -279,7 +279,7 @@ TEST_F(ProfileViewTest, DialogLeavesNoDrawingObjectsBehind)
         if (round == 1)
             before = Gdi_ObjectsInUse();
         HWND dialog = CreateDialogParamA(GetResourceHandle(), MAKEINTRESOURCEA(IDD_PROFILE), nullptr,
-                                         Main_ProfileDlgProc, reinterpret_cast<LPARAM>("bob@quill.co.kr"));
+                                         Main_ProfileDlgProc, reinterpret_cast<LPARAM>("bob@quill.example"));
         ASSERT_NE(nullptr, dialog);
         ShowWindow(dialog, SW_SHOW);
         UpdateWindow(dialog);
@@ -307,7 +307,7 @@ int CountBluePixels(HWND window)
 TEST_F(ProfileViewTest, LinkLabelsDrawTheirTextInBlue)
 {
     HWND dialog = CreateDialogParamA(GetResourceHandle(), MAKEINTRESOURCEA(IDD_PROFILE), nullptr,
-                                     Main_ProfileDlgProc, reinterpret_cast<LPARAM>("bob@quill.co.kr"));
+                                     Main_ProfileDlgProc, reinterpret_cast<LPARAM>("bob@quill.example"));
     ASSERT_NE(nullptr, dialog);
     ShowWindow(dialog, SW_SHOW);
     PumpWithStandin(200);

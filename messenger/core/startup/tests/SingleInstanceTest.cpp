@@ -1,5 +1,7 @@
 // What a new start does when an instance already runs.
 #include "SingleInstance.h"
+#include "ProgramFolders.h"
+#include "StartUp.h"
 #include "TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,39 @@ TEST(SingleInstance, RunningInstanceIsRaisedAndGivenTheCommandLine)
     DestroyWindow(running);
     UnregisterClassA("Quill", GetModuleHandleA(nullptr));
     EXPECT_EQ(0, Main_HandOverToRunningInstance("")) << "nothing runs any more";
+}
+
+// A process ended during a file replace leaves its temporary file; the next
+// start removes it, but not while another instance may be replacing a file.
+TEST(SingleInstance, LeftoversOfAReplaceGoAtAStartWithoutAnotherInstance)
+{
+    CTempProgramFolder folder;
+    const std::string logs = Util_GetLogsFolder();
+    const std::vector<std::string> leftovers = {folder.File("~qt1A2B.tmp"), folder.File("~qtFF.tmp"),
+                                                logs + "\\~qt0007.tmp"};
+    const std::vector<std::string> kept = {folder.File("keep.tmp"), folder.File("~qt.txt"), logs + "\\alice.rdf"};
+    for (const std::string& path : leftovers)
+        Test_WriteFile(path, "half written");
+    for (const std::string& path : kept)
+        Test_WriteFile(path, "mine");
+
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcA;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "Quill";
+    ASSERT_NE(0, RegisterClassA(&windowClass));
+    HWND running = CreateWindowA("Quill", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    Main_RemoveLeftovers();
+    for (const std::string& path : leftovers)
+        EXPECT_TRUE(Test_Exists(path)) << path << " went while another instance runs";
+    DestroyWindow(running);
+    UnregisterClassA("Quill", GetModuleHandleA(nullptr));
+
+    Main_RemoveLeftovers();
+    for (const std::string& path : leftovers)
+        EXPECT_FALSE(Test_Exists(path)) << path;
+    for (const std::string& path : kept)
+        EXPECT_TRUE(Test_Exists(path)) << path;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The fixed documents of start-up, and the modules it brings up and down.
+#include "CipherKey.h"
 #include "LogFile.h"
 #include "MainState.h"
 #include "MessageBoxAnswer.h"
@@ -9,10 +10,12 @@
 #include "StartupDoubles.h"
 #include "StartupRdfs.h"
 #include "TempProgramFolder.h"
+#include "ValueCipher.h"
 #include "rdflib.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,35 @@ TEST(StartupModules, BroughtUpAndDownOnce)
     const std::vector<std::string> texts = boxes.GetTexts();
     ASSERT_EQ(1u, texts.size());
     EXPECT_EQ("server says goodbye", texts[0]);
+}
+
+// A value enciphered under the built-in key, and under the key that a base
+// text and pass phrase build.
+std::string Enciphered(const char* base, const char* phrase)
+{
+    char key[kBlowfishMaxKeyLength + 1] = "";
+    if (base && !Crypt_BuildKeyText(base, phrase, key, sizeof(key)))
+        return "(no key)";
+    std::vector<char> out(Crypt_EncryptedSize(strlen("probe")));
+    Crypt_EncryptValue(out.data(), "probe", base ? key : nullptr);
+    return out.data();
+}
+
+TEST(StartupModules, CryptSettingsOfResourceInfMakeTheBuiltInKey)
+{
+    const std::string defaults = Enciphered(nullptr, nullptr);
+    {
+        CTempProgramFolder folder("[Crypt]\r\nKeyBase=ZyxwvutsrqponmlkjihgfeD\r\nKeyPhrase=bQ4aZ\r\n");
+        Main_InitModules();
+        EXPECT_EQ(Enciphered("ZyxwvutsrqponmlkjihgfeD", "bQ4aZ"), Enciphered(nullptr, nullptr))
+            << "the start-up did not take the key of resource.inf";
+        // Main_Shutdown runs once a process; the other test owns it.
+        NetLib_Shutdown();
+        RDFLib_Shutdown();
+        WSACleanup();
+    }
+    Crypt_SetKeySettings(nullptr, nullptr);
+    EXPECT_EQ(defaults, Enciphered(nullptr, nullptr));
 }
 
 } // namespace

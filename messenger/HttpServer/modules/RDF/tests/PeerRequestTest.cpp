@@ -2,6 +2,12 @@
 // secure mode, and what it answers.
 #include "PeerServerFixture.h"
 
+#include "LogFile.h"
+#include "ProgramFolders.h"
+#include "ProgramIni.h"
+
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -83,6 +89,35 @@ TEST_F(PeerRequestTest, ProbeAndStatusReplies)
               "NickName=\"Me &amp; &lt;&quot;You&quot;&gt;\"  IsPrivateIP=\"0\" />\n</Topic>\n</RDF:RDF>",
               status.Body)
         << "the nickname is escaped";
+}
+
+// Anyone who reaches the port may send: a request is written out only once
+// its token passed, so refused ones cannot fill the log.
+TEST_F(PeerRequestTest, OnlyCheckedRequestsAreLoggedInFull)
+{
+    Util_SetModuleFolder(Folder().c_str());
+    Util_WriteDefaultString("Log", "1");
+    const std::string path = Folder() + "\\peer.log";
+    DeleteFileA(path.c_str());
+    g_LogFile.Open(path.c_str());
+    const std::string hostile = Message("kim@quill.test1700000001", kBuddyId, std::string(3000, 'H'));
+    const std::string accepted = Message("kim@quill.test1700000002", kBuddyId, "QUNDRVBURUQ=");
+    EXPECT_EQ(674, SendPeer("PUT", "/Message?pw=s3cr3t", TOKEN_ABSENT, hostile).Status);
+    EXPECT_EQ(674, SendPeer("PUT", "/Message", TOKEN_OLD, hostile).Status);
+    EXPECT_EQ(200, SendPeer("PUT", "/Message", TOKEN_FRESH, accepted).Status);
+    g_LogFile.Close();
+    Util_WriteDefaultString("Log", "0");
+    Util_SetModuleFolder(nullptr);
+
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string log = text.str();
+    EXPECT_EQ(std::string::npos, log.find("HHHH")) << "a refused body reached the log:\n" << log.substr(0, 600);
+    EXPECT_EQ(std::string::npos, log.find("s3cr3t")) << log.substr(0, 600);
+    EXPECT_NE(std::string::npos, log.find("Authorization Failed. /Message")) << log.substr(0, 600);
+    EXPECT_NE(std::string::npos, log.find("QUNDRVBURUQ=")) << "the accepted message is logged:\n" << log;
+    EXPECT_LT(log.size(), 4000u) << "two refusals and one message";
 }
 
 }  // namespace

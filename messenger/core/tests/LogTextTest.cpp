@@ -1,5 +1,5 @@
 // What reaches the log of URLs, header blocks and bodies.
-#include "NetLogText.h"
+#include "LogText.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,13 @@ TEST(LogText, UrlsLoseTheirPasswords)
         {"Message", "Message"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.expected, NetLog_ScrubUrl(c.url)) << "url " << c.url;
+        EXPECT_EQ(c.expected, Log_ScrubUrl(c.url)) << "url " << c.url;
 }
 
 TEST(LogText, SecretHeadersKeepOnlyTheirNames)
 {
     const char* block = "id: a@b\r\nAuthorization: Basic czE=\r\nAuthKey: T0K3N\r\nCookie: From=Quill;pw=s1\r\nX: 1";
-    EXPECT_EQ("id: a@b\r\nAuthorization:\r\nAuthKey:\r\nCookie:\r\nX: 1", NetLog_ScrubHeaders(block));
+    EXPECT_EQ("id: a@b\r\nAuthorization:\r\nAuthKey:\r\nCookie:\r\nX: 1", Log_ScrubHeaders(block));
 }
 
 TEST(LogText, BodiesLoseSecretValues)
@@ -46,7 +46,7 @@ TEST(LogText, BodiesLoseSecretValues)
         {"text with a key but no value", "text with a key but no value"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.expected, NetLog_ScrubBody(c.body, strlen(c.body))) << "body " << c.body;
+        EXPECT_EQ(c.expected, Log_ScrubBody(c.body, strlen(c.body))) << "body " << c.body;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "NetLogText.h"
+#include "LogText.h"
 
 #include <cctype>
 #include <cstring>
@@ -24,7 +24,7 @@ bool IsSecretName(const char* name, size_t length)
 
 }  // namespace
 
-std::string NetLog_ScrubUrl(const char* url)
+std::string Log_ScrubUrl(const char* url)
 {
     if (!url)
         return std::string();
@@ -68,7 +68,7 @@ std::string NetLog_ScrubUrl(const char* url)
     return out;
 }
 
-std::string NetLog_ScrubHeaders(const char* block)
+std::string Log_ScrubHeaders(const char* block)
 {
     std::string out;
     if (!block)
@@ -91,7 +91,7 @@ std::string NetLog_ScrubHeaders(const char* block)
     return out;
 }
 
-std::string NetLog_ScrubBody(const char* body, size_t size)
+std::string Log_ScrubBody(const char* body, size_t size)
 {
     std::string out;
     if (!body)
