@@ -3,6 +3,7 @@
 #include "BuddyTree.h"
 #include "Contact.h"
 #include "ItemsFixture.h"
+#include "ServiceDomains.h"
 #include "TreeFactory.h"
 #include "rdflib.h"
 
@@ -101,15 +102,16 @@ TEST_F(GroupTest, CollectsIdsAndNamesOfAFolder)
     CTreeItem* group = Insert(&m_Pane, Group("http://x/collect", "Collect"));
     CTreeItem* sub = Insert(&m_Pane, Group("http://x/collect-sub", "Sub"), group->GetHandle());
     Insert(&m_Pane, Buddy("c1@quill.co.kr", true), group->GetHandle());
-    Insert(&m_Pane, Buddy("12345678@qnet.co.kr", true), sub->GetHandle());
+    const std::string numeric = std::string("12345678@") + SERVICE_NUMERIC_ID_DOMAIN;
+    Insert(&m_Pane, Buddy(numeric, true), sub->GetHandle());
     Insert(&m_Pane, Buddy("c3@quill.co.kr", false), sub->GetHandle());
     auto text = [](char* collected) {
         std::string copy = collected ? collected : "(null)";
         free(collected);
         return copy;
     };
-    EXPECT_EQ("12345678@qnet.co.kr c3@quill.co.kr c1@quill.co.kr", text(Tree_CollectIds(group, 0, 0)));
-    EXPECT_EQ("12345678@qnet.co.kr c1@quill.co.kr", text(Tree_CollectIds(group, 1, 0)));
+    EXPECT_EQ(numeric + " c3@quill.co.kr c1@quill.co.kr", text(Tree_CollectIds(group, 0, 0)));
+    EXPECT_EQ(numeric + " c1@quill.co.kr", text(Tree_CollectIds(group, 1, 0)));
     EXPECT_EQ("c1@quill.co.kr", text(Tree_CollectIds(group, 1, 1)));
     EXPECT_EQ("(null)", text(Tree_CollectIds(sub, 1, 1)));
 }
