@@ -7,6 +7,7 @@
 #include "UserStore.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct CStandinState {
     std::string ConfigVersion;  // changes whenever that text does
     CUserStore Users;
     CSessionKeys Keys;
+    // Club id -> full ids of its members.
+    std::map<std::string, std::set<std::string>> ClubMembers;
     unsigned int (*Clock)(void) = nullptr;  // server time in seconds
 };
 

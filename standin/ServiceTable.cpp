@@ -39,13 +39,15 @@ const CRoute kRoutes[] = {
     {"/Message", kPost | kPut, true, Svc_RelayMessage},
     {"/SystemMessage", kPost | kPut, true, Svc_RelayMessage},
     {"/OfflineMessage", kPost | kPut, true, Svc_OfflineMessage},
-    {"/MyChannel", kGet, true, Svc_EmptyList},
+    {"/MyChannel", kGet, true, Svc_MyChannel},
     {"/CheckNotice", kGet | kPost, true, Svc_EmptyList},
     // The new-mail check at the mail server the session names (TM_SERVER,
     // this stand-in), and the main window's banner list.
     {"/Mail-bin/nimb_newmail.cgi", kGet, true, Svc_EmptyList},
     {"/MainBanner", kGet, true, Svc_EmptyList},
     {"/Log", kGet | kPost, true, Svc_EmptyList},
+    {"/Club", kPost, true, Svc_ClubMember},
+    {"/Icon", kGet, false, Svc_Icon},
 };
 
 int MethodBit(const std::string& method)

@@ -40,6 +40,12 @@ void Svc_OfflineMessage(CStandinState*, const CServiceRequest&, CServiceReply*);
 // Version check, channel list, notices, advertisement log, new-mail check,
 // banners: an empty list.
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_MyChannel(CStandinState*, const CServiceRequest&, CServiceReply*);
+
+// Club membership: "ADD" joins, "DELETE" leaves the club of "/Club?id=".
+void Svc_ClubMember(CStandinState*, const CServiceRequest&, CServiceReply*);
+// The icons that tree items name by URL: "/Icon?name=star" or "club".
+void Svc_Icon(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Routes the request: 404 for an unknown path, 405 for a method the path
 // does not take, 401 when a path that needs a session has none.

@@ -1,5 +1,5 @@
 // Services the stand-in has nothing to offer for: the version check (no
-// modules to upgrade), the channel list, notices, the advertisement log, the
+// modules to upgrade), notices, the advertisement log, the
 // new-mail check and the banners.
 // An empty list is what the client takes as "nothing new".
 #include "Services.h"

@@ -157,7 +157,7 @@ TEST_F(CStandinFixture, EveryRequestOfTheAfterLoginChainIsServedBehindTheSession
         bool empty;
     } cases[] = {
         {"GET", "/Resource", "", false},
-        {"GET", "/MyChannel", "", true},
+        {"GET", "/MyChannel", "", false},
         {"GET", "/Message", "", true},
         {"GET", "/MyProfile", "", false},
         {"GET", "/Mail-bin/nimb_newmail.cgi", "", true},
@@ -331,8 +331,11 @@ TEST_F(CStandinFixture, LoginReplyNamesTheStandinAndTheProfileTheUser)
     EXPECT_EQ("0", Test_Attribute(login.Body, "IsPrivateIP"));
     const CHttpReply profile = Send("GET", "/MyProfile", {alice});
     EXPECT_EQ("Alice &lt;A&amp;B&gt;", Test_Attribute(profile.Body, "NickName")) << profile.Body;
-    for (const char* path : {"/MyChannel", "/CheckNotice", "/Log"})
+    for (const char* path : {"/CheckNotice", "/Log"})
         EXPECT_EQ(0, Test_CountChildren(Send("GET", path, {alice}).Body)) << path;
+    const CHttpReply channels = Send("GET", "/MyChannel", {alice});
+    EXPECT_EQ(1, Test_CountChildren(channels.Body)) << "the buddy-list channel: " << channels.Body;
+    EXPECT_NE(std::string::npos, channels.Body.find("href=\"Channel:BuddyList\"")) << channels.Body;
     EXPECT_EQ(405, Send("PUT", "/Login", {alice}, " ").Status);
 }
 

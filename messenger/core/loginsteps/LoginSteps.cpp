@@ -86,10 +86,11 @@ void OnChannels(LPARAM reply)
 {
     if (reply)
         Login_KeepChannelUrls(reinterpret_cast<RDF_Resource>(reply));
-    NamedResource(IDS_RES_LOCALCHANNELS, 1);
+    RDF_Resource ownChannels = NamedResource(IDS_RES_LOCALCHANNELS, 1);
     char path[MAX_PATH];
     snprintf(path, sizeof path, "%s\\localchannellist.rdf", Util_GetModuleFolder());
-    RDF_LoadFile(path, "http://LOCAHLCHANNELLIST");
+    RDF_Resource local = RDF_LoadFile(path, "http://LOCAHLCHANNELLIST");
+    Main_FillChannelTabs(reinterpret_cast<RDF_Resource>(reply), ownChannels, local ? RDF_GetResultList(local) : nullptr);
     PostStep(kStepStatusList, 0);
     PostMessageA(Main_GetWindow(), WM_PRESENCECOMMAND, kPresenceAskBuddies,
                  reinterpret_cast<LPARAM>(NamedResource(IDS_RES_BUDDYLIST, 1)));

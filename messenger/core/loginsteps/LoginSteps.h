@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "rdf.h"
+
 class CNetRequest;
 
 int Main_OnLoginCommand(UINT step, LPARAM lParam);
@@ -21,6 +23,10 @@ HWND Main_GetLogoutDialog(void);
 int SaveBuddyList(int upload);
 void Main_UploadBuddyList(void);
 CNetRequest* Main_MakeBuddyListUpload(void);
+
+// The channel tabs of the main window from the channel reply (null when it
+// failed), the user's own channel list and the local channel list.
+void Main_FillChannelTabs(RDF_Resource reply, RDF_Resource ownChannels, RDF_Resource localChannels);
 
 // "HomeURL" of the last channel reply, or "".
 const char* Main_GetHomeUrl(void);

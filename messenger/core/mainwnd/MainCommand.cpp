@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "MainWindowInternal.h"
 #include "MainWndIds.h"
+#include "MainPanes.h"
 
 #include "Base64.h"
 #include "MainMessages.h"
@@ -258,6 +259,7 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
         Main_RunSearch(window);
         break;
     default:
+        Main_RunPaneCommand(id, lParam);
         break;
     }
     return 1;

@@ -1,6 +1,7 @@
 // The main window's skin and the controls its layout creates.
 #include "MainWindow.h"
 #include "MainWindowInternal.h"
+#include "MainPanes.h"
 
 #include "SkinItems.h"
 #include "SkinLayout.h"
@@ -39,6 +40,8 @@ HWND CreateMainControl(HWND parent, SkinItem* item)
         return CreateOwnerDrawnButton(parent, item);
     if (item->CmdID == MAINCTL_SEARCH_EDIT)
         return Main_CreateSearchEdit(parent, item->Str, sizeof(item->Str));
+    if (item->CmdID == MAINCTL_CHANNEL_TABS || item->CmdID == MAINCTL_SECOND_TABS)
+        return Main_CreatePaneHost(parent, item->CmdID);
     return nullptr;
 }
 
@@ -84,7 +87,11 @@ int Main_LayoutControls(HWND, int width, int height)
         RECT rect;
         const int visible = Look_GetSkinItemRect(item, 0, 0, width, height, &rect);
         ShowWindow(item->Window, visible ? SW_SHOWNA : SW_HIDE);
-        MoveWindow(item->Window, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+        // A tab host moves its current pane with it.
+        if (item->CmdID == MAINCTL_CHANNEL_TABS || item->CmdID == MAINCTL_SECOND_TABS)
+            Main_MovePaneHost(item->CmdID, &rect);
+        else
+            MoveWindow(item->Window, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
     }
     return 1;
 }

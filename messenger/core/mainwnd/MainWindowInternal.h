@@ -15,7 +15,9 @@ enum {
     MAINCTL_BUTTON_40338 = 40338,
     MAINCTL_SEARCH_INDEX = 40371,
     MAINCTL_SEARCH_BUTTON = 40372,
-    MAINCTL_SEARCH_EDIT = 40370
+    MAINCTL_SEARCH_EDIT = 40370,
+    MAINCTL_CHANNEL_TABS = 40368,
+    MAINCTL_SECOND_TABS = 40369
 };
 
 // Hit-test code of a point (screen coordinates) of a window whose rectangle

@@ -2,6 +2,7 @@
 // notification of the program arrives here and goes to its handler.
 #include "MainWindow.h"
 #include "MainWindowInternal.h"
+#include "MainPanes.h"
 
 #include "BindQpAuto.h"
 #include "LogFile.h"
@@ -34,6 +35,8 @@ void OnCreate(HWND window)
 void OnDestroy(HWND window)
 {
     KillTimer(window, kMemoryLogTimer);
+    Main_DragInPanes(WM_DESTROY, 0);
+    Main_DestroyPaneHosts();
     // Thread timers would outlive the window.
     Main_StopPresenceTimers();
     // A window that goes without a logout (a server notice) must not leave
@@ -65,6 +68,10 @@ LRESULT OnGetMinMaxInfo(MINMAXINFO* info)
 
 LRESULT OnNotify(HWND window, NMHDR* header)
 {
+    int handled = 0;
+    const LRESULT result = Main_NotifyPanes(header, &handled);
+    if (handled)
+        return result;
     switch (header->code) {
     case TTN_GETDISPINFOA:
         Main_GetToolTipText(reinterpret_cast<NMTTDISPINFOA*>(header));
@@ -144,6 +151,15 @@ LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return DefWindowProcA(window, message, wParam, lParam);
     case WM_COMMAND:
         return Main_OnCommand(window, wParam, lParam);
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE)
+            Main_ActivatePanes();
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+        Main_DragInPanes(message, lParam);
+        return DefWindowProcA(window, message, wParam, lParam);
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MINIMIZE) {
             PostMessageA(window, WM_COMMAND, CMD_HIDE_TO_TRAY, 0);

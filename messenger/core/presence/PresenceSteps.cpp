@@ -76,8 +76,10 @@ int Main_OnPresenceCommand(WPARAM wParam, LPARAM lParam)
         Presence_SendPoolRequests(Presence_GetPool(PRESENCE_NODE_POOL), PRESENCE_STATUS_REPLY);
         break;
     case PRESENCE_STATUS_REPLY:
-        if (RDF_Resource reply = ReplyOf(lParam))
-            Main_CheckPurge(reply);
+        if (RDF_Resource reply = ReplyOf(lParam)) {
+            if (!Main_CheckPurge(reply))
+                Presence_OnStatusList(reply);
+        }
         break;
     case PRESENCE_UPLOAD_STATUS:
     case PRESENCE_UPLOAD_STATUS_AGAIN:

@@ -10,6 +10,9 @@
 class CRdfRequest;
 
 int Main_OnPresenceCommand(WPARAM wParam, LPARAM lParam);
+// A status reply's users into their resources and onto the tree items that
+// show them (the buddy-list module gives it in the program).
+int Presence_OnStatusList(RDF_Resource reply);
 int Main_PoolByDomain(RDF_Resource pool, RDF_Resource resource);
 RDF_Resource Main_GetPoolNode(const char* poolId, const char* domain);
 int Main_CollectIds(RDF_Resource resource, char** holder, int reduce);

@@ -7,6 +7,7 @@
 #include "StandinServer.h"
 #include "TestFolders.h"
 
+#include "DriverTree.h"
 #include "DriverWindows.h"
 #include "MainMessages.h"
 
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -186,6 +188,60 @@ class MessengerRunTest : public CStandinFixture {
         return true;
     }
 
+    // The buddy-list pane's tree of the messenger's main window.
+    static HWND BuddyTree(HWND main)
+    {
+        CWindowQuery tabs;
+        tabs.Parent = main;
+        tabs.ClassName = "SysTabControl32";
+        HWND host = Drive_FindWindow(tabs);
+        if (!host)
+            return nullptr;
+        CWindowQuery tree;
+        tree.Parent = host;
+        tree.ClassName = "SysTreeView32";
+        return Drive_FindWindow(tree);
+    }
+    static std::string Describe(const std::vector<CTreeRow>& rows)
+    {
+        std::string text;
+        for (const CTreeRow& row : rows)
+            text += std::string(static_cast<size_t>(row.Depth) * 2, ' ') + row.Text + " [" + std::to_string(row.Image) + "]\n";
+        return text;
+    }
+    static const CTreeRow* FindRow(const std::vector<CTreeRow>& rows, const std::string& begin)
+    {
+        for (const CTreeRow& row : rows)
+            if (row.Text.compare(0, begin.size(), begin) == 0)
+                return &row;
+        return nullptr;
+    }
+    // Waits until the tree's rows satisfy the test; the rows in *rows.
+    bool WaitForTree(HWND tree, const std::function<bool(const std::vector<CTreeRow>&)>& test, DWORD timeoutMs,
+                     std::vector<CTreeRow>* rows)
+    {
+        const ULONGLONG end = GetTickCount64() + timeoutMs;
+        for (;;) {
+            if (Drive_ReadTree(tree, rows) && test(*rows))
+                return true;
+            if (GetTickCount64() >= end)
+                return false;
+            for (int i = 0; i < 20; ++i) {
+                Standin_Step();
+                Sleep(5);
+            }
+        }
+    }
+    // Answers the next dialog or message box of the messenger.
+    HWND WaitDialog(const CMessengerInstance& messenger)
+    {
+        CWindowQuery dialog;
+        dialog.ClassName = "#32770";
+        dialog.ProcessId = messenger.ProcessId();
+        dialog.VisibleOnly = true;
+        return Drive_WaitWindow(dialog, 15000, Serve());
+    }
+
     std::string m_Folder;
     std::vector<std::unique_ptr<CMessengerInstance>> m_Instances;
 };
@@ -296,6 +352,117 @@ TEST_F(MessengerRunTest, GoesAwayWhenIdleAndComesBackAtTheFirstInput)
     EXPECT_TRUE(WaitForStatus(bob, "alice", "Online", 20000))
         << "alice is " << StatusSeenBy(bob, "alice") << "\nserved:\n" << ServedText();
     EXPECT_TRUE(messenger->IsRunning());
+}
+
+TEST_F(MessengerRunTest, TheBuddyListShowsItsGroupsWithTheirBuddies)
+{
+    CMessengerInstance* messenger = nullptr;
+    HWND main = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, main);
+    HWND tree = nullptr;
+    for (int i = 0; i < 200 && !tree; ++i) {
+        tree = BuddyTree(main);
+        Standin_Step();
+        Sleep(10);
+    }
+    ASSERT_NE(nullptr, tree) << "no buddy-list tree on the main window";
+    std::vector<CTreeRow> rows;
+    EXPECT_TRUE(WaitForTree(
+        tree, [](const std::vector<CTreeRow>& r) { return FindRow(r, "Friends") && FindRow(r, "Bob") && FindRow(r, "Carol"); },
+        30000, &rows))
+        << "the tree:\n" << Describe(rows) << "served:\n" << ServedText();
+    const CTreeRow* friends = FindRow(rows, "Friends");
+    const CTreeRow* bobRow = FindRow(rows, "Bob");
+    ASSERT_TRUE(friends && bobRow) << Describe(rows);
+    EXPECT_EQ(0, friends->Depth);
+    EXPECT_EQ(1, bobRow->Depth) << "buddies show inside their group";
+    const std::string picture = m_Folder + "\\buddy-list.png";
+    EXPECT_EQ(1, Drive_SaveShot(main, picture.c_str()));
+}
+
+TEST_F(MessengerRunTest, BuddiesAndGroupsChangedByTheUserSurviveLogoutAndLogin)
+{
+    CMessengerInstance* messenger = nullptr;
+    HWND main = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, main);
+    HWND tree = nullptr;
+    std::vector<CTreeRow> rows;
+    for (int i = 0; i < 200 && !tree; ++i) {
+        tree = BuddyTree(main);
+        Standin_Step();
+        Sleep(10);
+    }
+    ASSERT_NE(nullptr, tree);
+    ASSERT_TRUE(WaitForTree(tree, [](const std::vector<CTreeRow>& r) { return FindRow(r, "Carol") != nullptr; },
+                            30000, &rows))
+        << Describe(rows);
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, CMD_BRING_TO_FRONT, 0));
+
+    // Add: the group selected, the add-buddy dialog, an id, OK.
+    ASSERT_EQ(1, Drive_SelectTreeRow(tree, FindRow(rows, "Friends")->Handle));
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40013, 0));
+    HWND dialog = WaitDialog(*messenger);
+    ASSERT_NE(nullptr, dialog) << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_Type(dialog, 1043, "dave"));
+    ASSERT_EQ(1, Drive_Click(dialog, IDOK));
+    ASSERT_TRUE(WaitForTree(tree, [](const std::vector<CTreeRow>& r) { return FindRow(r, "dave") != nullptr; },
+                            15000, &rows))
+        << "no dave after adding him\n" << Describe(rows) << messenger->DescribeWindows();
+    EXPECT_EQ(1, FindRow(rows, "dave")->Depth) << "dave went into the selected group\n" << Describe(rows);
+
+    // A new group at the top.
+    ASSERT_EQ(1, Drive_SelectTreeRow(tree, nullptr));
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40014, 0));
+    dialog = WaitDialog(*messenger);
+    ASSERT_NE(nullptr, dialog) << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_Type(dialog, 1045, "Work"));
+    ASSERT_EQ(1, Drive_Click(dialog, IDOK));
+    ASSERT_TRUE(WaitForTree(tree, [](const std::vector<CTreeRow>& r) { return FindRow(r, "Work") != nullptr; },
+                            15000, &rows))
+        << Describe(rows) << messenger->DescribeWindows();
+
+    // Delete: carol selected, the delete command, Yes.
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, CMD_BRING_TO_FRONT, 0));
+    ASSERT_EQ(1, Drive_SelectTreeRow(tree, FindRow(rows, "Carol")->Handle));
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40015, 0));
+    HWND question = WaitDialog(*messenger);
+    ASSERT_NE(nullptr, question) << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_Click(question, IDYES));
+    ASSERT_TRUE(WaitForTree(tree, [](const std::vector<CTreeRow>& r) { return FindRow(r, "Carol") == nullptr; },
+                            15000, &rows))
+        << "carol is still there\n" << Describe(rows);
+
+    // Log out; the service keeps what the tree showed.
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, CMD_EXIT, 0));
+    HWND exitBox = WaitDialog(*messenger);
+    ASSERT_NE(nullptr, exitBox);
+    ASSERT_EQ(1, Drive_Click(exitBox, IDYES));
+    DWORD exitCode = 99;
+    ASSERT_EQ(1, messenger->WaitForExit(kLogoutTimeoutMs, Serve(), &exitCode)) << messenger->DescribeWindows();
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    const std::string stored = Send("GET", "/Resource", {alice}).Body;
+    EXPECT_NE(std::string::npos, stored.find("pmtp:///dave")) << stored;
+    EXPECT_EQ(std::string::npos, stored.find("pmtp:///carol")) << stored;
+    EXPECT_NE(std::string::npos, stored.find("Work")) << stored;
+    Send("POST", "/Logout", {alice}, " ");
+
+    // Log in again: the tree shows the service's copy.
+    HWND again = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, again);
+    HWND treeAgain = nullptr;
+    for (int i = 0; i < 200 && !treeAgain; ++i) {
+        treeAgain = BuddyTree(again);
+        Standin_Step();
+        Sleep(10);
+    }
+    ASSERT_NE(nullptr, treeAgain);
+    EXPECT_TRUE(WaitForTree(
+        treeAgain,
+        [](const std::vector<CTreeRow>& r) {
+            return FindRow(r, "dave") && FindRow(r, "Bob") && FindRow(r, "Work") && !FindRow(r, "Carol");
+        },
+        30000, &rows))
+        << "after the next login:\n" << Describe(rows);
 }
 
 // A window of the messenger's class in this process plays the running

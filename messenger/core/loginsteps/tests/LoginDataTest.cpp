@@ -237,6 +237,10 @@ TEST_F(LoginDataTest, ChannelReplyKeepsItsUrlsAndTheLocalChannelsLoad)
     RDF_Resource local = RDF_GetResource(RDFLib_GetDB(), "http://LOCAHLCHANNELLIST#ResultList", 0);
     ASSERT_TRUE(local);
     EXPECT_EQ(1u, RDF_CountChildren(local));
+    ASSERT_EQ(1u, g_Doubles.ChannelFills.size()) << "the tab host is filled once per reply";
+    EXPECT_EQ((void*)reply, g_Doubles.ChannelFills[0].Reply);
+    EXPECT_EQ((void*)RDF_GetResource(RDFLib_GetDB(), "QP:LocalChannelList", 0), g_Doubles.ChannelFills[0].Own);
+    EXPECT_EQ((void*)local, g_Doubles.ChannelFills[0].Local) << "the local list's result list gives its tabs";
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, m_Window, WM_LOGINCOMMAND, WM_LOGINCOMMAND, PM_REMOVE));
     EXPECT_EQ(40174u, msg.wParam);
@@ -246,6 +250,8 @@ TEST_F(LoginDataTest, ChannelReplyKeepsItsUrlsAndTheLocalChannelsLoad)
     // A missing reply skips only its own data.
     SendMessageA(m_Window, WM_LOGINCOMMAND, 40143, 0);
     EXPECT_STREQ("http://chan.test/home/index.html", Main_GetHomeUrl()) << "no reply: the kept URLs stay";
+    ASSERT_EQ(2u, g_Doubles.ChannelFills.size());
+    EXPECT_EQ(nullptr, g_Doubles.ChannelFills[1].Reply) << "the local tabs still come without a reply";
 }
 
 TEST_F(LoginDataTest, ContactImportRunsAtMostOnce)

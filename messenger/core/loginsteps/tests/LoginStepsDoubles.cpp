@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "PresenceSync.h"
 #include "StartUp.h"
+#include "LoginSteps.h"
 
 DoubleCalls g_Doubles;
 
@@ -33,4 +34,9 @@ int Main_TrayDelete(HWND window)
 {
     g_Doubles.TrayDeletes.push_back(window);
     return 1;
+}
+
+void Main_FillChannelTabs(RDF_Resource reply, RDF_Resource ownChannels, RDF_Resource localChannels)
+{
+    g_Doubles.ChannelFills.push_back({reply, ownChannels, localChannels});
 }

@@ -12,6 +12,13 @@ struct DoubleCalls {
     std::vector<UINT> PollIntervals;
     int StatusRefreshStarts = 0;
     std::vector<HWND> TrayDeletes;
+    // Reply, own and local channel lists handed to the tab host.
+    struct ChannelFill {
+        void* Reply;
+        void* Own;
+        void* Local;
+    };
+    std::vector<ChannelFill> ChannelFills;
 };
 
 extern DoubleCalls g_Doubles;

@@ -317,6 +317,32 @@ TEST_F(DispatchTest, TreeNotificationsThatNeedNoPane)
     EXPECT_EQ(40015u, posted[0].wParam);
 }
 
+TEST_F(DispatchTest, PanesGetTheirCommandsNotificationsActivationAndDrags)
+{
+    // A command no handler of the main window knows goes to the tab host.
+    SendMessageA(m_Main.Window(), WM_COMMAND, 40013, 77);
+    const std::vector<DoubleCall> commands = Double_CallsOf("Main_RunPaneCommand");
+    ASSERT_EQ(1u, commands.size());
+    EXPECT_EQ(40013, commands[0].First);
+    EXPECT_EQ(77, commands[0].Second);
+    SendMessageA(m_Main.Window(), WM_COMMAND, CMD_HIDE_TO_TRAY, 0);
+    EXPECT_EQ(1u, Double_CallsOf("Main_RunPaneCommand").size()) << "the main window's own commands stay its own";
+
+    NMHDR click = {m_Main.Window(), 1001, static_cast<UINT>(NM_CLICK)};
+    SendMessageA(m_Main.Window(), WM_NOTIFY, 1001, reinterpret_cast<LPARAM>(&click));
+    ASSERT_EQ(1u, Double_CallsOf("Main_NotifyPanes").size()) << "notifications are offered to the panes first";
+    EXPECT_EQ(static_cast<int>(NM_CLICK), Double_CallsOf("Main_NotifyPanes")[0].First);
+
+    SendMessageA(m_Main.Window(), WM_ACTIVATE, WA_INACTIVE, 0);
+    EXPECT_TRUE(Double_CallsOf("Main_ActivatePanes").empty()) << "losing the activation refreshes nothing";
+    SendMessageA(m_Main.Window(), WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_FALSE(Double_CallsOf("Main_ActivatePanes").empty()) << "an activation brings the panes up to date";
+
+    for (UINT mouse : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP})
+        SendMessageA(m_Main.Window(), mouse, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(3u, Double_CallsOf("Main_DragInPanes").size()) << "the mouse feeds a buddy's drag";
+}
+
 TEST_F(DispatchTest, ToolTipTextsByControl)
 {
     struct Case {

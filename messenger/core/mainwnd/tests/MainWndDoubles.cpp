@@ -1,4 +1,5 @@
 #include "MainWndDoubles.h"
+#include "MainPanes.h"
 
 #include "login/LoginDialog.h"
 #include "loginsteps/LoginSteps.h"
@@ -125,4 +126,44 @@ int Main_OnTimer(UINT timerId)
 void Main_OnUserActivity(void)
 {
     Record("Main_OnUserActivity");
+}
+
+// The channel tab hosts of the panes module.
+HWND Main_CreatePaneHost(HWND, int controlId)
+{
+    Record("Main_CreatePaneHost", controlId);
+    return nullptr;
+}
+
+void Main_MovePaneHost(int controlId, const RECT*)
+{
+    Record("Main_MovePaneHost", controlId);
+}
+
+void Main_DestroyPaneHosts(void)
+{
+    Record("Main_DestroyPaneHosts");
+}
+
+void Main_ActivatePanes(void)
+{
+    Record("Main_ActivatePanes");
+}
+
+LRESULT Main_NotifyPanes(NMHDR* header, int* handled)
+{
+    Record("Main_NotifyPanes", static_cast<long long>(static_cast<int>(header->code)));
+    *handled = 0;
+    return 0;
+}
+
+void Main_DragInPanes(UINT message, LPARAM)
+{
+    Record("Main_DragInPanes", message);
+}
+
+int Main_RunPaneCommand(UINT id, LPARAM lParam)
+{
+    Record("Main_RunPaneCommand", id, lParam);
+    return 0;
 }

@@ -3,6 +3,7 @@
 #include "loginsteps/LoginSteps.h"
 #include "mainwnd/MainWindow.h"
 #include "profile/IdleAway.h"
+#include "PresenceSync.h"
 
 CPresenceDoubles g_Doubles;
 
@@ -24,5 +25,10 @@ void Main_TrayModify(HWND, UINT, HICON icon, const char*)
 int Main_SetTrayTip(int statusIndex)
 {
     g_Doubles.Tray.push_back({nullptr, statusIndex});
+    return 1;
+}
+
+int Presence_OnStatusList(RDF_Resource)
+{
     return 1;
 }

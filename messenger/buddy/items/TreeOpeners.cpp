@@ -1,0 +1,104 @@
+#include "TreeOpeners.h"
+
+#include "Contact.h"
+#include "LangResIds.h"
+#include "MainState.h"
+#include "PaneLink.h"
+#include "ProfileView.h"
+#include "ResString.h"
+#include "rdflib.h"
+
+#include <cstring>
+
+namespace {
+
+HWND OwnerOr(HWND owner)
+{
+    return owner ? owner : Main_GetWindow();
+}
+
+int FindInFolder(RDF_Resource folder, const char* userId, int depth)
+{
+    // The list nests a few levels; the bound keeps a cyclic document finite.
+    if (!folder || depth > 32)
+        return 0;
+    int found = 0;
+    RDF_Cursor children = RDF_GetChildren(folder);
+    while (!found) {
+        RDF_Resource child = RDF_Next(children);
+        if (!child)
+            break;
+        if (RDF_IsContainer(child)) {
+            found = FindInFolder(child, userId, depth + 1);
+        } else if (CContact* contact = Contact_FromResource(child)) {
+            const char* id = contact->GetId();
+            found = *id && strcmp(id, userId) == 0;
+        }
+    }
+    RDF_DisposeCursor(children);
+    return found;
+}
+
+}  // namespace
+
+int Tree_OpenMessageDialog(const char*, const char*, HWND, RDF_Resource)
+{
+    return 0;
+}
+
+int Tree_OpenChatRequestDialog(const char*, const char*, HWND)
+{
+    return 0;
+}
+
+int Tree_OpenFileSendDialog(const char*, const char*, HWND)
+{
+    return 0;
+}
+
+int Tree_OpenChatInviteDialog(const char*, const char*)
+{
+    return 0;
+}
+
+int Tree_OpenProfile(const char* id, HWND owner)
+{
+    if (!id || !*id)
+        return 0;
+    return static_cast<int>(Main_ShowUserProfile(Main_GetInstance(), OwnerOr(owner), id));
+}
+
+int Tree_DefaultCommand(HWND tree, int command, RDF_Resource)
+{
+    switch (command) {
+    case 40007:
+        Tree_OpenMessageDialog(nullptr, nullptr, nullptr, nullptr);
+        return 1;
+    case 40008:
+        Tree_OpenChatRequestDialog(nullptr, nullptr, nullptr);
+        return 1;
+    case 40033:
+        return 1;
+    case 40484:
+        Tree_ExpandAll(tree, nullptr, 2);
+        return 1;
+    case 40485:
+        Tree_ExpandAll(tree, nullptr, 1);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+int Util_IsInBuddyList(const char* userId)
+{
+    if (!userId || !*userId)
+        return 0;
+    RDF_Resource root = RDF_GetResource(RDFLib_GetDB(), Util_GetResString(IDS_RES_BUDDYLIST, 1), 0);
+    return Util_FindBuddyInFolder(root, userId);
+}
+
+int Util_FindBuddyInFolder(RDF_Resource folder, const char* userId)
+{
+    return userId ? FindInFolder(folder, userId, 0) : 0;
+}

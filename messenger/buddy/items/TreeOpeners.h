@@ -1,0 +1,33 @@
+// What items and other windows start for a user: message, chat, file and
+// profile dialogs, the commands every tree item understands, and the user
+// command menus under a dialog's control.
+#pragma once
+
+#include <windows.h>
+
+#include "rdf.h"
+
+// Ids and names are space-separated lists; a null owner means the main
+// window. The message, chat and file dialogs are not built yet: until they
+// are, these openers open nothing and return 0.
+int Tree_OpenMessageDialog(const char* ids, const char* names, HWND owner, RDF_Resource source);
+int Tree_OpenChatRequestDialog(const char* ids, const char* names, HWND owner);
+int Tree_OpenFileSendDialog(const char* ids, const char* names, HWND owner);
+int Tree_OpenChatInviteDialog(const char* ids, const char* names);
+int Tree_OpenProfile(const char* id, HWND owner);
+
+// The commands of every tree item: 1 when handled.
+int Tree_DefaultCommand(HWND tree, int command, RDF_Resource data);
+
+// A user command from a window that shows a user: 1, or 0 without id.
+int Tree_RunUserCommand(HWND window, int command, const char* userId, RDF_Resource user, int context);
+void Tree_ShowUserMenu(HWND window, int control, const char* userId, int subMenuBase, unsigned flags);
+void Tree_ShowUserTalkMenu(HWND window, int control, const char* userId, int subMenuBase, unsigned flags,
+                           int check);
+// The display-name dialog: 1 after OK.
+int Tree_EditDisplayName(const char* id, const char* name, HWND owner, RDF_Resource user);
+
+// 1 when the id is in the user's buddy list (any group).
+int Util_IsInBuddyList(const char* userId);
+// 1 when a user of exactly that id is below the folder (recursively).
+int Util_FindBuddyInFolder(RDF_Resource folder, const char* userId);
