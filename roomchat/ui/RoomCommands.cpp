@@ -469,22 +469,33 @@ void CRoomWindow::FontSizeMenu()
     FocusInput();
 }
 
+namespace {
+
+// The colour dialog opened on the colour in use; false when the user cancels.
+bool PickColor(HWND owner, COLORREF* colour)
+{
+    static COLORREF custom[16];
+    CHOOSECOLORA choose{};
+    choose.lStructSize = sizeof choose;
+    choose.hwndOwner = owner;
+    choose.rgbResult = *colour;
+    choose.lpCustColors = custom;
+    choose.Flags = CC_RGBINIT | CC_FULLOPEN;
+    if (!ChooseColorA(&choose))
+        return false;
+    *colour = choose.rgbResult;
+    return true;
+}
+
+}  // namespace
+
 void CRoomWindow::ChooseFontColor()
 {
     CChatSettings* settings = ChatSettings_Get();
     if (!settings)
         return;
-    static COLORREF custom[16];
-    CHOOSECOLORA choose{};
-    choose.lStructSize = sizeof choose;
-    choose.hwndOwner = m_window;
-    choose.rgbResult = settings->Values().FontColor;
-    choose.lpCustColors = custom;
-    choose.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (ChooseColorA(&choose)) {
-        settings->Values().FontColor = choose.rgbResult;
+    if (PickColor(m_window, &settings->Values().FontColor))
         settings->Save();
-    }
     Redraw(kRoomFontColor);
     FocusInput();
 }
@@ -494,16 +505,8 @@ void CRoomWindow::ChooseDisplayColor()
     CChatSettings* settings = ChatSettings_Get();
     if (!settings)
         return;
-    static COLORREF custom[16];
-    CHOOSECOLORA choose{};
-    choose.lStructSize = sizeof choose;
-    choose.hwndOwner = m_window;
-    choose.rgbResult = settings->Values().REColor;
-    choose.lpCustColors = custom;
-    choose.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (ChooseColorA(&choose)) {
-        settings->Values().REColor = choose.rgbResult;
-        SendMessageA(m_display, EM_SETBKGNDCOLOR, 0, choose.rgbResult);
+    if (PickColor(m_window, &settings->Values().REColor)) {
+        SendMessageA(m_display, EM_SETBKGNDCOLOR, 0, settings->Values().REColor);
         settings->Save();
     }
     FocusInput();
