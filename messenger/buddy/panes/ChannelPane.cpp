@@ -147,6 +147,15 @@ int CChannelPane::Open(RDF_Resource resource)
     return 1;
 }
 
+int CChannelPane::ShowRoot(RDF_Resource root)
+{
+    SetRoot(root);
+    if (!m_Root)
+        return 0;
+    Populate(PANE_TOP, m_Root, 0, 0, TVI_LAST);
+    return 1;
+}
+
 int CChannelPane::OpenDefault()
 {
     return Open(nullptr);

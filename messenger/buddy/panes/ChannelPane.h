@@ -95,6 +95,8 @@ protected:
     int SendRootRequest(const char* url);
     int SendRootRequestToService(int serviceId);
     void SetRoot(RDF_Resource root) { m_Root = root; }
+    // Makes root the pane's container and fills the tree from it; 0 without one.
+    int ShowRoot(RDF_Resource root);
     void SetSideControl(HWND control) { m_SideControl = control; }
     int SelectedItemKind();
     // Lays out the side control next to the buttons or alone.

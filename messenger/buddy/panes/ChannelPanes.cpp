@@ -93,12 +93,7 @@ CChannelDirPane::CChannelDirPane(HWND tabWindow, RDF_Resource channel, int tabIn
 
 int CChannelDirPane::Open(RDF_Resource resource)
 {
-    if (resource)
-        SetRoot(RDF_GetResultList(resource));
-    if (!m_Root)
-        return 0;
-    Populate(PANE_TOP, m_Root, 0, 0, TVI_LAST);
-    return 1;
+    return ShowRoot(resource ? RDF_GetResultList(resource) : m_Root);
 }
 
 int CChannelDirPane::Refresh()
@@ -131,11 +126,7 @@ CClubPane::CClubPane(HWND tabWindow, RDF_Resource channel, int tabIndex) : CChan
 
 int CClubPane::Open(RDF_Resource resource)
 {
-    SetRoot(FetchedRoot(resource, IDS_PANE_CLUBFALLBACK));
-    if (!m_Root)
-        return 0;
-    Populate(PANE_TOP, m_Root, 0, 0, TVI_LAST);
-    return 1;
+    return ShowRoot(FetchedRoot(resource, IDS_PANE_CLUBFALLBACK));
 }
 
 int CClubPane::GetMenuId()
@@ -185,11 +176,7 @@ CChatChannelPane::CChatChannelPane(HWND tabWindow, RDF_Resource channel, int tab
 
 int CChatChannelPane::Open(RDF_Resource resource)
 {
-    SetRoot(FetchedRoot(resource, IDS_PANE_CHATFALLBACK));
-    if (!m_Root)
-        return 0;
-    Populate(PANE_TOP, m_Root, 0, 0, TVI_LAST);
-    return 1;
+    return ShowRoot(FetchedRoot(resource, IDS_PANE_CHATFALLBACK));
 }
 
 int CChatChannelPane::OnCommand(int id, LPARAM param)
@@ -220,12 +207,7 @@ CLovePane::CLovePane(HWND tabWindow, RDF_Resource channel, int tabIndex) : CChan
 
 int CLovePane::Open(RDF_Resource resource)
 {
-    if (resource)
-        SetRoot(RDF_GetResultList(resource));
-    if (!m_Root)
-        return 0;
-    Populate(PANE_TOP, m_Root, 0, 0, TVI_LAST);
-    return 1;
+    return ShowRoot(resource ? RDF_GetResultList(resource) : m_Root);
 }
 
 int CLovePane::OnCommand(int id, LPARAM param)
