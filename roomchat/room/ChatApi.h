@@ -127,6 +127,10 @@ enum CHATNOTIFY {
     CHATNOTIFY_ROOMCHANNEL = 1535
 };
 
+// WM_COMMAND ids the library sends its owner window.
+// A memo arrived or could not be delivered; lParam: a _CHAT_MESSAGE.
+const WPARAM CHAT_COMMAND_MEMO = 40549;
+
 // wParam to a room's create dialog (with the owner's message number).
 const WPARAM CHAT_CREATED_SERVER = 1;
 const WPARAM CHAT_CREATED_MEMBER = 2;

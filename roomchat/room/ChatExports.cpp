@@ -20,6 +20,14 @@ int OpenRoom(std::unique_ptr<CChatRoom> filled, HWND* roomWindow)
     HWND window = CChatRoom::CreateRoomWindow(room, ChatLib_Instance());
     if (!window)
         return CHAT_EWINDOW;
+    if (room->IsServerHosted()) {
+        // One connection to the chat server; the window shows when the
+        // server lets the user in.
+        room->Connect(ChatLib_OwnerInstance());
+        if (roomWindow)
+            *roomWindow = window;
+        return CHAT_OK;
+    }
     if (!room->MakeServer(ChatLib_LocalAddress().c_str())) {
         DestroyWindow(window);
         return CHAT_ESERVER;
@@ -67,6 +75,18 @@ CHATAPI int Chat_JoinRoom(const _CHAT_JS* record, HWND owner, HWND* roomWindow)
         return CHAT_ENOMEMORY;
     if (!room->FillFromJoin(record))
         return CHAT_EBADRECORD;
+    if (room->IsServerHosted()) {
+        // A room of a chat server is entered once: the open one comes to
+        // the front instead.
+        for (CChatRoom* open : ChatLib_Rooms()) {
+            if (open->IsServerHosted() && open->GetRoomId() == room->GetRoomId()) {
+                HWND window = open->GetWindow();
+                SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+                SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+                return CHAT_EOPEN;
+            }
+        }
+    }
     return OpenRoom(std::move(room), roomWindow);
 }
 
