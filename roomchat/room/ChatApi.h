@@ -168,6 +168,10 @@ CHATAPI int Chat_GetPPCPAddress(const char* ppcp, char* host, unsigned short* po
 CHATAPI int Chat_GetPPCPAddressEx(const char* ppcp, char* host, int size, unsigned short* port);
 CHATAPI int Chat_GetPPCPValueByKey(const char* ppcp, const char* key, char* value, int size);
 CHATAPI int Chat_SetLocalHostAddress(const char* address);
+// A memo through the first open room on a chat server of the record's
+// service: 1 sent, CHAT_ENOMEMOROOM when there is none, the record names no
+// service and category, or the memo cannot be sent.
+CHATAPI int Chat_SendMessage(const _CHAT_MESSAGE* memo);
 
 // The longest room password, for creating a room, changing it and joining.
 const int CHAT_PASSWORD_MAX = 255;

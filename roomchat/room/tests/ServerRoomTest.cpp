@@ -329,3 +329,32 @@ TEST_F(ServerRoomTest, LeavingSendsUserExitOnce)
     const std::string& got = m_Server->Received;
     EXPECT_EQ(got.find("/userexit:"), got.rfind("/userexit:"));
 }
+
+TEST_F(ServerRoomTest, MemosGoThroughTheRoomOfTheirService)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    _CHAT_MESSAGE memo = {0, "Ally", "CH", "34", "carol", "Caz", "Gulim", 9, 0, 255, "see you"};
+    EXPECT_EQ(CHAT_OK, Chat_SendMessage(&memo));
+    EXPECT_TRUE(Sent("tokavoid:5=CH_34&touserid:5=carol&tonick:3=Caz"));
+    // Another service has no room here; a record without a category
+    // cannot be addressed.
+    _CHAT_MESSAGE other = memo;
+    other.ServId = "KV";
+    EXPECT_EQ(CHAT_ENOMEMOROOM, Chat_SendMessage(&other));
+    _CHAT_MESSAGE noCategory = memo;
+    noCategory.CatId = "";
+    EXPECT_EQ(CHAT_ENOMEMOROOM, Chat_SendMessage(&noCategory));
+    EXPECT_EQ(CHAT_ENOMEMOROOM, Chat_SendMessage(nullptr));
+}
+
+TEST_F(ServerRoomTest, AMemoFromAnotherUserReachesTheOwner)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Reply(Ppcp("memo", {{"kavoid", "CH_34"}, {"userid", "carol"}, {"nick", "Caz"}, {"fname", "Gulim"},
+                        {"fsize", "9"}, {"fcolor", "0"}, {"fstyle", "0"}, {"data", "hello"}}));
+    EXPECT_TRUE(Pump([&] { return !Memos().empty(); }));
+    ASSERT_EQ(1u, Memos().size());
+    EXPECT_EQ("carol hello 1", Memos()[0]);
+}
