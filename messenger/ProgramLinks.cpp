@@ -1,18 +1,21 @@
 #include "ProgramLinks.h"
 
 #include "BindQpAuto.h"
+#include "BuddyTree.h"
 #include "HttpSvr.h"
 #include "HttpSvrLink.h"
 #include "LoginDialog.h"
 #include "MainState.h"
 #include "MainWindow.h"
 #include "NetLink.h"
+#include "ProfileMenus.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
 #include "Session.h"
 #include "SessionKey.h"
 #include "SettingsLink.h"
 #include "SkinBranding.h"
+#include "TreeOpeners.h"
 #include "WebMail.h"
 #include "XecureLogin.h"
 #include "rdflib.h"
@@ -118,5 +121,12 @@ void Program_InstallLinks(void)
     settings.ShowStreamingBrowser = ShowStreamingBrowser;
     settings.OpenUrlSignedIn = OpenUrlSignedIn;
     settings.OpenMailWrite = SvcUrl_OpenMailWrite;
+    settings.RelabelAll = Tree_RelabelAll;
     SettingsLink_Install(&settings);
+
+    PROFILEMENULINK profileMenus = {};
+    profileMenus.ShowUserMenu = Tree_ShowUserMenu;
+    profileMenus.ShowUserTalkMenu = Tree_ShowUserTalkMenu;
+    profileMenus.RunUserCommand = Tree_RunUserCommand;
+    ProfileMenuLink_Install(&profileMenus);
 }
