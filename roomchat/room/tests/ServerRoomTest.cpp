@@ -3,6 +3,7 @@
 #include "RoomFixture.h"
 
 #include "ChatLibrary.h"
+#include "ChatLoadText.h"
 #include "RoomProtoIds.h"
 #include "ScriptedMember.h"
 #include "ServerRoomIds.h"
@@ -79,7 +80,7 @@ protected:
 
     bool BoxShown(int textId)
     {
-        std::string text = ChatLib_GetText(textId);
+        std::string text = Chat_LoadText(textId);
         return Pump([&] { return std::find(Boxes().begin(), Boxes().end(), text) != Boxes().end(); });
     }
 
