@@ -6,6 +6,7 @@ namespace {
 // connection does not hold up the others.
 const size_t ReadChunk = 16 * 1024;
 const int ReadsPerEvent = 4;
+const size_t SocketSendBuffer = 64 * 1024;
 
 }  // namespace
 
@@ -57,6 +58,11 @@ CChatListener::~CChatListener()
 
 int CChatListener::Listen(int port)
 {
+    // Accepted connections take this size. Left to grow, the system would
+    // hold megabytes for a member that stopped reading before the queue
+    // bound is ever reached.
+    int sendBuffer = static_cast<int>(SocketSendBuffer);
+    m_Listen.SetSockOpt(SOL_SOCKET, SO_SNDBUF, reinterpret_cast<const char*>(&sendBuffer), sizeof sendBuffer);
     if (m_Listen.Listen(CSockAddr(static_cast<u_short>(port), INADDR_LOOPBACK), SOMAXCONN) != 0)
         return 0;
     CSockAddr local;

@@ -220,7 +220,7 @@ void CChatServer::HandOverHost(CChannel* channel, CRoom* room)
     }
     next->Authority = "host";
     next->ReservedHost = false;
-    m_Output->Log("CHAT hostchanged " + next->User.UserId + " " + channel->Kavoid + "/" + room->RoomId);
+    Record("CHAT hostchanged " + next->User.UserId + " " + channel->Kavoid + "/" + room->RoomId);
     SendToRoom(*room, CWireMessage("hostchanged")
                           .Add("kavoid", channel->Kavoid)
                           .Add("roomid", room->RoomId)
@@ -236,7 +236,7 @@ void CChatServer::DeleteRoom(CChannel* channel, CRoom* room)
         if (link != m_Links.end())
             link->second.RoomId.clear();
     }
-    m_Output->Log("CHAT room gone " + channel->Kavoid + "/" + room->RoomId);
+    Record("CHAT room gone " + channel->Kavoid + "/" + room->RoomId);
     for (auto it = channel->Rooms.begin(); it != channel->Rooms.end(); ++it) {
         if (it->get() == room) {
             channel->Rooms.erase(it);

@@ -152,7 +152,7 @@ void CChatServer::EndVoteIfDone(CChannel* channel, CRoom* room, bool timeUp)
     // A member is expelled by more than half of the votes.
     const int yes = static_cast<int>(vote.Agreed.size());
     const bool carried = members > 0 && yes * 2 > members;
-    m_Output->Log("CHAT voteresult " + vote.ExpelId + (carried ? " expelled " : " stays ") + channel->Kavoid + "/" +
+    Record("CHAT voteresult " + vote.ExpelId + (carried ? " expelled " : " stays ") + channel->Kavoid + "/" +
                   room->RoomId);
     SendToRoom(*room, CWireMessage("voteresult")
                           .Add("kavoid", channel->Kavoid)

@@ -17,14 +17,14 @@ ChatText WithNick(CPPCPParser* message, const std::string& raw, const std::strin
 
 }  // namespace
 
-void CChatServer::OnMessage(CCall& call)
+void CChatServer::OnRoomMessage(CCall& call)
 {
     // The sender hears its own line too: its client drops it, and the echo
     // tells it that the line went round.
     SendToRoom(*call.Room, WithNick(call.Message, call.Raw, call.Self->User.Nick));
 }
 
-void CChatServer::OnMessageTo(CCall& call)
+void CChatServer::OnRoomMessageTo(CCall& call)
 {
     CMember* target = FindMember(call.Room, call.Text("touserid"));
     if (target == nullptr)

@@ -15,8 +15,8 @@ const CChatServer::CRoute CChatServer::kRoutes[] = {
     {"joinroom", &CChatServer::OnJoinRoom, false},
     {"sendpasswd", &CChatServer::OnSendPasswd, false},
     {"userexit", &CChatServer::OnUserExit, true},
-    {"message", &CChatServer::OnMessage, true},
-    {"messageto", &CChatServer::OnMessageTo, true},
+    {"message", &CChatServer::OnRoomMessage, true},
+    {"messageto", &CChatServer::OnRoomMessageTo, true},
     {"wwfmsg", &CChatServer::OnWwfMsg, true},
     {"config", &CChatServer::OnConfig, true},
     {"userstatus", &CChatServer::OnUserStatus, true},
@@ -117,7 +117,7 @@ void CChatServer::Refuse(int link, const std::string& why)
     auto found = m_Links.find(link);
     if (found == m_Links.end())
         return;
-    m_Output->Log("CHAT refused " + why);
+    Record("CHAT refused " + why);
     Notice(link, "fail", kChatReasonForeign);
     m_Output->Close(link);
     OnClosed(link);
@@ -146,7 +146,17 @@ void CChatServer::Log(const std::string& what, const CCall& call)
     std::string line = "CHAT " + what + " " + call.UserId + " " + call.State->Kavoid;
     if (!call.State->RoomId.empty())
         line += "/" + call.State->RoomId;
-    m_Output->Log(line);
+    Record(line);
+}
+
+void CChatServer::Record(const std::string& line)
+{
+    std::string printable = line;
+    for (char& c : printable) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    }
+    m_Output->Log(printable);
 }
 
 void CChatServer::OnClosed(int link)
@@ -205,7 +215,7 @@ void CChatServer::OnTick(long long nowMs)
         auto found = m_Links.find(link);
         if (found == m_Links.end())
             continue;
-        m_Output->Log("CHAT no answer to ping from " + found->second.UserId);
+        Record("CHAT no answer to ping from " + found->second.UserId);
         m_Output->Close(link);
         OnClosed(link);
     }

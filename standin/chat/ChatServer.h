@@ -132,7 +132,10 @@ private:
     void Notice(int link, const char* result, const std::string& reason);
     void Send(int link, const ChatText& message);
     void SendToRoom(const CRoom& room, const ChatText& message, int exceptLink = 0);
+    // A line of the record about the call's sender, and any line: ids come
+    // from the network, so no byte of theirs may start a line of its own.
     void Log(const std::string& what, const CCall& call);
+    void Record(const std::string& line);
 
     CChannel* FindChannel(const std::string& kavoid);
     CRoom* FindRoom(CChannel* channel, const std::string& roomId);
@@ -164,8 +167,8 @@ private:
     void DeleteRoom(CChannel* channel, CRoom* room);
 
     // Talk and member state.
-    void OnMessage(CCall& call);
-    void OnMessageTo(CCall& call);
+    void OnRoomMessage(CCall& call);
+    void OnRoomMessageTo(CCall& call);
     void OnWwfMsg(CCall& call);
     void OnConfig(CCall& call);
     void OnUserStatus(CCall& call);

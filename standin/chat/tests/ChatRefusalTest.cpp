@@ -91,3 +91,45 @@ TEST_F(CChatFixture, MessageOverTheCapEndsOnlyItsConnection)
     Client dave = JoinRoom("dave", room);
     EXPECT_NE(nullptr, bob->Expect("userenter")) << "the server still serves";
 }
+
+TEST_F(CChatFixture, RecordKeepsIdsFromTheNetworkOnTheirOwnLine)
+{
+    Client eve = Lobby("eve\r\nGET /Login 200 bob");
+    Sync(eve.get(), "eve\r\nGET /Login 200 bob");
+    const std::string log = Log();
+    EXPECT_NE(std::string::npos, log.find("CHAT standby eve??GET /Login 200 bob QP_10\n")) << log;
+    EXPECT_EQ(std::string::npos, log.find("\nGET")) << log;
+}
+
+class CChatQueueFixture : public CChatFixture {
+protected:
+    void Adjust(CChatHostSetup* setup) override { setup->Limits.QueueMax = 64 * 1024; }
+};
+
+// A member that stops reading is dropped at its queue's bound instead of
+// holding the server's memory.
+TEST_F(CChatQueueFixture, MemberThatStopsReadingIsDroppedAtItsQueueBound)
+{
+    std::string room;
+    Client bob = CreateRoom("bob", "public", "", &room);
+    Client sleeper(new CRawChatClient(m_Port, 4096));
+    ChatItems join = Profile("sleeper", kLounge);
+    join.insert(join.begin() + 1, {"roomid", room});
+    sleeper->Send("joinroom", join);
+    ASSERT_NE(nullptr, sleeper->Expect("joinroom"));
+    ASSERT_NE(nullptr, bob->Expect("userenter"));
+
+    Client alice = JoinRoom("alice", room);
+    const std::string data(8 * 1024, 'z');
+    bool dropped = false;
+    for (int i = 0; i < 1000 && !dropped; ++i) {
+        alice->Send("messageto", RoomItems("alice", room, {{"nick", "aliceNick"}, {"touserid", "sleeper"},
+                                                           {"nickto", "s"}, {"data", data}}));
+        if (i % 50 == 49)
+            dropped = bob->Expect("userexit", 200) != nullptr;
+    }
+    if (!dropped)
+        dropped = bob->Expect("userexit") != nullptr;
+    EXPECT_TRUE(dropped) << "the sleeper is still in the room";
+    EXPECT_NE(std::string::npos, Log().find("send queue over")) << Log();
+}

@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
-CRawChatClient::CRawChatClient(int port) : m_Socket(INVALID_SOCKET), m_Reader(16 * 1024 * 1024)
+CRawChatClient::CRawChatClient(int port, int receiveBuffer) : m_Socket(INVALID_SOCKET), m_Reader(16 * 1024 * 1024)
 {
     SOCKET s = socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0)
+        setsockopt(s, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&receiveBuffer), sizeof receiveBuffer);
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<u_short>(port));

@@ -17,7 +17,8 @@ typedef std::vector<std::pair<std::string, std::string>> ChatItems;
 
 class CRawChatClient {
 public:
-    explicit CRawChatClient(int port);
+    // receiveBuffer: SO_RCVBUF of the connection, 0 for the default.
+    explicit CRawChatClient(int port, int receiveBuffer = 0);
     ~CRawChatClient();
     CRawChatClient(const CRawChatClient&) = delete;
     CRawChatClient& operator=(const CRawChatClient&) = delete;
