@@ -182,22 +182,23 @@ void DeleteSelected(HWND window)
     HWND list = List(window);
     RDF_Resource book = AddrBook_GetList();
     RDF_Resource root = RDF_GetResource(RDFLib_GetDB(), Util_GetResString(IDS_RES_BUDDYLIST, 0), 0);
-    const char* caption = Util_GetResString(IDS_BOX_CAPTION, 1);
+    // A copy: the text ring turns over within the loop.
+    const std::string caption = Util_GetResString(IDS_BOX_CAPTION, 1);
     std::vector<RDF_Resource> chosen;
     for (int row : SelectedRows(list))
         chosen.push_back(EntryOfRow(list, row));
     for (RDF_Resource entry : chosen) {
         const int row = AddrBook_FindRow(list, entry);
         if (!entry || !root || !RDF_FindDescendant(root, entry)) {
-            if (MessageBoxA(window, Util_GetResString(IDS_AB_DELETE_ENTRY, 0), caption, MB_YESNO | MB_ICONQUESTION) !=
-                IDYES)
+            if (MessageBoxA(window, Util_GetResString(IDS_AB_DELETE_ENTRY, 0), caption.c_str(),
+                            MB_YESNO | MB_ICONQUESTION) != IDYES)
                 continue;
         } else {
             char question[1024];
             snprintf(question, sizeof question, Util_GetResString(IDS_AB_DELETE_BUDDY, 0),
                      AddrBook_DisplayName(entry) ? AddrBook_DisplayName(entry) : "",
                      RDF_GetProperty(entry, "ID") ? RDF_GetProperty(entry, "ID") : "");
-            const int answer = MessageBoxA(window, question, caption, MB_YESNOCANCEL | MB_ICONQUESTION);
+            const int answer = MessageBoxA(window, question, caption.c_str(), MB_YESNOCANCEL | MB_ICONQUESTION);
             if (answer == IDCANCEL)
                 break;
             if (answer == IDNO) {
