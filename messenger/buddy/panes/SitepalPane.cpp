@@ -71,16 +71,30 @@ Proc UrlWatchExport(int ordinal)
                    : nullptr;
 }
 
+REGISTERURLWATCHPROC g_Register;
+UNREGISTERURLWATCHPROC g_Unregister;
+bool g_WatchChosen;
+
+void ChooseWatch(void)
+{
+    if (g_WatchChosen)
+        return;
+    g_Register = UrlWatchExport<REGISTERURLWATCHPROC>(URLWATCH_REGISTER_ORDINAL);
+    g_Unregister = UrlWatchExport<UNREGISTERURLWATCHPROC>(URLWATCH_UNREGISTER_ORDINAL);
+    g_WatchChosen = true;
+}
+
 int RegisterWatch(void)
 {
-    auto proc = UrlWatchExport<REGISTERURLWATCHPROC>(URLWATCH_REGISTER_ORDINAL);
-    return proc ? proc(Main_GetWindow(), WM_URLWATCHNOTIFY, kSitepalPageShown, kSitepalSiteLeft, 0, 0) : -1;
+    ChooseWatch();
+    return g_Register ? g_Register(Main_GetWindow(), WM_URLWATCHNOTIFY, kSitepalPageShown, kSitepalSiteLeft, 0, 0) : -1;
 }
 
 void UnregisterWatch(int slot)
 {
-    if (auto proc = UrlWatchExport<UNREGISTERURLWATCHPROC>(URLWATCH_UNREGISTER_ORDINAL))
-        proc(slot);
+    ChooseWatch();
+    if (g_Unregister)
+        g_Unregister(slot);
 }
 
 // Sends to the numbered service with the method the service map gives.
@@ -119,6 +133,13 @@ std::string ItemLabel(HWND tree, HTREEITEM handle)
 CSitepalPane* Sitepal_GetInstance(void)
 {
     return g_Instance;
+}
+
+void Sitepal_UseUrlWatch(REGISTERURLWATCHPROC registerProc, UNREGISTERURLWATCHPROC unregisterProc)
+{
+    g_Register = registerProc;
+    g_Unregister = unregisterProc;
+    g_WatchChosen = true;
 }
 
 CSitepalPane::CSitepalPane(HWND tabWindow, RDF_Resource channel, int tabIndex)

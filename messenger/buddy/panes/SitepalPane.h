@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ChannelPane.h"
+#include "UrlWatch.h"
 
 #include <string>
 
@@ -41,6 +42,9 @@ private:
 
 // The pane the watcher's notices go to; null when there is none.
 CSitepalPane* Sitepal_GetInstance(void);
+// The watch the pane registers with, in place of UrlWatch.dll's (tests and
+// pictures, which follow no browser).
+void Sitepal_UseUrlWatch(REGISTERURLWATCHPROC registerProc, UNREGISTERURLWATCHPROC unregisterProc);
 
 // Codes of the watcher's notices and the browser window's messages.
 enum {

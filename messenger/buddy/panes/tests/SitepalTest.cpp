@@ -19,6 +19,27 @@
 
 namespace {
 
+// The watch registrations the pane made, and the slots it freed.
+struct CWatchCall {
+    HWND Window;
+    UINT Message;
+    int Change, Leave, Mode, Post;
+};
+std::vector<CWatchCall> g_Registered;
+std::vector<int> g_Unregistered;
+
+int WINAPI FakeRegister(HWND window, UINT message, int change, int leave, int mode, int post)
+{
+    g_Registered.push_back(CWatchCall{window, message, change, leave, mode, post});
+    return static_cast<int>(g_Registered.size()) + 10;
+}
+
+int WINAPI FakeUnregister(int slot)
+{
+    g_Unregistered.push_back(slot);
+    return slot;
+}
+
 const char* LoginId() { return "alice"; }
 const char* FullId() { return "alice@quill.example"; }
 const char* NickName() { return "Al & Ice"; }
@@ -68,6 +89,9 @@ protected:
         char url[kServiceUrlSize] = "";
         ASSERT_NE(nullptr, SvcUrl_GetUrl(url, sizeof url, 0x2103, "", nullptr)) << "the introduction's URL";
         ASSERT_EQ(base + "/intro", url);
+        g_Registered.clear();
+        g_Unregistered.clear();
+        Sitepal_UseUrlWatch(FakeRegister, FakeUnregister);
         RDF_Resource channel = RDF_GetResource(RDFLib_GetDB(), "Channel:Sitepal", 1);
         m_Pane = new CSitepalPane(m_Tabs->GetWindow(), channel, 0);
     }
@@ -183,12 +207,23 @@ TEST_F(SitepalTest, PageShownAddsTheSiteWithItsMembersAndSiteLeftRemovesIt)
 TEST_F(SitepalTest, HidingReleasesTheWatchAndShowingTakesANewOne)
 {
     m_Pane->Show(1);
-    const int first = m_Pane->GetWatchSlot();
-    EXPECT_GE(first, 0) << "UrlWatch.dll lies beside the tests";
+    m_Pane->Show(1);
+    ASSERT_EQ(1u, g_Registered.size()) << "one watch while shown";
+    const CWatchCall& call = g_Registered[0];
+    EXPECT_EQ(m_Main, call.Window);
+    EXPECT_EQ(0xA041u, call.Message);
+    EXPECT_EQ(50068, call.Change);
+    EXPECT_EQ(50069, call.Leave);
+    EXPECT_EQ(0, call.Mode) << "site mode";
+    EXPECT_EQ(0, call.Post) << "sent notices";
+    EXPECT_EQ(11, m_Pane->GetWatchSlot());
     m_Pane->Show(0);
+    EXPECT_EQ(std::vector<int>{11}, g_Unregistered);
     EXPECT_EQ(-1, m_Pane->GetWatchSlot());
     m_Pane->Show(1);
-    EXPECT_GE(m_Pane->GetWatchSlot(), 0);
-    m_Pane->Show(0);
-    EXPECT_EQ(m_Pane, Sitepal_GetInstance());
+    EXPECT_EQ(12, m_Pane->GetWatchSlot()) << "a new slot at the next showing";
+    delete m_Pane;
+    m_Pane = nullptr;
+    EXPECT_EQ((std::vector<int>{11, 12}), g_Unregistered) << "the pane's end frees its watch";
+    EXPECT_EQ(nullptr, Sitepal_GetInstance());
 }
