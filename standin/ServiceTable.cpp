@@ -51,6 +51,9 @@ const CRoute kRoutes[] = {
     {"/sitepal", kGet | kPost, true, Svc_Sitepal},
     {"/SitepalIntro", kGet, true, Svc_SitepalIntro},
     {"/SitepalSite", kGet, false, Svc_EmptyList},
+    // Where the chat server is: open, as the chat channels are.
+    {"/ChatWaitRoom", kGet, false, Svc_ChatWaitRooms},
+    {"/ChatChannels", kGet, false, Svc_ChatChannels},
 };
 
 int MethodBit(const std::string& method)
