@@ -2,12 +2,21 @@
 
 #include "ChatApi.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
 
 UINT g_Message;
 std::string g_UserId, g_Nick, g_ServId, g_CatId;
+
+// The owner window's title tells the last event; the output keeps them all.
+void Show(HWND owner, const std::string& text)
+{
+    SetWindowTextA(owner, text.c_str());
+    printf("%s\n", text.c_str());
+    fflush(stdout);
+}
 
 std::string ControlText(HWND owner, int id)
 {
@@ -40,7 +49,7 @@ void SendMemo(HWND owner)
     _CHAT_MESSAGE memo = {0, g_Nick.c_str(), g_ServId.c_str(), g_CatId.c_str(), target.c_str(), target.c_str(),
                           "Gulim", 10, 0, 0, text.c_str()};
     int result = Chat_SendMessage(&memo);
-    SetWindowTextA(owner, ("memo sent " + std::to_string(result)).c_str());
+    Show(owner, "memo sent " + std::to_string(result));
 }
 
 // The owner's create dialog, answered from the owner window's fields.
@@ -59,15 +68,17 @@ LRESULT CreateRoom(HWND owner, const _CHAT_CS* start)
     record.CreateDialog = owner;
     HWND room = nullptr;
     int result = Chat_CreateRoom(&record, owner, &room);
-    SetWindowTextA(owner, result == CHAT_OK ? "room creating" : ("error create " + std::to_string(result)).c_str());
+    Show(owner, result == CHAT_OK ? "room creating" : "error create " + std::to_string(result));
     return result == CHAT_OK ? 1 : 0;
 }
 
+// A room of this program, or its lobby while it shows.
 BOOL CALLBACK FindRoom(HWND window, LPARAM found)
 {
     char name[64] = {};
     GetClassNameA(window, name, sizeof name);
-    if (std::string(name) == "RCChatWindowClass") {
+    if (std::string(name) == "RCChatWindowClass" ||
+        (std::string(name) == "RCWaitingRoomWindowClass" && IsWindowVisible(window))) {
         *reinterpret_cast<bool*>(found) = true;
         return FALSE;
     }
@@ -85,6 +96,8 @@ int LobbyOwner_Open(HWND owner, UINT ownerMessage, const char* userId, const cha
     g_ServId = servId;
     g_CatId = catId;
     MakeControls(owner);
+    // The fields are the user's to type into.
+    ShowWindow(owner, SW_SHOWNOACTIVATE);
     int result = Chat_InitWaitingRoom(owner, static_cast<int>(ownerMessage), userId, userId, "1990010200", "F",
                                       "Seoul", "novalue", 0);
     if (result != CHAT_OK)
@@ -104,7 +117,7 @@ bool LobbyOwner_Handle(HWND owner, UINT message, WPARAM wParam, LPARAM lParam, L
         const auto* memo = reinterpret_cast<const _CHAT_MESSAGE*>(lParam);
         std::string shown = "memo " + std::to_string(memo->Kind) + " from " + (memo->UserId ? memo->UserId : "") +
                             ": " + (memo->Text ? memo->Text : "");
-        SetWindowTextA(owner, shown.c_str());
+        Show(owner, shown);
         *result = 0;
         return true;
     }
@@ -113,7 +126,7 @@ bool LobbyOwner_Handle(HWND owner, UINT message, WPARAM wParam, LPARAM lParam, L
         return true;
     }
     if (message == g_Message && g_Message && wParam == CHAT_CREATED_SERVER) {
-        SetWindowTextA(owner, lParam ? "room open" : "room failed");
+        Show(owner, lParam ? "room open" : "room failed");
         *result = 0;
         return true;
     }
@@ -124,5 +137,5 @@ bool LobbyOwner_Alive()
 {
     bool room = false;
     EnumThreadWindows(GetCurrentThreadId(), FindRoom, reinterpret_cast<LPARAM>(&room));
-    return room || Chat_CheckWaitingRoomInitialized();
+    return room;
 }

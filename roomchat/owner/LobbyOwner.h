@@ -21,5 +21,5 @@ int LobbyOwner_Open(HWND owner, UINT ownerMessage, const char* userId, const cha
                     int port, const char* servId, const char* catId);
 // The owner's messages of lobby mode; false when the message is not one.
 bool LobbyOwner_Handle(HWND owner, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-// True while the waiting room or a room of this program is open.
+// True while a room of this program is open or its lobby shows.
 bool LobbyOwner_Alive();

@@ -32,9 +32,12 @@ std::string g_InviteFile;
 HWND g_Room;
 bool g_Lobby;
 
+// The title tells the last event; the output keeps them all.
 void ShowState(HWND owner, const std::string& text)
 {
     SetWindowTextA(owner, text.c_str());
+    printf("%s\n", text.c_str());
+    fflush(stdout);
 }
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
