@@ -1,0 +1,62 @@
+#include "MsgLink.h"
+
+namespace {
+
+int NoResolve(HWND, const char*, MsgPeerInfo*)
+{
+    // Nothing will answer: the caller must not wait.
+    return 0;
+}
+int NoContact(const char*, MsgPeerInfo*) { return 0; }
+int NoSend(HWND, const char*, int, const char*, int, const char*, const char*, const char*, int, const char*)
+{
+    return 0;
+}
+const char* NoRecord(void) { return nullptr; }
+void NoMark(const char*) {}
+RDF_Resource NoContainer(void) { return nullptr; }
+int NoDownload(const char*, const char*) { return 0; }
+int NoAction(const char*) { return 0; }
+void NoFlash(void) {}
+
+const MSGLINK g_Default = {NoResolve, NoContact, NoSend, NoRecord, NoMark, NoContainer, NoContainer,
+                      NoDownload, NoAction, NoAction, NoFlash};
+
+MSGLINK g_Link = g_Default;
+
+}  // namespace
+
+void MsgLink_Install(const MSGLINK* link)
+{
+    MSGLINK installed = g_Default;
+    if (link) {
+        if (link->ResolveRecipient)
+            installed.ResolveRecipient = link->ResolveRecipient;
+        if (link->FindContact)
+            installed.FindContact = link->FindContact;
+        if (link->SendMessage)
+            installed.SendMessage = link->SendMessage;
+        if (link->LastSentRecordId)
+            installed.LastSentRecordId = link->LastSentRecordId;
+        if (link->MarkSentFailed)
+            installed.MarkSentFailed = link->MarkSentFailed;
+        if (link->ReceivedContainer)
+            installed.ReceivedContainer = link->ReceivedContainer;
+        if (link->SentContainer)
+            installed.SentContainer = link->SentContainer;
+        if (link->OpenDownload)
+            installed.OpenDownload = link->OpenDownload;
+        if (link->JoinRoom)
+            installed.JoinRoom = link->JoinRoom;
+        if (link->StartOneToOneChat)
+            installed.StartOneToOneChat = link->StartOneToOneChat;
+        if (link->ClearNewMessageFlash)
+            installed.ClearNewMessageFlash = link->ClearNewMessageFlash;
+    }
+    g_Link = installed;
+}
+
+const MSGLINK& MsgLink_Get(void)
+{
+    return g_Link;
+}
