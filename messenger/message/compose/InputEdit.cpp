@@ -5,6 +5,8 @@
 
 #include <richedit.h>
 
+#include <vector>
+
 namespace {
 
 bool WantsReturn(HWND edit)
@@ -112,6 +114,21 @@ LRESULT CALLBACK InputProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 }  // namespace
+
+std::string MsgInput_GetText(HWND edit)
+{
+    if (!edit)
+        return std::string();
+    GETTEXTLENGTHEX length = {GTL_NUMBYTES | GTL_PRECISE | GTL_USECRLF, CP_ACP};
+    LRESULT bytes = SendMessageA(edit, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+    if (bytes == E_INVALIDARG || bytes < 0)
+        bytes = static_cast<LRESULT>(GetWindowTextLengthA(edit)) * 2;
+    std::vector<char> text(static_cast<size_t>(bytes) + 2, '\0');
+    GETTEXTEX request = {static_cast<DWORD>(text.size()), GT_USECRLF, CP_ACP, nullptr, nullptr};
+    if (SendMessageA(edit, EM_GETTEXTEX, reinterpret_cast<WPARAM>(&request), reinterpret_cast<LPARAM>(text.data())) <= 0)
+        GetWindowTextA(edit, text.data(), static_cast<int>(text.size()));
+    return text.data();
+}
 
 void MsgInput_Subclass(HWND edit)
 {

@@ -86,11 +86,7 @@ private:
 
 std::string CMsgWndState::InputText() const
 {
-    HWND input = GetDlgItem(m_Window, IDC_MSG_INPUT);
-    const int length = GetWindowTextLengthA(input);
-    std::vector<char> text(static_cast<size_t>(length) + 2, '\0');
-    GetWindowTextA(input, text.data(), length + 1);
-    return text.data();
+    return MsgInput_GetText(GetDlgItem(m_Window, IDC_MSG_INPUT));
 }
 
 void CMsgWndState::Init(const OpenParams& params)

@@ -70,7 +70,7 @@ public:
     CLayoutManager& Layout() { return m_Layout; }
 
 protected:
-    std::string InputText() const { return WindowText(GetDlgItem(m_Window, m_InputId)); }
+    std::string InputText() const { return MsgInput_GetText(GetDlgItem(m_Window, m_InputId)); }
     // The recipients: the fixed ids of a display text, else the box's ids
     // with the home domain added where they have none.
     std::string RecipientText() const;

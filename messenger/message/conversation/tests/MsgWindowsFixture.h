@@ -40,6 +40,7 @@ protected:
     static HWND FindDialogWith(int controlId);
     static std::string Text(HWND window);
 
+public:
     // Whether each peer's deliveries go out (lParam 1) or fail (0).
     static std::map<std::string, LPARAM> s_Delivers;
     static std::vector<SentMessage> s_Sent;
@@ -47,6 +48,7 @@ protected:
     static RDF_Resource s_Received;
     static RDF_Resource s_SentList;
 
+protected:
     CTempProgramFolder* m_Folder = nullptr;
 };
 

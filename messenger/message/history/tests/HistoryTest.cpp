@@ -215,23 +215,27 @@ TEST_F(HistoryTest, WhatIsShownOfARecord)
         std::string attributes;
         bool sent;
         bool shown;
-        std::string text;  // must appear when shown
+        std::string text;  // must appear when shown; one ending in CR must end the view
     } cases[] = {
         {"sent without content", "Toid=\"bob@q.test\" MsgType=\"" + Type(IDS_MSGTYPE_MESSAGE) + "\" Content=\"\"", true,
          false, ""},
         {"received chat request without content", Received("Content=\"\"", Type(IDS_MSGTYPE_CHAT_REQUEST)), false,
          true, Util_GetResString(IDS_MSG_CHAT_LINK, 0)},
         {"presence notice", Received("Content=\"" + B64("x") + "\"", "SetInfo"), false, false, ""},
-        {"one line break dropped", Received("Content=\"" + B64("end\r\n") + "\""), false, true, "end\r\r"},
-        {"two line breaks keep one", Received("Content=\"" + B64("end\r\n\r\n") + "\""), false, true, "end\r\r\r"},
+        {"one line break dropped", Received("Content=\"" + B64("end\r\n") + "\""), false, true, "end\r"},
+        {"two line breaks keep one", Received("Content=\"" + B64("end\r\n\r\n") + "\""), false, true, "end\r\r"},
         {"header", Received("Content=\"" + B64("hi") + "\""), false, true, "Bob - 12-17 10:00\t"},
     };
     for (const Case& c : cases) {
         TearDown();
         SetUp();
         EXPECT_EQ(c.shown, history->ShowRecord(Record(c.attributes), nullptr, c.sent, false)) << c.name;
-        if (c.shown)
-            EXPECT_NE(std::string::npos, All().find(c.text)) << c.name << ": " << All();
+        const std::string all = All();
+        if (c.shown && c.text.back() == '\r')
+            EXPECT_TRUE(all.size() >= c.text.size() && all.compare(all.size() - c.text.size(), c.text.size(), c.text) == 0)
+                << c.name << ": " << all;
+        else if (c.shown)
+            EXPECT_NE(std::string::npos, all.find(c.text)) << c.name << ": " << all;
         else
             EXPECT_EQ("", All()) << c.name;
     }
