@@ -6,6 +6,13 @@
 #include "LoginDialog.h"
 #include "MainState.h"
 #include "MainWindow.h"
+#include "ConversationWindow.h"
+#include "Contact.h"
+#include "MsgCoreLink.h"
+#include "MsgLink.h"
+#include "MsgStore.h"
+#include "PresenceSync.h"
+#include "SendOutcome.h"
 #include "NetLink.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
@@ -77,6 +84,47 @@ void EndLoginAfterPeerFailure()
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
 }
 
+// The message windows and the message core reach each other here.
+int FindContact(const char* id, MsgPeerInfo* info)
+{
+    CContact* contact = Contact_FindById(id);
+    if (!contact)
+        return 0;
+    info->Status = contact->GetStatus();
+    info->Online = contact->IsOnline();
+    info->Url = contact->GetUrl() ? contact->GetUrl() : "";
+    info->NetworkId = contact->GetNetworkId();
+    const char* nick = contact->GetNickName(0);
+    info->NickName = nick ? nick : "";
+    return 1;
+}
+
+void SaveSentStore()
+{
+    MsgStore_SaveSent(nullptr);
+}
+
+HWND OpenForReceivedRecord(RDF_ResourceStruct* record, int create, int minimized)
+{
+    return MsgWnd_OpenForRecord(record, 0, create, minimized);
+}
+
+void InstallMessageLinks()
+{
+    MSGCORELINK core = {};
+    core.FindContact = FindContact;
+    core.ReceivedContainer = MsgStore_GetReceived;
+    core.SentContainer = MsgStore_GetSent;
+    core.SaveSentStore = SaveSentStore;
+    core.ClearNewMessageFlash = Main_ClearNewMessageFlash;
+    MsgCore_Install(&core);
+
+    MSGLINK windows = {};
+    windows.OpenForRecord = OpenForReceivedRecord;
+    windows.OnSendOutcome = MsgWnd_OnSendOutcome;
+    MsgLink_Install(&windows);
+}
+
 } // namespace
 
 void Program_InstallLinks(void)
@@ -119,4 +167,6 @@ void Program_InstallLinks(void)
     settings.OpenUrlSignedIn = OpenUrlSignedIn;
     settings.OpenMailWrite = SvcUrl_OpenMailWrite;
     SettingsLink_Install(&settings);
+
+    InstallMessageLinks();
 }

@@ -34,6 +34,9 @@
 #define IDS_MSG_CHAT_GONE        6296
 #define IDS_MSG_CHAT_ENDED       6297
 
+// The grey line under a sent message that did not reach its recipient.
+#define IDS_MSG_NOT_DELIVERED    6422
+
 // Messages.
 #define IDS_MSG_NO_ROOM          116
 #define IDS_MSG_SELECTION_LONG   384

@@ -23,7 +23,6 @@
 #define IDS_MSG_NO_RECIPIENT     118
 #define IDS_MSG_NO_VALID         119
 #define IDS_MSG_FAILED_TO        120
-#define IDS_MSG_EMPTY_TEXT       122
 #define IDS_MSG_CHAT_NO_TO       127
 #define IDS_MSG_CHAT_NOT_ONLINE  128
 #define IDS_MSG_CHAT_NO_STATUS   129

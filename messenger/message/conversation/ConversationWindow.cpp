@@ -4,8 +4,8 @@
 #include "InputEdit.h"
 #include "MsgConvIds.h"
 #include "MsgHistory.h"
-#include "MsgLink.h"
-#include "MsgTypeIds.h"
+#include "MsgCoreLink.h"
+#include "MessageIds.h"
 #include "RecordKinds.h"
 #include "SendDialog.h"
 #include "SendLoop.h"
@@ -125,19 +125,19 @@ void CMsgWndState::Init(const OpenParams& params)
 
     const int minWidth = (Config_IsVrelEdition() ? 447 : 378) - (m_Row.GetEmoticonCount() > 0 ? 0 : 70);
     m_Layout.Init(m_Window, minWidth, 272, 0, 17);
-    m_Layout.AddItem(IDC_MSG_HISTORY, LAYOUT_STRETCH_X | LAYOUT_STRETCH_Y | LAYOUT_ABOVE_SPLITTER, 2);
+    // The history takes what the window grows by; the row, the text box and
+    // the buttons keep their height at the bottom.
+    m_Layout.AddItem(IDC_MSG_HISTORY, LAYOUT_STRETCH_X | LAYOUT_STRETCH_Y, -1);
+    m_Layout.AddItem(IDC_MSG_SPLITTER, LAYOUT_MOVE_Y | LAYOUT_STRETCH_X, -1);
     for (int id : {IDC_MSG_FACE, IDC_MSG_BOLD, IDC_MSG_ITALIC, IDC_MSG_SIZE, IDC_MSG_COLOUR, IDC_MSG_MACRO_PANEL,
-                   IDC_MSG_IMAGE_PANEL, IDC_MSG_EMOTICON})
-        m_Layout.AddItem(id, LAYOUT_MOVE_Y | LAYOUT_BELOW_SPLITTER, 2);
-    m_Layout.AddItem(IDC_MSG_INPUT, LAYOUT_MOVE_Y | LAYOUT_STRETCH_X | LAYOUT_STRETCH_Y | LAYOUT_BELOW_SPLITTER, 27);
-    for (int id : {IDC_MSG_MANAGER, IDC_MSG_USER_MENU, IDC_MSG_TALK_MENU})
+                   IDC_MSG_IMAGE_PANEL, IDC_MSG_EMOTICON, IDC_MSG_MANAGER, IDC_MSG_USER_MENU, IDC_MSG_TALK_MENU})
         m_Layout.AddItem(id, LAYOUT_MOVE_Y, -1);
+    m_Layout.AddItem(IDC_MSG_INPUT, LAYOUT_MOVE_Y | LAYOUT_STRETCH_X, -1);
     m_Layout.AddItem(IDOK, LAYOUT_MOVE_X | LAYOUT_MOVE_Y, -1);
     m_Layout.AddItem(IDCANCEL, LAYOUT_MOVE_X | LAYOUT_MOVE_Y, -1);
-    m_Layout.SetSplitter(IDC_MSG_SPLITTER, LAYOUT_MOVE_Y | LAYOUT_STRETCH_X, 130, 1);
     m_Layout.RestorePosition(1);
 
-    const MSGLINK& link = MsgLink_Get();
+    const MSGCORELINK& link = MsgCore_Get();
     m_History.LoadBuddyHistory(params.Record, m_BuddyId.c_str(), link.ReceivedContainer(), link.SentContainer());
 
     if (params.Minimized) {
@@ -206,7 +206,7 @@ int CMsgWndState::SendTo(const char* id, int online, const char* url, int networ
 {
     const std::string text = InputText();
     const std::string font = Msg_GetFontAttrText(m_Style);
-    return MsgLink_Get().SendMessage(m_Window, id, online, url, networkId, Util_GetResString(IDS_MSGTYPE_MESSAGE, 0),
+    return MsgCore_Get().SendMessage(m_Window, id, online, url, networkId, Util_GetResString(IDS_MSGTYPE_MESSAGE, 0),
                                      text.c_str(), "", 0, font.c_str());
 }
 
@@ -255,6 +255,10 @@ bool CMsgWndState::OnCommand(WPARAM wParam, LPARAM lParam)
         return true;
     case kMsgWndScrollEnd:
         m_History.AddPiece("\n", 0, PIECE_PLAIN, false, nullptr);
+        return true;
+    case kMsgWndNotice:
+        if (lParam)
+            m_History.AddNotice(reinterpret_cast<const char*>(lParam));
         return true;
     case IDC_MSG_MANAGER:
         SetFocus(GetDlgItem(m_Window, IDC_MSG_INPUT));
@@ -330,7 +334,7 @@ void CMsgWndState::OnTimer()
     }
     KillTimer(m_Window, kMsgWndFlashTimer);
     FlashWindow(m_Window, FALSE);
-    MsgLink_Get().ClearNewMessageFlash();
+    MsgCore_Get().ClearNewMessageFlash();
 }
 
 void CMsgWndState::OnSized()
@@ -423,7 +427,7 @@ HWND MsgWnd_OpenForRecord(RDF_Resource record, int sent, int open, int minimized
 {
     if (!record)
         return nullptr;
-    if (!open && !Msg_IsConversationType(record))
+    if (!open && Msg_GetKind(record) == MSGKIND_OTHER)
         return nullptr;
     const char* buddyId = Msg_GetPeerId(record, sent != 0);
     if (!*buddyId)
@@ -431,7 +435,7 @@ HWND MsgWnd_OpenForRecord(RDF_Resource record, int sent, int open, int minimized
     HWND window = MsgWnd_FindWindow(buddyId);
     if (window && IsWindow(window)) {
         if (!sent)
-            MsgLink_Get().ClearNewMessageFlash();
+            MsgCore_Get().ClearNewMessageFlash();
         PostMessageA(window, WM_COMMAND, sent ? kMsgWndShowSent : kMsgWndShowReceived,
                      open ? 0 : reinterpret_cast<LPARAM>(record));
         return window;

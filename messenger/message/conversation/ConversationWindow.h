@@ -10,6 +10,7 @@
 const int kMsgWndShowReceived = 40089;  // lParam: a received record, or 0 only to raise
 const int kMsgWndShowSent = 40172;      // lParam: a sent record
 const int kMsgWndScrollEnd = 40176;
+const int kMsgWndNotice = 40600;        // lParam: a grey line for the history
 const int kMsgWndFlashTimer = 100;
 
 // Raises the buddy's window, or opens one; null for an empty id.

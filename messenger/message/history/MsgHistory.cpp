@@ -1,11 +1,11 @@
 #include "MsgHistory.h"
 
 #include "MsgConvIds.h"
-#include "MsgLink.h"
+#include "MsgCoreLink.h"
 #include "MsgText.h"
 #include "RecordKinds.h"
 
-#include "Base64.h"
+#include "MsgRecord.h"
 #include "Contact.h"
 #include "ResString.h"
 #include "SkinRes.h"
@@ -88,11 +88,10 @@ std::string OfferedFileName(const char* url)
     const char* path = scheme ? strchr(scheme + 3, '/') : nullptr;
     if (!path || strncmp(path, "/File/", 6) != 0)
         return std::string();
-    const char* encoded = path + 6;
-    std::vector<char> decoded(strlen(encoded) / 4 * 3 + 4, '\0');
-    if (Base64_Decode(encoded, decoded.data()) <= 0)
+    std::string decoded;
+    if (!Msg_DecodeBase64(path + 6, &decoded))
         return std::string();
-    return MsgText_FileName(decoded.data());
+    return MsgText_FileName(decoded.c_str());
 }
 
 WNDPROC PreviousProc(HWND view)
@@ -318,6 +317,12 @@ bool CMsgHistory::ShowRecord(RDF_Resource record, RDF_Resource opening, bool sen
         pieces.push_back({kindLine.c_str(), kHistGreyColour, PIECE_BODY, nullptr});
     }
     pieces.push_back({body.c_str(), colour, PIECE_BODY, record});
+    // A sent record whose delivery finally failed says so under its text.
+    std::string failed;
+    if (sent && strcmp(Prop(record, "MStatus"), kMsgSendFailedStatus) == 0) {
+        failed = Util_GetResString(IDS_MSG_NOT_DELIVERED, 0);
+        pieces.push_back({failed.c_str(), kHistGreyColour, PIECE_BODY, nullptr});
+    }
     if (extra)
         pieces.push_back({Prop(record, "Attach"), kHistGreyColour, PIECE_ATTACHMENT, record});
     pieces.push_back({"\n", colour, PIECE_PLAIN, nullptr});
@@ -381,7 +386,7 @@ bool CMsgHistory::FollowLink(LONG cpMin, LONG cpMax, const char* buddyId, HWND o
     if (!found)
         return false;
     const MsgHistLink link = *found;
-    const MSGLINK& program = MsgLink_Get();
+    const MSGCORELINK& program = MsgCore_Get();
     const std::string caption = Util_GetResString(182, 1);
     switch (link.Kind) {
     case LINK_WEB:

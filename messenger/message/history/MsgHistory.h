@@ -17,6 +17,8 @@ const COLORREF kHistOpeningColour = 0xF6004B;
 const COLORREF kHistReceivedColour = 0xC59000;
 const COLORREF kHistSentColour = 0;
 const COLORREF kHistGreyColour = 0x7F7F7F;
+// "MStatus" of a sent record whose delivery finally failed.
+const char kMsgSendFailedStatus[] = "2";
 // Records a view shows of a buddy's past.
 const int kHistMaxRecords = 80;
 

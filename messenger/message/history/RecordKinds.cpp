@@ -1,20 +1,13 @@
 #include "RecordKinds.h"
 
-#include "Base64.h"
-#include "MsgTypeIds.h"
-#include "ResString.h"
+#include "MsgRecord.h"
+#include "MsgTypes.h"
 #include "rdflib.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 namespace {
-
-bool TypeIs(const char* type, UINT id)
-{
-    return type && *type && strcmp(type, Util_GetResString(id, 0)) == 0;
-}
 
 const char* FirstSet(RDF_Resource record, const char* first, const char* second)
 {
@@ -42,14 +35,13 @@ int Sign(long value)
 
 MsgKind Msg_GetKind(RDF_Resource record)
 {
-    const char* type = record ? RDF_GetProperty(record, "MsgType") : nullptr;
-    if (TypeIs(type, IDS_MSGTYPE_MESSAGE))
+    if (Msg_IsType(record, IDS_MSGTYPE_MESSAGE))
         return MSGKIND_MESSAGE;
-    if (TypeIs(type, IDS_MSGTYPE_INVITE))
+    if (Msg_IsType(record, IDS_MSGTYPE_INVITATION))
         return MSGKIND_INVITE;
-    if (TypeIs(type, IDS_MSGTYPE_CHAT_REQUEST))
+    if (Msg_IsType(record, IDS_MSGTYPE_CHATREQUEST))
         return MSGKIND_CHAT_REQUEST;
-    if (TypeIs(type, IDS_MSGTYPE_FILE))
+    if (Msg_IsType(record, IDS_MSGTYPE_FILEOFFER))
         return MSGKIND_FILE;
     return MSGKIND_OTHER;
 }
@@ -58,12 +50,7 @@ const char* Msg_GetPeerId(RDF_Resource record, bool sent)
 {
     if (!record)
         return "";
-    return sent ? FirstSet(record, "Toid", "To") : FirstSet(record, "Fromid", "From");
-}
-
-bool Msg_IsConversationType(RDF_Resource record)
-{
-    return Msg_GetKind(record) != MSGKIND_OTHER;
+    return sent ? FirstSet(record, "Toid", "To") : Msg_GetPeerId(record);
 }
 
 bool Msg_IsUserMessage(RDF_Resource record)
@@ -93,7 +80,7 @@ RDF_Resource MsgHist_NextOfBuddy(RDF_Cursor cursor, const char* buddyId, bool se
     if (!cursor || !buddyId)
         return nullptr;
     while (RDF_Resource record = RDF_Next(cursor)) {
-        if (Msg_IsConversationType(record) && strcmp(Msg_GetPeerId(record, sent), buddyId) == 0)
+        if (Msg_GetKind(record) != MSGKIND_OTHER && strcmp(Msg_GetPeerId(record, sent), buddyId) == 0)
             return record;
     }
     return nullptr;
@@ -102,13 +89,9 @@ RDF_Resource MsgHist_NextOfBuddy(RDF_Cursor cursor, const char* buddyId, bool se
 std::string Msg_DecodeContent(RDF_Resource record, bool dropLastLineFeed)
 {
     const char* content = record ? RDF_GetProperty(record, "Content") : nullptr;
-    if (!content || !*content)
+    std::string text;
+    if (!content || !*content || !Msg_DecodeBase64(content, &text))
         return std::string();
-    std::vector<char> decoded(strlen(content) / 4 * 3 + 4, '\0');
-    const int length = Base64_Decode(content, decoded.data());
-    if (length <= 0)
-        return std::string();
-    std::string text(decoded.data(), static_cast<size_t>(length));
     if (dropLastLineFeed && !text.empty() && text.back() == '\n') {
         text.pop_back();
         if (!text.empty() && text.back() == '\r')

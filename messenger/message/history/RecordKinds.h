@@ -10,11 +10,9 @@
 enum MsgKind { MSGKIND_OTHER = 0, MSGKIND_MESSAGE, MSGKIND_INVITE, MSGKIND_CHAT_REQUEST, MSGKIND_FILE };
 MsgKind Msg_GetKind(RDF_Resource record);
 
-// The other party: "Toid" (else "To") of a sent record, "Fromid" (else
-// "From") of a received one; "" when neither is set.
+// The other party: "Toid" (else "To") of a sent record, the sender of a
+// received one; "" when neither is set.
 const char* Msg_GetPeerId(RDF_Resource record, bool sent);
-// A message, an invitation, a chat request or a file offer.
-bool Msg_IsConversationType(RDF_Resource record);
 // A non-empty type that is not a presence notice, system or mail notice.
 bool Msg_IsUserMessage(RDF_Resource record);
 

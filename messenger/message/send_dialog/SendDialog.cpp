@@ -2,10 +2,10 @@
 
 #include "FontRow.h"
 #include "InputEdit.h"
-#include "MsgLink.h"
+#include "MsgCoreLink.h"
 #include "MsgSendIds.h"
 #include "MsgText.h"
-#include "MsgTypeIds.h"
+#include "MessageIds.h"
 #include "BuddyPicker.h"
 #include "SendLoop.h"
 
@@ -216,14 +216,14 @@ int CSendMessageDialog::SendTo(const char* id, int online, const char* url, int 
 {
     const std::string text = InputText();
     if (text.empty()) {
-        Box(m_Window, IDS_MSG_EMPTY_TEXT, "", MB_OK | MB_ICONINFORMATION);
+        Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
         return 0;
     }
     // The recipients as the box shows them go with the message.
     std::string attach = WindowText(GetDlgItem(m_Window, IDC_MSG_RECIPIENTS));
     attach.resize(MsgText_SafeLength(attach.c_str(), kRecipientsMax));
     const std::string font = FontAttributes();
-    return MsgLink_Get().SendMessage(m_Window, id, online, url, networkId, Util_GetResString(IDS_MSGTYPE_MESSAGE, 0),
+    return MsgCore_Get().SendMessage(m_Window, id, online, url, networkId, Util_GetResString(IDS_MSGTYPE_MESSAGE, 0),
                                      text.c_str(), attach.c_str(), 0, font.c_str());
 }
 
@@ -317,7 +317,7 @@ void CChatRequestDialog::Send()
     m_To = first->Id;
     m_Waiting = true;
     MsgPeerInfo info;
-    const int resolved = MsgLink_Get().ResolveRecipient(m_Window, m_To.c_str(), &info);
+    const int resolved = MsgCore_Get().ResolveRecipient(m_Window, m_To.c_str(), &info);
     if (resolved == 1)
         return;
     if (resolved != 2 || !info.Online) {
@@ -331,12 +331,12 @@ void CChatRequestDialog::SendRequest(int online, const char* url, int networkId)
 {
     const std::string text = InputText();
     if (text.empty()) {
-        Refuse(IDS_MSG_EMPTY_TEXT, "");
+        Refuse(IDS_MSG_NO_TEXT, "");
         return;
     }
     const std::string font = FontAttributes();
-    if (!MsgLink_Get().SendMessage(m_Window, m_To.c_str(), online, url, networkId,
-                                   Util_GetResString(IDS_MSGTYPE_CHAT_REQUEST, 0), text.c_str(), "", 1, font.c_str())) {
+    if (!MsgCore_Get().SendMessage(m_Window, m_To.c_str(), online, url, networkId,
+                                   Util_GetResString(IDS_MSGTYPE_CHATREQUEST, 0), text.c_str(), "", 1, font.c_str())) {
         // Refused, with its own message: nothing will follow.
         m_Waiting = false;
         EnableSend(true, IDC_MSG_CHAT_SEND);

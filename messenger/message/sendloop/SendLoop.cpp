@@ -1,6 +1,6 @@
 #include "SendLoop.h"
 
-#include "MsgLink.h"
+#include "MsgCoreLink.h"
 #include "rdflib.h"
 #include "UrlId.h"
 
@@ -61,7 +61,7 @@ void CMsgSendLoop::SendCurrent()
     CRecipientNode* node = m_List.Current();
     MsgPeerInfo info;
     m_WaitingStatus = false;
-    const int resolved = MsgLink_Get().ResolveRecipient(m_Owner, node->Id, &info);
+    const int resolved = MsgCore_Get().ResolveRecipient(m_Owner, node->Id, &info);
     if (resolved == 1) {
         m_WaitingStatus = true;
         return;
@@ -83,22 +83,15 @@ void CMsgSendLoop::SendCurrent()
 
 void CMsgSendLoop::SendResolved(const char* id, int online, const char* url, int networkId)
 {
-    const MSGLINK& link = MsgLink_Get();
-    const char* before = link.LastSentRecordId();
-    const std::string previous = before ? before : "";
     if (!m_Host->SendTo(id, online, url, networkId)) {
         FailLater();
         return;
     }
-    // Only a send that was listed as sent has a record to mark.
-    const char* after = link.LastSentRecordId();
-    m_CurrentRecord = after && previous != after ? after : "";
     m_WaitingSend = true;
 }
 
 void CMsgSendLoop::FailLater()
 {
-    m_CurrentRecord.clear();
     m_WaitingSend = true;
     PostMessageA(m_Owner, WM_COMMAND, kMsgSendEnded, 0);
 }
@@ -109,8 +102,6 @@ void CMsgSendLoop::OnSendEnded(LPARAM result)
     if (!m_Sending || !m_WaitingSend)
         return;
     m_WaitingSend = false;
-    if (!result && !m_CurrentRecord.empty())
-        MsgLink_Get().MarkSentFailed(m_CurrentRecord.c_str());
     Advance(result != 0);
 }
 
@@ -147,7 +138,7 @@ void CMsgSendLoop::OnStatusReply(RDF_Resource reply)
         return;
     }
     MsgPeerInfo contact;
-    const bool known = MsgLink_Get().FindContact(userId.c_str(), &contact) != 0;
+    const bool known = MsgCore_Get().FindContact(userId.c_str(), &contact) != 0;
     if ((known && contact.Status == 9) || (!known && onPhone)) {
         const char* name = known && !contact.NickName.empty() ? contact.NickName.c_str() : userId.c_str();
         if (!m_Host->ConfirmOnPhone(name)) {
@@ -166,7 +157,6 @@ void CMsgSendLoop::Advance(bool delivered)
         if (!delivered)
             m_Failed.push_back(node->Id);
     }
-    m_CurrentRecord.clear();
     if (m_List.Next(true)) {
         SendCurrent();
         return;

@@ -70,6 +70,5 @@ private:
     bool m_Sending;
     bool m_WaitingStatus;
     bool m_WaitingSend;
-    std::string m_CurrentRecord;
     std::vector<std::string> m_Failed;
 };

@@ -3,14 +3,14 @@
 // Korean line typed, as PNG files beside the program (or in the folder
 // given), to check their look by eye.
 #include "ConversationWindow.h"
-#include "MsgLink.h"
+#include "MsgCoreLink.h"
 #include "SendDialog.h"
 
 #include "Base64.h"
 #include "LookStartup.h"
 #include "MsgConvIds.h"
 #include "MsgSendIds.h"
-#include "MsgTypeIds.h"
+#include "MessageIds.h"
 #include "ResString.h"
 #include "WindowShot.h"
 #include "rdflib.h"
@@ -47,10 +47,10 @@ void FillStore()
     const std::string received =
         "<RDF:RDF>\n<Topic id=\"ResultList\">\n"
         "<child href=\"bob@q.test1765965000\" Fromid=\"bob@q.test\" NickName=\"\xB9\xE4\" Time=\"2026-12-17 10:05\""
-        " HiddenTime=\"1765965900:5\" MsgType=\"" + Type(IDS_MSGTYPE_CHAT_REQUEST) + "\" Content=\"" +
+        " HiddenTime=\"1765965900:5\" MsgType=\"" + Type(IDS_MSGTYPE_CHATREQUEST) + "\" Content=\"" +
         B64("\xC1\xF6\xB1\xDD \xB4\xEB\xC8\xAD\xC7\xD2\xB1\xEE\xBF\xE4?") + "\"/>\n"
         "<child href=\"bob@q.test1765964900\" Fromid=\"bob@q.test\" NickName=\"\xB9\xE4\" Time=\"2026-12-17 10:03\""
-        " HiddenTime=\"1765965780:4\" MsgType=\"" + Type(IDS_MSGTYPE_FILE) + "\" Content=\"" +
+        " HiddenTime=\"1765965780:4\" MsgType=\"" + Type(IDS_MSGTYPE_FILEOFFER) + "\" Content=\"" +
         B64("\xBA\xB8\xB0\xED\xBC\xAD \xBA\xB8\xB3\xBB\xBF\xE4") + "\" Attach=\"" + file + "\" MFCnt=\"1\" MFName0=\"" +
         file + "\" MFSize0=\"24576\"/>\n"
         "<child href=\"bob@q.test1765964800\" Fromid=\"bob@q.test\" NickName=\"\xB9\xE4\" Time=\"2026-12-17 10:01\""
@@ -103,10 +103,10 @@ int main(int argc, char** argv)
     RDFLib_Initialize();
     Look_Initialize();
     FillStore();
-    MSGLINK link = {};
+    MSGCORELINK link = {};
     link.ReceivedContainer = Received;
     link.SentContainer = Sent;
-    MsgLink_Install(&link);
+    MsgCore_Install(&link);
 
     HWND window = MsgWnd_OpenForBuddy("bob@q.test");
     if (!window) {

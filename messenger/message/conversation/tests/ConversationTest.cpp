@@ -1,6 +1,7 @@
 #include "MsgWindowsFixture.h"
 
 #include "ConversationWindow.h"
+#include "SendOutcome.h"
 #include "MessageBoxAnswer.h"
 #include "MsgConvIds.h"
 #include "MsgSendIds.h"
@@ -96,6 +97,35 @@ TEST_F(ConversationTest, SendComesBackAfterEveryOutcome)
             EXPECT_NE(std::string::npos, boxes.GetTexts()[0].find("bob")) << c.name << ": " << boxes.GetTexts()[0];
         DestroyWindow(window);
     }
+}
+
+TEST_F(ConversationTest, AFailedSendIsMarkedInTheSentListAndItsWindow)
+{
+    RDF_Resource record = Test_MessageRecord("me@q.test", "bob@q.test", "did it arrive?");
+    RDF_SetProperty(record, "MStatus", "0");
+    s_SentList = RDF_MakeTempResource();
+    RDF_AddChild(s_SentList, record);
+    const std::string id = RDF_GetResourceId(record);
+    HWND window = MsgWnd_OpenForBuddy("bob@q.test");
+    ASSERT_TRUE(IsWindow(window));
+    const std::string notice = Util_GetResString(IDS_MSG_NOT_DELIVERED, 0);
+    EXPECT_EQ(std::string::npos, HistoryText(window).find(notice));
+
+    MsgWnd_OnSendOutcome(nullptr, "bob@q.test", id.c_str(), 1);
+    EXPECT_STREQ("0", RDF_GetProperty(record, "MStatus"));
+    EXPECT_EQ(0, s_SavedSent);
+
+    MsgWnd_OnSendOutcome(nullptr, "bob@q.test", id.c_str(), 0);
+    EXPECT_STREQ("2", RDF_GetProperty(record, "MStatus"));
+    EXPECT_EQ(1, s_SavedSent);
+    EXPECT_NE(std::string::npos, HistoryText(window).find(notice)) << HistoryText(window);
+    DestroyWindow(window);
+
+    // The mark stays with the record the next time it is shown.
+    window = MsgWnd_OpenForBuddy("bob@q.test");
+    const std::string text = HistoryText(window);
+    EXPECT_LT(text.find("did it arrive?"), text.find(notice)) << text;
+    DestroyWindow(window);
 }
 
 }  // namespace

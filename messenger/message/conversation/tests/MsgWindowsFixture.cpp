@@ -1,7 +1,7 @@
 #include "MsgWindowsFixture.h"
 
 #include "Base64.h"
-#include "MsgTypeIds.h"
+#include "MessageIds.h"
 #include "ResString.h"
 #include "SendLoop.h"
 #include "rdflib.h"
@@ -10,14 +10,12 @@
 
 std::map<std::string, LPARAM> MsgWindowsTest::s_Delivers;
 std::vector<SentMessage> MsgWindowsTest::s_Sent;
-std::vector<std::string> MsgWindowsTest::s_MarkedFailed;
 RDF_Resource MsgWindowsTest::s_Received = nullptr;
 RDF_Resource MsgWindowsTest::s_SentList = nullptr;
+int MsgWindowsTest::s_SavedSent = 0;
 
 namespace {
 
-std::string g_LastRecord;
-int g_Records = 0;
 
 int Resolve(HWND, const char*, MsgPeerInfo* info)
 {
@@ -31,25 +29,15 @@ int Send(HWND owner, const char* id, int, const char*, int, const char* type, co
          int, const char* extra)
 {
     MsgWindowsTest::s_Sent.push_back({id, type, content, attach, extra ? extra : ""});
-    g_LastRecord = std::string(id) + "#" + std::to_string(++g_Records);
     auto found = MsgWindowsTest::s_Delivers.find(id);
     const LPARAM result = found == MsgWindowsTest::s_Delivers.end() ? 1 : found->second;
     PostMessageA(owner, WM_COMMAND, kMsgSendEnded, result);
     return 1;
 }
 
-const char* LastRecord(void)
-{
-    return g_Records ? g_LastRecord.c_str() : nullptr;
-}
-
-void MarkFailed(const char* record)
-{
-    MsgWindowsTest::s_MarkedFailed.push_back(record);
-}
-
 RDF_Resource Received(void) { return MsgWindowsTest::s_Received; }
 RDF_Resource SentList(void) { return MsgWindowsTest::s_SentList; }
+void SaveSent(void) { ++MsgWindowsTest::s_SavedSent; }
 
 std::vector<std::function<bool()>>* g_Steps = nullptr;
 size_t g_Step = 0;
@@ -105,21 +93,20 @@ void MsgWindowsTest::SetUp()
     m_Folder = new CTempProgramFolder();
     s_Delivers.clear();
     s_Sent.clear();
-    s_MarkedFailed.clear();
     s_Received = s_SentList = nullptr;
-    MSGLINK link = {};
+    s_SavedSent = 0;
+    MSGCORELINK link = {};
     link.ResolveRecipient = Resolve;
     link.SendMessage = Send;
-    link.LastSentRecordId = LastRecord;
-    link.MarkSentFailed = MarkFailed;
     link.ReceivedContainer = Received;
     link.SentContainer = SentList;
-    MsgLink_Install(&link);
+    link.SaveSentStore = SaveSent;
+    MsgCore_Install(&link);
 }
 
 void MsgWindowsTest::TearDown()
 {
-    MsgLink_Install(nullptr);
+    MsgCore_Install(nullptr);
     delete m_Folder;
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "MsgLink.h"
+#include "MsgCoreLink.h"
 #include "TempProgramFolder.h"
 #include "rdf.h"
 
@@ -44,9 +44,9 @@ public:
     // Whether each peer's deliveries go out (lParam 1) or fail (0).
     static std::map<std::string, LPARAM> s_Delivers;
     static std::vector<SentMessage> s_Sent;
-    static std::vector<std::string> s_MarkedFailed;
     static RDF_Resource s_Received;
     static RDF_Resource s_SentList;
+    static int s_SavedSent;
 
 protected:
     CTempProgramFolder* m_Folder = nullptr;

@@ -1,10 +1,10 @@
 #include "MsgHistory.h"
-#include "MsgLink.h"
+#include "MsgCoreLink.h"
 #include "RecordKinds.h"
 
 #include "Base64.h"
 #include "MsgConvIds.h"
-#include "MsgTypeIds.h"
+#include "MessageIds.h"
 #include "ResString.h"
 #include "rdflib.h"
 
@@ -64,7 +64,7 @@ protected:
     {
         delete history;
         DestroyWindow(view);
-        MsgLink_Install(nullptr);
+        MsgCore_Install(nullptr);
     }
 
     std::string Range(LONG from, LONG to) const
@@ -133,7 +133,7 @@ TEST_F(HistoryTest, FileOfferListsEachFileWithItsLink)
                                               "\" MFCnt=\"3\" MFName0=\"" + first + "\" MFSize0=\"10\" MFName1=\"" +
                                               noFilePath + "\" MFSize1=\"5\" MFName2=\"" + second +
                                               "\" MFSize2=\"2048\"",
-                                          Type(IDS_MSGTYPE_FILE)));
+                                          Type(IDS_MSGTYPE_FILEOFFER)));
     ASSERT_TRUE(history->ShowRecord(record, nullptr, false, false));
     const std::string text = All();
     EXPECT_NE(std::string::npos, text.find(Util_GetResString(IDS_MSG_FILES_HEAD, 0))) << text;
@@ -164,18 +164,18 @@ int Join(const char* room)
 
 TEST_F(HistoryTest, FollowingLinksRunsTheirActionsAndUsesUpInvitations)
 {
-    MSGLINK link = {};
+    MSGCORELINK link = {};
     link.OpenDownload = Download;
     link.JoinRoom = Join;
-    MsgLink_Install(&link);
+    MsgCore_Install(&link);
     const std::string file = "http://10.0.0.2:7979/File/" + B64("C:\\a.txt");
     RDF_Resource offer = Record(Received("Content=\"" + B64("f") + "\" Attach=\"" + file + "\" MFCnt=\"1\" MFName0=\"" +
                                              file + "\" MFSize0=\"1\"",
-                                         Type(IDS_MSGTYPE_FILE)));
+                                         Type(IDS_MSGTYPE_FILEOFFER)));
     RDF_Resource invite = Record(Received("Content=\"" + B64("come") + "\" Attach=\"ppcp://10.0.0.2:9000/?roomid=7\"",
-                                          Type(IDS_MSGTYPE_INVITE)));
+                                          Type(IDS_MSGTYPE_INVITATION)));
     RDF_Resource usedInvite = Record(Received(
-        "Content=\"" + B64("old") + "\" Attach=\"ppcp://10.0.0.2:9000/?roomid=6\" Used=\"1\"", Type(IDS_MSGTYPE_INVITE)));
+        "Content=\"" + B64("old") + "\" Attach=\"ppcp://10.0.0.2:9000/?roomid=6\" Used=\"1\"", Type(IDS_MSGTYPE_INVITATION)));
     ASSERT_TRUE(history->ShowRecord(offer, nullptr, false, false));
     ASSERT_TRUE(history->ShowRecord(usedInvite, nullptr, false, false));
     ASSERT_TRUE(history->ShowRecord(invite, nullptr, false, false));
@@ -219,7 +219,7 @@ TEST_F(HistoryTest, WhatIsShownOfARecord)
     } cases[] = {
         {"sent without content", "Toid=\"bob@q.test\" MsgType=\"" + Type(IDS_MSGTYPE_MESSAGE) + "\" Content=\"\"", true,
          false, ""},
-        {"received chat request without content", Received("Content=\"\"", Type(IDS_MSGTYPE_CHAT_REQUEST)), false,
+        {"received chat request without content", Received("Content=\"\"", Type(IDS_MSGTYPE_CHATREQUEST)), false,
          true, Util_GetResString(IDS_MSG_CHAT_LINK, 0)},
         {"presence notice", Received("Content=\"" + B64("x") + "\"", "SetInfo"), false, false, ""},
         {"one line break dropped", Received("Content=\"" + B64("end\r\n") + "\""), false, true, "end\r"},

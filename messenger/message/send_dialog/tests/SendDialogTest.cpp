@@ -3,7 +3,7 @@
 #include "Base64.h"
 #include "MessageBoxAnswer.h"
 #include "MsgSendIds.h"
-#include "MsgTypeIds.h"
+#include "MessageIds.h"
 #include "ResString.h"
 #include "SendDialog.h"
 
@@ -55,7 +55,6 @@ TEST_F(SendDialogTest, MissedRecipientsAreNamedAndSendAgainGoesOnlyToThem)
     const char* expected[] = {"bob@q.test", "carol@q.test", "dave@q.test", "carol@q.test", "dave@q.test"};
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(expected[i], s_Sent[i].Id) << "send " << i;
-    EXPECT_EQ((std::vector<std::string>{"carol@q.test#2", "dave@q.test#3"}), s_MarkedFailed);
 }
 
 TEST_F(SendDialogTest, AKoreanMessageOfTwoThousandFortyEightCharactersGoesWhole)

@@ -1,4 +1,4 @@
-#include "MsgLink.h"
+#include "MsgCoreLink.h"
 #include "SendLoop.h"
 
 #include "rdflib.h"
@@ -28,9 +28,6 @@ struct Sent {
 };
 
 std::map<std::string, Peer> g_Peers;
-std::vector<std::string> g_Marked;
-int g_RecordCount = 0;
-std::string g_LastRecord;
 CMsgSendLoop* g_Loop = nullptr;
 HWND g_Owner = nullptr;
 
@@ -81,16 +78,6 @@ int FindContact(const char* id, MsgPeerInfo* info)
     return 1;
 }
 
-const char* LastRecord(void)
-{
-    return g_RecordCount ? g_LastRecord.c_str() : nullptr;
-}
-
-void MarkFailed(const char* record)
-{
-    g_Marked.push_back(record);
-}
-
 class Host : public IMsgSendHost {
 public:
     int SendTo(const char* id, int online, const char* url, int networkId) override
@@ -99,7 +86,6 @@ public:
         const Peer& peer = g_Peers[id];
         if (!peer.handOver)
             return 0;
-        g_LastRecord = std::string(id) + "#" + std::to_string(++g_RecordCount);
         PostMessageA(g_Owner, WM_COMMAND, kMsgSendEnded, peer.completion);
         return 1;
     }
@@ -134,16 +120,12 @@ protected:
     void SetUp() override
     {
         g_Peers.clear();
-        g_Marked.clear();
-        g_RecordCount = 0;
         g_Owner = CreateWindowExA(0, "SendLoopOwner", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
-        MSGLINK link = {};
+        MSGCORELINK link = {};
         link.ResolveRecipient = Resolve;
         link.FindContact = FindContact;
-        link.LastSentRecordId = LastRecord;
-        link.MarkSentFailed = MarkFailed;
-        MsgLink_Install(&link);
+        MsgCore_Install(&link);
         loop = new CMsgSendLoop(g_Owner, &host);
         g_Loop = loop;
     }
@@ -153,7 +135,7 @@ protected:
         g_Loop = nullptr;
         delete loop;
         DestroyWindow(g_Owner);
-        MsgLink_Install(nullptr);
+        MsgCore_Install(nullptr);
     }
 
     static void Pump()
@@ -191,7 +173,6 @@ TEST_F(SendLoopTest, EveryRecipientGetsItsTurnInOrder)
     EXPECT_EQ(0, host.sent[1].online);
     EXPECT_EQ(std::vector<int>{0}, host.finished);
     EXPECT_FALSE(loop->IsSending());
-    EXPECT_TRUE(g_Marked.empty());
 }
 
 // Each way a recipient can miss the message: it is named, the others still
@@ -202,21 +183,19 @@ TEST_F(SendLoopTest, EveryRecipientThatMissedIsNamedAndTheLoopEnds)
         const char* name;
         Peer peer;
         bool answerYes;
-        bool marked;  // its listed record is marked failed
     } cases[] = {
-        {"delivery failed", [] { Peer p = Online("http://10.0.0.3:7979"); p.completion = 0; return p; }(), true, true},
-        {"refused", [] { Peer p = Online("http://10.0.0.3:7979"); p.handOver = 0; return p; }(), true, false},
-        {"status reply failed", [] { Peer p; p.resolve = 1; return p; }(), true, false},
-        {"status reply empty", [] { Peer p; p.resolve = 1; p.statusReply = ""; return p; }(), true, false},
-        {"removed", [] { Peer p; p.resolve = 1; p.statusReply = "Status=\"Removed\" url=\"\""; return p; }(), true,
-         false},
+        {"delivery failed", [] { Peer p = Online("http://10.0.0.3:7979"); p.completion = 0; return p; }(), true},
+        {"refused", [] { Peer p = Online("http://10.0.0.3:7979"); p.handOver = 0; return p; }(), true},
+        {"status reply failed", [] { Peer p; p.resolve = 1; return p; }(), true},
+        {"status reply empty", [] { Peer p; p.resolve = 1; p.statusReply = ""; return p; }(), true},
+        {"removed", [] { Peer p; p.resolve = 1; p.statusReply = "Status=\"Removed\" url=\"\""; return p; }(), true},
         {"invalid", [] { Peer p; p.resolve = 1; p.statusReply = "Status=\"Offline\" Invalid=\"1\""; return p; }(),
-         true, false},
-        {"on the phone, declined", [] { Peer p; p.info.Status = 9; return p; }(), false, false},
+         true},
+        {"on the phone, declined", [] { Peer p; p.info.Status = 9; return p; }(), false},
         {"on the phone with a URL, declined",
          [] { Peer p; p.resolve = 1; p.statusReply = "Status=\"OnPhone\" url=\"pmtp://10.0.0.3:7979\""; return p; }(),
-         false, false},
-        {"nothing answers", [] { Peer p; p.resolve = 0; return p; }(), true, false},
+         false},
+        {"nothing answers", [] { Peer p; p.resolve = 0; return p; }(), true},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -233,8 +212,6 @@ TEST_F(SendLoopTest, EveryRecipientThatMissedIsNamedAndTheLoopEnds)
         EXPECT_EQ("miss", loop->FailedNames(", ")) << c.name;
         ASSERT_FALSE(host.sent.empty()) << c.name;
         EXPECT_EQ("erin@q.test", host.sent.back().id) << c.name;
-        EXPECT_EQ(c.marked ? std::vector<std::string>{"miss@q.test#2"} : std::vector<std::string>{}, g_Marked)
-            << c.name;
     }
 }
 
@@ -296,7 +273,6 @@ TEST_F(SendLoopTest, LateCompletionsChangeNothing)
     loop->OnStatusReply(nullptr);
     EXPECT_EQ(std::vector<int>{0}, host.finished);
     EXPECT_EQ("", loop->FailedIds(" "));
-    EXPECT_TRUE(g_Marked.empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "MsgLink.h"
+#include "MsgCoreLink.h"
 
 namespace {
 
@@ -12,23 +12,22 @@ int NoSend(HWND, const char*, int, const char*, int, const char*, const char*, c
 {
     return 0;
 }
-const char* NoRecord(void) { return nullptr; }
-void NoMark(const char*) {}
 RDF_Resource NoContainer(void) { return nullptr; }
+void NoSave(void) {}
 int NoDownload(const char*, const char*) { return 0; }
 int NoAction(const char*) { return 0; }
 void NoFlash(void) {}
 
-const MSGLINK g_Default = {NoResolve, NoContact, NoSend, NoRecord, NoMark, NoContainer, NoContainer,
+const MSGCORELINK g_Default = {NoResolve, NoContact, NoSend, NoContainer, NoContainer, NoSave,
                       NoDownload, NoAction, NoAction, NoFlash};
 
-MSGLINK g_Link = g_Default;
+MSGCORELINK g_Link = g_Default;
 
 }  // namespace
 
-void MsgLink_Install(const MSGLINK* link)
+void MsgCore_Install(const MSGCORELINK* link)
 {
-    MSGLINK installed = g_Default;
+    MSGCORELINK installed = g_Default;
     if (link) {
         if (link->ResolveRecipient)
             installed.ResolveRecipient = link->ResolveRecipient;
@@ -36,14 +35,12 @@ void MsgLink_Install(const MSGLINK* link)
             installed.FindContact = link->FindContact;
         if (link->SendMessage)
             installed.SendMessage = link->SendMessage;
-        if (link->LastSentRecordId)
-            installed.LastSentRecordId = link->LastSentRecordId;
-        if (link->MarkSentFailed)
-            installed.MarkSentFailed = link->MarkSentFailed;
         if (link->ReceivedContainer)
             installed.ReceivedContainer = link->ReceivedContainer;
         if (link->SentContainer)
             installed.SentContainer = link->SentContainer;
+        if (link->SaveSentStore)
+            installed.SaveSentStore = link->SaveSentStore;
         if (link->OpenDownload)
             installed.OpenDownload = link->OpenDownload;
         if (link->JoinRoom)
@@ -56,7 +53,7 @@ void MsgLink_Install(const MSGLINK* link)
     g_Link = installed;
 }
 
-const MSGLINK& MsgLink_Get(void)
+const MSGCORELINK& MsgCore_Get(void)
 {
     return g_Link;
 }

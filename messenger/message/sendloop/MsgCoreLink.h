@@ -1,6 +1,6 @@
-// What the message windows need of the rest of the program: the recipient
-// lookup, the send of one record and its entry in the sent list, the
-// message store's containers, and the actions of a record's links. The
+// What the message windows need of the message core and the rest of the
+// program: the recipient lookup, the send of one record, the message
+// store's containers, and the actions of a record's links. The
 // program installs the real operations at start-up; tests install doubles.
 #pragma once
 
@@ -19,7 +19,7 @@ struct MsgPeerInfo {
     std::string NickName;
 };
 
-struct MSGLINK {
+struct MSGCORELINK {
     // 2 with the info when the user and its status are known; 1 when the
     // status reply will come to the owner as WM_COMMAND 50001.
     int (*ResolveRecipient)(HWND owner, const char* id, MsgPeerInfo* info);
@@ -29,15 +29,12 @@ struct MSGLINK {
     // follow to the owner, 0 when it was refused (the refusal was shown).
     int (*SendMessage)(HWND owner, const char* id, int online, const char* url, int networkId, const char* type,
                        const char* content, const char* attach, int noOffline, const char* extra);
-    // The id of the record the last send listed as sent; null for none.
-    const char* (*LastSentRecordId)(void);
-    // A listed record whose delivery finally failed: marked so in the sent
-    // list and its store.
-    void (*MarkSentFailed)(const char* recordId);
     // The received and the sent container of the message store, newest
     // record first; null before the store has loaded.
     RDF_Resource (*ReceivedContainer)(void);
     RDF_Resource (*SentContainer)(void);
+    // Saves the sent container's store after a record of it changed.
+    void (*SaveSentStore)(void);
     // The actions of a received record's links: fetch an offered file, join
     // a chat room of an invitation, start a one-to-one chat. 1 when started.
     int (*OpenDownload)(const char* url, const char* senderId);
@@ -48,5 +45,5 @@ struct MSGLINK {
 };
 
 // Copies the table; missing entries make their calls fail quietly.
-void MsgLink_Install(const MSGLINK* link);
-const MSGLINK& MsgLink_Get(void);
+void MsgCore_Install(const MSGCORELINK* link);
+const MSGCORELINK& MsgCore_Get(void);
