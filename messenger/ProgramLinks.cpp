@@ -10,6 +10,7 @@
 #include "Contact.h"
 #include "MsgCoreLink.h"
 #include "MsgLink.h"
+#include "MsgRows.h"
 #include "MsgStore.h"
 #include "PresenceSync.h"
 #include "SendOutcome.h"
@@ -120,6 +121,8 @@ void InstallMessageLinks()
     MsgCore_Install(&core);
 
     MSGLINK windows = {};
+    windows.AddReceivedRow = Msg_AddReceivedRow;
+    windows.AddSentRow = Msg_AddSentRow;
     windows.OpenForRecord = OpenForReceivedRecord;
     windows.OnSendOutcome = MsgWnd_OnSendOutcome;
     MsgLink_Install(&windows);
