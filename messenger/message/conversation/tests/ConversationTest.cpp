@@ -2,7 +2,6 @@
 
 #include "ConversationWindow.h"
 #include "SendOutcome.h"
-#include "MessageBoxAnswer.h"
 #include "MsgConvIds.h"
 #include "MsgSendIds.h"
 #include "ResString.h"
@@ -80,21 +79,21 @@ TEST_F(ConversationTest, SendComesBackAfterEveryOutcome)
     for (const Case& c : cases) {
         s_Sent.clear();
         s_Delivers["bob@q.test"] = c.delivered;
-        CMessageBoxAnswer boxes(Util_GetResString(182, 1), IDOK);
+        s_BoxTexts.clear();
         HWND window = MsgWnd_OpenForBuddy("bob@q.test");
         ASSERT_TRUE(IsWindow(window)) << c.name;
         HWND input = GetDlgItem(window, IDC_MSG_INPUT);
         SetWindowTextA(input, "hello bob");
         SendMessageA(window, WM_COMMAND, IDOK, 0);
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window, IDOK))) << c.name << ": disabled while sending";
-        ASSERT_TRUE(Pump([&] { return IsWindowEnabled(GetDlgItem(window, IDOK)) && boxes.GetTexts().size() >= c.boxes; }))
+        ASSERT_TRUE(Pump([&] { return IsWindowEnabled(GetDlgItem(window, IDOK)) && s_BoxTexts.size() >= c.boxes; }))
             << c.name;
         ASSERT_EQ(1u, s_Sent.size()) << c.name;
         EXPECT_EQ("hello bob", s_Sent[0].Content) << c.name;
         EXPECT_EQ(c.textKept ? "hello bob" : "", Text(input)) << c.name;
         EXPECT_EQ(0, GetWindowLongA(input, GWL_STYLE) & ES_READONLY) << c.name;
         if (c.boxes)
-            EXPECT_NE(std::string::npos, boxes.GetTexts()[0].find("bob")) << c.name << ": " << boxes.GetTexts()[0];
+            EXPECT_NE(std::string::npos, s_BoxTexts[0].find("bob")) << c.name << ": " << s_BoxTexts[0];
         DestroyWindow(window);
     }
 }

@@ -13,6 +13,7 @@ std::vector<SentMessage> MsgWindowsTest::s_Sent;
 RDF_Resource MsgWindowsTest::s_Received = nullptr;
 RDF_Resource MsgWindowsTest::s_SentList = nullptr;
 int MsgWindowsTest::s_SavedSent = 0;
+std::vector<std::string> MsgWindowsTest::s_BoxTexts;
 
 namespace {
 
@@ -63,6 +64,42 @@ void CALLBACK StepTimer(HWND, UINT, UINT_PTR, DWORD)
         ++g_Step;
 }
 
+std::vector<HWND> g_Answered;
+
+BOOL CALLBACK CollectStatic(HWND child, LPARAM out)
+{
+    char className[32] = "";
+    char text[1024] = "";
+    GetClassNameA(child, className, sizeof className);
+    if (!lstrcmpiA(className, "Static") && GetWindowTextA(child, text, sizeof text) > 0)
+        *reinterpret_cast<std::string*>(out) += text;
+    return TRUE;
+}
+
+BOOL CALLBACK AnswerBox(HWND window, LPARAM)
+{
+    char className[32] = "";
+    char caption[256] = "";
+    GetClassNameA(window, className, sizeof className);
+    GetWindowTextA(window, caption, sizeof caption);
+    if (!IsWindowVisible(window) || strcmp(className, "#32770") != 0 || Util_GetResString(182, 1) != std::string(caption))
+        return TRUE;
+    for (HWND done : g_Answered)
+        if (done == window)
+            return TRUE;
+    g_Answered.push_back(window);
+    std::string text;
+    EnumChildWindows(window, CollectStatic, reinterpret_cast<LPARAM>(&text));
+    MsgWindowsTest::s_BoxTexts.push_back(text);
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+    return TRUE;
+}
+
+void CALLBACK BoxTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), AnswerBox, 0);
+}
+
 struct FindData {
     int ControlId;
     HWND Found;
@@ -95,6 +132,9 @@ void MsgWindowsTest::SetUp()
     s_Sent.clear();
     s_Received = s_SentList = nullptr;
     s_SavedSent = 0;
+    s_BoxTexts.clear();
+    g_Answered.clear();
+    m_BoxTimer = SetTimer(nullptr, 0, 30, BoxTimer);
     MSGCORELINK link = {};
     link.ResolveRecipient = Resolve;
     link.SendMessage = Send;
@@ -106,6 +146,7 @@ void MsgWindowsTest::SetUp()
 
 void MsgWindowsTest::TearDown()
 {
+    KillTimer(nullptr, m_BoxTimer);
     MsgCore_Install(nullptr);
     delete m_Folder;
 }

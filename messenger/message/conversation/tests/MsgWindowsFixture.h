@@ -47,9 +47,13 @@ public:
     static RDF_Resource s_Received;
     static RDF_Resource s_SentList;
     static int s_SavedSent;
+    // The texts of the program's message boxes, answered with OK on this
+    // thread (a watcher thread could deadlock with a window it asks).
+    static std::vector<std::string> s_BoxTexts;
 
 protected:
     CTempProgramFolder* m_Folder = nullptr;
+    UINT_PTR m_BoxTimer = 0;
 };
 
 // A received or sent record of the message kind, in a document of its own.

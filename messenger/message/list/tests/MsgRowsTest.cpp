@@ -108,11 +108,11 @@ TEST_F(MsgRowsTest, ReceivedRowsShowSenderReadMarkTimeAndFirstLine)
     } cases[] = {
         {Type(IDS_MSGTYPE_MESSAGE) + "Fromid=\"bob@q.test\" NickName=\"Bob\" MStatus=\"1\" Time=\"2026-12-17 10:05\" "
              "Content=\"" + B64("first line\r\nsecond") + "\"",
-         1, 1, {"bob@q.test", "Bob", "O", "12-17 10:05", "first line", ""}},
+         1, 1, {"bob@q.test", "Bob", "O", "12-17 10:05", "first line"}},
         {Type(IDS_MSGTYPE_MESSAGE) + "From=\"carol\" MStatus=\"0\" Time=\"10:05\" IconType=\"LovePropose\"", 1, 11,
-         {"carol", "", "X", "10:05", "", ""}},
+         {"carol", "", "X", "10:05", ""}},
         {Type(IDS_MSGTYPE_MAILNOTICE) + "Fromid=\"mail@q.test\" DecodedContent=\"new mail\"", 1, 5,
-         {"mail@q.test", "", "X", "", "new mail", ""}},
+         {"mail@q.test", "", "X", "", "new mail"}},
         {"MsgType=\"SetInfo\" Fromid=\"bob@q.test\"", 0, -1, {}},
         {Type(IDS_MSGTYPE_MESSAGE) + "Content=\"" + B64("no sender") + "\"", 0, -1, {}},
         {"Fromid=\"bob@q.test\"", 0, -1, {}},

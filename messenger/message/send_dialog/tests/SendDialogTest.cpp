@@ -1,7 +1,6 @@
 #include "MsgWindowsFixture.h"
 
 #include "Base64.h"
-#include "MessageBoxAnswer.h"
 #include "MsgSendIds.h"
 #include "MessageIds.h"
 #include "ResString.h"
@@ -17,7 +16,6 @@ TEST_F(SendDialogTest, MissedRecipientsAreNamedAndSendAgainGoesOnlyToThem)
 {
     s_Delivers["carol@q.test"] = 0;
     s_Delivers["dave@q.test"] = 0;
-    CMessageBoxAnswer boxes(Util_GetResString(182, 1), IDOK);
     HWND dialog = nullptr;
     std::string boxAfterFailure;
     bool sendEnabledAfterFailure = false;
@@ -33,7 +31,7 @@ TEST_F(SendDialogTest, MissedRecipientsAreNamedAndSendAgainGoesOnlyToThem)
             return true;
         },
         [&] {
-            if (boxes.GetTexts().empty())
+            if (s_BoxTexts.empty())
                 return false;
             sendEnabledAfterFailure = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0;
             boxAfterFailure = Text(GetDlgItem(dialog, IDC_MSG_RECIPIENTS));
@@ -45,8 +43,8 @@ TEST_F(SendDialogTest, MissedRecipientsAreNamedAndSendAgainGoesOnlyToThem)
     });
     EXPECT_EQ(1, result) << "everyone got it the second time";
     EXPECT_FALSE(IsWindow(dialog));
-    ASSERT_EQ(1u, boxes.GetTexts().size());
-    const std::string named = boxes.GetTexts()[0];
+    ASSERT_EQ(1u, s_BoxTexts.size());
+    const std::string named = s_BoxTexts[0];
     EXPECT_NE(std::string::npos, named.find("carol, dave")) << named;
     EXPECT_EQ(std::string::npos, named.find("bob")) << named;
     EXPECT_TRUE(sendEnabledAfterFailure);
@@ -97,7 +95,7 @@ TEST_F(SendDialogTest, TextsWithoutRecipientsAreRefusedAndSendComesBack)
         {"a-very-long-id-that-is-longer-than-fifty-characters@q.test", IDS_MSG_NO_VALID},
     };
     for (const Case& c : cases) {
-        CMessageBoxAnswer boxes(Util_GetResString(182, 1), IDOK);
+        s_BoxTexts.clear();
         HWND dialog = nullptr;
         bool enabled = false;
         INT_PTR result = -1;
@@ -112,7 +110,7 @@ TEST_F(SendDialogTest, TextsWithoutRecipientsAreRefusedAndSendComesBack)
                 return true;
             },
             [&] {
-                if (boxes.GetTexts().empty())
+                if (s_BoxTexts.empty())
                     return false;
                 enabled = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0;
                 PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
@@ -120,8 +118,8 @@ TEST_F(SendDialogTest, TextsWithoutRecipientsAreRefusedAndSendComesBack)
             },
         });
         EXPECT_EQ(2, result) << c.recipients;
-        ASSERT_EQ(1u, boxes.GetTexts().size()) << c.recipients;
-        EXPECT_EQ(Util_GetResString(c.message, 1), boxes.GetTexts()[0]) << c.recipients;
+        ASSERT_EQ(1u, s_BoxTexts.size()) << c.recipients;
+        EXPECT_EQ(Util_GetResString(c.message, 1), s_BoxTexts[0]) << c.recipients;
         EXPECT_TRUE(enabled) << c.recipients;
         EXPECT_TRUE(s_Sent.empty()) << c.recipients;
     }
