@@ -1,20 +1,22 @@
 #include "ProgramLinks.h"
 
 #include "BindQpAuto.h"
+#include "Contact.h"
+#include "ConversationWindow.h"
 #include "HttpSvr.h"
 #include "HttpSvrLink.h"
 #include "LoginDialog.h"
 #include "MainState.h"
 #include "MainWindow.h"
-#include "ConversationWindow.h"
-#include "Contact.h"
 #include "MsgCoreLink.h"
 #include "MsgLink.h"
 #include "MsgRows.h"
+#include "MsgSend.h"
 #include "MsgStore.h"
+#include "MsgWindow.h"
+#include "NetLink.h"
 #include "PresenceSync.h"
 #include "SendOutcome.h"
-#include "NetLink.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
 #include "Session.h"
@@ -100,6 +102,16 @@ int FindContact(const char* id, MsgPeerInfo* info)
     return 1;
 }
 
+// A known contact whose status is known is sent to as it stands; anyone
+// else is sent to as offline, through the offline-message server.
+int ResolveRecipient(HWND, const char* id, MsgPeerInfo* info)
+{
+    if (FindContact(id, info) && info->Status != CONTACT_UNDETERMINED)
+        return 2;
+    *info = MsgPeerInfo();
+    return 2;
+}
+
 void SaveSentStore()
 {
     MsgStore_SaveSent(nullptr);
@@ -113,7 +125,9 @@ HWND OpenForReceivedRecord(RDF_ResourceStruct* record, int create, int minimized
 void InstallMessageLinks()
 {
     MSGCORELINK core = {};
+    core.ResolveRecipient = ResolveRecipient;
     core.FindContact = FindContact;
+    core.SendMessage = Msg_SendMessage;
     core.ReceivedContainer = MsgStore_GetReceived;
     core.SentContainer = MsgStore_GetSent;
     core.SaveSentStore = SaveSentStore;
@@ -121,6 +135,7 @@ void InstallMessageLinks()
     MsgCore_Install(&core);
 
     MSGLINK windows = {};
+    windows.StartNewMessageFlash = Main_StartNewMessageFlash;
     windows.AddReceivedRow = Msg_AddReceivedRow;
     windows.AddSentRow = Msg_AddSentRow;
     windows.OpenForRecord = OpenForReceivedRecord;
@@ -155,6 +170,7 @@ void Program_InstallLinks(void)
     NetLink_Install(&net);
 
     HTTPSVRLINK server = {};
+    server.GetMessageWindow = MsgMgr_GetWindow;
     server.GetUserNumber = UserNumber;
     server.GetStatusIndex = OwnStatusIndex;
     server.GetStatusName = Main_GetStatusName;
