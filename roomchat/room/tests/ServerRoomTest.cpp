@@ -374,7 +374,7 @@ TEST_F(ServerRoomTest, ExpelAndHostReserveGoToTheServerAndItsAnswersUpdateTheRoo
     Reply(Ppcp("userexit", {{"userid", "bob"}, {"nick", "Bobby"}, {"kind", "expel"}}));
     ASSERT_TRUE(Pump([&] { return Room(room)->GetMemberCount() == 1; }));
     char expelled[256];
-    snprintf(expelled, sizeof expelled, ChatLib_GetText(IDS_SROOM_EXPELLED), "Bobby");
+    snprintf(expelled, sizeof expelled, Chat_LoadText(IDS_SROOM_EXPELLED), "Bobby");
     EXPECT_NE(View(room)->Notices.end(),
               std::find(View(room)->Notices.begin(), View(room)->Notices.end(), std::string(expelled)));
 }
