@@ -38,6 +38,7 @@ shot profile_shot.exe "$(win "$out")"
 # A room of one member who said a line with an emoticon.
 shot room_shot.exe "$(win "$out")"
 shot buddylist_shot.exe "$(win "$out")"
+shot findusers_shot.exe "$(win "$out")"
 
 # A picture of one colour shows nothing of its window: the window did not
 # draw, or the capture missed it.

@@ -47,6 +47,16 @@ void Svc_ClubMember(CStandinState*, const CServiceRequest&, CServiceReply*);
 // The icons that tree items name by URL: "/Icon?name=star" or "club".
 void Svc_Icon(CStandinState*, const CServiceRequest&, CServiceReply*);
 
+// Search (search/SvcSearch.cpp): the indexed search by "Op..." headers, or
+// with an "Operation" header the online-search registration; the profile
+// search by query; the chat-user search; the condition and match folders
+// of the users registered for the online search.
+void Svc_OnlineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_OfflineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_ChatSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_CondiBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_MatchBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
+
 // Routes the request: 404 for an unknown path, 405 for a method the path
 // does not take, 401 when a path that needs a session has none.
 void Standin_Serve(CStandinState* state, CServiceRequest* request, CServiceReply* reply);

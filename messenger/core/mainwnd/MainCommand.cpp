@@ -5,6 +5,7 @@
 #include "MainWindowInternal.h"
 #include "MainWndIds.h"
 #include "MainPanes.h"
+#include "MainSearch.h"
 
 #include "Base64.h"
 #include "MainMessages.h"
@@ -142,6 +143,8 @@ void RegisterOnlineSearch(HWND window)
     const char* value = option ? RDF_GetProperty(option, "OnlineOption") : nullptr;
     if (!value)
         PostMessageA(window, WM_COMMAND, kOnlineOptionsPage, 0);
+    else
+        Main_RunSearchCommand(window, kOnlineRegistration, 0);
 }
 
 void FetchLoginNotice(HWND window, LPARAM lParam)
@@ -259,7 +262,8 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
         Main_RunSearch(window);
         break;
     default:
-        Main_RunPaneCommand(id, lParam);
+        if (!Main_RunSearchCommand(window, id, lParam))
+            Main_RunPaneCommand(id, lParam);
         break;
     }
     return 1;
