@@ -7,7 +7,6 @@
 #define IDS_SEARCH_FEW_CRITERIA     141
 #define IDS_SEARCH_TOO_MANY         159
 #define IDS_SEARCH_CAPTION          182  // shared box caption (startup.rc)
-#define IDS_SEARCH_COL_NICKNAME     209  // the edition word (core.rc)
 #define IDS_SEARCH_GENDER_MALE      234  // profile.rc
 #define IDS_SEARCH_GENDER_FEMALE    235  // profile.rc
 #define IDS_SEARCH_COL_NAME         360  // buddypanes.rc
@@ -22,7 +21,6 @@
 #define IDS_SEARCH_COL_HOBBY        6129
 #define IDS_SEARCH_JOIN_ROOM        6249
 #define IDS_SEARCH_TAB_CHAT_USERS   6303
-#define IDS_SEARCH_COL_CHAT_NICK    6304  // the own edition word (core.rc)
 #define IDS_SEARCH_COL_ROOM         6305
 #define IDS_SEARCH_NEED_NAME        6341
 // The VREL edition's indexed search without any criterion.
@@ -30,6 +28,9 @@
 #define IDS_SEARCH_CRITERION_CAPTION 17491
 // The partner folder's name when the service gives none.
 #define IDS_SEARCH_PARTNER_FOLDER   17492
+// Nickname column titles (texts 209 and 6304 hold the edition words).
+#define IDS_SEARCH_COL_NICKNAME     17493
+#define IDS_SEARCH_COL_CHAT_NICK    17494
 
 // Labels of the fixed offline page's tables, row 1 onwards (row 0 is
 // empty), in the order of their query fragments.

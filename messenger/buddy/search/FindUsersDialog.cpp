@@ -74,7 +74,8 @@ void InsertTabs(HWND dialog, int mode)
 
 void PrepareLists(HWND dialog)
 {
-    g_Find.Images = PaneLink_CreateTreeImageList(RGB(255, 0, 0), RGB(255, 255, 255));
+    // The tree pictures' see-through colour is the palette's key, pure blue.
+    g_Find.Images = PaneLink_CreateTreeImageList(RGB(0, 0, 255), RGB(255, 255, 255));
     for (int page = 0; page < kPageCount; ++page) {
         HWND list = GetDlgItem(dialog, kListIds[page]);
         SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(g_Find.Images));
@@ -122,8 +123,9 @@ void OnInit(HWND dialog, CFindUsersRequest* request)
     g_Find.Pages[0] = Search_CreateIndexedPage(dialog);
     g_Find.Pages[1] = Search_CreateOfflinePage(dialog);
     g_Find.Pages[2] = Search_CreateChatUserPage(dialog);
-    PlacePages(dialog);
+    // The tabs first: the pages go below them.
     InsertTabs(dialog, request->Mode);
+    PlacePages(dialog);
     PrepareLists(dialog);
     PrepareButtons(dialog);
     int page = request->Mode % kPageCount;

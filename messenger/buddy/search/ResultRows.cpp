@@ -145,8 +145,11 @@ int Search_FillResults(HWND page, HWND list, RDF_Resource reply, const SearchFil
         return 0;
     }
     Search_BeginResults(page, list);
-    // One redraw for the whole reply instead of one per row.
+    // One redraw for the whole reply instead of one per row, and room for
+    // every row at once.
     SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    const size_t expected = RDF_CountChildren(RDF_GetResultList(reply));
+    SendMessageA(list, LVM_SETITEMCOUNT, expected < fill.RowLimit ? expected : fill.RowLimit, 0);
     std::string ids;
     size_t rows = 0;
     RDF_Resource results = RDF_GetResultList(reply);

@@ -31,11 +31,11 @@ double Now()
     return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-double PrivateMegabytes()
+double WorkingSetMegabytes()
 {
-    PROCESS_MEMORY_COUNTERS_EX memory = {};
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
-    return static_cast<double>(memory.PrivateUsage) / (1024.0 * 1024.0);
+    PROCESS_MEMORY_COUNTERS memory = {};
+    GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory);
+    return static_cast<double>(memory.WorkingSetSize) / (1024.0 * 1024.0);
 }
 
 // Found users as the stand-in's indexed search answers, in an order that
@@ -55,11 +55,11 @@ std::string SearchReply()
     return Standin_WriteResultList(users);
 }
 
-int CALLBACK ById(LPARAM first, LPARAM second, LPARAM list)
+// Rows hold their user's resource, whose id ends in the shown id.
+int CALLBACK ById(LPARAM first, LPARAM second, LPARAM)
 {
-    const std::string a = Search_RowText(reinterpret_cast<HWND>(list), static_cast<int>(first), 0);
-    const std::string b = Search_RowText(reinterpret_cast<HWND>(list), static_cast<int>(second), 0);
-    return a.compare(b);
+    return strcmp(RDF_GetResourceId(reinterpret_cast<RDF_Resource>(first)),
+                  RDF_GetResourceId(reinterpret_cast<RDF_Resource>(second)));
 }
 
 void SetCell(HWND list, int row, const char* name, const char* value)
@@ -86,7 +86,7 @@ int main()
     HWND page = CreateWindowExA(0, WC_STATICA, "", WS_CHILD, 0, 300, 10, 10, dialog, nullptr, GetModuleHandleA(nullptr),
                                 nullptr);
     Search_InitIndexedColumns(list);
-    const double startMegabytes = PrivateMegabytes();
+    const double startMegabytes = WorkingSetMegabytes();
 
     const std::string text = SearchReply();
     double start = Now();
@@ -100,10 +100,10 @@ int main()
     const int rows = Search_FillResults(page, list, reply, fill, 0);
     UpdateWindow(list);
     const double fillMs = Now() - start;
-    const double filledMegabytes = PrivateMegabytes();
+    const double filledMegabytes = WorkingSetMegabytes();
 
     start = Now();
-    SendMessageA(list, LVM_SORTITEMSEX, reinterpret_cast<WPARAM>(list), reinterpret_cast<LPARAM>(ById));
+    SendMessageA(list, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(ById));
     UpdateWindow(list);
     const double sortMs = Now() - start;
     const std::string first = Search_RowText(list, 0, 0);
@@ -114,8 +114,8 @@ int main()
     printf("  fill list      %8.1f ms\n", fillMs);
     printf("  sort by id     %8.1f ms  (first row %s)\n", sortMs, first.c_str());
     printf("  total          %8.1f ms  (goal under %.0f ms: %s)\n", totalMs, kGoalMs, totalMs < kGoalMs ? "met" : "missed");
-    printf("  private memory %8.1f MB at start, %.1f MB filled, %.1f MB now\n", startMegabytes, filledMegabytes,
-           PrivateMegabytes());
+    printf("  working set   %8.1f MB at start, %.1f MB filled, %.1f MB now\n", startMegabytes, filledMegabytes,
+           WorkingSetMegabytes());
     DestroyWindow(dialog);
     return rows == kUsers ? 0 : 1;
 }
