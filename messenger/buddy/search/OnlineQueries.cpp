@@ -10,8 +10,9 @@ std::string Coded(int value)
     return std::to_string(value == 0 ? 255 : value);
 }
 
-// A body line ends at CR LF: a value cannot carry one into another line.
-std::string Line(const char* name, const std::string& value)
+}  // namespace
+
+std::string Search_BodyLine(const char* name, const std::string& value)
 {
     std::string text = value;
     for (char& c : text)
@@ -19,8 +20,6 @@ std::string Line(const char* name, const std::string& value)
             c = ' ';
     return std::string(name) + ":" + text + "\r\n";
 }
-
-}  // namespace
 
 std::string Search_RegistrationOperation(const OnlineRegistration& registration)
 {
@@ -32,23 +31,23 @@ std::string Search_RegistrationBody(const OnlineRegistration& r)
     if (!r.Set)
         return "id:Dummy";
     const COnlineOption& o = r.Options;
-    std::string body = Line("NickName", r.NickName);
+    std::string body = Search_BodyLine("NickName", r.NickName);
     if (r.RealName)
-        body += Line("RealName", r.RealName);
-    body += Line("MyGender", Coded(o.MyGender)) + Line("MyRegion", Coded(o.MyRegion)) +
-            Line("MyOccupation", Coded(o.MyOccupation)) + Line("MyHobby", Coded(o.MyHobby)) +
-            Line("MyStyle", Coded(o.MyStyle));
+        body += Search_BodyLine("RealName", r.RealName);
+    body += Search_BodyLine("MyGender", Coded(o.MyGender)) + Search_BodyLine("MyRegion", Coded(o.MyRegion)) +
+            Search_BodyLine("MyOccupation", Coded(o.MyOccupation)) + Search_BodyLine("MyHobby", Coded(o.MyHobby)) +
+            Search_BodyLine("MyStyle", Coded(o.MyStyle));
     if (o.RandomOption)
-        body += Line("OpGender", Coded(o.OpGender)) + Line("OpAge", Coded(o.OpAge)) +
-                Line("OpRegion", Coded(o.OpRegion)) + Line("OpOccupation", Coded(o.OpOccupation)) +
-                Line("OpHobby", Coded(o.OpHobby)) + Line("OpStyle", Coded(o.OpStyle));
+        body += Search_BodyLine("OpGender", Coded(o.OpGender)) + Search_BodyLine("OpAge", Coded(o.OpAge)) +
+                Search_BodyLine("OpRegion", Coded(o.OpRegion)) + Search_BodyLine("OpOccupation", Coded(o.OpOccupation)) +
+                Search_BodyLine("OpHobby", Coded(o.OpHobby)) + Search_BodyLine("OpStyle", Coded(o.OpStyle));
     if (r.Birthday)
-        body += Line("MyAge", std::to_string(r.BirthdayBand)) + Line("MyBirthday", r.Birthday) +
-                Line("MyRealAge", std::to_string(r.RealAge));
+        body += Search_BodyLine("MyAge", std::to_string(r.BirthdayBand)) + Search_BodyLine("MyBirthday", r.Birthday) +
+                Search_BodyLine("MyRealAge", std::to_string(r.RealAge));
     if (r.MatchSet) {
         if (r.MatchAge)
-            body += Line("MatchAge", r.MatchAge);
-        body += Line("MatchGender", !r.MyGender || atoi(r.MyGender) == 1 ? "2" : "1");
+            body += Search_BodyLine("MatchAge", r.MatchAge);
+        body += Search_BodyLine("MatchGender", !r.MyGender || atoi(r.MyGender) == 1 ? "2" : "1");
     }
     return body;
 }

@@ -14,6 +14,10 @@ struct COnlineOption {
     int MyGender, MyAge, MyRegion, MyOccupation, MyHobby, MyStyle;
 };
 
+// "Name:value" and CR LF: one line of a body the service reads by lines;
+// a line end inside the value becomes a blank.
+std::string Search_BodyLine(const char* name, const std::string& value);
+
 // What the registration tells the service, gathered from the store.
 struct OnlineRegistration {
     bool Set = false;

@@ -649,7 +649,7 @@ TEST_F(FindUsersRunTest, SearchByNameFindsTheUserWhoseProfileOpensAndWhoBecomesA
     std::string text;
     EXPECT_TRUE(WaitForText(profile, 6015, "Erin Park", &text)) << "real name: " << text << "\nserved:\n" << ServedText();
     EXPECT_TRUE(Drive_GetText(profile, 6027, &text));
-    EXPECT_EQ("\xEC\x84\x9C\xEC\x9A\xB8", text) << "region letter I is Seoul";
+    EXPECT_EQ("\xBC\xAD\xBF\xEF", text) << "region letter I is Seoul (code page 949)";
     ASSERT_EQ(1, Drive_Click(profile, IDOK));
     CWindowQuery gone;
     gone.Handle = profile;
