@@ -6,7 +6,10 @@
 #include "LoginDialog.h"
 #include "MainState.h"
 #include "MainWindow.h"
+#include "MsgLink.h"
+#include "MsgWindow.h"
 #include "NetLink.h"
+#include "PresenceSync.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
 #include "Session.h"
@@ -104,12 +107,17 @@ void Program_InstallLinks(void)
     NetLink_Install(&net);
 
     HTTPSVRLINK server = {};
+    server.GetMessageWindow = MsgMgr_GetWindow;
     server.GetUserNumber = UserNumber;
     server.GetStatusIndex = OwnStatusIndex;
     server.GetStatusName = Main_GetStatusName;
     server.GetPrivateIpFlag = PrivateIpFlag;
     server.IsSecureMode = Skin_IsSecureP2PMode;
     HttpSvrLink_Install(&server);
+
+    MSGLINK message = {};
+    message.StartNewMessageFlash = Main_StartNewMessageFlash;
+    MsgLink_Install(&message);
 
     SETTINGSLINK settings = {};
     settings.GetMainWindow = Main_GetWindow;

@@ -55,6 +55,9 @@ const CRoute kRoutes[] = {
     {"/ChatSearch", kGet, true, Svc_ChatSearch},
     {"/CondiBuddy", kGet, true, Svc_CondiBuddy},
     {"/MatchBuddy", kGet, true, Svc_MatchBuddy},
+    // Where the chat server is: open, as the chat channels are.
+    {"/ChatWaitRoom", kGet, false, Svc_ChatWaitRooms},
+    {"/ChatChannels", kGet, false, Svc_ChatChannels},
 };
 
 int MethodBit(const std::string& method)
