@@ -41,6 +41,8 @@ shot room_shot.exe "$(win "$out")"
 shot wait_shot.exe "$(win "$out")"
 shot buddylist_shot.exe "$(win "$out")"
 shot findusers_shot.exe "$(win "$out")"
+shot addressbook_shot.exe "$(win "$out")"
+shot sitepal_shot.exe "$(win "$out")"
 
 # A picture of one colour shows nothing of its window: the window did not
 # draw, or the capture missed it.

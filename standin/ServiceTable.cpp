@@ -4,9 +4,9 @@
 #include "TextCodec.h"
 
 const char* const kServiceHeaders[] = {"cookie", "idlist", "qpnlist", "operation", "toid",
-                                       "localport", "targetqpn", "authorization", "opid", "opnickname",
-                                       "oprealname", "opdomain", "opage", "opgender", "opoccupation", "opregion",
-                                       nullptr};
+                                       "localport", "targetqpn", "authorization", "targeturl", "opid",
+                                       "opnickname", "oprealname", "opdomain", "opage", "opgender",
+                                       "opoccupation", "opregion", nullptr};
 
 namespace {
 
@@ -55,6 +55,9 @@ const CRoute kRoutes[] = {
     {"/ChatSearch", kGet, true, Svc_ChatSearch},
     {"/CondiBuddy", kGet, true, Svc_CondiBuddy},
     {"/MatchBuddy", kGet, true, Svc_MatchBuddy},
+    {"/sitepal", kGet | kPost, true, Svc_Sitepal},
+    {"/SitepalIntro", kGet, true, Svc_SitepalIntro},
+    {"/SitepalSite", kGet, false, Svc_EmptyList},
     // Where the chat server is: open, as the chat channels are.
     {"/ChatWaitRoom", kGet, false, Svc_ChatWaitRooms},
     {"/ChatChannels", kGet, false, Svc_ChatChannels},

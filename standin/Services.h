@@ -57,6 +57,11 @@ void Svc_ChatSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_CondiBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MatchBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
 
+// Sitepal: pages reported and left, the members on a page's host, the
+// introduction before any page, and the site page (an empty list).
+void Svc_Sitepal(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_SitepalIntro(CStandinState*, const CServiceRequest&, CServiceReply*);
+
 // The chat server's waiting rooms, one "PWaitRoom" entry per channel (query
 // items "servid" and "catid" choose one), and the channel lists the waiting
 // room asks for (query item "servid"). Empty while no chat server runs.
