@@ -39,6 +39,19 @@
 #define IDS_SEARCH_HOBBY_FIRST      17440  // 27 rows
 #define IDS_SEARCH_AGE_FIRST        17470  // 8 rows, codes 1-8
 
+// The partner-matching wish lists that have no code table of their own:
+// row 0 is empty, row n (code n) the text FIRST + n - 1.
+#define IDS_WISH_STYLE_FIRST        17500  // 10 rows
+#define IDS_WISH_WHEN_FIRST         17510  // 6
+#define IDS_WISH_WHAT_FIRST         17520  // 11
+#define IDS_WISH_SCHOOL_FIRST       17540  // 9
+#define IDS_WISH_CHARACTER_FIRST    17550  // 8
+#define IDS_WISH_MARRIAGE_FIRST     17560  // 2
+#define IDS_WISH_RELIGION_FIRST     17570  // 5
+#define IDS_WISH_BLOOD_FIRST        17580  // 4
+
+#define IDD_PARTNER_BUDDY           10426
+#define IDD_INSTANT_BUDDY           10427
 #define IDD_FIND_USERS              17313
 #define IDD_SEARCH_INDEXED          17314
 #define IDD_SEARCH_OFFLINE_FIXED    17315
@@ -68,5 +81,24 @@
 #define IDC_SEARCH_BY_NAME          6002
 #define IDC_SEARCH_BY_PROFILE       6003
 #define IDC_SEARCH_NAME             6013
+
+// The partner-matching option dialogs (one id, one meaning in both).
+#define IDC_WISH_UNSET              3
+#define IDC_WISH_STYLE              6003
+#define IDC_WISH_FROM_AGE           6004
+#define IDC_WISH_TO_AGE             6005
+#define IDC_WISH_FROM_HEIGHT        6006
+#define IDC_WISH_TO_HEIGHT          6007
+#define IDC_WISH_SCHOOL             6008
+#define IDC_WISH_CHARACTER          6009
+#define IDC_WISH_MARRIAGE           6010
+#define IDC_WISH_RELIGION           6011
+#define IDC_WISH_BLOOD              6012
+#define IDC_WISH_WHAT               6034
+#define IDC_WISH_MATCH_0            6035
+#define IDC_WISH_MATCH_1            6036
+#define IDC_WISH_RADIO_A            6037
+#define IDC_WISH_RADIO_B            6038
+#define IDC_WISH_WHEN               1059
 
 #endif

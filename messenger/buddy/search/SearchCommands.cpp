@@ -4,6 +4,7 @@
 #include "FindUsers.h"
 #include "MainState.h"
 #include "OnlineOptions.h"
+#include "PartnerOptions.h"
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "SearchIds.h"
@@ -17,6 +18,13 @@ const UINT kConditionReply = 40094;
 const UINT kMatchReply = 40345;
 const UINT kRegister = 40347;
 const UINT kRegistrationReply = 40550;
+const UINT kInstantOptions = 40394;
+const UINT kPartnerOptions = 40395;
+const UINT kPartnerReply = 40396;
+const UINT kInstantReply = 40397;
+const UINT kSaveBuddyList = 40157;
+const int kInstantService = 0x911;
+const int kPartnerService = 0x910;
 
 void FindUsers(HWND window)
 {
@@ -35,6 +43,14 @@ void Register(HWND window)
     Config_GetUrlKey(url, sizeof url, "OnlineSearch", "");
     // An empty URL completes the request as failed, which frees it.
     request->Send(url);
+}
+
+// The wish goes to its service; the buddy list keeps the options either way.
+void Wish(HWND window, CRdfRequest* request, int service)
+{
+    if (request)
+        request->SendToService(service, nullptr, nullptr);
+    PostMessageA(window, WM_COMMAND, kSaveBuddyList, 0);
 }
 
 }  // namespace
@@ -58,6 +74,18 @@ int Main_RunSearchCommand(HWND window, UINT id, LPARAM lParam)
         return 1;
     case kMatchReply:
         Search_OnMatchBuddyReply(reinterpret_cast<RDF_Resource>(lParam));
+        return 1;
+    case kInstantOptions:
+        Wish(window, Search_ShowInstantBuddyOptions(Main_GetInstance(), window), kInstantService);
+        return 1;
+    case kPartnerOptions:
+        Wish(window, Search_ShowPartnerBuddyOptions(Main_GetInstance(), window), kPartnerService);
+        return 1;
+    case kInstantReply:
+        Search_OnInstantBuddyReply(reinterpret_cast<RDF_Resource>(lParam));
+        return 1;
+    case kPartnerReply:
+        Search_OnPartnerBuddyReply(reinterpret_cast<RDF_Resource>(lParam));
         return 1;
     default:
         return 0;

@@ -4,8 +4,10 @@
 
 #include "BuddyItemsIds.h"
 #include "PaneLink.h"
+#include "PartnerOptions.h"
 #include "RdfRequest.h"
 #include "ResString.h"
+#include "SearchIds.h"
 #include "ServiceUrl.h"
 #include "TreeFactory.h"
 #include "TreeItem.h"
@@ -23,6 +25,7 @@ const int kMatchService = 0x2301;
 
 struct CSearchFolder {
     const char* FolderType;
+    // The type its users are shown as; null keeps their own.
     const char* ChildType;
     UINT DefaultName;
     HTREEITEM Handle;
@@ -30,6 +33,8 @@ struct CSearchFolder {
 
 CSearchFolder g_Condition = {"CondiBuddyFolder", "CondiBuddy", IDS_TREE_CONDI_FOLDER, nullptr};
 CSearchFolder g_Match = {"MatchBuddyFolder", "MatchBuddyItem", IDS_TREE_MATCH_FOLDER, nullptr};
+CSearchFolder g_Instant = {"InstantBuddyFolder", nullptr, IDS_SEARCH_PARTNER_FOLDER, nullptr};
+CSearchFolder g_Partner = {"PartnerBuddyFolder", nullptr, IDS_SEARCH_PARTNER_FOLDER, nullptr};
 
 bool IsSetCaseBlind(const char* value)
 {
@@ -95,7 +100,8 @@ int OnFolderReply(CSearchFolder* folder, RDF_Resource reply)
             continue;
         RDF_Cursor users = RDF_GetChildren(child);
         while (RDF_Resource user = RDF_Next(users)) {
-            RDF_SetProperty(user, "type", folder->ChildType);
+            if (folder->ChildType)
+                RDF_SetProperty(user, "type", folder->ChildType);
             PaneLink_AddItem(pane, folder->Handle, user, TVI_LAST);
         }
         RDF_DisposeCursor(users);
@@ -147,4 +153,14 @@ int Search_OnConditionBuddyReply(RDF_Resource reply)
 int Search_OnMatchBuddyReply(RDF_Resource reply)
 {
     return OnFolderReply(&g_Match, reply);
+}
+
+int Search_OnInstantBuddyReply(RDF_Resource reply)
+{
+    return OnFolderReply(&g_Instant, reply);
+}
+
+int Search_OnPartnerBuddyReply(RDF_Resource reply)
+{
+    return OnFolderReply(&g_Partner, reply);
 }
