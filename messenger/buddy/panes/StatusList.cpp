@@ -2,6 +2,7 @@
 // every tree item that shows them is updated.
 #include "Contact.h"
 #include "ResourceAttachment.h"
+#include "TreeBatch.h"
 
 #include "PresenceSync.h"
 #include "rdflib.h"
@@ -61,6 +62,7 @@ int Presence_OnStatusList(RDF_Resource reply)
 {
     RDF_Resource list = reply ? RDF_GetResultList(reply) : nullptr;
     RDF_Cursor cursor = list ? RDF_GetChildren(list) : nullptr;
+    CTreeBatch batch;
     while (RDF_Resource entry = cursor ? RDF_Next(cursor) : nullptr)
         ApplyEntry(entry);
     if (cursor)

@@ -167,3 +167,15 @@ int Main_RunPaneCommand(UINT id, LPARAM lParam)
     Record("Main_RunPaneCommand", id, lParam);
     return 0;
 }
+
+int Main_RunAddressBookCommand(UINT id, HWND)
+{
+    Record("Main_RunAddressBookCommand", id);
+    return 1;
+}
+
+LRESULT Main_NotifySitepal(WPARAM wParam, LPARAM lParam)
+{
+    Record("Main_NotifySitepal", static_cast<UINT>(wParam), lParam);
+    return 0;
+}
