@@ -274,6 +274,10 @@ void OnCommand(HWND window, UINT id, LPARAM lParam)
     case IDCANCEL:
         ShowWindow(window, SW_HIDE);
         return;
+    case IDC_AB_ADD:
+        // Users are added through the find-users dialog, which this build
+        // does not have yet: its button stays disabled.
+        return;
     case IDC_AB_COLUMNS:
         ChooseColumns(window);
         return;
@@ -387,6 +391,7 @@ void AddrBook_UpdateButtons(HWND window)
     EnableWindow(GetDlgItem(window, IDC_AB_USERMENU), selected == 1);
     EnableWindow(GetDlgItem(window, IDC_AB_TALK), selected >= 1);
     EnableWindow(GetDlgItem(window, IDC_AB_MORE), TRUE);
+    EnableWindow(GetDlgItem(window, IDC_AB_ADD), FALSE);
     EnableWindow(GetDlgItem(window, IDCANCEL), TRUE);
 }
 
