@@ -1,0 +1,248 @@
+// Messages over loopback: a sender and a receiver in one process, the
+// sender's requests going through the request layer to the receiver's peer
+// web server, its message window and the dispatch. Prints p50 and p99 from
+// Send to the record reaching the receiver's list for 200 messages one at a
+// time, messages per second for a burst of 1,000 (with lost and duplicated
+// ones), and the time to save and load a store of 1.5 MB.
+#include <winsock2.h>
+
+#include "HttpSvr.h"
+#include "HttpSvrLink.h"
+#include "MsgLink.h"
+#include "MsgRecord.h"
+#include "MsgSend.h"
+#include "MsgStore.h"
+#include "MsgStoreFile.h"
+#include "MsgWindow.h"
+#include "NetLib.h"
+#include "ProgramFolders.h"
+#include "ServiceUrl.h"
+#include "Session.h"
+#include "rdflib.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kLatencyMessages = 200;
+const int kBurstMessages = 1000;
+const DWORD kWaitMs = 30000;
+// " 한국어 한 줄" in code page 949, after each message's number.
+const char kLine[] = " \xC7\xD1\xB1\xB9\xBE\xEE \xC7\xD1 \xC1\xD9";
+
+LARGE_INTEGER Now()
+{
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return t;
+}
+
+double Ms(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
+{
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+// Arrivals by the number each message carries as its text.
+std::map<int, LARGE_INTEGER> g_Arrived;
+int g_Duplicates;
+int g_Failed;
+
+// Counted instead of the message box a user would see.
+void OnSendOutcome(HWND, const char*, const char*, int delivered)
+{
+    g_Failed += delivered ? 0 : 1;
+}
+
+int OnReceivedRow(HWND, RDF_Resource record, int)
+{
+    std::string text;
+    if (Msg_DecodeBase64(RDF_GetProperty(record, "Content"), &text) && !text.empty()) {
+        const int number = atoi(text.c_str());
+        if (!g_Arrived.emplace(number, Now()).second)
+            ++g_Duplicates;
+    }
+    return 1;
+}
+
+void Pump()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+// Pumps until the count of arrivals reaches the number; false on time-out.
+bool WaitForArrivals(size_t count)
+{
+    const DWORD start = GetTickCount();
+    while (g_Arrived.size() < count) {
+        if (GetTickCount() - start > kWaitMs)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        Pump();
+    }
+    return true;
+}
+
+std::string PeerUrl()
+{
+    return "http://127.0.0.1:" + std::to_string(HttpSvr_GetPort());
+}
+
+bool Send(int number)
+{
+    return Msg_SendMessage(nullptr, g_Session.GetFullId(), 1, PeerUrl().c_str(), 0, "MESSAGE",
+                           (std::to_string(number) + kLine).c_str(), "", 0, nullptr) == 1;
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size())))];
+}
+
+void Latency()
+{
+    std::vector<double> ms;
+    for (int i = 1; i <= kLatencyMessages; ++i) {
+        const LARGE_INTEGER sent = Now();
+        if (!Send(i) || !WaitForArrivals(g_Arrived.size() + 1)) {
+            printf("message %d did not arrive (%d sends failed, %d outstanding, %zu received, %zu sent)\n", i, g_Failed,
+                   NetLib_GetOutstandingCount(), RDF_CountChildren(MsgStore_GetReceived()),
+                   RDF_CountChildren(MsgStore_GetSent()));
+            return;
+        }
+        ms.push_back(Ms(sent, g_Arrived[i]));
+    }
+    printf("Send to the receiver's list, %d messages one at a time: p50 %.2f ms, p99 %.2f ms (goal: 20 and 100)\n",
+           kLatencyMessages, Percentile(ms, 0.50), Percentile(ms, 0.99));
+}
+
+void Burst()
+{
+    const size_t before = g_Arrived.size();
+    const int first = 100000;
+    const LARGE_INTEGER start = Now();
+    for (int i = 0; i < kBurstMessages; ++i)
+        Send(first + i);
+    const bool all = WaitForArrivals(before + kBurstMessages);
+    const double ms = Ms(start, Now());
+    int arrived = 0;
+    for (int i = 0; i < kBurstMessages; ++i)
+        arrived += g_Arrived.count(first + i) ? 1 : 0;
+    printf("burst of %d: %.0f messages per second (%.0f ms); %d lost, %d duplicated, %d sends failed%s\n",
+           kBurstMessages, arrived * 1000.0 / ms, ms, kBurstMessages - arrived, g_Duplicates, g_Failed,
+           all ? "" : " (timed out)");
+}
+
+void StoreFile(const std::string& folder)
+{
+    CMsgStoreFile file;
+    file.Path = folder + "\\bench.rcv";
+    file.BaseId = "QP:BenchStore";
+    RDF_Resource container = MsgStore_Container(file.BaseId);
+    const std::string content = Msg_Base64(std::string(300, 'Q').c_str(), 300);
+    for (int i = 0; i < 2900; ++i) {
+        RDF_Resource record = RDF_GetResource(RDFLib_GetDB(), ("bench@quill.test1766000000_" + std::to_string(i)).c_str(), 1);
+        RDF_SetProperty(record, "Fromid", "bench@quill.test");
+        RDF_SetProperty(record, "Toid", "kim@quill.test");
+        RDF_SetProperty(record, "Time", "2026-12-17 14:00");
+        RDF_SetProperty(record, "MsgType", "MESSAGE");
+        RDF_SetProperty(record, "Content", content.c_str());
+        RDF_AddChild(container, record);
+    }
+    // Not large yet: every record stays.
+    file.LargeBytes = 1ULL << 40;
+    LARGE_INTEGER start = Now();
+    const int saved = MsgStore_SaveFile(file, nullptr);
+    const double saveMs = Ms(start, Now());
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExA(file.Path.c_str(), GetFileExInfoStandard, &data);
+    start = Now();
+    const MsgStoreLoadResult loaded = MsgStore_LoadFile(file, nullptr);
+    const double loadMs = Ms(start, Now());
+    printf("store of %.2f MB, %zu records: save %.1f ms%s, load %.1f ms%s\n", data.nFileSizeLow / (1024.0 * 1024.0),
+           RDF_CountChildren(container), saveMs, saved ? "" : " (FAILED)", loadMs,
+           loaded == MSGSTORE_LOADED ? "" : " (FAILED)");
+    DeleteFileA(file.Path.c_str());
+}
+
+void RemoveFolder(const std::string& folder)
+{
+    for (const char* sub : {"\\logs\\", "\\"}) {
+        const std::string path = folder + sub;
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((path + "*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do
+                DeleteFileA((path + found.cFileName).c_str());
+            while (FindNextFileA(search, &found));
+            FindClose(search);
+        }
+    }
+    RemoveDirectoryA((folder + "\\logs").c_str());
+    RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace
+
+int main()
+{
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    WSADATA wsa;
+    WSAStartup(MAKEWORD(2, 2), &wsa);
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    // Process ids repeat under Wine: the tick count keeps each run's folder
+    // its own.
+    const std::string folder = std::string(temp) + "message-bench-" + std::to_string(GetCurrentProcessId()) + "-"
+        + std::to_string(GetTickCount());
+    CreateDirectoryA(folder.c_str(), nullptr);
+    Util_SetModuleFolder(folder.c_str());
+
+    RDFLib_Initialize();
+    SvcUrl_Install();
+    Session_Install();
+    NetLib_Initialize();
+    g_Session.SetLoginId("bench");
+    g_Session.SetCredentials("bench", "");
+    HTTPSVRLINK server = {};
+    server.GetMessageWindow = MsgMgr_GetWindow;
+    server.GetUserNumber = [] { return g_Session.GetUserNumber(); };
+    HttpSvrLink_Install(&server);
+    MSGLINK link = {};
+    link.AddReceivedRow = OnReceivedRow;
+    link.OnSendOutcome = OnSendOutcome;
+    MsgLink_Install(&link);
+
+    if (!HttpSvr_Start(0, folder.c_str())) {
+        printf("the peer server did not start\n");
+        return 1;
+    }
+    MsgMgr_Create(nullptr);
+    MsgStore_Load(MsgMgr_GetWindow());
+    printf("sender and receiver in one process, peer server on port %d\n", HttpSvr_GetPort());
+    Latency();
+    Burst();
+    StoreFile(folder);
+    MsgMgr_Destroy();
+    HttpSvr_Stop();
+    NetLib_Shutdown();
+    RemoveFolder(folder);
+    return 0;
+}
