@@ -7,12 +7,14 @@
 #include "MainState.h"
 #include "MainWindow.h"
 #include "NetLink.h"
+#include "PresenceNotices.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
 #include "Session.h"
 #include "SessionKey.h"
 #include "SettingsLink.h"
 #include "SkinBranding.h"
+#include "StatusWords.h"
 #include "WebMail.h"
 #include "XecureLogin.h"
 #include "rdflib.h"
@@ -28,6 +30,7 @@ const char* LocalUrl() { return g_Session.GetLocalUrl(); }
 void SetLocalAddress(const char* address) { g_Session.SetLocalAddress(address); }
 const char* LoginAuth() { return g_Session.GetLoginProperty("auth"); }
 int OwnStatusIndex() { return g_Session.GetOnlineState(); }
+void MarkOffline(const char* targetId) { Presence_MarkOffline(targetId); }
 
 int ServiceUrl(int serviceId, char* output, size_t size)
 {
@@ -86,6 +89,7 @@ void Program_InstallLinks(void)
 
     SESSIONPEERSERVER peer = {HttpSvr_Start, HttpSvr_Stop, EndLoginAfterPeerFailure};
     Session_SetPeerServer(&peer);
+    Session_SetOwnStatusDisplay(Main_ShowOwnStatus);
 
     NETREQLINK net = {};
     net.GetServerBase = ServerBase;
@@ -101,12 +105,14 @@ void Program_InstallLinks(void)
     net.IsTalvoEdition = Config_IsTalvoEdition;
     net.GetServiceUrl = ServiceUrl;
     net.GetOfflineMessageUrl = OfflineMessageUrl;
+    net.MarkOffline = MarkOffline;
     NetLink_Install(&net);
 
     HTTPSVRLINK server = {};
     server.GetUserNumber = UserNumber;
     server.GetStatusIndex = OwnStatusIndex;
-    server.GetStatusName = Main_GetStatusName;
+    // Peers read the protocol words, never the names the window shows.
+    server.GetStatusName = Presence_StatusName;
     server.GetPrivateIpFlag = PrivateIpFlag;
     server.IsSecureMode = Skin_IsSecureP2PMode;
     HttpSvrLink_Install(&server);

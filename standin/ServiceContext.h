@@ -46,6 +46,8 @@ struct CStandinState {
     // Club id -> full ids of its members.
     std::map<std::string, std::set<std::string>> ClubMembers;
     unsigned int (*Clock)(void) = nullptr;  // server time in seconds
+    // Status lists check that an online user's web server still answers.
+    bool ProbePeers = false;
 };
 
 // The headers the services read; the stand-in copies only these.

@@ -51,6 +51,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "QuillStandin: %s\n", error.c_str());
         return 1;
     }
+    Standin_SetPeerProbe(1);
     printf("QuillStandin listening on http://127.0.0.1:%d\n", port);
     fflush(stdout);
     SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
