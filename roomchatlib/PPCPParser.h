@@ -59,6 +59,11 @@ public:
     const char* GetIPAddress() const { return m_HasHost ? m_Host.c_str() : nullptr; }
     uint16_t GetPort() const { return m_Port; }
     int GetItemCount() const { return static_cast<int>(m_Items.size()); }
+    // Items in the order received or added; null outside 0..count-1.
+    const CItemData* GetItem(int index) const
+    {
+        return index >= 0 && index < GetItemCount() ? m_Items[static_cast<size_t>(index)].get() : nullptr;
+    }
     int IsValid() const { return m_Valid; }
 
     int SetURL(const char* text);

@@ -98,10 +98,15 @@ size_t Util_ReadDefaultString(const char* key, const char* defaultValue, char* b
 
 int Util_WriteIniString(const char* section, const char* key, const char* text)
 {
-    if (!key || !*key)
+    return Util_WriteProfileString(Util_GetProgramIniPath(), section, key, text);
+}
+
+int Util_WriteProfileString(const char* path, const char* section, const char* key, const char* text)
+{
+    if (!path || !*path || !key || !*key)
         return 0;
     ProfileEdit edit = {SectionOrDefault(section), key, text};
-    return Util_ReplaceFile(Util_GetProgramIniPath(), EditProfile, &edit, 1);
+    return Util_ReplaceFile(path, EditProfile, &edit, 1);
 }
 
 int Util_WriteDefaultString(const char* key, const char* text)

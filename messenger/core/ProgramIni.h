@@ -32,3 +32,5 @@ int Util_GetUserSection(const char* id, char* section, size_t size);
 int Util_ReadProfileInt(const char* path, const char* section, const char* key, int defaultValue);
 size_t Util_ReadProfileString(const char* path, const char* section, const char* key, const char* defaultValue,
                               char* buffer, size_t size);
+// Writes the value into any profile file in one step; null removes the key.
+int Util_WriteProfileString(const char* path, const char* section, const char* key, const char* text);

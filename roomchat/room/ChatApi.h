@@ -127,6 +127,10 @@ enum CHATNOTIFY {
     CHATNOTIFY_ROOMCHANNEL = 1535
 };
 
+// WM_COMMAND ids the library sends its owner window.
+// A memo arrived or could not be delivered; lParam: a _CHAT_MESSAGE.
+const WPARAM CHAT_COMMAND_MEMO = 40549;
+
 // wParam to a room's create dialog (with the owner's message number).
 const WPARAM CHAT_CREATED_SERVER = 1;
 const WPARAM CHAT_CREATED_MEMBER = 2;
@@ -164,6 +168,10 @@ CHATAPI int Chat_GetPPCPAddress(const char* ppcp, char* host, unsigned short* po
 CHATAPI int Chat_GetPPCPAddressEx(const char* ppcp, char* host, int size, unsigned short* port);
 CHATAPI int Chat_GetPPCPValueByKey(const char* ppcp, const char* key, char* value, int size);
 CHATAPI int Chat_SetLocalHostAddress(const char* address);
+// A memo through the first open room on a chat server of the record's
+// service: 1 sent, CHAT_ENOMEMOROOM when there is none, the record names no
+// service and category, or the memo cannot be sent.
+CHATAPI int Chat_SendMessage(const _CHAT_MESSAGE* memo);
 
 // The longest room password, for creating a room, changing it and joining.
 const int CHAT_PASSWORD_MAX = 255;

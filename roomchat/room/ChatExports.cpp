@@ -20,6 +20,14 @@ int OpenRoom(std::unique_ptr<CChatRoom> filled, HWND* roomWindow)
     HWND window = CChatRoom::CreateRoomWindow(room, ChatLib_Instance());
     if (!window)
         return CHAT_EWINDOW;
+    if (room->IsServerHosted()) {
+        // One connection to the chat server; the window shows when the
+        // server lets the user in.
+        room->Connect(ChatLib_OwnerInstance());
+        if (roomWindow)
+            *roomWindow = window;
+        return CHAT_OK;
+    }
     if (!room->MakeServer(ChatLib_LocalAddress().c_str())) {
         DestroyWindow(window);
         return CHAT_ESERVER;
@@ -67,6 +75,18 @@ CHATAPI int Chat_JoinRoom(const _CHAT_JS* record, HWND owner, HWND* roomWindow)
         return CHAT_ENOMEMORY;
     if (!room->FillFromJoin(record))
         return CHAT_EBADRECORD;
+    if (room->IsServerHosted()) {
+        // A room of a chat server is entered once: the open one comes to
+        // the front instead.
+        for (CChatRoom* open : ChatLib_Rooms()) {
+            if (open->IsServerHosted() && open->GetRoomId() == room->GetRoomId()) {
+                HWND window = open->GetWindow();
+                SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+                SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+                return CHAT_EOPEN;
+            }
+        }
+    }
     return OpenRoom(std::move(room), roomWindow);
 }
 
@@ -149,4 +169,27 @@ CHATAPI int Chat_SetLocalHostAddress(const char* address)
 {
     ChatLib_SetLocalAddress(address);
     return address ? 1 : 0;
+}
+
+CHATAPI int Chat_SendMessage(const _CHAT_MESSAGE* record)
+{
+    if (!record || !record->ServId)
+        return CHAT_ENOMEMOROOM;
+    for (CChatRoom* room : ChatLib_Rooms()) {
+        if (!room->IsServerHosted() || room->GetServId() != record->ServId)
+            continue;
+        ChatMemo memo;
+        memo.Kind = record->Kind;
+        memo.ServId = record->ServId;
+        memo.CatId = record->CatId ? record->CatId : "";
+        memo.UserId = record->UserId ? record->UserId : "";
+        memo.Nick = record->Nick ? record->Nick : "";
+        memo.Font.Face = record->FontFace ? record->FontFace : "";
+        memo.Font.Size = record->Size;
+        memo.Font.Style = record->Style;
+        memo.Font.Color = record->Color;
+        memo.Text = record->Text ? record->Text : "";
+        return room->SendMemo(memo);
+    }
+    return CHAT_ENOMEMOROOM;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -83,17 +84,47 @@ CChatRoom* ChatLib_FindRoom(HWND window)
     return found == g_Rooms.end() ? nullptr : *found;
 }
 
-int ChatLib_GetSettingInt(const char* section, const char* key, int fallback)
+namespace {
+
+// A file beside the library; empty when the path does not fit.
+std::string LibraryFile(const char* name)
 {
     char path[MAX_PATH];
     DWORD length = GetModuleFileNameA(g_Instance, path, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
-        return fallback;
+        return std::string();
     char* slash = strrchr(path, '\\');
-    if (!slash || static_cast<size_t>(slash - path) + sizeof "\\chatset.ini" > MAX_PATH)
+    if (!slash || static_cast<size_t>(slash - path) + strlen(name) + 2 > MAX_PATH)
+        return std::string();
+    strcpy(slash + 1, name);
+    return path;
+}
+
+}  // namespace
+
+int ChatLib_GetSettingInt(const char* section, const char* key, int fallback)
+{
+    std::string path = LibraryFile("chatset.ini");
+    if (path.empty())
         return fallback;
-    strcpy(slash, "\\chatset.ini");
-    return static_cast<int>(GetPrivateProfileIntA(section, key, fallback, path));
+    return static_cast<int>(GetPrivateProfileIntA(section, key, fallback, path.c_str()));
+}
+
+std::string ChatLib_GetSettingText(const char* section, const char* key, int size)
+{
+    std::string path = LibraryFile("chatset.ini");
+    std::vector<char> text(static_cast<size_t>(size > 1 ? size : 2), '\0');
+    if (!path.empty())
+        GetPrivateProfileStringA(section, key, "", text.data(), static_cast<DWORD>(text.size()), path.c_str());
+    return text.data();
+}
+
+int ChatLib_GetConfigInt(const char* section, const char* key, int fallback)
+{
+    std::string path = LibraryFile("config.ini");
+    if (path.empty())
+        return fallback;
+    return static_cast<int>(GetPrivateProfileIntA(section, key, fallback, path.c_str()));
 }
 
 // Set at attach by DllMain (RoomChat.dll) or by a program that builds the

@@ -29,4 +29,8 @@ CChatRoom* ChatLib_FindRoom(HWND window);
 
 // A value of "chatset.ini" in the library's folder: section, key, default.
 int ChatLib_GetSettingInt(const char* section, const char* key, int fallback);
+// A text of "chatset.ini", cut to size - 1 characters.
+std::string ChatLib_GetSettingText(const char* section, const char* key, int size);
+// A value of "config.ini" in the library's folder.
+int ChatLib_GetConfigInt(const char* section, const char* key, int fallback);
 void ChatLib_Attach(HINSTANCE instance);

@@ -5,6 +5,7 @@
 #include "PPClient.h"
 #include "PPServer.h"
 #include "RoomProtoIds.h"
+#include "ServerRoomIds.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,11 +60,31 @@ void CChatRoom::FreeSentBuffer(char* buffer)
     free(buffer);
 }
 
+namespace {
+
+// Every text a room keeps must be there.
+bool AllTexts(std::initializer_list<const char*> texts)
+{
+    for (const char* text : texts) {
+        if (!text)
+            return false;
+    }
+    return true;
+}
+
+// The purpose a joiner states: chatset.ini's, or the usual one.
+std::string JoinPurpose()
+{
+    std::string purpose = ChatLib_GetSettingText("ChatInitSet", "Intend", 100);
+    return purpose.empty() ? ChatLib_GetText(IDS_SROOM_DEFAULT_PURPOSE) : purpose;
+}
+
+}  // namespace
+
 bool CChatRoom::FillFromCreate(const _CHAT_CS* record)
 {
-    // Rooms on a chat server are not offered by this library.
-    if (!record || record->P2P != 1 || !record->RoomType || !record->ServId || !record->UserId ||
-        !record->Nick || !record->Title)
+    if (!record || (record->P2P != 0 && record->P2P != 1) ||
+        !AllTexts({record->RoomType, record->ServId, record->UserId, record->Nick, record->Title}))
         return false;
     m_RoomType = RoomTypeIndex(record->RoomType);
     if (m_RoomType < 0)
@@ -73,7 +94,7 @@ bool CChatRoom::FillFromCreate(const _CHAT_CS* record)
             return false;
         m_Password = record->Password;
     }
-    m_P2P = 1;
+    m_P2P = record->P2P;
     m_IPType = record->IPType;
     m_Viewers = record->Viewers;
     m_RoomTypeText = record->RoomType;
@@ -89,18 +110,42 @@ bool CChatRoom::FillFromCreate(const _CHAT_CS* record)
     m_HostFlag = 1;
     m_Avatar = std::max(0, ChatLib_GetSettingInt("ChatInitSet", "Avata", 0));
     m_VoteTimeout = ChatLib_GetSettingInt("ChatInitSet", "VoteTimeOut", 15000);
+    if (m_P2P == 1)
+        return true;
+    bool kv = SRM_IsKV(m_ServId);
+    if (!AllTexts({record->CatId, record->Channel, record->Name, record->Birth, record->Gender, record->Zone,
+                   record->Job, record->InfoQueryUrl, record->Host}) ||
+        (!kv && !record->Purpose))
+        return false;
+    m_CatId = record->CatId;
+    m_Channel = record->Channel;
+    m_Name = record->Name;
+    m_Birth = record->Birth;
+    m_Gender = record->Gender;
+    m_Zone = record->Zone;
+    m_Job = record->Job;
+    m_InfoUrl = record->InfoQueryUrl;
+    m_HostAddress = record->Host;
+    m_HostPort = record->Port;
+    m_Avatar = record->Avatar;
+    if (kv) {
+        m_Grade = record->Grade;
+        m_ChatGrade = record->KVValue;
+    } else {
+        m_Comment = record->Purpose;
+    }
     return true;
 }
 
 bool CChatRoom::FillFromJoin(const _CHAT_JS* record)
 {
-    if (!record || record->P2P != 1 || !record->RoomType || !record->ServId || !record->UserId ||
-        !record->Nick || !record->Title || !record->Host)
+    if (!record || (record->P2P != 0 && record->P2P != 1) ||
+        !AllTexts({record->RoomType, record->ServId, record->UserId, record->Nick, record->Title, record->Host}))
         return false;
     m_RoomType = RoomTypeIndex(record->RoomType);
     if (m_RoomType < 0)
         return false;
-    m_P2P = 1;
+    m_P2P = record->P2P;
     m_IPType = record->IPType;
     m_Viewers = record->Viewers;
     m_RoomTypeText = record->RoomType;
@@ -117,6 +162,25 @@ bool CChatRoom::FillFromJoin(const _CHAT_JS* record)
     m_HostFlag = 0;
     m_Avatar = std::max(0, ChatLib_GetSettingInt("ChatInitSet", "Avata", 0));
     m_VoteTimeout = ChatLib_GetSettingInt("ChatInitSet", "VoteTimeOut", 15000);
+    if (m_P2P == 1)
+        return true;
+    if (!AllTexts({record->RoomId, record->CatId, record->Channel, record->Name, record->Birth, record->Gender,
+                   record->Zone, record->Job, record->InfoQueryUrl}))
+        return false;
+    m_RoomId = record->RoomId;
+    m_CatId = record->CatId;
+    m_Channel = record->Channel;
+    m_Name = record->Name;
+    m_Birth = record->Birth;
+    m_Gender = record->Gender;
+    m_Zone = record->Zone;
+    m_Job = record->Job;
+    m_InfoUrl = record->InfoQueryUrl;
+    m_Invited = record->Viewers != 0;
+    if (SRM_IsKV(m_ServId))
+        m_Grade = record->Grade;
+    else
+        m_Comment = JoinPurpose();
     return true;
 }
 
@@ -176,7 +240,8 @@ bool CChatRoom::TakeOwnAddress()
 
 CPPClient* CChatRoom::NewLink(const char* host, u_short port, int ipType)
 {
-    return new CPPClient(host, port, ipType, m_Window, WM_ROOM_CLIENT, ChatLib_OwnerInstance(), 1,
+    // Chat servers send no greeting; a member's relay does.
+    return new CPPClient(host, port, ipType, m_Window, WM_ROOM_CLIENT, ChatLib_OwnerInstance(), m_P2P,
                          nullptr);
 }
 
@@ -248,7 +313,7 @@ int CChatRoom::SendPpcp(CPPCPParser* parser, int target)
 {
     char* text = nullptr;
     int length = 0;
-    if (!parser->GetAllocURL(&text, &length, 0) || !text)
+    if (!parser->GetAllocURL(&text, &length, m_P2P == 0 ? 1 : 0) || !text)
         return 0;
     int result;
     if (target < 0) {
@@ -329,6 +394,22 @@ LRESULT CChatRoom::NotifyOwner(WPARAM code, LPARAM lParam, bool post)
 
 std::string CChatRoom::GetInviteUrl(bool withLineEnd) const
 {
+    if (IsServerHosted()) {
+        CPPCPParser parser("roominfo", m_HostAddress.c_str(), m_HostPort);
+        parser.AddValue("servid", m_ServId.c_str(), static_cast<int>(m_ServId.size()));
+        parser.AddValue("catid", m_CatId.c_str(), static_cast<int>(m_CatId.size()));
+        parser.AddValue("channel", m_Channel.c_str(), static_cast<int>(m_Channel.size()));
+        parser.AddValue("title", m_Title.c_str(), static_cast<int>(m_Title.size()));
+        parser.AddValue("maxmembers", m_MaxMembers);
+        parser.AddValue("viewmaxmembers", m_ViewMaxMembers);
+        parser.AddValue("roomtype", m_RoomTypeText.c_str(), static_cast<int>(m_RoomTypeText.size()));
+        parser.AddValue("infoqueryurl", m_InfoUrl.c_str(), static_cast<int>(m_InfoUrl.size()));
+        parser.AddValue("roomid", m_RoomId.c_str(), static_cast<int>(m_RoomId.size()));
+        std::string url = SRM_Wire(parser);
+        if (!withLineEnd && url.size() >= 2)
+            url.resize(url.size() - 2);
+        return url;
+    }
     long port = strtol(m_OwnPort.c_str(), nullptr, 10);
     if (m_OwnAddress.empty() || port <= 0 || port > 65535)
         return std::string();
@@ -433,6 +514,10 @@ LRESULT CALLBACK CChatRoom::WndProc(HWND window, UINT message, WPARAM wParam, LP
             room->OnVoteTimer();
             return 0;
         }
+        if (wParam == ROOM_REPLY_TIMER && room->IsServerHosted()) {
+            room->OnReplyTimer();
+            return 0;
+        }
         break;
     case WM_CLOSE:
         if (!room->m_View) {
@@ -457,6 +542,10 @@ LRESULT CALLBACK CChatRoom::WndProc(HWND window, UINT message, WPARAM wParam, LP
 
 void CChatRoom::Leave()
 {
+    if (IsServerHosted()) {
+        LeaveServer();
+        return;
+    }
     if (m_Closing) {
         Destroy();
         return;

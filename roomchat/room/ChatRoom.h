@@ -7,6 +7,7 @@
 #include "ChatMember.h"
 #include "RelayGuard.h"
 #include "RoomView.h"
+#include "ServerMessages.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ const UINT WM_ROOM_SERVER = 4024;
 const UINT WM_ROOM_CLIENT = 4025;
 const UINT WM_ROOM_FAIL = 4037;
 const UINT_PTR ROOM_VOTE_TIMER = 11;
+// A room on a chat server waits this long for the answer to its entry.
+const UINT_PTR ROOM_REPLY_TIMER = 1;
 
 enum RoomType { ROOM_PUBLIC = 0, ROOM_PRIVATE = 1, ROOM_ONETOONE = 2, ROOM_SECRET = 3 };
 
@@ -68,6 +71,23 @@ public:
     // time the leave is announced and the window stays until it comes back;
     // a second time the window goes at once.
     void Leave();
+    // -- Rooms on a chat server ------------------------------------------
+    // Member menu picks: expel a member, name the next host (1 sent, 0 not).
+    int SendExpel(int memberIndex);
+    int SendHostReserve(int memberIndex);
+    // The vote dialog's answer about a member: "agree", "oppose" or
+    // "abstention".
+    int SendVoteOpinion(const char* expelId, const char* opinion);
+    // The profile dialog of the room: the new nick, avatar and purpose.
+    int SendConfig(const char* nick, int avatar, const char* comment);
+    // The browser's new address for shared browsing.
+    void SharePage(const char* url, int followMode);
+    // A memo through this room (Chat_SendMessage): 1, or CHAT_ENOMEMOROOM.
+    int SendMemo(const ChatMemo& memo);
+    bool IsServerHosted() const { return m_P2P == 0; }
+    const std::string& GetRoomId() const { return m_RoomId; }
+    const std::string& GetCatId() const { return m_CatId; }
+
     // The invitation address, CR LF included; empty when it cannot be made.
     std::string GetInviteUrl(bool withLineEnd = true) const;
     // The two title texts and the window caption.
@@ -98,12 +118,51 @@ public:
     void OnServerNotice(WPARAM code, LPARAM lParam);
     void OnClientNotice(WPARAM code, LPARAM lParam);
     void OnVoteTimer();
+    void OnReplyTimer();
 
     // The shared list of queued sends; a buffer leaves it at its write-done.
     static void FreeSentBuffer(char* buffer);
 
 private:
     friend class CRoomProtocolTest;
+    friend class ServerRoomTest;
+
+    // -- Rooms on a chat server (ServerRoom.cpp) --------------------------
+    ServerRoomValues ServerValues() const;
+    // Sends a built message (null: it could not be built); on failure the
+    // text is shown when there is one. 1 sent or queued, 0 not.
+    int SendServer(std::unique_ptr<CPPCPParser> message, int failureText);
+    // The entry: "createjoin" or "joinroom", then the reply timer.
+    void SendEntry(std::unique_ptr<CPPCPParser> message);
+    void OnServerClientNotice(WPARAM code, LPARAM lParam);
+    void OnServerLine(const CPPCPParser& parser);
+    bool ServerNotice(const CPPCPParser& parser);
+    void ReportCode(const CPPCPParser& parser);
+    void StopReplyTimer();
+    void AddServerMember(const std::string& userId, const std::string& nick, const std::string& authority,
+                         int avatar, const std::string& birth, const std::string& gender, int messenger,
+                         int status);
+    void OnCreateJoinReply(const CPPCPParser& parser);
+    void OnJoinReply(const CPPCPParser& parser);
+    void AskPassword();
+    void OnServerUserEnter(const CPPCPParser& parser);
+    void OnServerUserExit(const CPPCPParser& parser);
+    void OnHostChanged(const CPPCPParser& parser);
+    void OnHostReserve(const CPPCPParser& parser);
+    void OnConfig(const CPPCPParser& parser);
+    void OnServerRoomInfo(const CPPCPParser& parser);
+    void OnServerVoteRequest(const CPPCPParser& parser);
+    void OnServerVoteResult(const CPPCPParser& parser);
+    void OnDeleteRoom(const CPPCPParser& parser);
+    void OnMemo(const CPPCPParser& parser);
+    void OnServerUserStatus(const CPPCPParser& parser);
+    void OnPing(const CPPCPParser& parser);
+    void OnSharedPage(const CPPCPParser& parser);
+    void OnServerMessage(const CPPCPParser& parser, bool whisper);
+    int SendServerChat(const char* text, const RoomFont& font);
+    void LeaveServer();
+    void SendServerStatus(int status);
+    void RunServerOptions();
 
     // target -1: the room's link 1; 0 and up: that member of the relay server.
     int SendPpcp(CPPCPParser* parser, int target);
@@ -186,6 +245,15 @@ private:
     CRelayGuard m_Guard;
     std::vector<CPPClient*> m_Links;
     std::vector<std::unique_ptr<CChatMember>> m_Members;
+
+    // Rooms on a chat server: the user's profile and the channel.
+    std::string m_CatId, m_Channel, m_Name, m_Birth, m_Gender, m_Zone, m_Job, m_InfoUrl, m_Comment;
+    int m_Grade = 0;
+    int m_ChatGrade = 0;
+    bool m_Invited = false;  // the join record's third field: entered from an invitation
+    bool m_ReplyPending = false;
+    bool m_PasswordAsked = false;
+    std::string m_LastUrl;
 
     HWND m_Window = nullptr;
     HWND m_Owner = nullptr;

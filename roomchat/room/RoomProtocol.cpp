@@ -99,6 +99,10 @@ void CChatRoom::OnServerNotice(WPARAM code, LPARAM lParam)
 
 void CChatRoom::OnClientNotice(WPARAM code, LPARAM lParam)
 {
+    if (IsServerHosted()) {
+        OnServerClientNotice(code, lParam);
+        return;
+    }
     auto* link = reinterpret_cast<CPPClient*>(lParam);
     bool first = !m_Links.empty() && link == m_Links.front();
     switch (code) {
@@ -527,6 +531,8 @@ int CChatRoom::SendChat(const char* text, const RoomFont& font)
 {
     if (!text || !*text)
         return 0;
+    if (IsServerHosted())
+        return SendServerChat(text, font);
     bool whisper = !m_WhisperId.empty();
     CPPCPParser parser(whisper ? "messageto" : "message", nullptr, 0);
     parser.AddValue("nickname", m_Nick.c_str(), 0);
@@ -558,6 +564,8 @@ int CChatRoom::SendNickChange(const char* newNick)
 {
     if (!newNick || !*newNick)
         return 0;
+    if (IsServerHosted())
+        return SendConfig(newNick, m_Avatar, m_Comment.c_str());
     CPPCPParser parser("changenick", nullptr, 0);
     AddOwnIdentity(&parser);
     parser.AddValue("newnickname", newNick, 0);
@@ -566,6 +574,10 @@ int CChatRoom::SendNickChange(const char* newNick)
 
 int CChatRoom::SendStatus(int status)
 {
+    if (IsServerHosted()) {
+        SendServerStatus(status);
+        return 1;
+    }
     CPPCPParser parser("userstatus", nullptr, 0);
     parser.AddValue("userid", m_UserId.c_str(), 0);
     parser.AddValue("nick", m_Nick.c_str(), 0);
@@ -575,6 +587,10 @@ int CChatRoom::SendStatus(int status)
 
 void CChatRoom::RunOptionsDialog()
 {
+    if (IsServerHosted()) {
+        RunServerOptions();
+        return;
+    }
     RoomOptions options;
     options.MaxMembers = m_MaxMembers;
     options.ViewMaxMembers = m_ViewMaxMembers;

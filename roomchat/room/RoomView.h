@@ -13,6 +13,8 @@
 #include <winsock2.h>
 #include <windows.h>
 
+#include <string>
+
 class CChatRoom;
 
 // The font a text is sent or shown with: face, size in points, colour,
@@ -46,6 +48,9 @@ public:
     virtual int AskVote(const char* requesterNick, const char* expelNick, const char* reason) = 0;
     // The vote result dialog (modal).
     virtual void ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled) = 0;
+    // The password of a private room on a chat server (modal); retry: the
+    // last one was wrong. False when the user gives up.
+    virtual bool AskPassword(bool retry, std::string* password) = 0;
 };
 
 // Made by the window half while the room window is being created (at

@@ -48,6 +48,9 @@ int CChatRoom::SendVoteRequest(int memberIndex, const char* reason)
     const CChatMember* member = GetMember(memberIndex);
     if (!member)
         return 0;
+    if (IsServerHosted())
+        return SendServer(SRM_VoteRequest(ServerValues(), member->UserId, member->Nick, reason ? reason : ""),
+                          IDS_ROOM_SEND_VOTEREQ);
     CPPCPParser parser("votereq", nullptr, 0);
     AddOwnIdentity(&parser);
     std::string expel[4] = {member->UserId, member->Nick, member->Address, member->Port};

@@ -626,6 +626,11 @@ int CRoomWindow::AskVote(const char* requesterNick, const char* expelNick, const
     return RoomDialogs_AskVote(m_window, requesterNick, expelNick, reason);
 }
 
+bool CRoomWindow::AskPassword(bool retry, std::string* password)
+{
+    return RoomDialogs_AskPassword(m_window, retry, password);
+}
+
 void CRoomWindow::ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled)
 {
     RoomDialogs_ShowVoteResult(m_window, yesCount, noCount, nick, expelled);

@@ -6,6 +6,7 @@
 #include "ChatNick.h"
 #include "ChatText.h"
 #include "RoomChatIds.h"
+#include "ServerRoomIds.h"
 
 #include <commctrl.h>
 
@@ -251,6 +252,53 @@ std::string RoomDialogs_AskNick(HWND room, const char* current)
     const INT_PTR result = DialogBoxParamA(ChatLook_Language(), MAKEINTRESOURCEA(IDD_CHAT_NICK), room, NickProc,
                                            reinterpret_cast<LPARAM>(&record));
     return result == 1 ? record.Chosen : std::string();
+}
+
+namespace {
+
+struct PasswordRecord {
+    bool Retry;
+    std::string Typed;
+};
+
+INT_PTR CALLBACK PasswordProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* record = reinterpret_cast<PasswordRecord*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    switch (message) {
+    case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        record = reinterpret_cast<PasswordRecord*>(lParam);
+        SendDlgItemMessageA(dialog, IDC_SROOM_PASSWORD_EDIT, EM_LIMITTEXT, 8, 0);
+        if (record->Retry)
+            SetDlgItemTextA(dialog, IDC_SROOM_PASSWORD_NOTE, Chat_LoadText(IDS_SROOM_WRONG_PASSWORD));
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK && record) {
+            char typed[16] = "";
+            GetDlgItemTextA(dialog, IDC_SROOM_PASSWORD_EDIT, typed, sizeof typed);
+            record->Typed = typed;
+            SecureZeroMemory(typed, sizeof typed);
+            EndDialog(dialog, 1);
+        } else if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, 2);
+        }
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+}  // namespace
+
+bool RoomDialogs_AskPassword(HWND room, bool retry, std::string* password)
+{
+    PasswordRecord record = {retry, {}};
+    const INT_PTR result = DialogBoxParamA(ChatLook_Language(), MAKEINTRESOURCEA(IDD_SROOM_PASSWORD), room,
+                                           PasswordProc, reinterpret_cast<LPARAM>(&record));
+    if (result != 1)
+        return false;
+    password->swap(record.Typed);
+    return true;
 }
 
 bool SkinDialog(HWND dialog)

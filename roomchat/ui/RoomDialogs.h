@@ -16,6 +16,9 @@ int SkinDialog_Count(void);
 // The nick dialog of a member-hosted room: the new nick, or empty when
 // the user cancels.
 std::string RoomDialogs_AskNick(HWND room, const char* current);
+// The password of a private room (at most 8 characters); retry tells that
+// the last one was wrong. False when the user cancels.
+bool RoomDialogs_AskPassword(HWND room, bool retry, std::string* password);
 
 // The vote on expelling a member: 1 agree, 2 disagree, 4 no answer in time.
 int RoomDialogs_AskVote(HWND room, const char* requesterNick, const char* expelNick, const char* reason);

@@ -32,6 +32,7 @@ public:
     void HostChanged() override;
     int AskVote(const char* requesterNick, const char* expelNick, const char* reason) override;
     void ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled) override;
+    bool AskPassword(bool retry, std::string* password) override;
 
     // The text of the input line handed to the room: macros, head and
     // tail sentences, then the protocol.

@@ -15,6 +15,12 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         RoomFixture_RecordNotice(wParam, lParam);
         return 0;
     }
+    if (message == WM_COMMAND && wParam == CHAT_COMMAND_MEMO && lParam) {
+        const auto* memo = reinterpret_cast<const _CHAT_MESSAGE*>(lParam);
+        RoomFixture::Memos().push_back(std::string(memo->UserId) + " " + memo->Text + " " +
+                                       std::to_string(memo->Kind));
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -81,6 +87,12 @@ int& RoomFixture::PasswordLimit()
     return limit;
 }
 
+std::vector<std::string>& RoomFixture::Memos()
+{
+    static std::vector<std::string> memos;
+    return memos;
+}
+
 std::vector<std::string>& RoomFixture::Boxes()
 {
     static std::vector<std::string> boxes;
@@ -111,6 +123,7 @@ void RoomFixture::SetUp()
                               GetModuleHandleA(nullptr), nullptr);
     Notices().clear();
     Boxes().clear();
+    Memos().clear();
     DialogInput().clear();
 }
 

@@ -29,6 +29,8 @@ public:
     static std::vector<OwnerNotice>& Notices();
     // Texts of the message boxes the rooms showed (each closed with OK).
     static std::vector<std::string>& Boxes();
+    // Memos the owner received: "sender text kind".
+    static std::vector<std::string>& Memos();
     // Texts put into the controls of the next dialogs before their OK, by
     // control id; and the text limit the last password field had.
     static std::map<int, std::string>& DialogInput();

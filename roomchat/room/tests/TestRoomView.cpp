@@ -88,3 +88,13 @@ bool CTestRoomView::HasLine(const std::string& text) const
     return std::any_of(Lines.begin(), Lines.end(),
                        [&](const ShownLine& line) { return line.Text == text; });
 }
+
+bool CTestRoomView::AskPassword(bool retry, std::string* password)
+{
+    PasswordRetries.push_back(retry);
+    if (Passwords.empty())
+        return false;
+    *password = Passwords.front();
+    Passwords.erase(Passwords.begin());
+    return true;
+}

@@ -33,6 +33,8 @@ public:
     void HostChanged() override { ++HostChanges; }
     int AskVote(const char* requesterNick, const char* expelNick, const char* reason) override;
     void ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled) override;
+    // Answers with the next of Passwords; gives up when none is left.
+    bool AskPassword(bool retry, std::string* password) override;
 
     bool HasLine(const std::string& text) const;
 
@@ -46,6 +48,8 @@ public:
     int VotesAsked = 0;
     // What this member answers when asked to vote: 1 yes, 0 no.
     int VoteAnswer = 1;
+    std::vector<std::string> Passwords;
+    std::vector<bool> PasswordRetries;
 };
 
 // The view of a room window, or null when it has gone.

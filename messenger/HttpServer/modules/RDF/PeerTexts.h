@@ -4,11 +4,8 @@
 #pragma once
 
 #include "LangResIds.h"
+#include "MessageIds.h"
 
-#define IDS_MSGTYPE_MESSAGE       47
-#define IDS_MSGTYPE_CHATREQUEST   48
-#define IDS_MSGTYPE_INVITATION    59
-#define IDS_MSGTYPE_FILEOFFER     74
 // Formats of the notices on fetched files: by number (%d, %04d, path) and by
 // id (id, path); the sender name of those notices.
 #define IDS_FILE_SERVED_BYNUMBER  214

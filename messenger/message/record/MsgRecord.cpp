@@ -1,0 +1,126 @@
+#include "MsgRecord.h"
+
+#include "Base64.h"
+#include "rdflib.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::atomic<unsigned> g_Serial{0};
+
+// Escapes like the store's writer, so a typed text comes back unchanged.
+std::string Escaped(const char* text)
+{
+    if (!text || !*text)
+        return std::string();
+    char* escaped = RDF_EscapeXml(text);
+    if (!escaped)
+        return std::string();
+    std::string result(escaped);
+    RDF_Free(escaped);
+    return result;
+}
+
+void Attribute(std::string* out, const char* name, const std::string& value)
+{
+    *out += name;
+    *out += "=\"";
+    *out += value;
+    *out += "\" ";
+}
+
+}  // namespace
+
+unsigned Msg_NextSerial(void)
+{
+    return ++g_Serial;
+}
+
+std::string Msg_MakeRecordId(const char* senderId, long long seconds)
+{
+    return std::string(senderId ? senderId : "") + std::to_string(seconds) + "_" + std::to_string(Msg_NextSerial());
+}
+
+std::string Msg_FormatTime(time_t when)
+{
+    struct tm local = {};
+    const struct tm* found = localtime(&when);
+    if (found)
+        local = *found;
+    char text[32] = "";
+    strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+std::string Msg_PartBeforeAt(const char* id)
+{
+    if (!id)
+        return std::string();
+    const char* at = strchr(id, '@');
+    return at ? std::string(id, static_cast<size_t>(at - id)) : std::string(id);
+}
+
+int Msg_AtoiOrZero(const char* text)
+{
+    return text && *text ? atoi(text) : 0;
+}
+
+std::string Msg_Base64(const char* text, size_t length)
+{
+    if (!text || !length)
+        return std::string();
+    std::vector<char> out(Base64_EncodedSize(length));
+    Base64_Encode(text, length, out.data());
+    return out.data();
+}
+
+bool Msg_DecodeBase64(const char* text, std::string* bytes)
+{
+    bytes->clear();
+    if (!text || !*text)
+        return true;
+    std::vector<char> out(strlen(text) / 4 * 3 + 4);
+    const int length = Base64_Decode(text, out.data());
+    if (length < 0)
+        return false;
+    bytes->assign(out.data(), static_cast<size_t>(length));
+    return true;
+}
+
+std::string Msg_BuildElement(const CMsgFields& f, const std::string& recordId, const std::string& timeText)
+{
+    std::string out = "<child ";
+    out.reserve(512 + (f.Content ? strlen(f.Content) * 2 : 0) + (f.Attach ? strlen(f.Attach) * 2 : 0));
+    Attribute(&out, "href", Escaped(recordId.c_str()));
+    Attribute(&out, "Fromid", Escaped(f.SenderId));
+    Attribute(&out, "Toid", Escaped(f.RecipientId));
+    Attribute(&out, "From", Escaped(Msg_PartBeforeAt(f.LoginName).c_str()));
+    Attribute(&out, "To", Escaped(Msg_PartBeforeAt(f.RecipientId).c_str()));
+    Attribute(&out, "NickName", Escaped(f.NickName));
+    Attribute(&out, "Time", Escaped(timeText.c_str()));
+    Attribute(&out, "MsgType", Escaped(f.TypeWord));
+    Attribute(&out, "MStatus", "0");
+    Attribute(&out, "IsPrivateIP", std::to_string(f.NetworkId));
+    Attribute(&out, "BuddyType", std::to_string(f.BuddyType));
+    Attribute(&out, "Content", f.Content ? Msg_Base64(f.Content, strlen(f.Content)) : std::string());
+    if (f.Extra && *f.Extra) {
+        out += ' ';
+        out += f.Extra;
+        out += ' ';
+    }
+    std::string attach;
+    if (f.Attach && *f.Attach)
+        attach = f.FileOffer ? std::string(f.OwnUrl ? f.OwnUrl : "") + "/File/" + Msg_Base64(f.Attach, strlen(f.Attach))
+                             : std::string(f.Attach);
+    out += "Attach=\"" + Escaped(attach.c_str()) + "\" />";
+    return out;
+}
+
+std::string Msg_WrapResultList(const std::string& elements)
+{
+    return "<RDF:RDF>\n<Topic id=\"ResultList\">\n" + elements + "\n</Topic>\n</RDF:RDF>";
+}

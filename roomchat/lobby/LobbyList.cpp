@@ -1,0 +1,212 @@
+#include "LobbyList.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// FNV-1a over the key without case.
+uint64_t HashKey(const char* key, size_t length)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (size_t i = 0; i < length; ++i) {
+        hash ^= static_cast<unsigned char>(Lower(key[i]));
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool SameKey(const char* stored, const char* key, size_t length)
+{
+    for (size_t i = 0; i < length; ++i) {
+        if (Lower(stored[i]) != Lower(key[i]))
+            return false;
+    }
+    return stored[length] == '\0';
+}
+
+// A list reply carries a hundred thousand items: one open-addressed table
+// over them makes every look-up constant instead of a walk over all of
+// them, with one allocation. Keys compare without case and the first of
+// equal keys wins, as in the parser.
+class CKeyIndex {
+public:
+    explicit CKeyIndex(const CPPCPParser& message)
+    {
+        size_t size = 16;
+        while (size < static_cast<size_t>(message.GetItemCount()) * 2)
+            size *= 2;
+        m_Slots.assign(size, Slot());
+        m_Mask = size - 1;
+        for (int i = 0; i < message.GetItemCount(); ++i) {
+            const CItemData* item = message.GetItem(i);
+            const char* key = item->GetKey();
+            size_t length = strlen(key);
+            uint64_t hash = HashKey(key, length);
+            for (size_t at = hash & m_Mask;; at = (at + 1) & m_Mask) {
+                Slot& slot = m_Slots[at];
+                if (!slot.Item) {
+                    slot = {hash, item};
+                    break;
+                }
+                if (slot.Hash == hash && SameKey(slot.Item->GetKey(), key, length))
+                    break;
+            }
+        }
+    }
+
+    const CItemData* Find(const char* key) const
+    {
+        size_t length = strlen(key);
+        uint64_t hash = HashKey(key, length);
+        for (size_t at = hash & m_Mask;; at = (at + 1) & m_Mask) {
+            const Slot& slot = m_Slots[at];
+            if (!slot.Item)
+                return nullptr;
+            if (slot.Hash == hash && SameKey(slot.Item->GetKey(), key, length))
+                return slot.Item;
+        }
+    }
+
+    bool Text(const char* key, std::string* out) const
+    {
+        const CItemData* item = Find(key);
+        if (!item)
+            return false;
+        out->assign(item->GetValue(), static_cast<size_t>(item->GetLength()));
+        return true;
+    }
+
+    bool Number(const char* key, int* out) const
+    {
+        const CItemData* item = Find(key);
+        if (!item)
+            return false;
+        long long value = strtoll(item->GetValue(), nullptr, 10);
+        *out = static_cast<int>(value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : value);
+        return true;
+    }
+
+private:
+    struct Slot {
+        uint64_t Hash = 0;
+        const CItemData* Item = nullptr;
+    };
+    std::vector<Slot> m_Slots;
+    size_t m_Mask = 0;
+};
+
+// Keys are made in a small buffer: "d3", "mc3", "m3i12".
+class CKeyText {
+public:
+    const char* operator()(const char* name, int index)
+    {
+        snprintf(m_Text, sizeof m_Text, "%s%d", name, index);
+        return m_Text;
+    }
+    const char* operator()(int room, char letter, int member)
+    {
+        snprintf(m_Text, sizeof m_Text, "m%d%c%d", room, letter, member);
+        return m_Text;
+    }
+
+private:
+    char m_Text[48];
+};
+
+bool ReadRoomMember(const CKeyIndex& keys, int room, int member, bool kv, LobbyMember* out)
+{
+    CKeyText MemberKey;
+    std::string authority;
+    bool read = keys.Text(MemberKey(room, 'i', member), &out->UserId) &&
+                keys.Text(MemberKey(room, 'k', member), &out->Nick) &&
+                keys.Text(MemberKey(room, 'n', member), &out->Name) &&
+                keys.Text(MemberKey(room, 'b', member), &out->Birth) &&
+                keys.Text(MemberKey(room, 'g', member), &out->Gender) &&
+                keys.Text(MemberKey(room, 'z', member), &out->Zone) &&
+                keys.Text(MemberKey(room, 'j', member), &out->Job) &&
+                keys.Number(MemberKey(room, 'v', member), &out->Avatar) &&
+                keys.Text(MemberKey(room, 'f', member), &out->ClientInfo) &&
+                keys.Text(MemberKey(room, 'a', member), &authority);
+    if (!read)
+        return false;
+    out->Host = authority == "host";
+    if (kv) {
+        out->Comment = "novalue";
+        return true;
+    }
+    return keys.Text(MemberKey(room, 'c', member), &out->Comment);
+}
+
+bool ReadRoom(const CKeyIndex& keys, int index, bool kv, LobbyRoom* room, int* memberEntries)
+{
+    CKeyText Key;
+    if (!keys.Text(Key("d", index), &room->RoomId) || !keys.Text(Key("t", index), &room->Title) ||
+        !keys.Text(Key("y", index), &room->RoomType) || !keys.Number(Key("m", index), &room->MemberCount) ||
+        !keys.Number(Key("l", index), &room->MemberLimit) || !keys.Number(Key("mc", index), memberEntries))
+        return false;
+    if (kv)
+        return true;
+    return keys.Text(Key("a", index), &room->Host) && keys.Number(Key("p", index), &room->Port);
+}
+
+bool ReadWaiting(const CKeyIndex& keys, int index, bool kv, LobbyMember* out)
+{
+    CKeyText Key;
+    bool read = keys.Text(Key("i", index), &out->UserId) && keys.Text(Key("k", index), &out->Nick) &&
+                keys.Text(Key("n", index), &out->Name) && keys.Text(Key("b", index), &out->Birth) &&
+                keys.Text(Key("g", index), &out->Gender) && keys.Text(Key("z", index), &out->Zone) &&
+                keys.Text(Key("j", index), &out->Job) && keys.Text(Key("f", index), &out->ClientInfo);
+    if (!read)
+        return false;
+    if (kv) {
+        out->Comment = "novalue";
+        return true;
+    }
+    return keys.Text(Key("c", index), &out->Comment);
+}
+
+}  // namespace
+
+bool LBY_ReadLists(const CPPCPParser& message, bool kv, LobbyLists* lists)
+{
+    lists->Rooms.clear();
+    lists->Waiting.clear();
+    lists->LobbyCount = 0;
+    CKeyIndex keys(message);
+    int rooms = 0, waiting = 0;
+    if (!keys.Number("cm", &lists->LobbyCount) || !keys.Number("cc", &rooms) || !keys.Number("sc", &waiting))
+        return false;
+    // A negative count reads nothing; a huge one stops at its first
+    // missing key.
+    for (int i = 0; i < rooms; ++i) {
+        LobbyRoom room;
+        int entries = 0;
+        if (!ReadRoom(keys, i, kv, &room, &entries))
+            return false;
+        lists->Rooms.push_back(std::move(room));
+        LobbyRoom& kept = lists->Rooms.back();
+        for (int j = 0; j < entries; ++j) {
+            LobbyMember member;
+            if (!ReadRoomMember(keys, i, j, kv, &member))
+                return false;
+            kept.Members.push_back(std::move(member));
+        }
+    }
+    for (int j = 0; j < waiting; ++j) {
+        LobbyMember member;
+        if (!ReadWaiting(keys, j, kv, &member))
+            return false;
+        lists->Waiting.push_back(std::move(member));
+    }
+    return true;
+}

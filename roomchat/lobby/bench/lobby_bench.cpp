@@ -1,0 +1,93 @@
+// Times the decoding of a full channel's room list: 200 rooms of 50
+// members each and 100 waiting users, parsed from the wire and read into
+// the lobby's lists. Prints the time and the message size, which bounds
+// the line length the lobby's connection accepts.
+#include "LobbyList.h"
+#include "PPNotify.h"
+#include "ServerMessages.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Add(CPPCPParser* message, const std::string& key, const std::string& value)
+{
+    message->AddValue(key.c_str(), value.c_str(), static_cast<int>(value.size()));
+}
+
+std::string BuildList(int rooms, int members, int waiting)
+{
+    CPPCPParser message("roomlistres", nullptr, 0);
+    Add(&message, "cm", std::to_string(waiting));
+    Add(&message, "cc", std::to_string(rooms));
+    Add(&message, "sc", std::to_string(waiting));
+    for (int i = 0; i < rooms; ++i) {
+        Add(&message, SRM_Key("d", i), "room" + std::to_string(i));
+        Add(&message, SRM_Key("t", i), "A room with a title of ordinary length " + std::to_string(i));
+        Add(&message, SRM_Key("y", i), i % 3 ? "public" : "private");
+        Add(&message, SRM_Key("m", i), std::to_string(members));
+        Add(&message, SRM_Key("l", i), "50");
+        Add(&message, SRM_Key("mc", i), std::to_string(members));
+        Add(&message, SRM_Key("a", i), "192.168.100.200");
+        Add(&message, SRM_Key("p", i), "7100");
+        for (int j = 0; j < members; ++j) {
+            std::string id = "user" + std::to_string(i * members + j);
+            Add(&message, SRM_Key2("m", i, "i", j), id);
+            Add(&message, SRM_Key2("m", i, "k", j), "nick of " + id);
+            Add(&message, SRM_Key2("m", i, "n", j), "Name " + id);
+            Add(&message, SRM_Key2("m", i, "b", j), "19900102");
+            Add(&message, SRM_Key2("m", i, "g", j), "F");
+            Add(&message, SRM_Key2("m", i, "z", j), "Seoul");
+            Add(&message, SRM_Key2("m", i, "j", j), "student");
+            Add(&message, SRM_Key2("m", i, "v", j), std::to_string(j % 20));
+            Add(&message, SRM_Key2("m", i, "f", j), "buddy");
+            Add(&message, SRM_Key2("m", i, "a", j), j ? "guest" : "host");
+            Add(&message, SRM_Key2("m", i, "c", j), "chatting about everything");
+        }
+    }
+    for (int j = 0; j < waiting; ++j) {
+        std::string id = "wait" + std::to_string(j);
+        for (const char* key : {"i", "k", "n", "b", "g", "z", "j", "f", "c"})
+            Add(&message, SRM_Key(key, j), id + key);
+    }
+    return SRM_Wire(message);
+}
+
+}  // namespace
+
+int main()
+{
+    const int Rooms = 200, Members = 50, Waiting = 100, Runs = 10;
+    std::string wire = BuildList(Rooms, Members, Waiting);
+    std::vector<double> times, parses;
+    size_t read = 0;
+    for (int run = 0; run < Runs; ++run) {
+        auto start = std::chrono::steady_clock::now();
+        CPPCPParser message;
+        LobbyLists lists;
+        bool parsed = message.SetURL(wire.c_str()) != 0;
+        auto middle = std::chrono::steady_clock::now();
+        if (!parsed || !LBY_ReadLists(message, false, &lists)) {
+            printf("lobby_bench: the list did not decode\n");
+            return 1;
+        }
+        auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        parses.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
+        read = lists.Rooms.size() * lists.Rooms[0].Members.size();
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(parses.begin(), parses.end());
+    printf("lobby_bench: %d rooms x %d members + %d waiting (%zu members read)\n", Rooms, Members, Waiting,
+           read);
+    printf("  message size: %zu bytes (%.2f MB); lobby line cap %zu bytes\n", wire.size(),
+           static_cast<double>(wire.size()) / (1024.0 * 1024.0), PPCP_LOBBY_MESSAGE_MAX);
+    printf("  parse + decode: median %.2f ms, best %.2f ms, worst %.2f ms over %d runs (goal < 20 ms)\n",
+           times[times.size() / 2], times.front(), times.back(), Runs);
+    printf("  of which the PPCP parse: median %.2f ms\n", parses[parses.size() / 2]);
+    return 0;
+}

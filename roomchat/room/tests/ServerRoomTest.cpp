@@ -1,0 +1,360 @@
+// Rooms on a chat server, against a scripted server on loopback: what the
+// room sends, what it does with each reply and notice, and how it ends.
+#include "RoomFixture.h"
+
+#include "ChatLibrary.h"
+#include "RoomProtoIds.h"
+#include "ScriptedMember.h"
+#include "ServerRoomIds.h"
+#include "TestLoop.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+class ServerRoomTest : public RoomFixture {
+protected:
+    void SetUp() override
+    {
+        RoomFixture::SetUp();
+        // Replies are awaited for one second in these tests.
+        char path[MAX_PATH];
+        GetModuleFileNameA(nullptr, path, MAX_PATH);
+        strcpy(strrchr(path, '\\'), "\\config.ini");
+        WritePrivateProfileStringA("Chat", "ChatTimeOut", "1000", path);
+        m_Server.reset(new CTestPeer);
+    }
+
+    // Joins a room of the scripted server and waits for its "joinroom".
+    HWND Join(const char* catId = "12", const char* roomType = "public")
+    {
+        _CHAT_JS record = {};
+        record.P2P = 0;
+        record.ServId = "CH";
+        record.CatId = catId;
+        record.Host = "127.0.0.1";
+        record.Port = m_Server->Port();
+        record.RoomId = "R7";
+        record.Channel = "Lounge";
+        record.Title = "Tea";
+        record.MaxMembers = 10;
+        record.RoomType = roomType;
+        record.UserId = "alice";
+        record.Name = "Alice";
+        record.Nick = "Ally";
+        record.Birth = "19900102";
+        record.Gender = "F";
+        record.Zone = "Seoul";
+        record.Job = "dev";
+        record.InfoQueryUrl = "http://x/";
+        record.Owner = Owner();
+        record.OwnerMessage = TEST_OWNER_MESSAGE;
+        HWND window = nullptr;
+        if (Chat_JoinRoom(&record, Owner(), &window) != CHAT_OK)
+            return nullptr;
+        return window;
+    }
+
+    // Joins and lets the server accept with bob in the room.
+    HWND Enter()
+    {
+        HWND room = Join();
+        if (!room || !Sent("ppcp:///joinroom:"))
+            return nullptr;
+        Reply(Ppcp("joinroom", {{"result", "success"}, {"roomtype", "public"}, {"count", "1"}, {"userid0", "bob"},
+                                {"nick0", "Bobby"}, {"authority0", "host"}, {"ava0", "2"}, {"clientinfo0", "buddy"},
+                                {"status0", "0"}, {"birth0", "19880101"}, {"gender0", "M"}, {"userid", "alice"},
+                                {"nick", "Ally"}, {"authority", "guest"}, {"wwfset", "wbfree"}, {"wbpage", "1"}}));
+        if (!Pump([&] { return Room(room) && Room(room)->GetMemberCount() == 2; }))
+            return nullptr;
+        return room;
+    }
+
+    bool Sent(const std::string& text, DWORD ms = 5000)
+    {
+        return Pump([&] { return m_Server->Received.find(text) != std::string::npos; }, ms);
+    }
+
+    void Reply(const std::string& line) { m_Server->Send(line + "\r\n"); }
+
+    bool BoxShown(int textId)
+    {
+        std::string text = ChatLib_GetText(textId);
+        return Pump([&] { return std::find(Boxes().begin(), Boxes().end(), text) != Boxes().end(); });
+    }
+
+    bool Posted(int textId)
+    {
+        return Pump([&] {
+            return std::any_of(Notices().begin(), Notices().end(), [&](const OwnerNotice& notice) {
+                return notice.Code == CHATNOTIFY_ERROR && notice.Value == textId;
+            });
+        });
+    }
+
+    static std::string& Password(CChatRoom* room) { return room->m_Password; }
+
+    std::unique_ptr<CTestPeer> m_Server;
+};
+
+TEST_F(ServerRoomTest, EntersWithTheMembersTheServerNames)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(IsWindowVisible(room));
+    EXPECT_EQ("bob", Room(room)->GetMember(0)->UserId);
+    EXPECT_EQ(2, Room(room)->GetMember(0)->Avatar);
+    EXPECT_EQ("alice", Room(room)->GetMember(1)->UserId);
+    // The entry goes with its item-length field and the joiner's profile.
+    EXPECT_NE(std::string::npos, m_Server->Received.find("&authority:5=guest&ava:1=0&comment:"))
+        << m_Server->Received;
+}
+
+TEST_F(ServerRoomTest, PrivateRoomAsksUntilThePasswordIsRightAndKeepsNone)
+{
+    HWND room = Join("12", "private");
+    ASSERT_TRUE(room);
+    ASSERT_TRUE(Sent("ppcp:///joinroom:"));
+    CTestRoomView* view = View(room);
+    view->Passwords = {"wrong", "right"};
+    Reply(Ppcp("joinroom", {{"result", "passwd"}}));
+    ASSERT_TRUE(Sent("passwd:5=wrong"));
+    Reply(Ppcp("joinroom", {{"result", "passwd"}}));
+    ASSERT_TRUE(Sent("passwd:5=right"));
+    Reply(Ppcp("joinroom", {{"result", "success"}, {"roomtype", "private"}, {"count", "1"}, {"userid0", "alice"},
+                            {"nick0", "Ally"}, {"authority0", "guest"}, {"ava0", "0"}, {"clientinfo0", "buddy"},
+                            {"status0", "0"}, {"birth0", "x"}, {"gender0", "F"}, {"userid", "alice"}, {"nick", "Ally"},
+                            {"authority", "guest"}, {"wwfset", "wbfree"}, {"wbpage", "0"}}));
+    ASSERT_TRUE(Pump([&] { return Room(room) && IsWindowVisible(room); }));
+    EXPECT_EQ((std::vector<bool>{false, true}), view->PasswordRetries);
+    EXPECT_TRUE(Password(Room(room)).empty());
+    // The own row is not listed twice.
+    EXPECT_EQ(1, Room(room)->GetMemberCount());
+}
+
+TEST_F(ServerRoomTest, GivingUpThePasswordClosesTheRoom)
+{
+    HWND room = Join("12", "private");
+    ASSERT_TRUE(room && Sent("ppcp:///joinroom:"));
+    Reply(Ppcp("joinroom", {{"result", "passwd"}}));
+    EXPECT_TRUE(Pump([&] { return Gone(room); }));
+}
+
+// Every required key of every handler, left out in turn: the handler's
+// message box, and the room as it was.
+TEST_F(ServerRoomTest, EachMissingKeyIsReportedAndChangesNothing)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    using Items = std::vector<std::pair<const char*, std::string>>;
+    const struct {
+        const char* Command;
+        Items Full;
+        int Text;
+    } cases[] = {
+        {"userenter",
+         {{"userid", "carol"}, {"nick", "Caz"}, {"authority", "guest"}, {"clientinfo", "buddy"},
+          {"birth", "1"}, {"gender", "F"}, {"ava", "1"}},
+         IDS_ROOM_BAD_USERENTER},
+        {"userexit", {{"userid", "bob"}, {"nick", "Bobby"}, {"kind", "userclose"}}, IDS_ROOM_BAD_USEREXIT},
+        {"hostchanged", {{"userid", "alice"}, {"nick", "Ally"}}, IDS_SROOM_BAD_HOSTCHANGE},
+        {"hostreserve", {{"userid", "bob"}, {"hostid", "alice"}}, IDS_SROOM_BAD_RESERVE},
+        {"config", {{"userid", "bob"}, {"ava", "7"}, {"nick", "Bob2"}}, IDS_ROOM_BAD_NICK},
+        {"changeroominfo",
+         {{"roomtitle", "New"}, {"maxmembers", "4"}, {"wwfset", "wbforce"}, {"roomtype", "private"},
+          {"passwd", "pw"}},
+         IDS_ROOM_BAD_ROOMINFO},
+        {"votereq",
+         {{"userid", "bob"}, {"nick", "Bobby"}, {"expelid", "carol"}, {"expelnick", "Caz"}, {"reason", "r"}},
+         IDS_ROOM_BAD_VOTEREQ},
+        {"voteresult",
+         {{"expelid", "bob"}, {"expelnick", "Bobby"}, {"votemembers", "2"}, {"yescount", "2"},
+          {"voteresult", "expell"}},
+         IDS_ROOM_BAD_RESULT},
+    };
+    for (const auto& c : cases) {
+        for (size_t drop = 0; drop < c.Full.size(); ++drop) {
+            Items items = c.Full;
+            std::string key = items[drop].first;
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(drop));
+            CPPCPParser line(c.Command, nullptr, 0);
+            for (const auto& item : items)
+                line.AddValue(item.first, item.second.c_str(), static_cast<int>(item.second.size()));
+            Boxes().clear();
+            Reply(SRM_Wire(line).substr(0, SRM_Wire(line).size() - 2));
+            EXPECT_TRUE(BoxShown(c.Text)) << c.Command << " without " << key;
+            ASSERT_TRUE(Room(room)) << c.Command << " without " << key;
+            CChatRoom* r = Room(room);
+            EXPECT_EQ(2, r->GetMemberCount()) << c.Command << " without " << key;
+            EXPECT_EQ("Bobby", r->GetMember(0)->Nick) << c.Command << " without " << key;
+            EXPECT_EQ("host", r->GetMember(0)->Authority) << c.Command << " without " << key;
+            EXPECT_EQ(0, r->GetMember(1)->ReservedHost) << c.Command << " without " << key;
+            EXPECT_EQ("Tea", r->GetTitle()) << c.Command << " without " << key;
+            EXPECT_FALSE(r->IsHost()) << c.Command << " without " << key;
+        }
+    }
+}
+
+TEST_F(ServerRoomTest, JoinReplyWithAMissingKeyIsReported)
+{
+    const char* required[] = {"roomtype", "count", "userid0", "ava0", "status0", "wbpage", "authority"};
+    for (const char* key : required) {
+        m_Server.reset(new CTestPeer);
+        Boxes().clear();
+        HWND room = Join();
+        ASSERT_TRUE(room && Sent("ppcp:///joinroom:")) << key;
+        std::vector<std::pair<const char*, std::string>> items = {
+            {"result", "success"}, {"roomtype", "public"}, {"count", "1"},      {"userid0", "bob"},
+            {"nick0", "B"},        {"authority0", "host"}, {"ava0", "2"},       {"clientinfo0", "buddy"},
+            {"status0", "0"},      {"birth0", "1"},        {"gender0", "M"},    {"userid", "alice"},
+            {"nick", "Ally"},      {"authority", "guest"}, {"wwfset", "wbfree"}, {"wbpage", "1"}};
+        CPPCPParser line("joinroom", nullptr, 0);
+        for (const auto& item : items) {
+            if (strcmp(item.first, key) != 0)
+                line.AddValue(item.first, item.second.c_str(), static_cast<int>(item.second.size()));
+        }
+        std::string wire = SRM_Wire(line);
+        Reply(wire.substr(0, wire.size() - 2));
+        EXPECT_TRUE(BoxShown(IDS_ROOM_BAD_USERINFO)) << "without " << key;
+        EXPECT_FALSE(IsWindowVisible(room)) << "without " << key;
+        DestroyWindow(room);
+    }
+}
+
+// A count from the server bounds the reading; it never sizes memory.
+TEST_F(ServerRoomTest, AHugeMemberCountStopsAtTheFirstMissingMember)
+{
+    HWND room = Join();
+    ASSERT_TRUE(room && Sent("ppcp:///joinroom:"));
+    Reply(Ppcp("joinroom", {{"result", "success"}, {"roomtype", "public"}, {"count", "2147483647"},
+                            {"userid", "alice"}, {"nick", "Ally"}, {"authority", "guest"}, {"wwfset", "wbfree"},
+                            {"wbpage", "1"}}));
+    EXPECT_TRUE(BoxShown(IDS_ROOM_BAD_USERINFO));
+    ASSERT_TRUE(Room(room));
+    EXPECT_EQ(0, Room(room)->GetMemberCount());
+}
+
+TEST_F(ServerRoomTest, ClosedConnectionEndsTheRoomWithItsText)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    m_Server->CloseConnection();
+    EXPECT_TRUE(Posted(IDS_ROOM_CONNECTION_LOST));
+    EXPECT_TRUE(Pump([&] { return Gone(room); }));
+}
+
+TEST_F(ServerRoomTest, AnUnansweredEntryTimesOut)
+{
+    HWND room = Join();
+    ASSERT_TRUE(room && Sent("ppcp:///joinroom:"));
+    EXPECT_TRUE(Posted(IDS_ROOM_CANNOT_ENTER));
+    EXPECT_TRUE(Pump([&] { return Gone(room); }));
+}
+
+TEST_F(ServerRoomTest, ARoomWithoutItsCategoryCannotSendAndSaysSo)
+{
+    HWND room = Join("");
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(BoxShown(IDS_ROOM_SEND_FAILED));
+    // Nothing was sent, so no reply is awaited.
+    TestLoop_Pump(300);
+    EXPECT_EQ("", m_Server->Received);
+}
+
+TEST_F(ServerRoomTest, WhispersShowOnlyAtTheirTarget)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Reply(Ppcp("messageto", {{"userid", "bob"}, {"nick", "Bobby"}, {"touserid", "carol"}, {"nickto", "Caz"},
+                             {"data", "not for alice"}}));
+    Reply(Ppcp("messageto", {{"userid", "bob"}, {"nick", "Bobby"}, {"touserid", "alice"}, {"nickto", "Ally"},
+                             {"data", "for alice"}}));
+    Reply(Ppcp("message", {{"userid", "bob"}, {"nick", "Bobby"}, {"data", "to all"}}));
+    ASSERT_TRUE(Pump([&] { return View(room) && View(room)->HasLine("to all"); }));
+    EXPECT_TRUE(View(room)->HasLine("for alice"));
+    EXPECT_FALSE(View(room)->HasLine("not for alice"));
+}
+
+TEST_F(ServerRoomTest, OwnWhisperShowsBeforeItIsSentToTheTarget)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Room(room)->SetWhisperTarget("bob", "Bobby");
+    Room(room)->SendChat("psst", kTestFont);
+    EXPECT_TRUE(View(room)->HasLine("psst"));
+    EXPECT_TRUE(Sent("ppcp:///messageto:"));
+    EXPECT_NE(std::string::npos, m_Server->Received.find("touserid:3=bob&nickto:5=Bobby"));
+}
+
+TEST_F(ServerRoomTest, ExpelledUserIsToldAndTheRoomCloses)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Reply(Ppcp("userexit", {{"userid", "alice"}, {"nick", "Ally"}, {"kind", "expel"}}));
+    EXPECT_TRUE(Posted(IDS_SROOM_YOU_EXPELLED));
+    EXPECT_TRUE(Pump([&] { return Gone(room); }));
+}
+
+TEST_F(ServerRoomTest, ServerFailNoticeWithoutReasonClosesSilently)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Reply(Ppcp("svrmsg", {{"result", "fail"}, {"reason", ""}}));
+    EXPECT_TRUE(Pump([&] { return Gone(room); }));
+    EXPECT_TRUE(Boxes().empty());
+    // The connection's end that follows is not reported again.
+    EXPECT_TRUE(std::none_of(Notices().begin(), Notices().end(),
+                             [](const OwnerNotice& n) { return n.Value == IDS_ROOM_CONNECTION_LOST; }));
+}
+
+TEST_F(ServerRoomTest, PingForTheOwnUserComesBackAndHostHandoverMovesTheRow)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Reply(Ppcp("ping", {{"userid", "alice"}, {"nick", "Ally"}, {"t", "9"}}));
+    EXPECT_TRUE(Sent("ppcp:///ping:"));
+    Reply(Ppcp("hostchanged", {{"userid", "alice"}, {"nick", "Ally"}}));
+    ASSERT_TRUE(Pump([&] { return Room(room) && Room(room)->IsHost(); }));
+    EXPECT_EQ(1, Room(room)->GetMemberCount());
+    EXPECT_EQ("host", Room(room)->GetMember(0)->Authority);
+}
+
+TEST_F(ServerRoomTest, LeavingSendsUserExitOnce)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Room(room)->Leave();
+    EXPECT_TRUE(Pump([&] { return Gone(room); }));
+    EXPECT_TRUE(Sent("ppcp:///userexit:"));
+    const std::string& got = m_Server->Received;
+    EXPECT_EQ(got.find("/userexit:"), got.rfind("/userexit:"));
+}
+
+TEST_F(ServerRoomTest, MemosGoThroughTheRoomOfTheirService)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    _CHAT_MESSAGE memo = {0, "Ally", "CH", "34", "carol", "Caz", "Gulim", 9, 0, 255, "see you"};
+    EXPECT_EQ(CHAT_OK, Chat_SendMessage(&memo));
+    EXPECT_TRUE(Sent("tokavoid:5=CH_34&touserid:5=carol&tonick:3=Caz"));
+    // Another service has no room here; a record without a category
+    // cannot be addressed.
+    _CHAT_MESSAGE other = memo;
+    other.ServId = "KV";
+    EXPECT_EQ(CHAT_ENOMEMOROOM, Chat_SendMessage(&other));
+    _CHAT_MESSAGE noCategory = memo;
+    noCategory.CatId = "";
+    EXPECT_EQ(CHAT_ENOMEMOROOM, Chat_SendMessage(&noCategory));
+    EXPECT_EQ(CHAT_ENOMEMOROOM, Chat_SendMessage(nullptr));
+}
+
+TEST_F(ServerRoomTest, AMemoFromAnotherUserReachesTheOwner)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Reply(Ppcp("memo", {{"kavoid", "CH_34"}, {"userid", "carol"}, {"nick", "Caz"}, {"fname", "Gulim"},
+                        {"fsize", "9"}, {"fcolor", "0"}, {"fstyle", "0"}, {"data", "hello"}}));
+    EXPECT_TRUE(Pump([&] { return !Memos().empty(); }));
+    ASSERT_EQ(1u, Memos().size());
+    EXPECT_EQ("carol hello 1", Memos()[0]);
+}
