@@ -6,8 +6,11 @@
 #include "LoginDialog.h"
 #include "MainState.h"
 #include "MainWindow.h"
+#include "MsgLink.h"
+#include "MsgWindow.h"
 #include "NetLink.h"
 #include "PresenceNotices.h"
+#include "PresenceSync.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
 #include "Session.h"
@@ -31,6 +34,9 @@ void SetLocalAddress(const char* address) { g_Session.SetLocalAddress(address); 
 const char* LoginAuth() { return g_Session.GetLoginProperty("auth"); }
 int OwnStatusIndex() { return g_Session.GetOnlineState(); }
 void MarkOffline(const char* targetId) { Presence_MarkOffline(targetId); }
+void ApplyPresenceNotice(RDF_Resource record, int) { Presence_OnStatusMessage(record); }
+// The record names the asker and its address: the own status goes there.
+void AnswerStatusRequest(RDF_Resource record) { Presence_BroadcastStatus(record); }
 
 int ServiceUrl(int serviceId, char* output, size_t size)
 {
@@ -109,6 +115,7 @@ void Program_InstallLinks(void)
     NetLink_Install(&net);
 
     HTTPSVRLINK server = {};
+    server.GetMessageWindow = MsgMgr_GetWindow;
     server.GetUserNumber = UserNumber;
     server.GetStatusIndex = OwnStatusIndex;
     // Peers read the protocol words, never the names the window shows.
@@ -116,6 +123,12 @@ void Program_InstallLinks(void)
     server.GetPrivateIpFlag = PrivateIpFlag;
     server.IsSecureMode = Skin_IsSecureP2PMode;
     HttpSvrLink_Install(&server);
+
+    MSGLINK message = {};
+    message.StartNewMessageFlash = Main_StartNewMessageFlash;
+    message.ApplyPresenceNotice = ApplyPresenceNotice;
+    message.AnswerStatusRequest = AnswerStatusRequest;
+    MsgLink_Install(&message);
 
     SETTINGSLINK settings = {};
     settings.GetMainWindow = Main_GetWindow;

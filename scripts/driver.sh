@@ -6,10 +6,16 @@
 #
 #   bash scripts/driver.sh list -visible
 #   bash scripts/driver.sh shot -class Quill -file /tmp/main.png
+#
+# With -second as its first argument it works the run's second messenger.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUILL_BUILD_DIR:-$here/build}
 env_file=$build/run/driver.env
+if [ "${1:-}" = -second ]; then
+    env_file=$build/run/driver2.env
+    shift
+fi
 if [ ! -f "$env_file" ]; then
     echo "driver: no run of scripts/run.sh is going in $build" >&2
     exit 1

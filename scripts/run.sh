@@ -5,10 +5,14 @@
 # without one it runs under its own Xvfb and a screenshot of its main window
 # is saved. Ctrl-C logs out and stops everything.
 #
-#   run.sh [-user ID] [-by-hand]
+#   run.sh [-user ID] [-by-hand] [-second ID | -single]
 #
 # -user logs in as another seed user; -by-hand leaves the login to the user:
 # the login dialog waits with the user's id and password filled in.
+# A second messenger logs in beside the first as another seed user (bob, or
+# alice when the first is bob; -second names it), in a Wine prefix and an
+# installation of its own, with its own peer port, on the same display, so
+# that the two can message each other. -single starts only the first.
 #
 # QUILL_BUILD_DIR chooses the build folder (default build/); the stand-in's
 # log, the installation and the screenshot go to its run/ folder, and
@@ -21,6 +25,8 @@ run=$build/run
 arguments=("$@")
 user=
 by_hand=0
+second=
+single=0
 while [ $# -gt 0 ]; do
     case $1 in
     -user)
@@ -32,8 +38,17 @@ while [ $# -gt 0 ]; do
         by_hand=1
         shift
         ;;
+    -second)
+        [ $# -ge 2 ] || { echo "run: -second needs an id" >&2; exit 2; }
+        second=$2
+        shift 2
+        ;;
+    -single)
+        single=1
+        shift
+        ;;
     *)
-        echo "usage: run.sh [-user ID] [-by-hand]" >&2
+        echo "usage: run.sh [-user ID] [-by-hand] [-second ID | -single]" >&2
         exit 2
         ;;
     esac
@@ -71,6 +86,7 @@ echo "run: display $DISPLAY, Wine prefix $WINEPREFIX"
 
 standin_pid=
 messenger_pid=
+second_pid=
 wine_run() { "$here/scripts/wine-run" "$@"; }
 driver() { wine_run "$bin/quill_driver.exe" "$@"; }
 
@@ -79,6 +95,10 @@ stop() {
     # makes bash die of it before the logout.
     trap - EXIT
     trap '' INT TERM
+    if [ -n "$second_pid" ] && kill -0 "$second_pid" 2>/dev/null; then
+        kill -TERM "$second_pid" 2>/dev/null
+        wait "$second_pid" 2>/dev/null
+    fi
     if [ -n "$messenger_pid" ] && kill -0 "$messenger_pid" 2>/dev/null; then
         echo "run: logging out"
         # The logout itself, without the exit question the menu asks.
@@ -90,11 +110,49 @@ stop() {
         kill "$messenger_pid" 2>/dev/null
     fi
     [ -n "$standin_pid" ] && kill "$standin_pid" 2>/dev/null
-    rm -f "$run/driver.env"
+    rm -f "$run/driver.env" "$run/driver2.env"
     wine_env_stop
 }
 trap stop EXIT
 trap 'exit 130' INT TERM
+
+# The second messenger: a prefix, a wineserver and an installation of its
+# own, the first one's display, and a peer port apart from the first's.
+run_second() {
+    local id=$1 folder=$run/Quill2 pid=
+    quill_xvfb_pid= quill_wineserver_pid= quill_prefix_owned=
+    QUILL_OWN_DISPLAY=0 wine_env_start "$build" run2 || { echo "run: the second Wine prefix could not start" >&2; return 1; }
+    second_stop() {
+        trap '' INT TERM
+        if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+            driver post -class Quill -msg 0x2B1D -wparam 40006 >/dev/null 2>&1
+            for _ in $(seq 1 150); do
+                kill -0 "$pid" 2>/dev/null || break
+                sleep 0.1
+            done
+            kill "$pid" 2>/dev/null
+        fi
+        wine_env_stop
+        exit 0
+    }
+    trap second_stop TERM
+    trap - EXIT
+    printf 'DISPLAY=%q\nWINEPREFIX=%q\n' "$DISPLAY" "$WINEPREFIX" > "$run/driver2.env"
+    wine_run "$bin/quill_progfolder.exe" -to "$(winepath -w "$folder")" -standin "$base" -user "$id" \
+        -set OPTION WebServerPort 7980 </dev/null | tr -d '\r' | sed 's/^/run: second: /'
+    wine_run "$folder/KeloMsgr.exe" </dev/null &
+    pid=$!
+    local main
+    main=$(driver wait -class Quill -visible -timeout 60000)
+    if [ -n "$main" ]; then
+        echo "run: second messenger logged in as $id (Wine prefix $WINEPREFIX, peer port 7980)"
+    else
+        echo "run: the second messenger did not log in as $id" >&2
+    fi
+    wait "$pid"
+    pid=
+    wine_env_stop
+}
 
 rm -rf "$run"
 mkdir -p "$run"
@@ -140,6 +198,14 @@ if [ "$headless" = 1 ]; then
     if driver shot -hwnd "$main" -file "$(winepath -w "$run/main-window.png")"; then
         echo "run: screenshot in $run/main-window.png"
     fi
+fi
+if [ "$single" = 0 ]; then
+    if [ -z "$second" ]; then
+        second=bob
+        [ "${user:-alice}" = bob ] && second=alice
+    fi
+    run_second "$second" &
+    second_pid=$!
 fi
 echo "run: Ctrl-C logs out and stops"
 wait "$messenger_pid"

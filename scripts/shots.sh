@@ -37,6 +37,8 @@ shot mainwnd_shot.exe "$(win "$out")"
 shot profile_shot.exe "$(win "$out")"
 # A room of one member who said a line with an emoticon.
 shot room_shot.exe "$(win "$out")"
+# The waiting room of a channel that lists three rooms.
+shot wait_shot.exe "$(win "$out")"
 shot buddylist_shot.exe "$(win "$out")"
 
 # A picture of one colour shows nothing of its window: the window did not

@@ -70,6 +70,9 @@ int Seed_Read(const std::string& text, CUserStore* store, CSeedSettings* setting
                 user->Profile.emplace_back(w[2], rest);
                 good = true;
             }
+        } else if (w[0] == "chatchannel" && Words(line, 3, &w, &rest)) {
+            settings->ChatChannels.push_back(CSeedChannel{w[1], w[2], rest.empty() ? w[1] + "_" + w[2] : rest});
+            good = true;
         } else if (w[0] == "buddy" && Words(line, 4, &w, &rest) && rest.empty()) {
             CUser* owner = store->Find(w[1]);
             if (owner != nullptr && store->Find(w[3]) != nullptr) {

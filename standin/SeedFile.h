@@ -4,6 +4,7 @@
 //   user <id> <password> <nickname, the rest of the line>
 //   buddy <owner id> <group> <buddy id>
 //   profile <id> <property> <value, the rest of the line>
+//   chatchannel <service id> <category id> <channel name, the rest of the line>
 // Pure computation.
 #pragma once
 
@@ -12,9 +13,17 @@
 #include <string>
 #include <vector>
 
+// A channel of the chat server.
+struct CSeedChannel {
+    std::string ServId;
+    std::string CatId;
+    std::string Name;
+};
+
 struct CSeedSettings {
     std::string DummyKey;
     std::vector<std::string> UserIds;  // as the seed writes them, in file order
+    std::vector<CSeedChannel> ChatChannels;
 };
 
 // Fills the store (and its domain) from the text. 0 with the number of the

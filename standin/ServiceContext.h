@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ResultList.h"
+#include "SeedFile.h"
 #include "SessionKeys.h"
 #include "UserStore.h"
 
@@ -46,6 +47,9 @@ struct CStandinState {
     // Club id -> full ids of its members.
     std::map<std::string, std::set<std::string>> ClubMembers;
     unsigned int (*Clock)(void) = nullptr;  // server time in seconds
+    // The chat server's channels and port (0 when none runs).
+    std::vector<CSeedChannel> ChatChannels;
+    int ChatPort = 0;
     // Status lists check that an online user's web server still answers.
     bool ProbePeers = false;
 };

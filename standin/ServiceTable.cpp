@@ -48,6 +48,9 @@ const CRoute kRoutes[] = {
     {"/Log", kGet | kPost, true, Svc_EmptyList},
     {"/Club", kPost, true, Svc_ClubMember},
     {"/Icon", kGet, false, Svc_Icon},
+    // Where the chat server is: open, as the chat channels are.
+    {"/ChatWaitRoom", kGet, false, Svc_ChatWaitRooms},
+    {"/ChatChannels", kGet, false, Svc_ChatChannels},
 };
 
 int MethodBit(const std::string& method)

@@ -47,6 +47,12 @@ void Svc_ClubMember(CStandinState*, const CServiceRequest&, CServiceReply*);
 // The icons that tree items name by URL: "/Icon?name=star" or "club".
 void Svc_Icon(CStandinState*, const CServiceRequest&, CServiceReply*);
 
+// The chat server's waiting rooms, one "PWaitRoom" entry per channel (query
+// items "servid" and "catid" choose one), and the channel lists the waiting
+// room asks for (query item "servid"). Empty while no chat server runs.
+void Svc_ChatWaitRooms(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_ChatChannels(CStandinState*, const CServiceRequest&, CServiceReply*);
+
 // Routes the request: 404 for an unknown path, 405 for a method the path
 // does not take, 401 when a path that needs a session has none.
 void Standin_Serve(CStandinState* state, CServiceRequest* request, CServiceReply* reply);

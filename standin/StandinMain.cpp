@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     CStandinOptions options;
     std::string error;
     if (!Standin_ParseOptions(argc, argv, &options, &error)) {
-        fprintf(stderr, "QuillStandin: %s\nusage: QuillStandin [-port N] [-seed FILE] [-log FILE] [-template FILE]\n",
+        fprintf(stderr, "QuillStandin: %s\nusage: QuillStandin [-port N] [-seed FILE] [-log FILE] [-template FILE] [-chatport N]\n",
                 error.c_str());
         return 2;
     }
@@ -37,6 +37,7 @@ int main(int argc, char** argv)
     CStandinSetup setup;
     setup.Port = options.Port;
     setup.ServedLogPath = options.ServedLogPath;
+    setup.ChatPort = options.ChatPort;
     setup.Secret = Standin_ReadSecret(folder);
     if (!Standin_ReadFile(options.SeedPath, &setup.SeedText)) {
         fprintf(stderr, "QuillStandin: cannot read the seed file %s\n", options.SeedPath.c_str());
@@ -53,6 +54,8 @@ int main(int argc, char** argv)
     }
     Standin_SetPeerProbe(1);
     printf("QuillStandin listening on http://127.0.0.1:%d\n", port);
+    if (Standin_ChatPort() != 0)
+        printf("QuillStandin chat server on 127.0.0.1 port %d\n", Standin_ChatPort());
     fflush(stdout);
     SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
     while (g_Running) {

@@ -12,14 +12,15 @@ int Standin_ParseOptions(int argc, const char* const* argv, CStandinOptions* opt
             return 0;
         }
         const char* value = argv[++i];
-        if (strcmp(name, "-port") == 0) {
+        if (strcmp(name, "-port") == 0 || strcmp(name, "-chatport") == 0) {
+            const bool chat = strcmp(name, "-chatport") == 0;
             char* end = nullptr;
             const long port = strtol(value, &end, 10);
-            if (*value == '\0' || *end != '\0' || port < 0 || port > 65535) {
+            if (*value == '\0' || *end != '\0' || port < (chat ? -1 : 0) || port > 65535) {
                 *error = std::string("not a port: ") + value;
                 return 0;
             }
-            options->Port = static_cast<int>(port);
+            (chat ? options->ChatPort : options->Port) = static_cast<int>(port);
         } else if (strcmp(name, "-seed") == 0) {
             options->SeedPath = value;
         } else if (strcmp(name, "-log") == 0) {

@@ -6,6 +6,8 @@
 //   -log FILE      append a line for every served request to FILE
 //   -template FILE the config.ini template (default standin-config.ini
 //                  beside the program)
+//   -chatport N    the chat server's port; 0 (the default) takes any free
+//                  port, -1 runs no chat server
 // Pure computation.
 #pragma once
 
@@ -13,6 +15,7 @@
 
 struct CStandinOptions {
     int Port = 0;
+    int ChatPort = 0;
     std::string SeedPath;
     std::string ServedLogPath;
     std::string TemplatePath;

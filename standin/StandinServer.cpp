@@ -1,5 +1,6 @@
 #include "StandinServer.h"
 
+#include "ChatHost.h"
 #include "ConfigTemplate.h"
 #include "HttpCore.h"
 #include "RandomBytes.h"
@@ -106,6 +107,18 @@ module standin_module = {
     Translate, nullptr, nullptr, nullptr,
 };
 
+int StartChat(int port, CStandinState* state, std::string* error)
+{
+    CChatHostSetup chat;
+    chat.Port = port;
+    for (const CSeedChannel& channel : state->ChatChannels)
+        chat.Channels.push_back(CChatChannelSetup{channel.ServId, channel.CatId, channel.Name});
+    // Chat commands join the record of served requests.
+    const std::string log = g_ServedLogPath;
+    chat.LogSink = [log](const std::string& line) { ServedLog_Append(log, line + "\n"); };
+    return ChatHost_Open(chat, &state->ChatPort, error);
+}
+
 }  // namespace
 
 int Standin_Start(const CStandinSetup& setup, int* port, std::string* error)
@@ -132,8 +145,13 @@ int Standin_Start(const CStandinSetup& setup, int* port, std::string* error)
     state->BaseUrl = "http://" + state->Host;
     state->ConfigText = ConfigIni_Expand(setup.TemplateText, state->BaseUrl, state->Users.Domain());
     state->ConfigVersion = ConfigIni_VersionOf(state->ConfigText);
-    g_State = std::move(state);
+    state->ChatChannels = settings.ChatChannels;
     g_ServedLogPath = setup.ServedLogPath;
+    if (setup.ChatPort >= 0 && !StartChat(setup.ChatPort, state.get(), error)) {
+        httpd_close();
+        return 0;
+    }
+    g_State = std::move(state);
     *port = start.port;
     return 1;
 }
@@ -143,10 +161,17 @@ int Standin_Step()
     return g_State ? httpd() : 0;
 }
 
+int Standin_ChatPort()
+{
+    return g_State ? g_State->ChatPort : 0;
+}
+
 void Standin_Stop()
 {
     if (!g_State)
         return;
+    if (g_State->ChatPort != 0)
+        ChatHost_Close();
     httpd_close();
     g_State.reset();
     g_ServedLogPath.clear();

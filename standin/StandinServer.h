@@ -10,10 +10,13 @@ struct CStandinSetup {
     std::string TemplateText;  // the config.ini template
     std::string Secret;        // the session-key secret
     std::string ServedLogPath; // "" keeps no record
+    int ChatPort = -1;         // the chat server's; 0: any free port, -1: none
 };
 
 // 1 with the port in use; 0 with the reason.
 int Standin_Start(const CStandinSetup& setup, int* port, std::string* error);
+// The chat server's port, 0 when none runs.
+int Standin_ChatPort();
 // One step of the core; 1 when it did any work.
 int Standin_Step();
 void Standin_Stop();

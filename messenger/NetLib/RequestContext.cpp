@@ -64,5 +64,7 @@ void NetReq_GatherHeaderInput(const char* url, const char* targetId, int useStor
     in->ServiceHost = NetReq_IsServiceUrl(url);
     // A buddy's server is reached only by requests that name the buddy;
     // a URL taken from a document names nobody and gets no credentials.
-    in->Peer = !in->ServiceHost && targetId && *targetId;
+    // A buddy may share the service's host (all on one machine): only a URL
+    // under a service base is the service's.
+    in->Peer = targetId && *targetId && !(in->ServiceHost && SvcLink_IsServiceBaseUrl(url));
 }

@@ -15,6 +15,8 @@
 namespace {
 
 char g_HomeDomain[kConfigValueSize];
+// An empty domain is remembered too: the buddy tree asks for it per row.
+bool g_HomeDomainRead;
 int g_HasMailWrite = -1;
 
 }  // namespace
@@ -61,8 +63,10 @@ char* Config_GetDomainString(char* buffer, size_t size, const char* idOrDomain, 
 
 const char* Config_GetHomeDomain(void)
 {
-    if (!g_HomeDomain[0])
+    if (!g_HomeDomainRead) {
         Config_GetString(g_HomeDomain, sizeof(g_HomeDomain), "Partner", "DomainName", "");
+        g_HomeDomainRead = true;
+    }
     return g_HomeDomain;
 }
 
@@ -109,5 +113,6 @@ int Config_HasMailWriteUrl(void)
 void Config_Forget(void)
 {
     g_HomeDomain[0] = '\0';
+    g_HomeDomainRead = false;
     g_HasMailWrite = -1;
 }

@@ -35,6 +35,6 @@ int IsOwnEdition(void)
 
 void SvcUrl_Install(void)
 {
-    SERVICELINK link = {QualifyUserId, SvcUrl_IsBaseHost, IsOwnEdition};
+    SERVICELINK link = {QualifyUserId, SvcUrl_IsBaseHost, IsOwnEdition, SvcUrl_IsServiceUrl};
     ServiceLink_Install(&link);
 }

@@ -26,3 +26,8 @@ int Config_IsOwnEdition(void)
 {
     return g_Link.IsOwnEdition ? g_Link.IsOwnEdition() : 1;
 }
+
+int SvcLink_IsServiceBaseUrl(const char* url)
+{
+    return g_Link.IsServiceBaseUrl && url && *url ? g_Link.IsServiceBaseUrl(url) : 0;
+}

@@ -10,6 +10,8 @@ struct SERVICELINK {
     // 1 when the host is one of the service's configured hosts.
     int (*IsServiceHost)(const char* host);
     int (*IsOwnEdition)(void);
+    // 1 when the URL begins with a service base (host and port).
+    int (*IsServiceBaseUrl)(const char* url);
 };
 
 // Copies the table; null members keep the defaults below.
@@ -21,3 +23,5 @@ void Config_QualifyUserId(char* id, size_t size);
 int SvcUrl_IsServiceHost(const char* host);
 // Default: the own edition.
 int Config_IsOwnEdition(void);
+// Default: 0.
+int SvcLink_IsServiceBaseUrl(const char* url);

@@ -210,3 +210,29 @@ bool LBY_ReadLists(const CPPCPParser& message, bool kv, LobbyLists* lists)
     }
     return true;
 }
+
+std::string LBY_AgeText(const std::string& birth, bool korean, int year, int month, int day)
+{
+    if (birth == "novalue")
+        return std::string();
+    if (birth.size() <= 2)
+        return birth;
+    if (birth.size() != 10)
+        return std::string();
+    for (size_t i = 0; i < 8; ++i) {
+        if (birth[i] < '0' || birth[i] > '9')
+            return std::string();
+    }
+    int born = atoi(birth.substr(0, 4).c_str());
+    int bornMonth = atoi(birth.substr(4, 2).c_str());
+    int bornDay = atoi(birth.substr(6, 2).c_str());
+    int age = korean ? year - born + 1 : year - born - ((month < bornMonth || (month == bornMonth && day < bornDay)) ? 1 : 0);
+    return age >= 0 ? std::to_string(age) : std::string();
+}
+
+int LBY_GenderImage(const std::string& gender, const std::string& female)
+{
+    if (gender == "novalue")
+        return 2;
+    return !female.empty() && gender.find(female) != std::string::npos ? 0 : 1;
+}

@@ -36,3 +36,12 @@ struct LobbyLists {
 // reading stops with false, and what was read before stays in lists. The
 // counts in the message bound the loops only; they never size memory.
 bool LBY_ReadLists(const CPPCPParser& message, bool kv, LobbyLists* lists);
+
+// The age column of a member row: a birth text of at most 2 characters as
+// it stands; one of exactly 10 ("YYYYMMDD..") as the age on the given day,
+// counted the Korean way (this year minus the birth year plus 1) or in
+// completed years; anything else empty. "novalue" shows empty.
+std::string LBY_AgeText(const std::string& birth, bool korean, int year, int month, int day);
+// A lobby user's image: 2 when the gender is unknown ("novalue"), 0 when
+// the gender text contains the female word, else 1.
+int LBY_GenderImage(const std::string& gender, const std::string& female);

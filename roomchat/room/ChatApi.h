@@ -168,9 +168,23 @@ CHATAPI int Chat_GetPPCPAddress(const char* ppcp, char* host, unsigned short* po
 CHATAPI int Chat_GetPPCPAddressEx(const char* ppcp, char* host, int size, unsigned short* port);
 CHATAPI int Chat_GetPPCPValueByKey(const char* ppcp, const char* key, char* value, int size);
 CHATAPI int Chat_SetLocalHostAddress(const char* address);
+// The waiting room (the lobby of a chat channel), one per process.
+CHATAPI int Chat_InitWaitingRoom(HWND owner, int ownerMessage, const char* userId, const char* name,
+                                 const char* birth, const char* gender, const char* zone, const char* job,
+                                 int ipType);
+CHATAPI int Chat_OpenWaitingRoom(const char* server, int port, const char* servId, const char* catId,
+                                 const char* channel, const char* nick, const char* listUrl, int grade,
+                                 int stored, int fromRoom);
+CHATAPI int Chat_CloseWaitingRoom(void);
+CHATAPI int Chat_FinishWaitingRoom(int alsoSkin);
+CHATAPI int Chat_CheckWaitingRoomInitialized(void);
+CHATAPI void Chat_SetChannelInfo(const _CHANNELINFO* info);
+CHATAPI void Chat_SetChannelAddr(const _CHANNELINFO* info, HWND roomWindow);
+
 // A memo through the first open room on a chat server of the record's
-// service: 1 sent, CHAT_ENOMEMOROOM when there is none, the record names no
-// service and category, or the memo cannot be sent.
+// service, else through the waiting room when it shows that service: 1
+// sent, CHAT_ENOMEMOROOM when there is neither, the record names no service
+// and category, or the memo cannot be sent.
 CHATAPI int Chat_SendMessage(const _CHAT_MESSAGE* memo);
 
 // The longest room password, for creating a room, changing it and joining.

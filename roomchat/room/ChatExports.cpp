@@ -175,21 +175,22 @@ CHATAPI int Chat_SendMessage(const _CHAT_MESSAGE* record)
 {
     if (!record || !record->ServId)
         return CHAT_ENOMEMOROOM;
+    ChatMemo memo;
+    memo.Kind = record->Kind;
+    memo.ServId = record->ServId;
+    memo.CatId = record->CatId ? record->CatId : "";
+    memo.UserId = record->UserId ? record->UserId : "";
+    memo.Nick = record->Nick ? record->Nick : "";
+    memo.Font.Face = record->FontFace ? record->FontFace : "";
+    memo.Font.Size = record->Size;
+    memo.Font.Style = record->Style;
+    memo.Font.Color = record->Color;
+    memo.Text = record->Text ? record->Text : "";
     for (CChatRoom* room : ChatLib_Rooms()) {
-        if (!room->IsServerHosted() || room->GetServId() != record->ServId)
-            continue;
-        ChatMemo memo;
-        memo.Kind = record->Kind;
-        memo.ServId = record->ServId;
-        memo.CatId = record->CatId ? record->CatId : "";
-        memo.UserId = record->UserId ? record->UserId : "";
-        memo.Nick = record->Nick ? record->Nick : "";
-        memo.Font.Face = record->FontFace ? record->FontFace : "";
-        memo.Font.Size = record->Size;
-        memo.Font.Style = record->Style;
-        memo.Font.Color = record->Color;
-        memo.Text = record->Text ? record->Text : "";
-        return room->SendMemo(memo);
+        if (room->IsServerHosted() && room->GetServId() == memo.ServId)
+            return room->SendMemo(memo);
     }
+    if (ChatLib_LobbyHooks().SendMemo)
+        return ChatLib_LobbyHooks().SendMemo(memo);
     return CHAT_ENOMEMOROOM;
 }

@@ -135,3 +135,9 @@ void ChatLib_Attach(HINSTANCE instance)
     g_Resources = GetResourceHandle();
     g_LocalAddress.clear();
 }
+
+ChatLobbyHooks& ChatLib_LobbyHooks()
+{
+    static ChatLobbyHooks hooks;
+    return hooks;
+}

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ServerMessages.h"
+
 class CChatRoom;
 
 HINSTANCE ChatLib_Instance();
@@ -34,3 +36,12 @@ std::string ChatLib_GetSettingText(const char* section, const char* key, int siz
 // A value of "config.ini" in the library's folder.
 int ChatLib_GetConfigInt(const char* section, const char* key, int fallback);
 void ChatLib_Attach(HINSTANCE instance);
+
+// What the waiting room offers the rooms, set while it exists: a memo sent
+// through the lobby (1 or CHAT_ENOMEMOROOM), and the news that a room on
+// a chat server closed.
+struct ChatLobbyHooks {
+    int (*SendMemo)(const ChatMemo& memo) = nullptr;
+    void (*RoomClosed)(const std::string& servId, const std::string& catId) = nullptr;
+};
+ChatLobbyHooks& ChatLib_LobbyHooks();

@@ -50,6 +50,11 @@ CChatRoom::~CChatRoom()
     }
 }
 
+void CChatRoom::KeepSentBuffer(char* buffer)
+{
+    PendingSends().push_back(buffer);
+}
+
 void CChatRoom::FreeSentBuffer(char* buffer)
 {
     std::vector<char*>& pending = PendingSends();
@@ -326,7 +331,7 @@ int CChatRoom::SendPpcp(CPPCPParser* parser, int target)
         result = m_Server ? m_Server->SendData(target, text, static_cast<size_t>(length)) : -1;
     }
     if (result == WSAEWOULDBLOCK) {
-        PendingSends().push_back(text);
+        KeepSentBuffer(text);
         return 1;
     }
     free(text);
@@ -529,7 +534,12 @@ LRESULT CALLBACK CChatRoom::WndProc(HWND window, UINT message, WPARAM wParam, LP
         std::vector<CChatRoom*>& rooms = ChatLib_Rooms();
         rooms.erase(std::remove(rooms.begin(), rooms.end(), room), rooms.end());
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        std::string servId = room->m_ServId, catId = room->m_CatId;
+        bool onServer = room->IsServerHosted();
         delete room;
+        // The lobby keeps the channel's connection while a room uses it.
+        if (onServer && ChatLib_LobbyHooks().RoomClosed)
+            ChatLib_LobbyHooks().RoomClosed(servId, catId);
         return DefWindowProcA(window, message, wParam, lParam);
     }
     default:

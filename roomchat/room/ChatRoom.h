@@ -87,6 +87,9 @@ public:
     bool IsServerHosted() const { return m_P2P == 0; }
     const std::string& GetRoomId() const { return m_RoomId; }
     const std::string& GetCatId() const { return m_CatId; }
+    const std::string& GetChannel() const { return m_Channel; }
+    const std::string& GetInfoUrl() const { return m_InfoUrl; }
+    int GetGrade() const { return m_Grade; }
 
     // The invitation address, CR LF included; empty when it cannot be made.
     std::string GetInviteUrl(bool withLineEnd = true) const;
@@ -122,6 +125,8 @@ public:
 
     // The shared list of queued sends; a buffer leaves it at its write-done.
     static void FreeSentBuffer(char* buffer);
+    // A queued send's buffer waits on that list for its write-done.
+    static void KeepSentBuffer(char* buffer);
 
 private:
     friend class CRoomProtocolTest;

@@ -1,24 +1,24 @@
 // Relay throughput and latency on loopback: a relay with 2, 10 and 50
 // members, each sending 200-byte messages with a few in flight at a time,
 // side by side with a minimal relay of plain Winsock under the same Wine;
-// the members run in a process of their own and check that every message
+// the members run in processes of their own and check that every message
 // came, in its sender's order. Then the process memory while one member
 // stalls. Prints figures only.
+#include "MemberLoad.h"
 #include "PPClient.h"
 #include "PPCPParser.h"
 #include "PPServer.h"
+#include "PlainRelay.h"
 #include "TestLoop.h"
 
 #include <psapi.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -26,6 +26,9 @@ namespace {
 const size_t MessageSize = 200;
 const int InFlight = 4;
 const DWORD RunMs = 3000;
+// One process drives only so many sockets before it, not the relay, is
+// what is measured.
+const int MemberProcesses = 5;
 const UINT MemberMessageBase = WM_APP;
 const UINT ServerMessage = WM_APP - 1;
 
@@ -194,210 +197,22 @@ u_short ServerPort(CPPServer* server)
     return port;
 }
 
-double Percentile(std::vector<double>* values, double fraction)
-{
-    if (values->empty())
-        return 0;
-    size_t at = static_cast<size_t>(fraction * static_cast<double>(values->size() - 1));
-    std::nth_element(values->begin(), values->begin() + static_cast<long>(at), values->end());
-    return (*values)[at];
-}
-
-// What the members' process found.
-struct CLoadResult {
-    double PerSecond = 0;  // messages relayed per second
-    double MedianUs = 0;
-    double P99Us = 0;
-    long long Lost = 0;
-    long long Reordered = 0;
-    bool Ran = false;
-};
-
-CLoadResult RunLoad(CBench* bench, DWORD ms)
-{
-    bench->Running = true;
-    for (const auto& member : bench->Members) {
-        for (int i = 0; i < InFlight; ++i)
-            bench->Send(member.get());
-    }
-    long long start = Now();
-    TestLoop_Pump(ms);
-    double seconds = Microseconds(Now() - start) / 1e6;
-    bench->Running = false;
-    // Whatever is still on its way arrives before anything is counted.
-    long long members = static_cast<long long>(bench->Members.size());
-    TestLoop_PumpUntil([&] { return bench->Received >= bench->Sent * members; }, 5000);
-    CLoadResult result;
-    result.Ran = true;
-    result.PerSecond = static_cast<double>(bench->Delivered) / seconds / static_cast<double>(members);
-    result.MedianUs = Percentile(&bench->Latencies, 0.5);
-    result.P99Us = Percentile(&bench->Latencies, 0.99);
-    result.Lost = std::max(0LL, bench->Sent * members - bench->Received);
-    result.Reordered = bench->Reordered;
-    return result;
-}
-
-// The members' process: count members against the relay at port.
-int MembersMain(const char* resultFile, u_short port, int count)
-{
-    CBench bench;
-    bench.Window = MakeWindow(&bench);
-    CLoadResult result;
-    if (Join(&bench, count, port))
-        result = RunLoad(&bench, RunMs);
-    bench.Members.clear();
-    DestroyWindow(bench.Window);
-    FILE* out = fopen(resultFile, "w");
-    if (!out)
-        return 1;
-    fprintf(out, "%d %f %f %f %lld %lld\n", result.Ran ? 1 : 0, result.PerSecond, result.MedianUs, result.P99Us,
-            result.Lost, result.Reordered);
-    fclose(out);
-    return 0;
-}
-
-// Runs the members' process against the relay at port while this thread
-// pumps its messages (which is what moves a relay of ours).
-CLoadResult RunMembers(u_short port, int count)
-{
-    CLoadResult result;
-    char self[MAX_PATH];
-    GetModuleFileNameA(nullptr, self, sizeof self);
-    char temp[MAX_PATH];
-    GetTempPathA(sizeof temp, temp);
-    std::string resultFile = std::string(temp) + "relay-bench-" + std::to_string(GetCurrentProcessId());
-    std::string command = "\"" + std::string(self) + "\" members \"" + resultFile + "\" " + std::to_string(port) +
-                          " " + std::to_string(count);
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return result;
-    while (MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-    }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    FILE* in = fopen(resultFile.c_str(), "r");
-    if (in) {
-        int ran = 0;
-        if (fscanf(in, "%d %lf %lf %lf %lld %lld", &ran, &result.PerSecond, &result.MedianUs, &result.P99Us,
-                   &result.Lost, &result.Reordered) == 6)
-            result.Ran = ran != 0;
-        fclose(in);
-    }
-    DeleteFileA(resultFile.c_str());
-    return result;
-}
-
-// The yardstick: the least a relay on plain Winsock does under the same
-// Wine: greet, read, pass every whole line on to every member, on a thread
-// of its own with one select.
-class CPlainRelay {
-public:
-    CPlainRelay()
-    {
-        m_Listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = CSockAddr(0, INADDR_LOOPBACK);
-        bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(m_Listener, SOMAXCONN);
-        int length = sizeof address;
-        getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_Port = ntohs(address.sin_port);
-        m_Thread = std::thread([this] { Serve(); });
-    }
-    ~CPlainRelay()
-    {
-        m_Stop = true;
-        m_Thread.join();
-        for (const Member& member : m_Members)
-            closesocket(member.Socket);
-        closesocket(m_Listener);
-    }
-    u_short Port() const { return m_Port; }
-
-private:
-    struct Member {
-        SOCKET Socket;
-        std::string Pending;
-    };
-
-    void Serve()
-    {
-        while (!m_Stop) {
-            fd_set readable;
-            FD_ZERO(&readable);
-            FD_SET(m_Listener, &readable);
-            for (const Member& member : m_Members)
-                FD_SET(member.Socket, &readable);
-            timeval wait = {0, 50000};
-            if (select(0, &readable, nullptr, nullptr, &wait) <= 0)
-                continue;
-            if (FD_ISSET(m_Listener, &readable)) {
-                SOCKET s = accept(m_Listener, nullptr, nullptr);
-                if (s != INVALID_SOCKET) {
-                    BOOL on = TRUE;
-                    setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
-                    send(s, "success\r\n", 9, 0);
-                    m_Members.push_back({s, std::string()});
-                }
-            }
-            for (size_t i = 0; i < m_Members.size(); ++i) {
-                if (!FD_ISSET(m_Members[i].Socket, &readable))
-                    continue;
-                char chunk[16384];
-                int got = recv(m_Members[i].Socket, chunk, sizeof chunk, 0);
-                if (got <= 0)
-                    continue;
-                std::string& pending = m_Members[i].Pending;
-                pending.append(chunk, static_cast<size_t>(got));
-                size_t end = pending.rfind("\r\n");
-                if (end == std::string::npos)
-                    continue;
-                for (const Member& to : m_Members)
-                    send(to.Socket, pending.data(), static_cast<int>(end + 2), 0);
-                pending.erase(0, end + 2);
-            }
-        }
-    }
-
-    SOCKET m_Listener;
-    u_short m_Port = 0;
-    std::vector<Member> m_Members;
-    std::atomic<bool> m_Stop{false};
-    std::thread m_Thread;
-};
-
-void PrintLoad(const char* name, int members, const CLoadResult& r)
-{
-    if (!r.Ran) {
-        printf("%3d members, %s: the members could not all connect\n", members, name);
-        return;
-    }
-    printf("%3d members, %-13s %8.0f messages relayed/s, latency p50 %6.0f us, p99 %7.0f us, "
-           "%lld lost, %lld out of order\n",
-           members, name, r.PerSecond, r.MedianUs, r.P99Us, r.Lost, r.Reordered);
-}
-
 void Throughput(int members)
 {
+    const int processes = std::min(members, MemberProcesses);
     CLoadResult plain;
     {
         CPlainRelay relay;
-        plain = RunMembers(relay.Port(), members);
+        plain = LoadMembers_Run(relay.Port(), members, processes, LOAD_RELAY, "", RunMs);
     }
     CBench bench;
     bench.Window = MakeWindow(&bench);
     bench.Server.reset(new CPPServer(bench.Window, static_cast<int>(ServerMessage), members));
-    CLoadResult ours = RunMembers(ServerPort(bench.Server.get()), members);
+    CLoadResult ours = LoadMembers_Run(ServerPort(bench.Server.get()), members, processes, LOAD_RELAY, "", RunMs);
     bench.Server->Close();
     DestroyWindow(bench.Window);
-    PrintLoad("minimal relay", members, plain);
-    PrintLoad("CPPServer", members, ours);
+    LoadMembers_Print("minimal relay", members, plain);
+    LoadMembers_Print("CPPServer", members, ours);
     if (plain.PerSecond > 0)
         printf("%3d members: CPPServer at %.2fx the minimal relay's rate\n", members, ours.PerSecond / plain.PerSecond);
 }
@@ -455,10 +270,12 @@ int main(int argc, char** argv)
     setvbuf(stdout, nullptr, _IONBF, 0);
     QueryPerformanceFrequency(&g_Frequency);
     TestLoop_Start();
-    if (argc == 5 && strcmp(argv[1], "members") == 0)
-        return MembersMain(argv[2], static_cast<u_short>(atoi(argv[3])), atoi(argv[4]));
-    printf("relay_bench: %zu-byte messages, %d in flight per member, %lu ms per run\n", MessageSize,
-           InFlight, static_cast<unsigned long>(RunMs));
+    int exitCode = 0;
+    if (LoadMembers_Main(argc, argv, &exitCode))
+        return exitCode;
+    printf("relay_bench: %zu-byte messages, %d in flight per member, %lu ms per run, members spread over up to %d "
+           "processes\n",
+           MessageSize, InFlight, static_cast<unsigned long>(RunMs), MemberProcesses);
     for (int members : {2, 10, 50})
         Throughput(members);
     StalledMemory(10);

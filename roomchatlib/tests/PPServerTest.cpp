@@ -410,11 +410,15 @@ TEST(PPServer, SenderDroppedDuringItsOwnRelay)
             EXPECT_EQ(0u, line.find("ppcp:///message?from:1=f&")) << c.Name;
         if (!c.DestroyServerInNotice) {
             EXPECT_EQ(1, relay.Server->GetMemberCount()) << c.Name;
-            size_t before = observer.Lines.size();
-            EXPECT_EQ(0, observer.Say("ppcp:///message?after:1=x")) << c.Name;
-            EXPECT_TRUE(TestLoop_PumpUntil([&] { return observer.Lines.size() > before; }, 5000))
+            // Flood lines relayed before the drop may still be on their way;
+            // the observer's own line comes after all of them.
+            const std::string after = "ppcp:///message?after:1=x";
+            EXPECT_EQ(0, observer.Say(after)) << c.Name;
+            EXPECT_TRUE(TestLoop_PumpUntil([&] { return !observer.Lines.empty() && observer.Lines.back() == after; },
+                                           5000))
                 << c.Name;
-            EXPECT_EQ("ppcp:///message?after:1=x", observer.Lines.back()) << c.Name;
+            TestLoop_Pump(100);
+            EXPECT_EQ(after, observer.Lines.back()) << c.Name << ": nothing of the dropped member after it";
         }
     }
 }

@@ -1,12 +1,15 @@
 // QuillStandin.exe as the run command starts it: a child process that
 // prints its port and serves until it is stopped.
 #include "HttpTestClient.h"
+#include "RawChatClient.h"
 #include "StandinFiles.h"
+#include "StandinFixture.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -97,6 +100,54 @@ TEST(StandinProgram, PrintsItsPortAndServesUntilStopped)
     DeleteFileA(log);
 }
 
+// The chat server starts beside the web server; the waiting-room entries
+// name its port, and it answers there.
+TEST(StandinProgram, ChatServerAnswersOnThePortTheServiceNames)
+{
+    char folder[MAX_PATH];
+    char log[MAX_PATH];
+    ASSERT_NE(0u, GetTempPathA(MAX_PATH, folder));
+    ASSERT_NE(0u, GetTempFileNameA(folder, "stc", 0, log));
+    CChildProcess child;
+    ASSERT_TRUE(child.Start("-port 0 -chatport 0 -seed \"" QUILL_TEST_DATA "/tests/data/seed.txt\" -log \"" +
+                            std::string(log) + "\""));
+    const std::string web = "listening on http://127.0.0.1:";
+    const std::string chat = "chat server on 127.0.0.1 port ";
+    std::string rest = child.ReadUntil(chat);
+    if (rest.find('\n', rest.find(chat)) == std::string::npos)
+        rest += child.ReadUntil("\n");
+    const size_t webAt = rest.find(web);
+    const size_t chatAt = rest.find(chat);
+    ASSERT_TRUE(webAt != std::string::npos && chatAt != std::string::npos) << rest;
+    const int port = atoi(rest.c_str() + webAt + web.size());
+    const int chatPort = atoi(rest.c_str() + chatAt + chat.size());
+    ASSERT_GT(chatPort, 0) << rest;
+
+    CHttpReply reply;
+    ASSERT_TRUE(HttpTest_Send(port, "GET", "/ChatWaitRoom?servid=QP&catid=10", {}, "", &reply));
+    EXPECT_EQ(1, Test_CountChildren(reply.Body)) << reply.Body;
+    const std::vector<std::string> attributes = {
+        "type=\"PWaitRoom\"", "srvip=\"127.0.0.1\"", "srvport=\"" + std::to_string(chatPort) + "\"",
+        "servid=\"QP\"",      "catid=\"10\"",        "name=\"Lounge\"",
+        "url=\"http://127.0.0.1:" + std::to_string(port) + "/ChatChannels?servid=QP\""};
+    for (const std::string& attribute : attributes)
+        EXPECT_NE(std::string::npos, reply.Body.find(attribute)) << attribute << " in " << reply.Body;
+    ASSERT_TRUE(HttpTest_Send(port, "GET", "/ChatChannels?servid=KV", {}, "", &reply));
+    EXPECT_EQ(1, Test_CountChildren(reply.Body)) << reply.Body;
+    EXPECT_NE(std::string::npos, reply.Body.find("catid=\"20\"")) << reply.Body;
+
+    CRawChatClient lobby(chatPort);
+    ASSERT_TRUE(lobby.Connected());
+    lobby.Send("joinstandby", {{"kavoid", "QP_10"}, {"userid", "alice"}, {"name", "A"}, {"nick", "Ally"}});
+    std::unique_ptr<CPPCPParser> joined = lobby.Expect("joinstandby");
+    ASSERT_NE(nullptr, joined);
+    EXPECT_EQ("success", Chat_Value(*joined, "result"));
+    std::string served;
+    EXPECT_TRUE(Standin_ReadFile(log, &served));
+    EXPECT_NE(std::string::npos, served.find("CHAT standby alice QP_10\n")) << served;
+    DeleteFileA(log);
+}
+
 TEST(StandinProgram, RefusesWhatItCannotUse)
 {
     const struct {
@@ -105,6 +156,7 @@ TEST(StandinProgram, RefusesWhatItCannotUse)
         const char* says;
     } cases[] = {
         {"-port 70000", 2, "not a port"},
+        {"-chatport x", 2, "not a port"},
         {"-quiet 1", 2, "unknown option"},
         {"-seed Z:/no/such/seed.txt", 1, "cannot read the seed file"},
         {"-seed \"" QUILL_TEST_DATA "/standin-config.ini\"", 1, "seed file: line"},

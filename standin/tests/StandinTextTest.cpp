@@ -73,7 +73,7 @@ TEST(StandinSeedFile, ReadsUsersAndBuddiesAndNamesTheWrongLine)
     CSeedSettings settings;
     int badLine = -1;
     ASSERT_EQ(1, Seed_Read("# users\nuser bob b-pw\n\nuser alice a pw Alice Smith\ndomain example.org\n"
-                           "buddy alice Friends bob\ndummykey k 1\n",
+                           "buddy alice Friends bob\ndummykey k 1\nchatchannel QP 10 The Lounge\nchatchannel KV 20\n",
                            &store, &settings, &badLine))
         << "line " << badLine;
     EXPECT_EQ("example.org", store.Domain());
@@ -83,6 +83,11 @@ TEST(StandinSeedFile, ReadsUsersAndBuddiesAndNamesTheWrongLine)
     ASSERT_NE(nullptr, bob);
     EXPECT_EQ("bob", bob->NickName) << "the id when no nickname is given";
     EXPECT_EQ(nullptr, store.Find("bob@other.org"));
+    ASSERT_EQ(2u, settings.ChatChannels.size());
+    EXPECT_EQ("QP", settings.ChatChannels[0].ServId);
+    EXPECT_EQ("10", settings.ChatChannels[0].CatId);
+    EXPECT_EQ("The Lounge", settings.ChatChannels[0].Name);
+    EXPECT_EQ("KV_20", settings.ChatChannels[1].Name) << "the channel's name when none is given";
 
     const struct {
         const char* text;
@@ -94,6 +99,7 @@ TEST(StandinSeedFile, ReadsUsersAndBuddiesAndNamesTheWrongLine)
         {"user a p\nbuddy a Friends\n", 2},
         {"user a p\n\n#\nfriend a\n", 4},
         {"dummykey\n", 1},
+        {"user a p\nchatchannel QP\n", 2},
     };
     for (const auto& c : bad) {
         CUserStore s;
@@ -117,11 +123,13 @@ TEST(StandinSeedFile, BuddyOrderIsKeptPerGroup)
 
 TEST(StandinOptions, ReadsTheCommandLine)
 {
-    const char* good[] = {"QuillStandin", "-port", "0", "-seed", "s.txt", "-log", "l.txt", "-template", "t.ini"};
+    const char* good[] = {"QuillStandin", "-port", "0", "-seed", "s.txt", "-log", "l.txt", "-template", "t.ini",
+                          "-chatport", "-1"};
     CStandinOptions options;
     std::string error;
-    ASSERT_EQ(1, Standin_ParseOptions(9, good, &options, &error)) << error;
+    ASSERT_EQ(1, Standin_ParseOptions(11, good, &options, &error)) << error;
     EXPECT_EQ(0, options.Port);
+    EXPECT_EQ(-1, options.ChatPort) << "no chat server";
     EXPECT_EQ("s.txt", options.SeedPath);
     EXPECT_EQ("l.txt", options.ServedLogPath);
     EXPECT_EQ("t.ini", options.TemplatePath);
@@ -129,6 +137,7 @@ TEST(StandinOptions, ReadsTheCommandLine)
     const std::vector<std::vector<const char*>> bad = {
         {"QuillStandin", "-port"},        {"QuillStandin", "-port", "65536"}, {"QuillStandin", "-port", "-1"},
         {"QuillStandin", "-port", "8x"},  {"QuillStandin", "-port", ""},      {"QuillStandin", "-verbose", "1"},
+        {"QuillStandin", "-chatport", "-2"},
     };
     for (const auto& argv : bad) {
         CStandinOptions o;

@@ -6,6 +6,7 @@
 #include "Contact.h"
 #include "PaneLink.h"
 #include "ResourceAttachment.h"
+#include "TreeBatch.h"
 #include "TreeFactory.h"
 #include "TreeItemsInternal.h"
 #include "rdflib.h"
@@ -168,5 +169,5 @@ void Tree_RefreshParentFolder(CTreeItem* item)
         return;
     const int kind = parent->GetKind();
     if (kind == TREE_KIND_OWN_GROUP || kind == TREE_KIND_MEMBER_FOLDER || kind == TREE_KIND_SEARCH_FOLDER)
-        parent->Refresh();
+        Tree_RefreshFolder(parent);
 }

@@ -11,6 +11,7 @@
 #include "ServiceConfig.h"
 #include "ServiceDomains.h"
 #include "Session.h"
+#include "TreeBatch.h"
 #include "TreeFactory.h"
 #include "TreeItemsInternal.h"
 #include "rdflib.h"
@@ -259,6 +260,7 @@ char* Tree_CollectNames(CTreeItem* folder, int onlineOnly)
 
 void Tree_RelabelAll(void)
 {
+    CTreeBatch batch;
     RelabelBelow(BuddyRoot(0), 0);
 }
 

@@ -2,7 +2,6 @@
 
 #include "ContactRules.h"
 #include "LangResIds.h"
-#include "OptionStore.h"
 #include "PointerArray.h"
 #include "ResString.h"
 #include "ResourceAttachment.h"
@@ -10,6 +9,7 @@
 #include "ServiceDomains.h"
 #include "ServiceLink.h"
 #include "Session.h"
+#include "TreeBatch.h"
 #include "TreeItem.h"
 #include "UrlId.h"
 #include "rdflib.h"
@@ -206,7 +206,7 @@ int CContact::GetDisplayName(char* destination, int length)
     std::string stripped(name);
     stripped.push_back('\0');
     Config_StripHomeDomain(&stripped[0]);
-    const std::string text = Contact_StyledName(Opt_GetBuddyDisplayStyle(), stripped.c_str(),
+    const std::string text = Contact_StyledName(Tree_BuddyDisplayStyle(), stripped.c_str(),
                                                 RDF_GetProperty(m_Resource, "ABNickName"),
                                                 RDF_GetProperty(m_Resource, "ABNotes"), m_Id.c_str());
     return CopyOut(text, destination, length);

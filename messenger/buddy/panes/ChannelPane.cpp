@@ -8,6 +8,7 @@
 #include "LangResIds.h"
 #include "PaneRequest.h"
 #include "TreeImages.h"
+#include "TreeBatch.h"
 #include "TreeFactory.h"
 #include "BuddyTree.h"
 #include "TreeItem.h"
@@ -214,6 +215,7 @@ int CChannelPane::Populate(HTREEITEM parent, RDF_Resource container, int depth, 
         return request->Send();
     }
     int count = 0;
+    CTreeBatch batch;
     if (RDF_IsContainer(container)) {
         RDF_Cursor cursor = RDF_GetChildren(container);
         while (RDF_Resource child = cursor ? RDF_Next(cursor) : nullptr) {

@@ -10,6 +10,7 @@
 #include "ResourceAttachment.h"
 #include "ServiceDomains.h"
 #include "ServiceUrl.h"
+#include "TreeBatch.h"
 #include "UrlId.h"
 #include "rdflib.h"
 
@@ -113,6 +114,8 @@ int Presence_OnStatusList(RDF_Resource reply)
 {
     RDF_Resource list = reply ? RDF_GetResultList(reply) : nullptr;
     std::vector<std::string> changed;
+    // Folder labels are redrawn once, after every entry.
+    CTreeBatch batch;
     if (RDF_Cursor cursor = list ? RDF_GetChildren(list) : nullptr) {
         while (RDF_Resource entry = RDF_Next(cursor))
             ApplyEntry(entry, &changed);

@@ -7,6 +7,8 @@
 #include "LoginStepsState.h"
 #include "MainMessages.h"
 #include "MainState.h"
+#include "MsgStore.h"
+#include "MsgWindow.h"
 #include "ProgramFolders.h"
 #include "ResString.h"
 #include "ServiceConfig.h"
@@ -47,6 +49,7 @@ RDF_Resource NamedResource(UINT textId, int create)
 void BeginSteps(void)
 {
     g_BuddyListFailed = 0;
+    MsgMgr_Create(Main_GetWindow());
     if (RDF_Resource root = NamedResource(IDS_RES_BUDDYLIST, 0))
         RDF_RemoveChildren(root);
     Main_SetStatusText(Util_GetResString(IDS_LOGIN_FETCHING, 1));
@@ -117,12 +120,15 @@ int Main_OnLoginCommand(UINT step, LPARAM lParam)
         OnChannels(lParam);
         break;
     case kStepStatusList:
+        MsgStore_Load(MsgMgr_GetWindow());
         PostStep(kStepServerMessages, 0);
         break;
     case kStepServerMessages:
         Request(kServiceServerMessages, kLoginQuiet, kStepServerMessageReply);
         break;
     case kStepServerMessageReply:
+        if (lParam)
+            SendMessageA(MsgMgr_GetWindow(), WM_COMMAND, kMsgCmdServerBatch, lParam);
         PostStep(kStepFinish, 0);
         break;
     case kStepFinish:

@@ -7,6 +7,7 @@
 #include "LoginStepsState.h"
 #include "MainMessages.h"
 #include "MainState.h"
+#include "MsgWindow.h"
 #include "NetLib.h"
 #include "NetRequest.h"
 #include "RdfRequest.h"
@@ -171,6 +172,7 @@ void OnCommand(HWND dialog, WORD command)
         break;
     case kCmdEnd:
         ShowProgress(dialog, 5);
+        MsgMgr_Destroy();
         Finish(dialog, 1);
         break;
     case IDCANCEL:

@@ -9,6 +9,7 @@
 #include "Base64.h"
 #include "MainMessages.h"
 #include "MainState.h"
+#include "MsgWindow.h"
 #include "OptionStore.h"
 #include "ProgramIni.h"
 #include "RdfRequest.h"
@@ -122,6 +123,8 @@ void OnServerMessages(LPARAM lParam)
 {
     if (Main_CheckPurge(reinterpret_cast<RDF_Resource>(lParam)))
         return;
+    if (lParam)
+        SendMessageA(MsgMgr_GetWindow(), WM_COMMAND, kMsgCmdServerBatch, lParam);
     Main_UploadBuddyList();
 }
 

@@ -248,11 +248,16 @@ TEST(DrawingText, AcceleratorIsTheNextCharacterUnderlined)
         TextOutA(plain.Dc(), 4, 2, c.Plain, static_cast<int>(strlen(c.Plain)));
         const RECT glyphs = plain.Bounds(kBlack);
         ASSERT_FALSE(IsRectEmpty(&glyphs)) << c.Plain;
+        // The mark runs under the baseline, where it may cross a tail.
+        TEXTMETRICA metrics;
+        ASSERT_TRUE(GetTextMetricsA(plain.Dc(), &metrics));
+        const int baseline = 2 + metrics.tmAscent;
         std::string where;
-        EXPECT_TRUE(SameAbove(accel, plain, glyphs.bottom, &where))
+        EXPECT_TRUE(SameAbove(accel, plain, baseline, &where))
             << "\"" << c.Text << "\" draws the letters of \"" << c.Plain << "\"; first difference " << where;
-        const RECT below = {0, glyphs.bottom, accel.Width(), accel.Height()};
-        EXPECT_GT(accel.Count(kBlack, &below), 0) << "\"" << c.Text << "\" has its mark below the letters";
+        const RECT below = {0, baseline, accel.Width(), accel.Height()};
+        EXPECT_GT(accel.Count(kBlack, &below), plain.Count(kBlack, &below))
+            << "\"" << c.Text << "\" has its mark below the letters";
     }
 }
 

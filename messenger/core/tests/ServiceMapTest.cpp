@@ -352,3 +352,14 @@ TEST(UserIdForms, LocalPartsNumbersAndTokens)
 }
 
 }  // namespace
+
+TEST_F(ServiceMapTest, AnEmptyHomeDomainIsKeptUntilTheConfigurationIsLoadedAgain)
+{
+    Test_WriteFile(m_Folder.File("config.ini"), "[Partner]\r\n");
+    SvcUrl_LoadBases();
+    EXPECT_STREQ("", Config_GetHomeDomain());
+    Test_WriteFile(m_Folder.File("config.ini"), kConfigIni);
+    EXPECT_STREQ("", Config_GetHomeDomain()) << "the tree asks per row: the file is not read again";
+    SvcUrl_LoadBases();
+    EXPECT_STREQ("home.net", Config_GetHomeDomain());
+}

@@ -1,7 +1,12 @@
 #include "MsgLink.h"
 
+#include "LangResIds.h"
+#include "MessageIds.h"
 #include "MsgTypes.h"
+#include "ResString.h"
 #include "rdflib.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -23,6 +28,16 @@ void MsgLink_Install(const MSGLINK* link)
         g_Link.OpenForRecord = link->OpenForRecord;
     if (link->OnSendOutcome)
         g_Link.OnSendOutcome = link->OnSendOutcome;
+    if (link->ApplyPresenceNotice)
+        g_Link.ApplyPresenceNotice = link->ApplyPresenceNotice;
+    if (link->AnswerStatusRequest)
+        g_Link.AnswerStatusRequest = link->AnswerStatusRequest;
+    if (link->JoinOneToOneRoom)
+        g_Link.JoinOneToOneRoom = link->JoinOneToOneRoom;
+    if (link->HostOneToOneRoom)
+        g_Link.HostOneToOneRoom = link->HostOneToOneRoom;
+    if (link->StartNewMessageFlash)
+        g_Link.StartNewMessageFlash = link->StartNewMessageFlash;
 }
 
 int MsgLink_AddReceivedRow(HWND manager, RDF_Resource record, int index)
@@ -52,6 +67,45 @@ HWND MsgLink_OpenForRecord(RDF_Resource record, int create, int minimized)
 
 void MsgLink_OnSendOutcome(HWND owner, const char* recipientId, const char* recordId, int delivered)
 {
-    if (g_Link.OnSendOutcome)
+    if (g_Link.OnSendOutcome) {
         g_Link.OnSendOutcome(owner, recipientId, recordId, delivered);
+        return;
+    }
+    if (delivered)
+        return;
+    char text[kResStringSize + 256];
+    snprintf(text, sizeof text, Util_GetResString(IDS_MSG_SEND_FAILED, 1), recipientId ? recipientId : "");
+    MessageBoxA(IsWindow(owner) ? owner : nullptr, text, Util_GetResString(IDS_BOX_CAPTION, 1), MB_OK | MB_ICONINFORMATION);
+}
+
+void MsgLink_ApplyPresenceNotice(RDF_Resource record, int live)
+{
+    if (g_Link.ApplyPresenceNotice)
+        g_Link.ApplyPresenceNotice(record, live);
+}
+
+void MsgLink_AnswerStatusRequest(RDF_Resource record)
+{
+    if (g_Link.AnswerStatusRequest)
+        g_Link.AnswerStatusRequest(record);
+}
+
+void MsgLink_JoinOneToOneRoom(RDF_Resource record, const char* roomUrl)
+{
+    if (g_Link.JoinOneToOneRoom)
+        g_Link.JoinOneToOneRoom(record, roomUrl);
+}
+
+void MsgLink_HostOneToOneRoom(const char* peerId)
+{
+    if (g_Link.HostOneToOneRoom)
+        g_Link.HostOneToOneRoom(peerId);
+}
+
+void MsgLink_StartNewMessageFlash(HICON icon)
+{
+    if (g_Link.StartNewMessageFlash)
+        g_Link.StartNewMessageFlash(icon);
+    else if (icon)
+        DestroyIcon(icon);
 }

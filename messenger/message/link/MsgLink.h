@@ -18,6 +18,16 @@ struct MSGLINK {
     HWND (*OpenForRecord)(RDF_Resource record, int create, int minimized);
     // A send finished: 1 delivered, 0 failed for the recipient.
     void (*OnSendOutcome)(HWND owner, const char* recipientId, const char* recordId, int delivered);
+    // Presence traffic: a buddy's status notice ("SetInfo"), and a request
+    // for the own status ("GetInfo") to be answered.
+    void (*ApplyPresenceNotice)(RDF_Resource record, int live);
+    void (*AnswerStatusRequest)(RDF_Resource record);
+    // One-to-one chat: join the room of an invitation (its PPCP URL),
+    // or host a room for the peer who asked.
+    void (*JoinOneToOneRoom)(RDF_Resource record, const char* roomUrl);
+    void (*HostOneToOneRoom)(const char* peerId);
+    // The main window's new-message flash, with an icon it then owns.
+    void (*StartNewMessageFlash)(HICON icon);
 };
 
 // Copies the table; null members keep their defaults.
@@ -30,5 +40,12 @@ int MsgLink_AddSentRow(HWND manager, RDF_Resource record, int index);
 void MsgLink_OnStoreLoaded(HWND manager);
 // Default: no window.
 HWND MsgLink_OpenForRecord(RDF_Resource record, int create, int minimized);
-// Default: nothing.
+// Default: a failed send names its recipient in a message box.
 void MsgLink_OnSendOutcome(HWND owner, const char* recipientId, const char* recordId, int delivered);
+// Defaults: nothing, until presence and the chat glue install theirs.
+void MsgLink_ApplyPresenceNotice(RDF_Resource record, int live);
+void MsgLink_AnswerStatusRequest(RDF_Resource record);
+void MsgLink_JoinOneToOneRoom(RDF_Resource record, const char* roomUrl);
+void MsgLink_HostOneToOneRoom(const char* peerId);
+// Default: the icon is destroyed, nothing flashes.
+void MsgLink_StartNewMessageFlash(HICON icon);

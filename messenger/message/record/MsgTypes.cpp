@@ -28,12 +28,6 @@ int Msg_IsListedType(const char* word)
         || Msg_IsTypeWord(word, IDS_MSGTYPE_CHATROOM1TO1);
 }
 
-int Msg_IsReservedType(const char* word)
-{
-    return Msg_IsTypeWord(word, IDS_MSGTYPE_SYSTEM) || Msg_IsTypeWord(word, IDS_MSGTYPE_MAILNOTICE)
-        || Msg_IsTypeWord(word, IDS_MSGTYPE_MAILFROM);
-}
-
 const char* Msg_GetPeerId(RDF_Resource record)
 {
     const char* id = record ? RDF_GetProperty(record, "Fromid") : nullptr;

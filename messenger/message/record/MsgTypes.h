@@ -14,8 +14,5 @@ int Msg_IsConversationType(const char* word);
 // The kinds the message lists show: the conversation kinds and the notices
 // of the service and of mail.
 int Msg_IsListedType(const char* word);
-// Kinds that only the service and this program make; a peer's record of
-// such a kind is refused.
-int Msg_IsReservedType(const char* word);
 // The sender of a record: "Fromid", else "From"; "" when neither.
 const char* Msg_GetPeerId(RDF_Resource record);

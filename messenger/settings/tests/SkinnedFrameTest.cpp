@@ -9,6 +9,7 @@
 #include "GdiCount.h"
 #include "ProgramIni.h"
 #include "TempProgramFolder.h"
+#include "WindowLook.h"
 
 #include <gtest/gtest.h>
 
@@ -318,3 +319,31 @@ TEST_F(SkinnedFrameTest, ManyWindowsAtOnceAllWorkAndLeaveNothingBehind)
 }
 
 } // namespace
+
+// The face of the dialog templates and the caption font must keep the
+// tails of q, p and g at their 12 pixels: a face hinted to one-pixel tails
+// shows none.
+TEST(DialogFaces, KeepTheTailsOfDescendersAtTwelvePixels)
+{
+    HFONT dotum = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "\xB5\xB8\xBF\xF2");
+    struct Case {
+        const char* Name;
+        HFONT Font;
+    };
+    const Case cases[] = {{"dialog face", dotum}, {"caption font", Util_GetGuiFont()}};
+    HDC dc = CreateCompatibleDC(nullptr);
+    const MAT2 identity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    for (const Case& c : cases) {
+        HGDIOBJ old = SelectObject(dc, c.Font);
+        for (const char letter : {'q', 'p', 'g'}) {
+            GLYPHMETRICS metrics = {};
+            ASSERT_NE(GDI_ERROR, GetGlyphOutlineA(dc, static_cast<BYTE>(letter), GGO_METRICS, &metrics, 0, nullptr,
+                                                   &identity));
+            const long underBaseline = static_cast<long>(metrics.gmBlackBoxY) - metrics.gmptGlyphOrigin.y - 1;
+            EXPECT_GE(underBaseline, 2) << c.Name << ", '" << letter << "': rows under the baseline";
+        }
+        SelectObject(dc, old);
+    }
+    DeleteDC(dc);
+    DeleteObject(dotum);
+}

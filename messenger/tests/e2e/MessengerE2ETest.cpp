@@ -1,5 +1,7 @@
 // The messenger as a user runs it: one KeloMsgr.exe in a fresh installation
 // against a stand-in service that this test serves on its own thread.
+#include "AuthToken.h"
+#include "CipherKey.h"
 #include "MessengerInstance.h"
 #include "ProgramFolder.h"
 #include "StandinFixture.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <winsock2.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -240,6 +243,50 @@ class MessengerRunTest : public CStandinFixture {
         dialog.ProcessId = messenger.ProcessId();
         dialog.VisibleOnly = true;
         return Drive_WaitWindow(dialog, 15000, Serve());
+    }
+
+    // A port no one listens on now.
+    static int FreePort()
+    {
+        SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        sockaddr_in address = {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        int length = sizeof address;
+        int port = 0;
+        if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
+            && getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+        closesocket(s);
+        return port;
+    }
+    // A message record from bob to alice as bob's messenger writes it.
+    static std::string BobsRecord(const std::string& serial, const std::string& content)
+    {
+        return "<child href=\"bob@127.0.0.11766000000_" + serial
+            + "\" Fromid=\"bob@127.0.0.1\" Toid=\"alice\" From=\"bob\" To=\"alice\" NickName=\"Bob\" "
+              "Time=\"2026-12-17 14:00\" MsgType=\"MESSAGE\" MStatus=\"0\" IsPrivateIP=\"0\" BuddyType=\"1\" Content=\""
+            + content + "\" Attach=\"\" />";
+    }
+    static std::string FileText(const std::string& path)
+    {
+        std::string text;
+        Standin_ReadFile(path, &text);
+        return text;
+    }
+    // Waits, serving, until the file holds the text.
+    bool WaitForFileText(const std::string& path, const std::string& text, DWORD timeoutMs)
+    {
+        const ULONGLONG end = GetTickCount64() + timeoutMs;
+        while (FileText(path).find(text) == std::string::npos) {
+            if (GetTickCount64() >= end)
+                return false;
+            for (int i = 0; i < 20; ++i) {
+                Standin_Step();
+                Sleep(5);
+            }
+        }
+        return true;
     }
 
     std::string m_Folder;
@@ -543,6 +590,46 @@ TEST_F(MessengerRunTest, SecondStartHandsItsCommandLineToTheRunningMessenger)
     DeleteFileA(file.c_str());
     DestroyWindow(running);
     UnregisterClassA(kMainClass, GetModuleHandleA(nullptr));
+}
+
+// A Korean line reaches alice's message store three ways: queued while she
+// was away (fetched at her login), through the service's relay, and straight
+// from a buddy's messenger to her peer web server.
+TEST_F(MessengerRunTest, MessagesReachTheReceiversStoreQueuedRelayedAndDirect)
+{
+    const std::string ini = m_Folder + "\\KeloMsgr.ini";
+    const int peerPort = FreePort();
+    ASSERT_NE(0, peerPort);
+    WritePrivateProfileStringA("OPTION", "WebServerPort", std::to_string(peerPort).c_str(), ini.c_str());
+    WritePrivateProfileStringA("Default", "IdleTimeToGetServerMessage", "1000", ini.c_str());
+    const std::string bob = LoginCookie("bob", "bob-pw");
+    // The three lines in code page 949, base64.
+    const char* queued = "vsiz58fPvLy/5Cwgvtm4rr26ISC/wMfBtvPAziC43r3DwfbA1LTPtNk=";
+    const char* relayed = "uLG3ucDMt84gv8Igx9Gxub7uIMfRIMHZ";
+    const char* direct = "wffBoiC/wiDH0bG5vu4gx9Egwdk=";
+    ASSERT_EQ(200, Send("PUT", "/OfflineMessage", {bob, "Toid: alice@127.0.0.1"}, BobsRecord("1", queued)).Status);
+
+    CMessengerInstance* messenger = nullptr;
+    ASSERT_NE(nullptr, StartLoggedIn(&messenger));
+    const std::string store = m_Folder + "\\logs\\alice.rcv";
+    EXPECT_TRUE(WaitForFileText(store, queued, 30000)) << "the queued line in " << store;
+
+    ASSERT_EQ(200, Send("PUT", "/SystemMessage", {bob, "Toid: alice@127.0.0.1"}, BobsRecord("2", relayed)).Status);
+    EXPECT_TRUE(WaitForFileText(store, relayed, 30000)) << "the relayed line";
+
+    // Tokens are sealed under the key the service's configuration check names.
+    Crypt_SetKeyEditText(Test_Attribute(Send("GET", "/CheckConfig").Body, "DummyKey").c_str());
+    char token[1024];
+    ASSERT_NE(nullptr, Crypt_MakeAuthKey(token, sizeof token, "alice@127.0.0.1", "bob@127.0.0.1", "alice@127.0.0.1", "bob"));
+    CHttpReply reply;
+    ASSERT_EQ(1, HttpTest_Send(peerPort, "PUT", "/Message",
+                               {"Content-Type: quill/rdf", "id: bob@127.0.0.1", "QPN: bob", "Toid: alice@127.0.0.1",
+                                std::string("AuthKey: ") + token},
+                               BobsRecord("3", direct), &reply));
+    EXPECT_EQ(200, reply.Status) << reply.Body;
+    EXPECT_TRUE(WaitForFileText(store, direct, 30000)) << "the direct line";
+    const std::string text = FileText(store);
+    EXPECT_EQ(text.find(queued), text.rfind(queued)) << "the queued line is stored once";
 }
 
 }  // namespace

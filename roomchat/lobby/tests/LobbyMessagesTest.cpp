@@ -254,3 +254,31 @@ TEST(LobbyList, KeysCompareWithoutCaseAndTheFirstWins)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LobbyRows, AgeColumn)
+{
+    const struct {
+        const char* Birth;
+        bool Korean;
+        const char* Shown;
+    } cases[] = {
+        {"1990061500", true, "37"},   // 2026 - 1990 + 1
+        {"1990061500", false, "35"},  // the birthday in June is still to come on 17 March
+        {"1990031700", false, "36"},  // on the birthday itself
+        {"25", true, "25"},          {"", false, ""},  {"19900615", true, ""},
+        {"novalue", true, ""},       {"19x0061500", true, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Shown, LBY_AgeText(c.Birth, c.Korean, 2026, 3, 17)) << c.Birth << " korean " << c.Korean;
+}
+
+TEST(LobbyRows, GenderImage)
+{
+    EXPECT_EQ(2, LBY_GenderImage("novalue", "F"));
+    EXPECT_EQ(0, LBY_GenderImage("F", "F"));
+    EXPECT_EQ(1, LBY_GenderImage("M", "F"));
+}
+
+}  // namespace

@@ -39,6 +39,19 @@ const Place kPlaces[] = {
     {52035, 2, true, 6, -28, 66, 22},      {52036, 2, true, 76, -28, 66, 22},
 };
 
+// The waiting room, 640 x 480: the rooms on top, the members of the chosen
+// room and the users waiting below, the buttons at the bottom.
+const Place kWaitPlaces[] = {
+    {51017, 0, true, -26, 5, 18, 16},     {51018, 0, true, -48, 5, 18, 16},
+    {51001, 0, false, 12, 34, 320, 52},   {51015, 0, false, -210, 32, -12, 52},
+    {51010, 0, false, 12, 58, -12, 232},  {51002, 0, false, 342, 240, -12, 256},
+    {51011, 0, false, 12, 260, 332, -48}, {51012, 0, false, 342, 260, -12, -48},
+    {51003, 0, true, 12, -40, 70, 26},    {51004, 0, true, 88, -40, 70, 26},
+    {51005, 0, true, 164, -40, 70, 26},   {51006, 0, true, -392, -38, 72, 22},
+    {51019, 0, true, -316, -38, 72, 22},  {51007, 0, true, -240, -38, 72, 22},
+    {51008, 0, true, -164, -38, 72, 22},  {51009, 0, true, -88, -38, 76, 22},
+};
+
 struct Color {
     int Id;
     COLORREF Value;
@@ -50,6 +63,12 @@ const Color kColors[] = {
     {13, RGB(0xFF, 0xFF, 0xFF)}, {14, RGB(0x80, 0x80, 0x80)}, {15, RGB(0xF0, 0xF0, 0xF0)},
     {48, RGB(0x20, 0x20, 0x20)}, {49, RGB(0xFF, 0xFF, 0xFF)}, {50, RGB(0xF4, 0xF7, 0xFC)},
     {51, RGB(0x3A, 0x6E, 0xA5)}, {54, RGB(0xD0, 0xDC, 0xEE)},
+    // The waiting room's labels, channel box and lists.
+    {2, RGB(0xFF, 0xFF, 0xFF)}, {3, RGB(0x20, 0x20, 0x20)},
+    {20, RGB(0x20, 0x20, 0x20)}, {21, RGB(0xFF, 0xFF, 0xFF)}, {22, RGB(0xF4, 0xF7, 0xFC)},
+    {23, RGB(0x3A, 0x6E, 0xA5)}, {30, RGB(0x20, 0x20, 0x20)}, {31, RGB(0xFF, 0xFF, 0xFF)},
+    {32, RGB(0xFF, 0xFF, 0xFF)}, {33, RGB(0x3A, 0x6E, 0xA5)}, {40, RGB(0x20, 0x20, 0x20)},
+    {41, RGB(0xFF, 0xFF, 0xFF)}, {42, RGB(0xFA, 0xFB, 0xFE)}, {43, RGB(0x3A, 0x6E, 0xA5)},
 };
 
 // A face of width x height: a filled, framed box with an optional caption;
@@ -153,6 +172,32 @@ void SampleRoomSkin_Fill(void)
         ChatSkinFaceRecord face = {button.Id,
                                    MakeFace(66, 22, RGB(0xEE, 0xF3, 0xFA), RGB(0x7A, 0x96, 0xC0), button.Caption),
                                    MakeFace(66, 22, RGB(0xB6, 0xC9, 0xE3), RGB(0x3A, 0x6E, 0xA5), button.Caption),
+                                   nullptr, nullptr};
+        Chat_AddSkinItem(kSkinButtonFace, &face);
+    }
+    const ChatSkinDrawRecord waitBack = {kSampleRoomItems, 0, 1, {0, 0, 0, 0}, {0, 0, 0, 0},
+                                         RGB(0xC9, 0xD8, 0xEC), nullptr, 0, 0, nullptr};
+    Chat_AddSkinItem(kSkinWaitDraw, &waitBack);
+    const ChatSkinDrawRecord waitBar = {kSampleRoomItems, 0, 1, {0, 0, 0, 0}, {0, 0, 0, 26},
+                                        RGB(0x3A, 0x6E, 0xA5), nullptr, 0, 0, nullptr};
+    Chat_AddSkinItem(kSkinWaitDraw, &waitBar);
+    for (const Place& place : kWaitPlaces) {
+        ChatSkinControlRecord record = {kSampleRoomItems, 0, place.Id, {}, {place.X1, place.Y1, place.X2, place.Y2}};
+        for (int i = 0; i < 4; ++i)
+            record.PositionTypes[i] = place.Sized ? kSized[i] : kAbs[i];
+        Chat_AddSkinItem(kSkinWaitControl, &record);
+    }
+    // Create, enter and refresh are picture buttons with their words.
+    const struct {
+        int Id;
+        const char* Caption;
+    } lobby[] = {{51003, "\xB9\xE6\x20\xB8\xB8\xB5\xE9\xB1\xE2"},
+                 {51004, "\xB5\xE9\xBE\xEE\xB0\xA1\xB1\xE2"},
+                 {51005, "\xBB\xF5\xB7\xCE\xB0\xED\xC4\xA7"}};
+    for (const auto& button : lobby) {
+        ChatSkinFaceRecord face = {button.Id,
+                                   MakeFace(70, 26, RGB(0xEE, 0xF3, 0xFA), RGB(0x7A, 0x96, 0xC0), button.Caption),
+                                   MakeFace(70, 26, RGB(0xB6, 0xC9, 0xE3), RGB(0x3A, 0x6E, 0xA5), button.Caption),
                                    nullptr, nullptr};
         Chat_AddSkinItem(kSkinButtonFace, &face);
     }

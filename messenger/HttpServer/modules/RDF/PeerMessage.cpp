@@ -3,7 +3,11 @@
 #include "HttpSvrLink.h"
 #include "PeerRecords.h"
 #include "PeerRequest.h"
+#include "PeerTexts.h"
+#include "ResString.h"
 #include "rdflib.h"
+
+#include <string.h>
 
 #include <string>
 #include <vector>
@@ -33,8 +37,19 @@ void Discard(RDF_Resource root)
     }
 }
 
+// Kinds only the service and this program make: a peer that sends one
+// poses as the service.
+bool IsReservedKind(const char* kind)
+{
+    const unsigned reserved[] = {IDS_MSGTYPE_SYSTEM, IDS_MSGTYPE_MAILNOTICE, IDS_MSGTYPE_MAILFROM};
+    for (unsigned id : reserved)
+        if (kind && *kind && strcmp(kind, Util_GetResString(id, 0)) == 0)
+            return true;
+    return false;
+}
+
 // -1 when the reader refuses the body, 0 when a message names another
-// sender, 1 when every one names the asker.
+// sender or is of a reserved kind, 1 when every one names the asker.
 int CheckSenders(const std::string& text, const std::string& sender)
 {
     RDF_Resource root = RDF_MakePeerResource(kCheckBase, text.c_str(), static_cast<ptrdiff_t>(text.size()));
@@ -44,7 +59,7 @@ int CheckSenders(const std::string& text, const std::string& sender)
     RDF_Cursor children = RDF_GetChildren(RDF_GetResultList(root));
     while (RDF_Resource child = RDF_Next(children)) {
         const char* from = RDF_GetProperty(child, "Fromid");
-        if (!from || HttpSvr_QualifiedId(from) != sender)
+        if (!from || HttpSvr_QualifiedId(from) != sender || IsReservedKind(RDF_GetProperty(child, "MsgType")))
             result = 0;
     }
     RDF_DisposeCursor(children);

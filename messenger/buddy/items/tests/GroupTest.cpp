@@ -4,6 +4,7 @@
 #include "Contact.h"
 #include "ItemsFixture.h"
 #include "ServiceDomains.h"
+#include "TreeBatch.h"
 #include "TreeFactory.h"
 #include "rdflib.h"
 
@@ -114,4 +115,32 @@ TEST_F(GroupTest, CollectsIdsAndNamesOfAFolder)
     EXPECT_EQ(numeric + " c1@quill.co.kr", text(Tree_CollectIds(group, 1, 0)));
     EXPECT_EQ("c1@quill.co.kr", text(Tree_CollectIds(group, 1, 1)));
     EXPECT_EQ("(null)", text(Tree_CollectIds(sub, 1, 1)));
+}
+
+TEST_F(GroupTest, ABatchCountsEachGroupWhenItEndsAndSkipsGroupsDeletedMeanwhile)
+{
+    CTreeItem* group = Insert(&m_Pane, Group("http://x/batch", "Batch"));
+    CTreeItem* gone = Insert(&m_Pane, Group("http://x/batch-gone", "Gone"));
+    RDF_Resource a = Buddy("b1@quill.co.kr", false);
+    RDF_Resource b = Buddy("b2@quill.co.kr", false);
+    RDF_Resource c = Buddy("b3@quill.co.kr", false);
+    Insert(&m_Pane, a, group->GetHandle());
+    Insert(&m_Pane, b, group->GetHandle());
+    Insert(&m_Pane, c, gone->GetHandle());
+    group->Refresh();
+    ASSERT_EQ("Batch(0/2)", Text(group->GetHandle()));
+    {
+        CTreeBatch outer;
+        {
+            CTreeBatch inner;
+            SetOnline(a, true);
+            SetOnline(c, true);
+        }
+        SetOnline(b, true);
+        EXPECT_EQ("Batch(0/2)", Text(group->GetHandle())) << "counted once, when the outermost batch ends";
+        Tree_DeleteItem(gone);
+    }
+    EXPECT_EQ("Batch(2/2)", Text(group->GetHandle()));
+    SetOnline(a, false);
+    EXPECT_EQ("Batch(1/2)", Text(group->GetHandle())) << "outside a batch a change counts at once";
 }

@@ -1,19 +1,19 @@
 // buddylist_bench: the buddy-list pane filled from a stand-in reply of
 // buddies in groups, then a status list of every buddy applied; times, GDI
-// objects and memory after each. Two sizes show whether GDI objects grow
-// with the buddy count.
+// objects and memory after each. An empty list shows what the pane itself
+// costs; two sizes show whether GDI objects grow with the buddy count.
 #include "BuddyListPane.h"
 #include "ChannelTabs.h"
 
 #include "PresenceSync.h"
 #include "ResultList.h"
 
+#include "GdiCount.h"
 #include "MainState.h"
 #include "rdflib.h"
 
 #include <windows.h>
 #include <commctrl.h>
-#include <psapi.h>
 
 #include <cstdio>
 #include <string>
@@ -31,16 +31,22 @@ double Now()
     return 1000.0 * static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-DWORD GdiObjects()
+// What the heaps hold in blocks in use: Wine reports no private bytes.
+double HeapMegabytes()
 {
-    return GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-}
-
-double PrivateMegabytes()
-{
-    PROCESS_MEMORY_COUNTERS_EX memory = {};
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
-    return static_cast<double>(memory.PrivateUsage) / (1024.0 * 1024.0);
+    HANDLE heaps[64];
+    const DWORD count = GetProcessHeaps(64, heaps);
+    double bytes = 0;
+    for (DWORD h = 0; h < count && h < 64; ++h) {
+        PROCESS_HEAP_ENTRY entry = {};
+        if (!HeapLock(heaps[h]))
+            continue;
+        while (HeapWalk(heaps[h], &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY)
+                bytes += static_cast<double>(entry.cbData);
+        HeapUnlock(heaps[h]);
+    }
+    return bytes / (1024.0 * 1024.0);
 }
 
 std::string BuddyId(int run, int number)
@@ -97,7 +103,7 @@ void Pump()
 
 struct CFigures {
     double ParseMs, FillMs, StatusParseMs, StatusMs;
-    DWORD GdiFilled, GdiStatus;
+    long GdiFilled, GdiStatus;
     double MegabytesAfter;
     size_t Rows;
 };
@@ -120,7 +126,7 @@ CFigures Run(HWND tabWindow, int run, int buddies)
     figures.FillMs = Now() - start;
     figures.Rows = TreeView_GetCount(pane->GetTreeWindow());
     Pump();
-    figures.GdiFilled = GdiObjects();
+    figures.GdiFilled = Gdi_ObjectsInUse();
 
     const std::string status = StatusReply(run, buddies);
     start = Now();
@@ -132,8 +138,8 @@ CFigures Run(HWND tabWindow, int run, int buddies)
     UpdateWindow(pane->GetTreeWindow());
     figures.StatusMs = Now() - start;
     Pump();
-    figures.GdiStatus = GdiObjects();
-    figures.MegabytesAfter = PrivateMegabytes();
+    figures.GdiStatus = Gdi_ObjectsInUse();
+    figures.MegabytesAfter = HeapMegabytes();
     delete pane;
     Pump();
     return figures;
@@ -159,16 +165,16 @@ int main()
     CChannelTabs* tabs = Main_GetChannelTabs();
     tabs->Create(frame, 0, 0, 300, 560, GetModuleHandleA(nullptr), 40368);
 
-    const DWORD gdiBefore = GdiObjects();
-    printf("buddylist_bench: %d groups; GDI objects before any pane: %lu\n", kGroups,
-           static_cast<unsigned long>(gdiBefore));
+    const long gdiBefore = Gdi_ObjectsInUse();
+    printf("buddylist_bench: %d groups; GDI objects before any pane: %ld, heap in use %.1f MB\n", kGroups,
+           gdiBefore, HeapMegabytes());
     int run = 0;
-    for (int buddies : {100, 1000, 1000}) {
+    for (int buddies : {0, 100, 1000, 1000}) {
         const CFigures f = Run(tabs->GetWindow(), ++run, buddies);
         printf("%5d buddies (%zu rows): reply parsed %.1f ms, tree filled %.1f ms; status list parsed %.1f ms, "
-               "applied %.1f ms; GDI objects %lu filled, %lu after status; private memory %.1f MB\n",
+               "applied %.1f ms; GDI objects %ld filled, %ld after status; heap in use %.1f MB\n",
                buddies, f.Rows, f.ParseMs, f.FillMs, f.StatusParseMs, f.StatusMs,
-               static_cast<unsigned long>(f.GdiFilled), static_cast<unsigned long>(f.GdiStatus), f.MegabytesAfter);
+               f.GdiFilled, f.GdiStatus, f.MegabytesAfter);
     }
     tabs->Destroy();
     DestroyWindow(frame);

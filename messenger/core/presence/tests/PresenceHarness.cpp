@@ -37,11 +37,19 @@ int ServiceUrl(int serviceId, char* output, size_t size)
     return SvcUrl_GetUrl(output, size, serviceId, nullptr, nullptr) != nullptr;
 }
 
+// Where a failed send to a buddy is resent.
+int OfflineMessageUrl(const char* targetId, char* output, size_t size)
+{
+    SvcUrl_GetOfflineMessageUrl(output, size, targetId);
+    return *output ? 1 : 0;
+}
+
 void InstallRequestLink(void)
 {
     NETREQLINK link = {};
     link.BuildSessionCookie = SessionCookie;
     link.GetServiceUrl = ServiceUrl;
+    link.GetOfflineMessageUrl = OfflineMessageUrl;
     NetLink_Install(&link);
 }
 

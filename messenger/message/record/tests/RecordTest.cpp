@@ -131,9 +131,8 @@ TEST_F(CRecordTest, KindsByTheirWords)
     EXPECT_EQ("EMAILMESSAGE", mail);
     EXPECT_TRUE(Msg_IsConversationType(message.c_str()));
     EXPECT_FALSE(Msg_IsConversationType(system.c_str()));
-    EXPECT_TRUE(Msg_IsReservedType(system.c_str()));
-    EXPECT_TRUE(Msg_IsReservedType(mail.c_str()));
-    EXPECT_FALSE(Msg_IsReservedType(message.c_str()));
+    EXPECT_TRUE(Msg_IsListedType(system.c_str()));
+    EXPECT_TRUE(Msg_IsListedType(mail.c_str()));
     EXPECT_FALSE(Msg_IsListedType("SetInfo"));
     EXPECT_FALSE(Msg_IsTypeWord("", IDS_MSGTYPE_MESSAGE));
 }

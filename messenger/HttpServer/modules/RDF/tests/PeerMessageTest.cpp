@@ -82,6 +82,10 @@ TEST_F(PeerMessageTest, HostileBodiesAreRefusedAndChangeNothing)
         {"another sender behind a good one", ok + Message("lee@quill.test1700000012", "lee@quill.test", "aGk="), 674},
         {"no sender", "<child href=\"kim@quill.test1700000013\" Content=\"aGk=\" />", 674},
         {"another sender rewriting a stored message", Message("kim@quill.test1600000000", "lee@quill.test", "bmV3"), 674},
+        {"a system message from a peer",
+         "<child href=\"kim@quill.test1700000014\" Fromid=\"kim@quill.test\" MsgType=\"SYSTEMMESSAGE\" Content=\"aGk=\" />", 674},
+        {"a mail notice behind a good one",
+         ok + "<child href=\"kim@quill.test1700000015\" Fromid=\"kim@quill.test\" MsgType=\"EMAILMESSAGE\" />", 674},
     };
     for (const Case& c : cases) {
         const std::string before = Store();

@@ -1,0 +1,178 @@
+// Arriving records through the message window and the dispatch: server
+// items made into records of their own, duplicates, blocked senders, the
+// first batch of a login, invitations without a handshake, and what is
+// stored and opened while the store loads.
+#include "ChatHandshake.h"
+#include "MsgDispatch.h"
+#include "MsgLink.h"
+#include "MsgRecord.h"
+#include "MsgStore.h"
+#include "MsgWindow.h"
+#include "Session.h"
+#include "TempProgramFolder.h"
+#include "rdflib.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> g_Opened;
+std::vector<std::string> g_Joined;
+
+HWND RecordOpen(RDF_Resource record, int, int)
+{
+    g_Opened.push_back(RDF_GetResourceUrl(record));
+    return nullptr;
+}
+
+void RecordJoin(RDF_Resource, const char* room)
+{
+    g_Joined.push_back(room);
+}
+
+unsigned g_Run;
+
+class DispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RDFLib_Initialize();
+        m_Folder.reset(new CTempProgramFolder());
+        g_Session.SetCredentials(("disp" + std::to_string(++g_Run)).c_str(), "");
+        MSGLINK link = {};
+        link.OpenForRecord = RecordOpen;
+        link.JoinOneToOneRoom = RecordJoin;
+        MsgLink_Install(&link);
+        g_Opened.clear();
+        g_Joined.clear();
+        RDF_RemoveChildren(MsgStore_GetReceived());
+        RDF_SetProperty(RDF_GetResource(RDFLib_GetDB(), "QP:PrivacyList", 1), "Option", "AllowAllUsers");
+        m_Window = MsgMgr_Create(nullptr);
+        MsgStore_Load(m_Window);
+    }
+    void TearDown() override
+    {
+        MsgMgr_Destroy();
+        g_Session.ClearCredentials();
+        m_Folder.reset();
+    }
+
+    // A reply document as a server or a peer sends it, handed to the window.
+    void Deliver(WPARAM command, const std::string& children)
+    {
+        const std::string base = "http://server.test/batch" + std::to_string(++m_Batch);
+        const std::string text = Msg_WrapResultList(children);
+        RDF_Resource reply = RDF_MakeResource(base.c_str(), text.c_str(), static_cast<ptrdiff_t>(text.size()));
+        ASSERT_NE(nullptr, reply);
+        SendMessageA(m_Window, WM_COMMAND, command, reinterpret_cast<LPARAM>(reply));
+    }
+
+    static std::string Record(const std::string& id, const std::string& type, const std::string& from = "kim@quill.test",
+                              const std::string& extra = "")
+    {
+        return "<child href=\"http://peer.test/" + id + "\" Fromid=\"" + from + "\" MsgType=\"" + type
+            + "\" Content=\"aGk=\" " + extra + " />\n";
+    }
+
+    static std::vector<RDF_Resource> Received()
+    {
+        std::vector<RDF_Resource> records;
+        RDF_Cursor children = RDF_GetChildren(MsgStore_GetReceived());
+        while (RDF_Resource child = RDF_Next(children))
+            records.push_back(child);
+        RDF_DisposeCursor(children);
+        return records;
+    }
+
+    std::unique_ptr<CTempProgramFolder> m_Folder;
+    HWND m_Window = nullptr;
+    int m_Batch = 0;
+};
+
+TEST_F(DispatchTest, OfflineItemsOfOneBatchStayApart)
+{
+    Deliver(kMsgCmdServerBatch, "<child href=\"i1\" From=\"kim\" Message=\"7ZWY64KY\" />\n"
+                                "<child href=\"i2\" From=\"kim\" Message=\"65GQ\" />\n"
+                                "<child href=\"i3\" From=\"lee\" Subject=\"note\" />\n"
+                                "<child href=\"i4\" From=\"lee\" />\n");
+    const std::vector<RDF_Resource> got = Received();
+    ASSERT_EQ(3u, got.size()) << "the item without text is dropped, the rest kept apart";
+    EXPECT_STREQ("bm90ZQ==", RDF_GetProperty(got[0], "Content")) << "a subject only becomes the content";
+    EXPECT_STREQ("65GQ", RDF_GetProperty(got[1], "Content"));
+    EXPECT_STREQ("7ZWY64KY", RDF_GetProperty(got[2], "Content"));
+    for (RDF_Resource r : got) {
+        EXPECT_STREQ("MESSAGE", RDF_GetProperty(r, "MsgType"));
+        EXPECT_STREQ("1", RDF_GetProperty(r, "Used")) << "the first batch of a login is not live";
+    }
+    EXPECT_NE(std::string::npos, Test_ReadFile(m_Folder->File("logs\\disp" + std::to_string(g_Run) + ".rcv")).find("65GQ"))
+        << "the received store was saved";
+}
+
+TEST_F(DispatchTest, MailNoticeIsOneRecordPerMail)
+{
+    const std::string mail = "<child href=\"m\" Folder=\"INBOX\" Subject=\"hello\" msgid=\"abc1\" From=\"x@mail.test\" />\n";
+    Deliver(kMsgCmdWebMailBatch, mail);
+    Deliver(kMsgCmdWebMailBatch, mail);
+    const std::vector<RDF_Resource> got = Received();
+    ASSERT_EQ(1u, got.size());
+    EXPECT_STREQ("http://daduridu/abc1", RDF_GetResourceUrl(got[0]));
+    EXPECT_STREQ("WebMail", RDF_GetProperty(got[0], "EtcType"));
+    EXPECT_STREQ("EMAILMESSAGE", RDF_GetProperty(got[0], "MsgType"));
+}
+
+TEST_F(DispatchTest, PeerRecordsAreListedOnceAndOffered)
+{
+    const std::string one = Record("kim1", "MESSAGE");
+    Deliver(kMsgCmdPeerRecords, one);
+    Deliver(kMsgCmdPeerRecords, one);
+    ASSERT_EQ(1u, Received().size()) << "a repeated record is dropped";
+    EXPECT_EQ(nullptr, RDF_GetProperty(Received()[0], "Used")) << "a live record stays open";
+    EXPECT_EQ(1u, g_Opened.size()) << "offered to the sender's conversation window";
+    // A type the lists do not show is announced, not stored.
+    Deliver(kMsgCmdPeerRecords, Record("kim2", "NOTHINGWESHOW"));
+    EXPECT_EQ(1u, Received().size());
+}
+
+TEST_F(DispatchTest, BlockedSendersAreDroppedExceptForNotices)
+{
+    RDF_SetProperty(RDF_GetResource(RDFLib_GetDB(), "QP:PrivacyList", 1), "Option", "BlockAllUsers");
+    Deliver(kMsgCmdPeerRecords, Record("b1", "MESSAGE"));
+    EXPECT_TRUE(Received().empty());
+    Deliver(kMsgCmdServerBatch, Record("b2", "SYSTEMMESSAGE", "service@quill.test"));
+    EXPECT_EQ(1u, Received().size()) << "a system message passes the filter";
+}
+
+TEST_F(DispatchTest, OneToOneInvitationsNeedAFreshHandshake)
+{
+    const std::string invite = Record("c1", "CHAT1TO1INVITE", "kim@quill.test", "Attach=\"ppcp://10.0.0.5:9000/room\"");
+    Deliver(kMsgCmdServerBatch, "");  // the login's first batch is done
+    Deliver(kMsgCmdPeerRecords, invite);
+    EXPECT_TRUE(g_Joined.empty()) << "nobody asked for this chat";
+    Msg_NoteChatHandshake("kim@quill.test", GetTickCount());
+    Deliver(kMsgCmdPeerRecords, Record("c2", "CHAT1TO1INVITE", "kim@quill.test", "Attach=\"ppcp://10.0.0.5:9000/room\""));
+    ASSERT_EQ(1u, g_Joined.size());
+    EXPECT_EQ("ppcp://10.0.0.5:9000/room", g_Joined[0]);
+    RDF_SetProperty(RDF_GetResource(RDFLib_GetDB(), "QP:PrivacyList", 1), "Option", "BlockAllUsers");
+    Msg_NoteChatHandshake("kim@quill.test", GetTickCount());
+    Deliver(kMsgCmdPeerRecords, Record("c3", "CHAT1TO1INVITE", "kim@quill.test", "Attach=\"ppcp://10.0.0.5:9000/room\""));
+    EXPECT_EQ(1u, g_Joined.size()) << "a blocked sender's invitation is not taken";
+}
+
+TEST_F(DispatchTest, RecordsWhileTheStoreLoadsOpenNoWindow)
+{
+    MsgStore_Reset();
+    int opened = 1;
+    RDF_Resource record = RDF_GetResource(RDFLib_GetDB(), "http://peer.test/early", 1);
+    RDF_SetProperty(record, "MsgType", "MESSAGE");
+    RDF_SetProperty(record, "Fromid", "kim@quill.test");
+    EXPECT_EQ(1, Msg_DispatchIncoming(m_Window, record, 1, 0, &opened));
+    EXPECT_EQ(0, opened);
+    EXPECT_EQ(1u, Received().size()) << "listed and stored";
+    EXPECT_TRUE(g_Opened.empty()) << "but not offered to a window";
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The waiting room's exports of RoomChat.dll.
+#include "ChatApi.h"
+#include "ChatLibrary.h"
+#include "ChatRoom.h"
+#include "ChatSkinStore.h"
+#include "WaitingRoom.h"
+
+#include <memory>
+#include <new>
+
+namespace {
+
+std::unique_ptr<CWaitingRoom>& Waiting()
+{
+    static std::unique_ptr<CWaitingRoom> waiting;
+    return waiting;
+}
+
+int LobbyMemo(const ChatMemo& memo)
+{
+    CWaitingRoom* waiting = WaitingRoom_Get();
+    return waiting ? waiting->SendMemo(memo) : CHAT_ENOMEMOROOM;
+}
+
+void LobbyRoomClosed(const std::string& servId, const std::string& catId)
+{
+    CWaitingRoom* waiting = WaitingRoom_Get();
+    if (!waiting)
+        return;
+    waiting->RoomClosed(servId, catId);
+    if (!waiting->HasConnections())
+        Chat_FinishWaitingRoom(ChatLib_Rooms().empty() ? 1 : 0);
+}
+
+}  // namespace
+
+CWaitingRoom* WaitingRoom_Get()
+{
+    return Waiting().get();
+}
+
+CHATAPI int Chat_InitWaitingRoom(HWND owner, int ownerMessage, const char* userId, const char* name,
+                                 const char* birth, const char* gender, const char* zone, const char* job,
+                                 int ipType)
+{
+    int started = ChatLib_StartOwner(owner);
+    if (started != CHAT_OK)
+        return started;
+    if (Waiting())
+        return CHAT_EWAITEXISTS;
+    Waiting().reset(new (std::nothrow) CWaitingRoom);
+    if (!Waiting())
+        return CHAT_ENOMEMORY;
+    if (!userId || !name || !birth || !gender || !zone || !job)
+        return CHAT_EBADRECORD;
+    if (!Waiting()->Init(owner, ownerMessage, userId, name, birth, gender, zone, job, ipType))
+        return CHAT_EWAITWINDOW;
+    ChatLib_LobbyHooks().SendMemo = LobbyMemo;
+    ChatLib_LobbyHooks().RoomClosed = LobbyRoomClosed;
+    return CHAT_OK;
+}
+
+CHATAPI int Chat_OpenWaitingRoom(const char* server, int port, const char* servId, const char* catId,
+                                 const char* channel, const char* nick, const char* listUrl, int grade, int,
+                                 int fromRoom)
+{
+    CWaitingRoom* waiting = WaitingRoom_Get();
+    if (!waiting || !waiting->GetWindow() || !server || !servId || !catId || port <= 0 || port > 65535)
+        return 0;
+    return waiting->Open(server, port, servId, catId, channel, nick, listUrl, grade, fromRoom != 0);
+}
+
+CHATAPI int Chat_CloseWaitingRoom(void)
+{
+    CWaitingRoom* waiting = WaitingRoom_Get();
+    if (!waiting)
+        return 0;
+    if (waiting->Close() || !waiting->HasConnections())
+        Chat_FinishWaitingRoom(ChatLib_Rooms().empty() ? 1 : 0);
+    return 1;
+}
+
+CHATAPI int Chat_FinishWaitingRoom(int alsoSkin)
+{
+    if (!Waiting())
+        return 1;
+    ChatLib_LobbyHooks() = ChatLobbyHooks();
+    // Its connections close and its window goes with it.
+    Waiting().reset();
+    if (alsoSkin)
+        ChatSkin_Release();
+    return 1;
+}
+
+CHATAPI int Chat_CheckWaitingRoomInitialized(void)
+{
+    return Waiting() ? 1 : 0;
+}
+
+CHATAPI void Chat_SetChannelInfo(const _CHANNELINFO* info)
+{
+    CWaitingRoom* waiting = WaitingRoom_Get();
+    if (info && waiting)
+        waiting->AddChannelList(*info);
+}
+
+CHATAPI void Chat_SetChannelAddr(const _CHANNELINFO* info, HWND roomWindow)
+{
+    CWaitingRoom* waiting = WaitingRoom_Get();
+    CChatRoom* room = ChatLib_FindRoom(roomWindow);
+    if (!info || !waiting || !room || !info->CatIds || !info->Servers || !info->Ports)
+        return;
+    for (int i = 0; i < info->Count; ++i) {
+        if (!info->CatIds[i] || room->GetCatId() != info->CatIds[i] || !info->Servers[i])
+            continue;
+        std::string url = room->GetInfoUrl();
+        waiting->Open(info->Servers[i], info->Ports[i], room->GetServId().c_str(), room->GetCatId().c_str(),
+                      room->GetChannel().c_str(), room->GetNick().c_str(), url.c_str(), room->GetGrade(), true);
+        return;
+    }
+}

@@ -1,0 +1,336 @@
+// The waiting room through RoomChat.dll's exports, against scripted chat
+// servers on loopback: what it sends, what it shows and how it ends.
+#include "ChatApi.h"
+#include "PPCPParser.h"
+#include "ServerMessages.h"
+#include "TestLoop.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT OwnerMessage = 2025;
+const int TextNoServer = 6371, TextConnection = 6372, TextBadList = 6373;
+
+struct Recorded {
+    std::vector<std::pair<WPARAM, LPARAM>> Notices;
+    std::vector<std::string> Boxes;
+    std::vector<std::string> Memos;
+    std::string CreateHost;
+    int CreatePort = 0;
+    int CreateP2P = -1;
+};
+
+Recorded& Seen()
+{
+    static Recorded seen;
+    return seen;
+}
+
+LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == OwnerMessage) {
+        Seen().Notices.push_back({wParam, lParam});
+        if (wParam == CHATNOTIFY_CREATEDIALOG) {
+            const auto* record = reinterpret_cast<const _CHAT_CS*>(lParam);
+            Seen().CreateHost = record->Host ? record->Host : "";
+            Seen().CreatePort = record->Port;
+            Seen().CreateP2P = record->P2P;
+        }
+        return 0;
+    }
+    if (message == WM_COMMAND && wParam == CHAT_COMMAND_MEMO && lParam) {
+        const auto* memo = reinterpret_cast<const _CHAT_MESSAGE*>(lParam);
+        Seen().Memos.push_back(std::string(memo->UserId) + " " + memo->Text + " " + std::to_string(memo->Kind));
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+BOOL CALLBACK CloseBox(HWND window, LPARAM)
+{
+    char className[32] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (strcmp(className, "#32770") != 0 || !IsWindowVisible(window))
+        return TRUE;
+    char text[512] = {};
+    GetWindowTextA(GetDlgItem(window, 0xFFFF), text, sizeof text);
+    Seen().Boxes.push_back(text);
+    PostMessageA(window, WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
+
+void CALLBACK BoxTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), CloseBox, 0);
+}
+
+std::string Text(int id)
+{
+    char text[512] = {};
+    LoadStringA(GetModuleHandleA("LangRes.dll"), static_cast<UINT>(id), text, sizeof text);
+    return text;
+}
+
+// One room of two members and one waiting user, in a non-KV channel;
+// without the key named by drop.
+std::string ListReply(const char* command, const std::string& roomPort, bool withUserId = false,
+                      const char* drop = "")
+{
+    const std::vector<std::pair<const char*, std::string>> items = {
+        {"result", "success"}, {"cm", "1"}, {"cc", "1"}, {"sc", "1"}, {"d0", "R1"},
+        {"t0", "Tea"}, {"y0", "public"}, {"m0", "2"}, {"l0", "8"}, {"mc0", "2"},
+        {"a0", "127.0.0.1"}, {"p0", roomPort},
+        {"m0i0", "bob"}, {"m0k0", "Bobby"}, {"m0n0", "B"}, {"m0b0", "1988010100"},
+        {"m0g0", "M"}, {"m0z0", "Busan"}, {"m0j0", "x"}, {"m0v0", "1"}, {"m0f0", "buddy"},
+        {"m0a0", "host"}, {"m0c0", "hi"},
+        {"m0i1", "carol"}, {"m0k1", "Caz"}, {"m0n1", "C"}, {"m0b1", "25"},
+        {"m0g1", "F"}, {"m0z1", "Seoul"}, {"m0j1", "y"}, {"m0v1", "2"}, {"m0f1", "web"},
+        {"m0a1", "guest"}, {"m0c1", "yo"},
+        {"i0", "dave"}, {"k0", "Dee"}, {"n0", "D"}, {"b0", "novalue"}, {"g0", "M"},
+        {"z0", "Seoul"}, {"j0", "z"}, {"f0", "buddy"}, {"c0", "wait"},
+        {withUserId ? "userid" : "x", "alice"}};
+    CPPCPParser parser(command, nullptr, 0);
+    for (const auto& item : items) {
+        if (strcmp(item.first, drop) != 0)
+            parser.AddValue(item.first, item.second.c_str(), static_cast<int>(item.second.size()));
+    }
+    std::string wire = SRM_Wire(parser);
+    return wire.substr(0, wire.size() - 2);
+}
+
+}  // namespace
+
+// A message line with item lengths, as a chat server sends it.
+std::string Ppcp(const char* command, std::initializer_list<std::pair<const char*, std::string>> items)
+{
+    CPPCPParser parser(command, nullptr, 0);
+    for (const auto& item : items)
+        parser.AddValue(item.first, item.second.c_str(), static_cast<int>(item.second.size()));
+    std::string wire = SRM_Wire(parser);
+    return wire.substr(0, wire.size() - 2);
+}
+
+class WaitingRoomTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static bool started = false;
+        if (!started) {
+            started = true;
+            TestLoop_Start();
+            WNDCLASSA windowClass = {};
+            windowClass.lpfnWndProc = OwnerProc;
+            windowClass.hInstance = GetModuleHandleA(nullptr);
+            windowClass.lpszClassName = "WaitingTestOwner";
+            RegisterClassA(&windowClass);
+            SetTimer(nullptr, 0, 50, BoxTimer);
+            // Replies are awaited for one second in these tests.
+            char path[MAX_PATH];
+            GetModuleFileNameA(GetModuleHandleA("RoomChat.dll"), path, MAX_PATH);
+            strcpy(strrchr(path, '\\'), "\\config.ini");
+            WritePrivateProfileStringA("Chat", "ChatTimeOut", "1000", path);
+            WritePrivateProfileStringA("Chat", "CategoryTimeOut", "1000", path);
+        }
+        Seen() = Recorded();
+        m_Owner = CreateWindowExA(0, "WaitingTestOwner", "owner", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                                  GetModuleHandleA(nullptr), nullptr);
+        m_Server.reset(new CTestPeer);
+        ASSERT_EQ(CHAT_OK, Chat_InitWaitingRoom(m_Owner, OwnerMessage, "alice", "Alice", "1990010200", "F",
+                                                "Seoul", "dev", 0));
+        m_Window = FindWindowA("RCWaitingRoomWindowClass", nullptr);
+        ASSERT_TRUE(m_Window);
+    }
+
+    void TearDown() override
+    {
+        Chat_DestroyAllRoom(1);
+        Chat_FinishWaitingRoom(1);
+        TestLoop_Pump(50);
+        DestroyWindow(m_Owner);
+    }
+
+    int Open(const char* servId = "CH", CTestPeer* server = nullptr)
+    {
+        return Chat_OpenWaitingRoom("127.0.0.1", (server ? server : m_Server.get())->Port(), servId, "12",
+                                    "Lounge", "Ally", "http://list/", 3, 0, 0);
+    }
+
+    bool Pump(const std::function<bool()>& done, DWORD ms = 5000) { return TestLoop_PumpUntil(done, ms); }
+    bool Sent(const std::string& text, CTestPeer* server = nullptr)
+    {
+        CTestPeer* peer = server ? server : m_Server.get();
+        return Pump([&] { return peer->Received.find(text) != std::string::npos; });
+    }
+    void Reply(const std::string& line) { m_Server->Send(line + "\r\n"); }
+    int Rows(int list) { return static_cast<int>(SendMessageA(GetDlgItem(m_Window, list), LVM_GETITEMCOUNT, 0, 0)); }
+    bool Box(int id)
+    {
+        std::string text = Text(id);
+        return Pump([&] { return std::find(Seen().Boxes.begin(), Seen().Boxes.end(), text) != Seen().Boxes.end(); });
+    }
+    bool Posted(WPARAM code, LPARAM value)
+    {
+        return Pump([&] {
+            return std::find(Seen().Notices.begin(), Seen().Notices.end(), std::make_pair(code, value)) !=
+                   Seen().Notices.end();
+        });
+    }
+
+    HWND m_Owner = nullptr;
+    HWND m_Window = nullptr;
+    std::unique_ptr<CTestPeer> m_Server;
+};
+
+TEST_F(WaitingRoomTest, ShowsRoomsMembersAndTheOwnUserWaiting)
+{
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    EXPECT_NE(std::string::npos, m_Server->Received.find("&ipaddr:9=127.0.0.1&port:"));
+    EXPECT_NE(std::string::npos, m_Server->Received.find("&channel:6=Lounge"));
+    Reply(ListReply("joinstandby", "7100"));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    EXPECT_TRUE(IsWindowVisible(m_Window));
+    EXPECT_EQ(2, Rows(51011));
+    // The reply named no user: the own entry joins the lobby and its count.
+    EXPECT_EQ(2, Rows(51012));
+    char count[128] = {};
+    GetDlgItemTextA(m_Window, 51002, count, sizeof count);
+    EXPECT_EQ(Text(6318) + ": 2" + Text(6319), count);
+}
+
+TEST_F(WaitingRoomTest, KVChannelAsksItsCheckFirst)
+{
+    ASSERT_EQ(1, Open("KV"));
+    ASSERT_TRUE(Sent("ppcp:///kavocheck:"));
+    // While the check is pending, opening is refused.
+    EXPECT_EQ(0, Open("KV"));
+    TestLoop_Pump(200);
+    EXPECT_EQ(std::string::npos, m_Server->Received.find("joinstandby"));
+    Reply(Ppcp("kavocheck", {{"result", "fail"}}));
+    ASSERT_TRUE(Sent("ppcp:///createstandby:"));
+    EXPECT_EQ(std::string::npos, m_Server->Received.find("joinstandby"));
+    Reply(Ppcp("createstandby", {{"result", "success"}}));
+    ASSERT_TRUE(Pump([&] { return Rows(51012) == 1; }));
+}
+
+TEST_F(WaitingRoomTest, AClosedConnectionIsReportedAndLeavesTheLobby)
+{
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", "7100"));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    m_Server->CloseConnection();
+    EXPECT_TRUE(Box(TextConnection));
+    EXPECT_FALSE(IsWindowVisible(m_Window));
+}
+
+TEST_F(WaitingRoomTest, AnUnansweredStandbyTimesOut)
+{
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    EXPECT_TRUE(Posted(CHATNOTIFY_ERROR, TextNoServer));
+    EXPECT_FALSE(IsWindowVisible(m_Window));
+}
+
+TEST_F(WaitingRoomTest, ABrokenListIsReportedAndNotShown)
+{
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", "7100", false, "m0k1"));
+    EXPECT_TRUE(Box(TextBadList));
+    EXPECT_EQ(0, Rows(51010));
+}
+
+TEST_F(WaitingRoomTest, MemosComeInAndGoOutWithoutAZone)
+{
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", "7100", true));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    Reply(Ppcp("memo", {{"kavoid", "CH_12"}, {"userid", "bob"}, {"nick", "Bobby"}, {"fname", "Gulim"},
+                        {"fsize", "9"}, {"fcolor", "0"}, {"fstyle", "0"}, {"data", "hey"}}));
+    ASSERT_TRUE(Pump([&] { return !Seen().Memos.empty(); }));
+    EXPECT_EQ("bob hey 1", Seen().Memos[0]);
+    _CHAT_MESSAGE memo = {0, "Ally", "CH", "12", "bob", "Bobby", "Gulim", 9, 0, 0, "back"};
+    EXPECT_EQ(CHAT_OK, Chat_SendMessage(&memo));
+    ASSERT_TRUE(Sent("ppcp:///memo:"));
+    std::string sent = m_Server->Received.substr(m_Server->Received.find("ppcp:///memo:"));
+    EXPECT_NE(std::string::npos, sent.find("roomid:7=novalue"));
+    EXPECT_EQ(std::string::npos, sent.find("zone:"));
+}
+
+TEST_F(WaitingRoomTest, OpeningTheCurrentChannelAgainOnlyRefreshes)
+{
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", "7100", true));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///roomlist:"));
+    std::string got = m_Server->Received;
+    EXPECT_EQ(got.find("/joinstandby:"), got.rfind("/joinstandby:"));
+}
+
+TEST_F(WaitingRoomTest, WhichStandbyMovesTheChannel)
+{
+    CTestPeer other;
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(Ppcp("whichstandby", {{"result", "success"}, {"ipaddr", "127.0.0.1"},
+                                {"port", std::to_string(other.Port())}}));
+    EXPECT_TRUE(Sent("ppcp:///joinstandby:", &other));
+}
+
+TEST_F(WaitingRoomTest, CreatingARoomAsksTheServerWhereThenTheOwner)
+{
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", "7100", true));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    SendMessageA(m_Window, WM_COMMAND, 51003, 0);
+    ASSERT_TRUE(Sent("ppcp:///whichchat:"));
+    Reply(Ppcp("whichchatres", {{"ipaddr", "127.0.0.1"}, {"port", "7300"}}));
+    ASSERT_TRUE(Pump([&] { return Seen().CreateP2P == 0; }));
+    EXPECT_EQ("127.0.0.1", Seen().CreateHost);
+    EXPECT_EQ(7300, Seen().CreatePort);
+}
+
+TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
+{
+    CTestPeer roomServer;
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", std::to_string(roomServer.Port()), true));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED;
+    item.state = LVIS_SELECTED;
+    SendMessageA(GetDlgItem(m_Window, 51010), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+    SendMessageA(m_Window, WM_COMMAND, 51004, 0);
+    ASSERT_TRUE(Sent("ppcp:///joinroom:", &roomServer));
+    EXPECT_NE(std::string::npos, roomServer.Received.find("roomid:2=R1"));
+    EXPECT_FALSE(IsWindowVisible(m_Window));
+    // The room uses the channel: the lobby says no goodbye.
+    TestLoop_Pump(200);
+    EXPECT_EQ(std::string::npos, m_Server->Received.find("standbyexit"));
+}
+
+TEST_F(WaitingRoomTest, ClosingTheLobbySaysGoodbye)
+{
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", "7100", true));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    SendMessageA(m_Window, WM_COMMAND, 51009, 0);
+    EXPECT_TRUE(Sent("ppcp:///standbyexit:"));
+    EXPECT_EQ(0, Chat_CheckWaitingRoomInitialized());
+}

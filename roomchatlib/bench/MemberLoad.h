@@ -1,0 +1,36 @@
+// Members of a chat room as load for a relay or a chat server: 200-byte
+// messages with a few in flight per member, spread over several processes
+// of the bench program itself (one process drives only so many sockets), a
+// common start, and every message checked to come in its sender's order.
+#pragma once
+
+#include <winsock2.h>
+
+#include <string>
+
+// How the members speak.
+enum LOADMODE {
+    LOAD_RELAY,  // a relay: greeted "success", raw "message" lines
+    LOAD_CHAT    // a chat server: the first member makes the room, the
+                 // others enter it, and lines are room "message"s
+};
+
+struct CLoadResult {
+    double PerSecond = 0;  // messages relayed per second
+    double MedianUs = 0;
+    double P99Us = 0;
+    long long Lost = 0;
+    long long Reordered = 0;
+    bool Ran = false;
+};
+
+// Runs count members against 127.0.0.1:port in up to processes processes
+// for runMs, while this thread pumps its messages (which is what moves a
+// relay that lives on it). kavoid names the room's channel in LOAD_CHAT.
+CLoadResult LoadMembers_Run(u_short port, int count, int processes, LOADMODE mode, const std::string& kavoid,
+                            DWORD runMs);
+
+// The members' process: true when argv asked for one (and it has run).
+bool LoadMembers_Main(int argc, char** argv, int* exitCode);
+
+void LoadMembers_Print(const char* name, int members, const CLoadResult& result);
