@@ -36,15 +36,6 @@ int StopPeer()
 
 }  // namespace
 
-void Test_RemoveProperty(RDF_Resource resource, const char* name)
-{
-    if (const char* value = RDF_GetProperty(resource, name)) {
-        const std::string text = value;
-        RDF_Unassert(RDFLib_GetDB(), resource, RDF_GetResource(RDFLib_GetDB(), name, 1), const_cast<char*>(text.c_str()),
-                     RDF_STRING_TYPE);
-    }
-}
-
 std::string Test_Base64(const std::string& text)
 {
     std::string code(Base64_EncodedSize(text.size()) + 1, '\0');
@@ -76,7 +67,9 @@ void CPresenceTest::SetUp()
     g_Session.HandleLoginResult(RDF_GetResource(RDFLib_GetDB(), "http://127.0.0.1/AuthUser#reply", 1));
     RDF_Resource own = g_Session.GetLoginResult();
     ASSERT_NE(nullptr, own);
-    Test_RemoveProperty(own, "UserDefined");
+    // The own node lives for the run: each test starts it without a custom
+    // presence.
+    RDF_DeleteAllArcs(RDFLib_GetDB(), own);
     RDF_Resource login = RDF_GetResource(RDFLib_GetDB(), (service + "/Login#r1").c_str(), 1);
     RDF_SetProperty(login, "IsPrivateIP", "0");
     g_Session.ApplyLoginInfo(login);

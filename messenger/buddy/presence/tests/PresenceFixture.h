@@ -32,5 +32,3 @@ protected:
 
 // Base64 of a text, for expected notice bodies.
 std::string Test_Base64(const std::string& text);
-// Takes a text property off a resource.
-void Test_RemoveProperty(RDF_Resource resource, const char* name);
