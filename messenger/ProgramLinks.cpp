@@ -1,16 +1,23 @@
 #include "ProgramLinks.h"
 
 #include "BindQpAuto.h"
+#include "Contact.h"
+#include "ConversationWindow.h"
 #include "HttpSvr.h"
 #include "HttpSvrLink.h"
 #include "LoginDialog.h"
 #include "MainState.h"
 #include "MainWindow.h"
+#include "MsgCoreLink.h"
 #include "MsgLink.h"
+#include "MsgRows.h"
+#include "MsgSend.h"
+#include "MsgStore.h"
 #include "MsgWindow.h"
 #include "NetLink.h"
 #include "PresenceNotices.h"
 #include "PresenceSync.h"
+#include "SendOutcome.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
 #include "Session.h"
@@ -86,6 +93,64 @@ void EndLoginAfterPeerFailure()
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
 }
 
+// The message windows and the message core reach each other here.
+int FindContact(const char* id, MsgPeerInfo* info)
+{
+    CContact* contact = Contact_FindById(id);
+    if (!contact)
+        return 0;
+    info->Status = contact->GetStatus();
+    info->Online = contact->IsOnline();
+    info->Url = contact->GetUrl() ? contact->GetUrl() : "";
+    info->NetworkId = contact->GetNetworkId();
+    const char* nick = contact->GetNickName(0);
+    info->NickName = nick ? nick : "";
+    return 1;
+}
+
+// A known contact whose status is known is sent to as it stands; anyone
+// else is sent to as offline, through the offline-message server.
+int ResolveRecipient(HWND, const char* id, MsgPeerInfo* info)
+{
+    if (FindContact(id, info) && info->Status != CONTACT_UNDETERMINED)
+        return 2;
+    *info = MsgPeerInfo();
+    return 2;
+}
+
+void SaveSentStore()
+{
+    MsgStore_SaveSent(nullptr);
+}
+
+HWND OpenForReceivedRecord(RDF_ResourceStruct* record, int create, int minimized)
+{
+    return MsgWnd_OpenForRecord(record, 0, create, minimized);
+}
+
+void InstallMessageLinks()
+{
+    MSGCORELINK core = {};
+    core.ResolveRecipient = ResolveRecipient;
+    core.FindContact = FindContact;
+    core.SendMessage = Msg_SendMessage;
+    core.ReceivedContainer = MsgStore_GetReceived;
+    core.SentContainer = MsgStore_GetSent;
+    core.SaveSentStore = SaveSentStore;
+    core.ClearNewMessageFlash = Main_ClearNewMessageFlash;
+    MsgCore_Install(&core);
+
+    MSGLINK windows = {};
+    windows.StartNewMessageFlash = Main_StartNewMessageFlash;
+    windows.AddReceivedRow = Msg_AddReceivedRow;
+    windows.AddSentRow = Msg_AddSentRow;
+    windows.OpenForRecord = OpenForReceivedRecord;
+    windows.OnSendOutcome = MsgWnd_OnSendOutcome;
+    windows.ApplyPresenceNotice = ApplyPresenceNotice;
+    windows.AnswerStatusRequest = AnswerStatusRequest;
+    MsgLink_Install(&windows);
+}
+
 } // namespace
 
 void Program_InstallLinks(void)
@@ -124,12 +189,6 @@ void Program_InstallLinks(void)
     server.IsSecureMode = Skin_IsSecureP2PMode;
     HttpSvrLink_Install(&server);
 
-    MSGLINK message = {};
-    message.StartNewMessageFlash = Main_StartNewMessageFlash;
-    message.ApplyPresenceNotice = ApplyPresenceNotice;
-    message.AnswerStatusRequest = AnswerStatusRequest;
-    MsgLink_Install(&message);
-
     SETTINGSLINK settings = {};
     settings.GetMainWindow = Main_GetWindow;
     settings.GetItemProperty = ItemProperty;
@@ -138,4 +197,6 @@ void Program_InstallLinks(void)
     settings.OpenUrlSignedIn = OpenUrlSignedIn;
     settings.OpenMailWrite = SvcUrl_OpenMailWrite;
     SettingsLink_Install(&settings);
+
+    InstallMessageLinks();
 }

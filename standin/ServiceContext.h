@@ -46,6 +46,8 @@ struct CStandinState {
     CSessionKeys Keys;
     // Club id -> full ids of its members.
     std::map<std::string, std::set<std::string>> ClubMembers;
+    // Full id -> the page the member's browser shows (Sitepal).
+    std::map<std::string, std::string> SitepalPages;
     unsigned int (*Clock)(void) = nullptr;  // server time in seconds
     // The chat server's channels and port (0 when none runs).
     std::vector<CSeedChannel> ChatChannels;

@@ -4,7 +4,7 @@
 #include "TextCodec.h"
 
 const char* const kServiceHeaders[] = {"cookie", "idlist", "qpnlist", "operation", "toid",
-                                       "localport", "targetqpn", "authorization", nullptr};
+                                       "localport", "targetqpn", "authorization", "targeturl", nullptr};
 
 namespace {
 
@@ -48,6 +48,9 @@ const CRoute kRoutes[] = {
     {"/Log", kGet | kPost, true, Svc_EmptyList},
     {"/Club", kPost, true, Svc_ClubMember},
     {"/Icon", kGet, false, Svc_Icon},
+    {"/sitepal", kGet | kPost, true, Svc_Sitepal},
+    {"/SitepalIntro", kGet, true, Svc_SitepalIntro},
+    {"/SitepalSite", kGet, false, Svc_EmptyList},
     // Where the chat server is: open, as the chat channels are.
     {"/ChatWaitRoom", kGet, false, Svc_ChatWaitRooms},
     {"/ChatChannels", kGet, false, Svc_ChatChannels},

@@ -47,6 +47,10 @@ void Svc_ClubMember(CStandinState*, const CServiceRequest&, CServiceReply*);
 // The icons that tree items name by URL: "/Icon?name=star" or "club".
 void Svc_Icon(CStandinState*, const CServiceRequest&, CServiceReply*);
 
+// Sitepal: pages reported and left, the members on a page's host, the
+// introduction before any page, and the site page (an empty list).
+void Svc_Sitepal(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_SitepalIntro(CStandinState*, const CServiceRequest&, CServiceReply*);
 // The chat server's waiting rooms, one "PWaitRoom" entry per channel (query
 // items "servid" and "catid" choose one), and the channel lists the waiting
 // room asks for (query item "servid"). Empty while no chat server runs.

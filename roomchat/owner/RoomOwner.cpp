@@ -1,14 +1,17 @@
 // A stand-in for the messenger as RoomChat's owner, so that rooms run
 // before the messenger's glue exists: it fills the skin store, opens or
-// joins one member-hosted room and answers the library's notices.
+// joins one member-hosted room, or opens the waiting room of a chat
+// channel, and answers the library's notices.
 //
 //   room_owner create <user id> <nick> <member limit> <invitation file>
 //   room_owner join <user id> <nick> <invitation file>
+//   room_owner lobby <user id> <nick> <server> <port> <service> <category>
 //
 // The creator writes the room's invitation into the file as soon as the
 // room has it; a joiner reads it from there. The owner window's title shows
 // the last notice ("error <text id>"); the program ends with its room.
 #include "ChatApi.h"
+#include "LobbyOwner.h"
 #include "SampleRoomSkin.h"
 #include "UiExports.h"
 
@@ -27,14 +30,21 @@ const UINT_PTR WatchTimer = 1;
 
 std::string g_InviteFile;
 HWND g_Room;
+bool g_Lobby;
 
+// The title tells the last event; the output keeps them all.
 void ShowState(HWND owner, const std::string& text)
 {
     SetWindowTextA(owner, text.c_str());
+    printf("%s\n", text.c_str());
+    fflush(stdout);
 }
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT handled = 0;
+    if (LobbyOwner_Handle(window, message, wParam, lParam, &handled))
+        return handled;
     switch (message) {
     case WM_PPCHAT:
         if (wParam == CHAT_CREATED_MEMBER) {
@@ -53,8 +63,8 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         }
         return 0;
     case WM_TIMER:
-        // The program lives as long as its room.
-        if (wParam == WatchTimer && g_Room && !IsWindow(g_Room))
+        // The program lives as long as its room, or its lobby and rooms.
+        if (wParam == WatchTimer && (g_Lobby ? !LobbyOwner_Alive() : g_Room && !IsWindow(g_Room)))
             PostQuitMessage(0);
         return 0;
     default:
@@ -123,8 +133,10 @@ int main(int argc, char** argv)
 {
     bool create = argc == 6 && strcmp(argv[1], "create") == 0;
     bool join = argc == 5 && strcmp(argv[1], "join") == 0;
-    if (!create && !join) {
-        fprintf(stderr, "usage: room_owner create <id> <nick> <limit> <file> | join <id> <nick> <file>\n");
+    g_Lobby = argc == 8 && strcmp(argv[1], "lobby") == 0;
+    if (!create && !join && !g_Lobby) {
+        fprintf(stderr, "usage: room_owner create <id> <nick> <limit> <file> | join <id> <nick> <file> | "
+                        "lobby <id> <nick> <server> <port> <service> <category>\n");
         return 2;
     }
     g_InviteFile = argv[argc - 1];
@@ -138,13 +150,15 @@ int main(int argc, char** argv)
     WSADATA winsock;
     WSAStartup(MAKEWORD(1, 1), &winsock);
     std::string title = std::string("room owner ") + argv[3];
-    HWND owner = CreateWindowA(OwnerClass, title.c_str(), WS_OVERLAPPED, 0, 0, 200, 60, nullptr,
-                               nullptr, windowClass.hInstance, nullptr);
+    HWND owner = CreateWindowA(OwnerClass, title.c_str(), WS_OVERLAPPED, 0, 0, g_Lobby ? 320 : 200,
+                               g_Lobby ? 90 : 60, nullptr, nullptr, windowClass.hInstance, nullptr);
     Chat_SetLocalHostAddress("127.0.0.1");
     Chat_LoadImgList();
     SampleRoomSkin_Fill();
 
-    int result = create ? Create(owner, argv[2], argv[3], atoi(argv[4])) : Join(owner, argv[2], argv[3]);
+    int result = g_Lobby  ? LobbyOwner_Open(owner, WM_PPCHAT, argv[2], argv[3], argv[4], atoi(argv[5]), argv[6], argv[7])
+                 : create ? Create(owner, argv[2], argv[3], atoi(argv[4]))
+                          : Join(owner, argv[2], argv[3]);
     if (result != CHAT_OK) {
         fprintf(stderr, "room_owner: %s failed: %d\n", argv[1], result);
         DestroyWindow(owner);

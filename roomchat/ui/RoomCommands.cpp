@@ -13,6 +13,7 @@
 #include "EmoticonPicker.h"
 #include "RoomDialogs.h"
 #include "RoomChatIds.h"
+#include "ServerRoomIds.h"
 #include "RoomIds.h"
 
 #include <commctrl.h>
@@ -419,10 +420,42 @@ LRESULT CRoomWindow::OnNotify(const NMHDR* header)
                 ListView_GetItemState(m_members, static_cast<int>(draw->nmcd.dwItemSpec), LVIS_SELECTED) != 0;
             draw->clrText = store->GetColor(selected ? 49 : 48);
             draw->clrTextBk = store->GetColor(selected ? 51 : 50);
+            // On a chat server the host shows blue, the next host green.
+            const CChatMember* member = m_room->GetMember(static_cast<int>(draw->nmcd.dwItemSpec));
+            if (m_room->IsServerHosted() && member && member->IsHost())
+                draw->clrText = RGB(0, 0, 255);
+            else if (m_room->IsServerHosted() && member && member->ReservedHost)
+                draw->clrText = RGB(0, 128, 0);
             return CDRF_DODEFAULT;
         }
     }
+    if (header->idFrom == kRoomMembers && header->code == NM_RCLICK && m_room->IsServerHosted())
+        MemberMenu();
     return 0;
+}
+
+void CRoomWindow::MemberMenu()
+{
+    const int row = ListView_GetNextItem(m_members, -1, LVNI_SELECTED);
+    const CChatMember* member = m_room->GetMember(row);
+    // No menu for oneself; only the host hands over or expels.
+    if (!member || member->UserId == m_room->GetUserId() || !m_room->IsHost())
+        return;
+    HMENU menu = LoadMenuA(ChatLook_Language(), MAKEINTRESOURCEA(IDM_SROOM_MEMBER));
+    HMENU popup = menu ? GetSubMenu(menu, 0) : nullptr;
+    if (!popup) {
+        if (menu)
+            DestroyMenu(menu);
+        return;
+    }
+    POINT at;
+    GetCursorPos(&at);
+    const int picked = TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, m_window, nullptr);
+    DestroyMenu(menu);
+    if (picked == IDM_SROOM_HOST)
+        m_room->SendHostReserve(row);
+    else if (picked == IDM_SROOM_EXPEL)
+        m_room->SendExpel(row);
 }
 
 void CRoomWindow::OpenLink(const ENLINK* link)

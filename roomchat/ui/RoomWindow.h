@@ -66,6 +66,8 @@ private:
     LRESULT OnCommand(WPARAM wParam, LPARAM lParam);
     void OnDrawItem(const DRAWITEMSTRUCT* item);
     LRESULT OnNotify(const NMHDR* header);
+    // The member menu of a room on a chat server (right click on a row).
+    void MemberMenu();
     void OnSizing(WPARAM edge, RECT* rect);
     void OnClose(bool force);
     void OnDestroy();

@@ -21,6 +21,7 @@ const UINT MemberMessageBase = WM_APP;
 // Latencies a process keeps (a uniform sample of all it measured).
 const size_t SampleCap = 20000;
 const DWORD JoinMs = 30000;
+const double DrainQuietUs = 2e6;
 
 LARGE_INTEGER Frequency()
 {
@@ -459,9 +460,10 @@ bool LoadMembers_Main(int argc, char** argv, int* exitCode)
         TestLoop_Pump(runMs);
         seconds = Microseconds(Now() - start) / 1e6;
         load.Running = false;
-        // What is still on its way arrives before anything is counted.
+        // What is still on its way arrives before anything is counted; the
+        // other processes may still be sending theirs for a while.
         load.LastArrival = Now();
-        TestLoop_PumpUntil([&] { return Microseconds(Now() - load.LastArrival) > 500000; }, 10000);
+        TestLoop_PumpUntil([&] { return Microseconds(Now() - load.LastArrival) > DrainQuietUs; }, 20000);
     }
     FILE* out = fopen((base + "." + std::to_string(part)).c_str(), "w");
     if (out) {

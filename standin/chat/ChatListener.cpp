@@ -23,6 +23,9 @@ struct CChatListener::CLink : public CStreamCallback {
     std::unique_ptr<CStreamSocket> Socket;
     CMessageReader Reader;
     COutQueue Sent;
+    // What the server sent during the current event, sent in one piece
+    // when the event is done.
+    std::string Batch;
     bool Closing = false;   // the server ended it; it goes once sent
     bool ShutDown = false;  // our side is shut; waiting for the peer's
     int ClosingTicks = 0;
@@ -165,18 +168,44 @@ void CChatListener::Send(int id, const ChatText& message)
     CLink* link = found->second.get();
     if (link->Gone || link->Closing)
         return;
-    if (link->Sent.QueuedBytes() + message->size() > m_Limits.QueueMax) {
+    if (link->Sent.QueuedBytes() + link->Batch.size() + message->size() > m_Limits.QueueMax) {
         // A member that stopped reading must not hold the server's memory.
         Log("CHAT send queue over " + std::to_string(m_Limits.QueueMax) + " bytes: connection closed");
         Drop(link, true);
         return;
     }
-    char* bytes = const_cast<char*>(message->data());
-    const int result = link->Socket->Send(bytes, message->size(), 0);
+    // Under load one event brings many lines for each member: they go out
+    // in one send per member, not one per line.
+    if (link->Batch.empty())
+        m_Unsent.push_back(id);
+    link->Batch += *message;
+    if (m_Depth == 0)
+        CScope sendNow(this);
+}
+
+void CChatListener::Flush(CLink* link)
+{
+    if (link->Gone || link->Batch.empty())
+        return;
+    ChatText text = std::make_shared<const std::string>(std::move(link->Batch));
+    link->Batch.clear();
+    char* bytes = const_cast<char*>(text->data());
+    const int result = link->Socket->Send(bytes, text->size(), 0);
     if (result == WSAEWOULDBLOCK)
-        link->Sent.Push(bytes, message->size(), false, message);
+        link->Sent.Push(bytes, text->size(), false, text);
     else if (result != 0)
-        Drop(link, true);
+        Drop(link, !link->Closing);
+}
+
+void CChatListener::FlushAll()
+{
+    std::vector<int> unsent;
+    unsent.swap(m_Unsent);
+    for (int id : unsent) {
+        auto found = m_Links.find(id);
+        if (found != m_Links.end())
+            Flush(found->second.get());
+    }
 }
 
 void CChatListener::Close(int id)
@@ -184,8 +213,12 @@ void CChatListener::Close(int id)
     auto found = m_Links.find(id);
     if (found == m_Links.end() || found->second->Gone)
         return;
-    found->second->Closing = true;
-    ShutDownWhenSent(found->second.get());
+    CLink* link = found->second.get();
+    Flush(link);
+    if (link->Gone)
+        return;
+    link->Closing = true;
+    ShutDownWhenSent(link);
 }
 
 void CChatListener::ShutDownWhenSent(CLink* link)
@@ -242,7 +275,8 @@ void CChatListener::Drop(CLink* link, bool report)
 void CChatListener::Settle()
 {
     ++m_Depth;
-    while (!m_Dropped.empty()) {
+    while (!m_Dropped.empty() || !m_Unsent.empty()) {
+        FlushAll();
         std::vector<int> dropped;
         dropped.swap(m_Dropped);
         for (int id : dropped) {

@@ -55,6 +55,8 @@ private:
     // current event is done.
     void Drop(CLink* link, bool report);
     void ShutDownWhenSent(CLink* link);
+    void Flush(CLink* link);
+    void FlushAll();
     void Settle();
 
     CChatLimits m_Limits;
@@ -63,6 +65,7 @@ private:
     std::function<void(const std::string&)> m_LogSink;
     std::map<int, std::unique_ptr<CLink>> m_Links;
     std::vector<int> m_Dropped;  // to report to the server
+    std::vector<int> m_Unsent;   // links with a batch to send
     std::vector<std::unique_ptr<CLink>> m_Graveyard;
     int m_NextLink = 1;
     int m_Depth = 0;

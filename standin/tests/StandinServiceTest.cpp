@@ -53,7 +53,7 @@ TEST_F(CStandinFixture, ConfigurationCheckNamesTheConfigurationOfThisStandin)
     EXPECT_EQ(ConfigIni_VersionOf(config.Body), Test_Attribute(check.Body, "ConfigVersion"));
     EXPECT_EQ(std::string::npos, config.Body.find("$(")) << config.Body;
     const auto bases = IniSection(config.Body, "Server");
-    EXPECT_EQ(18u, bases.size()) << "the Config base and the 17 service bases";
+    EXPECT_EQ(19u, bases.size()) << "the Config base, the 17 service bases and the Sitepal server";
     for (const auto& base : bases)
         EXPECT_EQ(BaseUrl(), base.second) << "base " << base.first;
     const auto partner = IniSection(config.Body, "Partner");

@@ -3,6 +3,7 @@
 
 #include "BuddyListPane.h"
 #include "BuddyPanesIds.h"
+#include "SitepalPane.h"
 
 #include "ResString.h"
 #include "rdflib.h"
@@ -45,6 +46,8 @@ CChannelPane* CreateChannelPane(HWND tabWindow, RDF_Resource channel, int tabInd
         return new (std::nothrow) CClubPane(tabWindow, channel, tabIndex);
     if (EndsWith(id, "Channel:Love"))
         return new (std::nothrow) CLovePane(tabWindow, channel, tabIndex);
+    if (EndsWith(id, "Channel:Sitepal"))
+        return new (std::nothrow) CSitepalPane(tabWindow, channel, tabIndex);
     if (StartsWith(id, "Channel:Plugin"))
         return CreatePluginPane(tabWindow, channel, tabIndex);
     if (StartsWith(id, "Channel:ChannelDir"))

@@ -45,6 +45,9 @@ const UINT kOnlineOptionsPage = 40346;
 const UINT kLoginNotice = 40357;
 const UINT kNewMailCheck = 40463;
 const UINT kPop3MailCheck = 40464;
+const UINT kAddressBook = 40190;
+const UINT kAddressBookImport = 40324;
+const UINT kAddressBookExport = 40325;
 
 const int kServerMessagesService = 0x300;
 const int kBannerService = 0xA00;
@@ -236,6 +239,11 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
         break;
     case MAINCTL_SEARCH_BUTTON:
         Main_RunSearch(window);
+        break;
+    case kAddressBook:
+    case kAddressBookImport:
+    case kAddressBookExport:
+        Main_RunAddressBookCommand(id, window);
         break;
     default:
         Main_RunPaneCommand(id, lParam);

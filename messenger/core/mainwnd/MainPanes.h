@@ -20,3 +20,8 @@ LRESULT Main_NotifyPanes(NMHDR* header, int* handled);
 void Main_DragInPanes(UINT message, LPARAM lParam);
 // A command for the main tab host and its current pane; 1 when one took it.
 int Main_RunPaneCommand(UINT id, LPARAM lParam);
+// A notice of the browser URL watcher for the Sitepal pane; its result.
+LRESULT Main_NotifySitepal(WPARAM wParam, LPARAM lParam);
+// The address book's window, import and export (commands 40190, 40324 and
+// 40325); 1 when done.
+int Main_RunAddressBookCommand(UINT id, HWND owner);

@@ -175,8 +175,9 @@ LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_PPCHAT:
     case WM_APPBARNOTIFY:
     case WM_URLCOMMAND:
-    case WM_URLWATCHNOTIFY:
         return 0;
+    case WM_URLWATCHNOTIFY:
+        return Main_NotifySitepal(wParam, lParam);
     case WM_LOGINCOMMAND: {
         g_LogFile.Printf("WM_LOGINCOMMAND wParam=0x%0X,%d starts\n", static_cast<unsigned>(wParam),
                          static_cast<int>(wParam));

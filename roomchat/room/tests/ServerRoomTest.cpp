@@ -358,3 +358,54 @@ TEST_F(ServerRoomTest, AMemoFromAnotherUserReachesTheOwner)
     ASSERT_EQ(1u, Memos().size());
     EXPECT_EQ("carol hello 1", Memos()[0]);
 }
+
+TEST_F(ServerRoomTest, ExpelAndHostReserveGoToTheServerAndItsAnswersUpdateTheRoom)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    // The question is answered OK by the fixture, as a user would.
+    EXPECT_EQ(1, Room(room)->SendExpel(0));
+    EXPECT_TRUE(Sent("expelid:3=bob&expelnick:5=Bobby"));
+    EXPECT_EQ(1, Room(room)->SendHostReserve(0));
+    EXPECT_TRUE(Sent("hostid:3=bob&hostnick:5=Bobby"));
+    Reply(Ppcp("hostreserve", {{"userid", "carol"}, {"hostid", "bob"}}));
+    ASSERT_TRUE(Pump([&] { return Room(room)->GetMember(0)->ReservedHost == 1; }));
+    Reply(Ppcp("userexit", {{"userid", "bob"}, {"nick", "Bobby"}, {"kind", "expel"}}));
+    ASSERT_TRUE(Pump([&] { return Room(room)->GetMemberCount() == 1; }));
+    char expelled[256];
+    snprintf(expelled, sizeof expelled, ChatLib_GetText(IDS_SROOM_EXPELLED), "Bobby");
+    EXPECT_NE(View(room)->Notices.end(),
+              std::find(View(room)->Notices.begin(), View(room)->Notices.end(), std::string(expelled)));
+}
+
+TEST_F(ServerRoomTest, SettingsAndProfileChangesAreShownWithoutThePassword)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Reply(Ppcp("changeroominfo", {{"roomtitle", "Coffee"}, {"maxmembers", "6"}, {"wwfset", "wbfree"},
+                                  {"roomtype", "private"}, {"passwd", "s3cret"}}));
+    ASSERT_TRUE(Pump([&] { return Room(room)->GetTitle() == "Coffee"; }));
+    EXPECT_EQ(6, Room(room)->GetMaxMembers());
+    EXPECT_EQ(ROOM_PRIVATE, Room(room)->GetRoomType());
+    EXPECT_TRUE(Password(Room(room)).empty());
+    for (const std::string& notice : View(room)->Notices)
+        EXPECT_EQ(std::string::npos, notice.find("s3cret")) << notice;
+    Reply(Ppcp("config", {{"userid", "bob"}, {"ava", "7"}, {"nick", "Bob2"}}));
+    ASSERT_TRUE(Pump([&] { return Room(room)->GetMember(0)->Nick == "Bob2"; }));
+    EXPECT_EQ(7, Room(room)->GetMember(0)->Avatar);
+}
+
+TEST_F(ServerRoomTest, AVoteIsAnsweredWithTheUsersOpinion)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    View(room)->VoteAnswer = 0;
+    Reply(Ppcp("votereq", {{"userid", "bob"}, {"nick", "Bobby"}, {"expelid", "carol"}, {"expelnick", "Caz"},
+                           {"reason", "spam"}}));
+    EXPECT_TRUE(Sent("expelid:5=carol&opinion:6=oppose"));
+    // About oneself, the room abstains without asking.
+    Reply(Ppcp("votereq", {{"userid", "bob"}, {"nick", "Bobby"}, {"expelid", "alice"}, {"expelnick", "Ally"},
+                           {"reason", "x"}}));
+    EXPECT_TRUE(Sent("expelid:5=alice&opinion:10=abstention"));
+    EXPECT_EQ(1, View(room)->VotesAsked);
+}

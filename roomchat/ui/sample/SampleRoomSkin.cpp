@@ -5,8 +5,8 @@
 
 namespace {
 
-// The sample service and simple mode.
-const char kSampleRoomItems[] = "XX,SM";
+// The sample service, the stand-in's chat services and simple mode.
+const char kSampleRoomItems[] = "XX,QP,KV,SM";
 
 // Position types: 0 absolute; -3 in the third value and -4 in the fourth
 // make them a width and a height.

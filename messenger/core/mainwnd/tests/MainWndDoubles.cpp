@@ -231,3 +231,15 @@ int Presence_SetOptionState(const char* name)
     Record("Presence_SetOptionState", name ? 1 : 0);
     return 1;
 }
+
+int Main_RunAddressBookCommand(UINT id, HWND)
+{
+    Record("Main_RunAddressBookCommand", id);
+    return 1;
+}
+
+LRESULT Main_NotifySitepal(WPARAM wParam, LPARAM lParam)
+{
+    Record("Main_NotifySitepal", static_cast<UINT>(wParam), lParam);
+    return 0;
+}

@@ -1,0 +1,196 @@
+// The address book window on a real list view: filling, sorting, adding,
+// merging profile replies, deleting and keeping the column layout.
+#include "AddrBookFixture.h"
+
+#include "MessageBoxAnswer.h"
+
+#include "AddrBookColumns.h"
+#include "AddrBookIds.h"
+#include "AddrBookStore.h"
+#include "AddrBookWindow.h"
+#include "LangResIds.h"
+#include "ResString.h"
+#include "rdflib.h"
+
+#include <commctrl.h>
+
+namespace {
+
+class AddrBookWindowTest : public CAddrBookTest {
+protected:
+    void TearDown() override
+    {
+        if (HWND window = AddrBook_GetWindow())
+            DestroyWindow(window);
+        CAddrBookTest::TearDown();
+    }
+    // Entries of the book before the window is made.
+    void AddEntries(const std::vector<std::pair<std::string, Properties>>& entries)
+    {
+        RDF_Resource list = AddrBook_Load();
+        for (const auto& entry : entries)
+            RDF_AppendChild(list, User(entry.first, entry.second));
+    }
+    HWND Open()
+    {
+        HWND window = AddrBook_Show(nullptr, 0);
+        EXPECT_NE(nullptr, window);
+        return window;
+    }
+    static HWND List(HWND window) { return GetDlgItem(window, IDC_AB_LIST); }
+    static std::string Cell(HWND list, int row, int column)
+    {
+        char text[512] = "";
+        ListView_GetItemText(list, row, column, text, sizeof text);
+        return text;
+    }
+    // The ID column of every row, top to bottom.
+    static std::vector<std::string> Ids(HWND list)
+    {
+        const int column = AddrBook_GetColumns()[AddrBook_FindColumn("ID")].ListColumn;
+        std::vector<std::string> ids;
+        for (int row = 0; row < ListView_GetItemCount(list); ++row)
+            ids.push_back(Cell(list, row, column));
+        return ids;
+    }
+    static void ClickColumn(HWND window, int row)
+    {
+        NMLISTVIEW click = {};
+        click.hdr.hwndFrom = List(window);
+        click.hdr.idFrom = IDC_AB_LIST;
+        click.hdr.code = LVN_COLUMNCLICK;
+        click.iItem = -1;
+        click.iSubItem = AddrBook_GetColumns()[row].ListColumn;
+        SendMessageA(window, WM_NOTIFY, IDC_AB_LIST, reinterpret_cast<LPARAM>(&click));
+    }
+    static std::string Header(HWND list, int column)
+    {
+        char text[128] = "";
+        LVCOLUMNA data = {};
+        data.mask = LVCF_TEXT;
+        data.pszText = text;
+        data.cchTextMax = sizeof text;
+        SendMessageA(list, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&data));
+        return text;
+    }
+};
+
+}  // namespace
+
+TEST_F(AddrBookWindowTest, RowsFillSortedAndAColumnClickSortsAndMarks)
+{
+    AddEntries({{"win-b", {{"ABNickName", "Bora"}}}, {"win-c", {{"ABNickName", "Chul"}}}, {"win-a", {}}});
+    HWND window = Open();
+    HWND list = List(window);
+    ASSERT_EQ(3, ListView_GetItemCount(list));
+    // Sorted by the display name: a row without one takes its id.
+    EXPECT_EQ((std::vector<std::string>{"win-a", "win-b", "win-c"}), Ids(list));
+
+    const int nick = AddrBook_FindColumn("ABNickName");
+    const std::string title = AddrBook_GetColumns()[nick].Title;
+    ClickColumn(window, nick);
+    EXPECT_EQ((std::vector<std::string>{"win-b", "win-c", "win-a"}), Ids(list)) << "an empty name sorts last";
+    EXPECT_EQ(title + Util_GetResString(IDS_AB_SORT_UP, 0), Header(list, AddrBook_GetColumns()[nick].ListColumn));
+    ClickColumn(window, nick);
+    EXPECT_EQ((std::vector<std::string>{"win-c", "win-b", "win-a"}), Ids(list)) << "and last when descending";
+    EXPECT_EQ(title + Util_GetResString(IDS_AB_SORT_DOWN, 0), Header(list, AddrBook_GetColumns()[nick].ListColumn));
+}
+
+TEST_F(AddrBookWindowTest, ProfileReplyIntoAnEmptyBookInsertsEveryEntry)
+{
+    HWND window = Open();
+    HWND list = List(window);
+    ASSERT_EQ(0, ListView_GetItemCount(list));
+    const std::string reply =
+        "<RDF:RDF>\n<Topic id=\"ResultList\">\n"
+        "<child href=\"http://svc/Profile#pro-1@quill.example\" NickName=\"One\" E-Mail=\"one@mail.example\" />\n"
+        "<child href=\"http://svc/Profile#pro-2@quill.example\" NickName=\"Two\" URL=\"http://two.example/\" />\n"
+        "<child href=\"http://svc/Profile#pro-3@quill.example\" RealName=\"Three\" />\n"
+        "</Topic>\n</RDF:RDF>\n";
+    RDF_Resource root = RDF_MakeResource("http://svc/Profile", reply.c_str(), static_cast<ptrdiff_t>(reply.size()));
+    ASSERT_NE(nullptr, root);
+    SendMessageA(window, WM_COMMAND, kAddrBookMergeProfile, reinterpret_cast<LPARAM>(root));
+    EXPECT_EQ((std::vector<std::string>{"pro-1@quill.example", "pro-2@quill.example", "pro-3@quill.example"}),
+              Ids(list));
+    RDF_Resource two = RDF_GetResource(RDFLib_GetDB(), "pmtp:///pro-2@quill.example", 0);
+    ASSERT_NE(nullptr, two);
+    EXPECT_STREQ("http://two.example/", RDF_GetProperty(two, "ABURL"));
+    EXPECT_STREQ("Two", RDF_GetProperty(two, ADDRBOOK_DISPLAY_NAME));
+    const std::string saved = Test_ReadFile(BookPath());
+    EXPECT_NE(std::string::npos, saved.find("pro-3@quill.example")) << "the merge is saved:\n" << saved;
+
+    // The same reply again updates the rows.
+    SendMessageA(window, WM_COMMAND, kAddrBookMergeProfile, reinterpret_cast<LPARAM>(root));
+    EXPECT_EQ(3, ListView_GetItemCount(list));
+}
+
+TEST_F(AddrBookWindowTest, AddingAResourceTwiceKeepsOneRowSelected)
+{
+    HWND window = Open();
+    HWND list = List(window);
+    RDF_Resource dora = User("add-dora", {{"NickName", "Dora"}});
+    SendMessageA(window, WM_COMMAND, kAddrBookAddResource, reinterpret_cast<LPARAM>(dora));
+    SendMessageA(window, WM_COMMAND, kAddrBookAddResource, reinterpret_cast<LPARAM>(dora));
+    ASSERT_EQ(1, ListView_GetItemCount(list));
+    EXPECT_EQ(0, ListView_GetNextItem(list, -1, LVNI_SELECTED));
+    EXPECT_STREQ("Dora", RDF_GetProperty(dora, "ABNickName"));
+    EXPECT_STREQ("New", RDF_GetProperty(dora, "ABMode"));
+    EXPECT_NE(std::string::npos, Test_ReadFile(BookPath()).find("add-dora"));
+}
+
+TEST_F(AddrBookWindowTest, DeleteAsksAndCancelStopsNoKeepsYesRemoves)
+{
+    RDF_Resource group = Group(nullptr, "Friends");
+    RDF_Resource buddyA = User("del-ba");
+    RDF_Resource buddyB = User("del-bb");
+    RDF_AppendChild(group, buddyA);
+    RDF_AppendChild(group, buddyB);
+    HWND window = Open();
+    HWND list = List(window);
+    ASSERT_EQ(2, ListView_GetItemCount(list));
+    const std::string caption = Util_GetResString(IDS_BOX_CAPTION, 1);
+    ListView_SetItemState(list, -1, LVIS_SELECTED, LVIS_SELECTED);
+    {
+        CMessageBoxAnswer answer(caption, IDCANCEL);
+        SendMessageA(window, WM_COMMAND, IDC_AB_DELETE, 0);
+        EXPECT_EQ(1u, answer.GetTexts().size()) << "Cancel stops at the first buddy";
+    }
+    EXPECT_EQ(2, ListView_GetItemCount(list));
+    {
+        CMessageBoxAnswer answer(caption, IDNO);
+        SendMessageA(window, WM_COMMAND, IDC_AB_DELETE, 0);
+        EXPECT_EQ(2u, answer.GetTexts().size()) << "No goes on to the next entry";
+    }
+    EXPECT_EQ(2, ListView_GetItemCount(list));
+    EXPECT_EQ(-1, ListView_GetNextItem(list, -1, LVNI_SELECTED)) << "No deselects";
+
+    RDF_Resource stranger = User("del-x");
+    SendMessageA(window, WM_COMMAND, kAddrBookAddResource, reinterpret_cast<LPARAM>(stranger));
+    {
+        CMessageBoxAnswer answer(caption, IDYES);
+        SendMessageA(window, WM_COMMAND, IDC_AB_DELETE, 0);
+        EXPECT_EQ(1u, answer.GetTexts().size());
+    }
+    EXPECT_EQ(2, ListView_GetItemCount(list));
+    EXPECT_EQ(std::string::npos, Test_ReadFile(BookPath()).find("del-x")) << "the entry leaves the book";
+}
+
+TEST_F(AddrBookWindowTest, ColumnLayoutIsKeptWhenTheWindowGoes)
+{
+    HWND window = Open();
+    HWND list = List(window);
+    const int notes = AddrBook_FindColumn("ABNotes");
+    EXPECT_EQ(-1, AddrBook_GetColumns()[notes].ListColumn) << "notes are hidden by default";
+    const int id = AddrBook_FindColumn("ID");
+    ListView_SetColumnWidth(list, AddrBook_GetColumns()[id].ListColumn, 123);
+    DestroyWindow(window);
+    const std::string ini = AddrBook_GetIniPath();
+    EXPECT_EQ(123, static_cast<int>(GetPrivateProfileIntA("ID", "Width", 0, ini.c_str())));
+    EXPECT_EQ(1, static_cast<int>(GetPrivateProfileIntA("ID", "Enabled", 9, ini.c_str())));
+    EXPECT_EQ(0, static_cast<int>(GetPrivateProfileIntA("ABNotes", "Enabled", 9, ini.c_str())));
+
+    WritePrivateProfileStringA("ABNotes", "Enabled", "1", ini.c_str());
+    window = Open();
+    EXPECT_GT(AddrBook_GetColumns()[notes].ListColumn, 0) << "a column chosen in the ini shows";
+    EXPECT_EQ(123, ListView_GetColumnWidth(List(window), AddrBook_GetColumns()[id].ListColumn));
+}

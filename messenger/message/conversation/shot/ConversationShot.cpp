@@ -1,0 +1,127 @@
+// A conversation with a buddy (Korean lines both ways, a web address, a
+// file offer and a chat request) and the send-message dialog with a
+// Korean line typed, as PNG files beside the program (or in the folder
+// given), to check their look by eye.
+#include "ConversationWindow.h"
+#include "MsgCoreLink.h"
+#include "SendDialog.h"
+
+#include "Base64.h"
+#include "LookStartup.h"
+#include "MsgConvIds.h"
+#include "MsgSendIds.h"
+#include "MessageIds.h"
+#include "ResString.h"
+#include "WindowShot.h"
+#include "rdflib.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kDesktop[] = "conversation_shot";
+
+std::string B64(const std::string& text)
+{
+    std::vector<char> out(Base64_EncodedSize(text.size()));
+    Base64_Encode(text.data(), text.size(), out.data());
+    return out.data();
+}
+
+std::string Type(UINT id)
+{
+    return Util_GetResString(id, 0);
+}
+
+RDF_Resource g_Received = nullptr;
+RDF_Resource g_Sent = nullptr;
+RDF_Resource Received(void) { return g_Received; }
+RDF_Resource Sent(void) { return g_Sent; }
+
+// The store of a user who exchanged a few messages with bob; newest first.
+void FillStore()
+{
+    const std::string file = "http://127.0.0.2:7979/File/" + B64("C:\\\xBC\xAD\xB7\xF9\\report.doc");
+    const std::string received =
+        "<RDF:RDF>\n<Topic id=\"ResultList\">\n"
+        "<child href=\"bob@q.test1765965000\" Fromid=\"bob@q.test\" NickName=\"\xB9\xE4\" Time=\"2026-12-17 10:05\""
+        " HiddenTime=\"1765965900:5\" MsgType=\"" + Type(IDS_MSGTYPE_CHATREQUEST) + "\" Content=\"" +
+        B64("\xC1\xF6\xB1\xDD \xB4\xEB\xC8\xAD\xC7\xD2\xB1\xEE\xBF\xE4?") + "\"/>\n"
+        "<child href=\"bob@q.test1765964900\" Fromid=\"bob@q.test\" NickName=\"\xB9\xE4\" Time=\"2026-12-17 10:03\""
+        " HiddenTime=\"1765965780:4\" MsgType=\"" + Type(IDS_MSGTYPE_FILEOFFER) + "\" Content=\"" +
+        B64("\xBA\xB8\xB0\xED\xBC\xAD \xBA\xB8\xB3\xBB\xBF\xE4") + "\" Attach=\"" + file + "\" MFCnt=\"1\" MFName0=\"" +
+        file + "\" MFSize0=\"24576\"/>\n"
+        "<child href=\"bob@q.test1765964800\" Fromid=\"bob@q.test\" NickName=\"\xB9\xE4\" Time=\"2026-12-17 10:01\""
+        " HiddenTime=\"1765965660:2\" MsgType=\"" + Type(IDS_MSGTYPE_MESSAGE) + "\" Content=\"" +
+        B64("\xBE\xC8\xB3\xE7\xC7\xCF\xBC\xBC\xBF\xE4! \xBF\xC0\xB4\xC3 \xC8\xB8\xC0\xC7 \xC0\xDA\xB7\xE1\xC0\xD4"
+            "\xB4\xCF\xB4\xD9.") +
+        "\" Attach=\"http://example.com/meeting\" FColor=\"128\" FSize=\"10\"/>\n"
+        "</Topic>\n</RDF:RDF>\n";
+    const std::string sent =
+        "<RDF:RDF>\n<Topic id=\"ResultList\">\n"
+        "<child href=\"alice@q.test1765964850\" Fromid=\"alice@q.test\" Toid=\"bob@q.test\" Time=\"2026-12-17 10:02\""
+        " HiddenTime=\"1765965720:3\" MsgType=\"" + Type(IDS_MSGTYPE_MESSAGE) + "\" Content=\"" +
+        B64("\xB0\xA8\xBB\xE7\xC7\xD5\xB4\xCF\xB4\xD9. \xC8\xAE\xC0\xCE\xC7\xD2\xB0\xD4\xBF\xE4.") +
+        "\" FEffects=\"1\" FSize=\"10\"/>\n"
+        "</Topic>\n</RDF:RDF>\n";
+    g_Received = RDF_GetResultList(RDF_MakeResource("http://127.0.0.1/shot.rcv", received.c_str(),
+                                                    static_cast<ptrdiff_t>(received.size())));
+    g_Sent = RDF_GetResultList(RDF_MakeResource("http://127.0.0.1/shot.snt", sent.c_str(),
+                                                static_cast<ptrdiff_t>(sent.size())));
+}
+
+std::string g_Folder;
+bool g_DialogSaved = false;
+
+// Inside the send dialog's modal loop: fill it, take its picture, close it.
+void CALLBACK ShootDialog(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    static int ticks = 0;
+    HWND dialog = GetActiveWindow();
+    if (!dialog || !GetDlgItem(dialog, IDC_MSG_RECIPIENTS))
+        return;
+    if (++ticks == 1) {
+        SetDlgItemTextA(dialog, IDC_MSG_INPUT, "\xB3\xBB\xC0\xCF \xB8\xB8\xB3\xAA\xBF\xE4!");
+        return;
+    }
+    if (ticks < 10)
+        return;
+    KillTimer(nullptr, timer);
+    g_DialogSaved = Shot_SaveWindow(dialog, g_Folder + "\\send_dialog.png");
+    EndDialog(dialog, 2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!Shot_UseOwnDesktop(kDesktop))
+        return 1;
+    g_Folder = Shot_OutputFolder(argc, argv);
+    RDFLib_Initialize();
+    Look_Initialize();
+    FillStore();
+    MSGCORELINK link = {};
+    link.ReceivedContainer = Received;
+    link.SentContainer = Sent;
+    MsgCore_Install(&link);
+
+    HWND window = MsgWnd_OpenForBuddy("bob@q.test");
+    if (!window) {
+        fprintf(stderr, "no conversation window (%lu)\n", GetLastError());
+        return 1;
+    }
+    SetWindowPos(window, nullptr, 40, 40, 460, 420, SWP_NOZORDER);
+    SetDlgItemTextA(window, IDC_MSG_INPUT, "\xB3\xD7, \xB0\xED\xB8\xBF\xBD\xC0\xB4\xCF\xB4\xD9.");
+    SetForegroundWindow(window);
+    Shot_Pump(600);
+    const bool conversation = Shot_SaveWindow(window, g_Folder + "\\conversation.png");
+    DestroyWindow(window);
+
+    SetTimer(nullptr, 0, 60, ShootDialog);
+    Msg_OpenSendDialog(nullptr, "bob@q.test carol@q.test", nullptr, SENDDLG_MESSAGE, nullptr);
+    RDFLib_Shutdown();
+    return conversation && g_DialogSaved ? 0 : 1;
+}

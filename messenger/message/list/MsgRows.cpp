@@ -1,0 +1,209 @@
+#include "MsgRows.h"
+
+#include "Contact.h"
+#include "MessageIds.h"
+#include "MsgConvIds.h"
+#include "MsgListIds.h"
+#include "MsgRecord.h"
+#include "MsgText.h"
+#include "MsgTypes.h"
+#include "ResString.h"
+#include "ServiceConfig.h"
+#include "rdflib.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <strings.h>
+#include <vector>
+
+namespace {
+
+const char* Prop(RDF_Resource record, const char* name)
+{
+    const char* value = record ? RDF_GetProperty(record, name) : nullptr;
+    return value ? value : "";
+}
+
+const char* FirstSet(RDF_Resource record, const char* first, const char* second)
+{
+    return *Prop(record, first) ? Prop(record, first) : Prop(record, second);
+}
+
+// An id qualified with the home domain, then shown without it.
+std::string ShownId(const char* id)
+{
+    std::vector<char> text(strlen(id) + 260, '\0');
+    MsgText_Copy(text.data(), text.size(), id);
+    Config_AppendHomeDomain(text.data(), text.size());
+    Config_StripHomeDomain(text.data());
+    return text.data();
+}
+
+std::string ContactNick(const char* id)
+{
+    CContact* contact = *id ? Contact_FindById(id) : nullptr;
+    const char* nick = contact ? contact->GetNickName(0) : nullptr;
+    return nick ? nick : "";
+}
+
+// "Time" without its year when it is a whole "%Y-%m-%d %H:%M".
+std::string ShownTime(const char* time)
+{
+    return strlen(time) >= 16 ? std::string(time + 5) : std::string(time);
+}
+
+std::string RowText(RDF_Resource record)
+{
+    const char* decoded = Prop(record, "DecodedContent");
+    return *decoded ? std::string(decoded) : Msg_DecodeFirstLine(Prop(record, "Content"));
+}
+
+int InsertRow(HWND list, int index, int image, RDF_Resource record, const std::vector<std::string>& columns)
+{
+    LVITEMA item{};
+    item.mask = LVIF_IMAGE | LVIF_PARAM | LVIF_TEXT;
+    item.iItem = index;
+    item.iImage = image;
+    item.pszText = const_cast<char*>("");
+    item.lParam = reinterpret_cast<LPARAM>(record);
+    const int row = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    if (row < 0)
+        return 0;
+    for (size_t column = 0; column < columns.size(); ++column) {
+        LVITEMA text{};
+        text.iSubItem = static_cast<int>(column) + 1;
+        text.pszText = const_cast<char*>(columns[column].c_str());
+        SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&text));
+    }
+    return 1;
+}
+
+}  // namespace
+
+int Msg_RowImage(RDF_Resource record, bool sent)
+{
+    struct Kind {
+        unsigned textId;
+        int image;
+    };
+    static const Kind kKinds[] = {
+        {IDS_MSGTYPE_MAILFROM, 8}, {IDS_MSGTYPE_SYSTEM, 9},     {IDS_MSGTYPE_MAILNOTICE, 5},
+        {IDS_MSGTYPE_MESSAGE, 1},  {IDS_MSGTYPE_CHATREQUEST, 2}, {IDS_MSGTYPE_INVITATION, 3},
+        {IDS_MSGTYPE_FILEOFFER, 4},
+    };
+    for (const Kind& kind : kKinds) {
+        if (!Msg_IsType(record, kind.textId))
+            continue;
+        if (kind.image == 1 && !sent) {
+            const char* icon = Prop(record, "IconType");
+            if (strcmp(icon, "LovePropose") == 0)
+                return 11;
+            if (strcmp(icon, "LoveMatch") == 0)
+                return 10;
+            if (strcmp(icon, "257") == 0)
+                return 12;
+        }
+        return kind.image;
+    }
+    return -1;
+}
+
+int Msg_GetReadState(RDF_Resource record)
+{
+    const char* status = Prop(record, "MStatus");
+    if (strcmp(status, "1") == 0)
+        return 1;
+    if (strcmp(status, "2") == 0)
+        return 2;
+    return 0;
+}
+
+std::string Msg_DecodeFirstLine(const char* content)
+{
+    std::string decoded;
+    if (!content || !*content || !Msg_DecodeBase64(content, &decoded))
+        return std::string();
+    return MsgText_FirstLine(decoded.c_str());
+}
+
+int Msg_AddReceivedRow(HWND manager, RDF_Resource record, int index)
+{
+    const int image = Msg_RowImage(record, false);
+    const char* sender = FirstSet(record, "Fromid", "From");
+    if (image < 0 || !*sender)
+        return 0;
+    std::vector<std::string> columns;
+    columns.push_back(ShownId(sender));
+    if (!Config_IsVrelEdition()) {
+        const char* nick = Prop(record, "NickName");
+        columns.push_back(*nick ? nick : ContactNick(sender));
+    }
+    columns.push_back(atoi(Prop(record, "MStatus")) ? "O" : "X");
+    columns.push_back(ShownTime(Prop(record, "Time")));
+    columns.push_back(RowText(record));
+    return InsertRow(GetDlgItem(manager, IDC_MSG_RECEIVED_LIST), index, image, record, columns);
+}
+
+int Msg_AddSentRow(HWND manager, RDF_Resource record, int index)
+{
+    const int image = Msg_RowImage(record, true);
+    const char* recipient = FirstSet(record, "Toid", "To");
+    if (image < 0 || !*recipient)
+        return 0;
+    std::vector<std::string> columns;
+    columns.push_back(ShownId(recipient));
+    if (!Config_IsVrelEdition()) {
+        std::string nick = ContactNick(recipient);
+        if (!nick.empty())
+            RDF_SetProperty(record, "ToNickName", nick.c_str());
+        else
+            nick = Prop(record, "ToNickName");
+        columns.push_back(nick);
+    }
+    columns.push_back(ShownTime(Prop(record, "Time")));
+    std::string text = RowText(record);
+    if (Msg_GetReadState(record) == 2)
+        text = std::string(Util_GetResString(IDS_MSG_NOT_DELIVERED, 0)) + " " + text;
+    columns.push_back(text);
+    return InsertRow(GetDlgItem(manager, IDC_MSG_SENT_LIST), index, image, record, columns);
+}
+
+int MsgList_CompareRecords(RDF_Resource a, RDF_Resource b, const char* property, bool ascending)
+{
+    if (!a || !b)
+        return !a && !b ? 0 : (!a ? 1 : -1);
+    std::string textA, textB;
+    if (strcmp(property, "Content") == 0) {
+        textA = Msg_DecodeFirstLine(Prop(a, "Content"));
+        textB = Msg_DecodeFirstLine(Prop(b, "Content"));
+    } else if (strcmp(property, "Time") == 0) {
+        const char* hiddenA = Prop(a, "HiddenTime");
+        const char* hiddenB = Prop(b, "HiddenTime");
+        const bool hidden = *hiddenA && *hiddenB && strcmp(hiddenA, hiddenB) != 0;
+        textA = hidden ? hiddenA : Prop(a, "Time");
+        textB = hidden ? hiddenB : Prop(b, "Time");
+    } else if (strcmp(property, "From") == 0) {
+        textA = FirstSet(a, "Fromid", "From");
+        textB = FirstSet(b, "Fromid", "From");
+    } else if (strcmp(property, "To") == 0) {
+        textA = FirstSet(a, "Toid", "To");
+        textB = FirstSet(b, "Toid", "To");
+    } else if (strcmp(property, "NickName") == 0) {
+        auto nick = [](RDF_Resource record) {
+            if (*Prop(record, "NickName"))
+                return std::string(Prop(record, "NickName"));
+            for (const char* party : {"Fromid", "From", "Toid", "To"})
+                if (*Prop(record, party))
+                    return ContactNick(Prop(record, party));
+            return std::string();
+        };
+        textA = nick(a);
+        textB = nick(b);
+    } else {
+        textA = Prop(a, property);
+        textB = Prop(b, property);
+    }
+    const int order = strcasecmp(textA.c_str(), textB.c_str());
+    return ascending ? order : -order;
+}

@@ -1,0 +1,20 @@
+// The modal send dialogs: the send-message dialog, which sends one message
+// to every recipient in turn, and the one-to-one chat request dialog.
+#pragma once
+
+#include <windows.h>
+
+enum MsgSendDialogType {
+    SENDDLG_MESSAGE = 1,
+    SENDDLG_CHAT_REQUEST = 2,
+    SENDDLG_MESSAGE_REPLY = 3,
+    SENDDLG_FILE = 4,
+    SENDDLG_MESSAGE_FORWARD = 5,
+};
+
+// The dialog's result: 1 when everything went out, 2 when cancelled (or
+// closed after a failure); 0 without a dialog (unknown type, or the file
+// dialog, which is not part of this program yet). The recipient ids are
+// separated by blanks, tabs, commas or semicolons; a display text shows
+// in their place and fixes them.
+INT_PTR Msg_OpenSendDialog(HWND owner, const char* ids, const char* display, int type, const char* preset);

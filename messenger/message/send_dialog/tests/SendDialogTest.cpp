@@ -1,0 +1,128 @@
+#include "MsgWindowsFixture.h"
+
+#include "Base64.h"
+#include "MsgSendIds.h"
+#include "MessageIds.h"
+#include "ResString.h"
+#include "SendDialog.h"
+
+#include <richedit.h>
+
+namespace {
+
+using SendDialogTest = MsgWindowsTest;
+
+TEST_F(SendDialogTest, MissedRecipientsAreNamedAndSendAgainGoesOnlyToThem)
+{
+    s_Delivers["carol@q.test"] = 0;
+    s_Delivers["dave@q.test"] = 0;
+    HWND dialog = nullptr;
+    std::string boxAfterFailure;
+    bool sendEnabledAfterFailure = false;
+    INT_PTR result = -1;
+    RunScript([&] { result = Msg_OpenSendDialog(nullptr, nullptr, nullptr, SENDDLG_MESSAGE, nullptr); }, {
+        [&] {
+            dialog = FindDialogWith(IDC_MSG_RECIPIENTS);
+            if (!dialog)
+                return false;
+            SetDlgItemTextA(dialog, IDC_MSG_RECIPIENTS, "bob@q.test carol@q.test dave@q.test");
+            SetDlgItemTextA(dialog, IDC_MSG_INPUT, "hello");
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [&] {
+            if (s_BoxTexts.empty())
+                return false;
+            sendEnabledAfterFailure = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0;
+            boxAfterFailure = Text(GetDlgItem(dialog, IDC_MSG_RECIPIENTS));
+            // The second time every delivery goes out.
+            s_Delivers.clear();
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+    });
+    EXPECT_EQ(1, result) << "everyone got it the second time";
+    EXPECT_FALSE(IsWindow(dialog));
+    ASSERT_EQ(1u, s_BoxTexts.size());
+    const std::string named = s_BoxTexts[0];
+    EXPECT_NE(std::string::npos, named.find("carol, dave")) << named;
+    EXPECT_EQ(std::string::npos, named.find("bob")) << named;
+    EXPECT_TRUE(sendEnabledAfterFailure);
+    EXPECT_EQ("carol@q.test dave@q.test", boxAfterFailure);
+    ASSERT_EQ(5u, s_Sent.size());
+    const char* expected[] = {"bob@q.test", "carol@q.test", "dave@q.test", "carol@q.test", "dave@q.test"};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(expected[i], s_Sent[i].Id) << "send " << i;
+}
+
+TEST_F(SendDialogTest, AKoreanMessageOfTwoThousandFortyEightCharactersGoesWhole)
+{
+    std::string korean;
+    for (int i = 0; i < 1024; ++i)
+        korean += "\xC7\xD1\xB1\xDB";
+    std::string recipients;
+    for (int i = 0; i < 40; ++i)
+        recipients += "user" + std::to_string(i) + "@q.test ";
+    HWND dialog = nullptr;
+    INT_PTR result = -1;
+    RunScript([&] { result = Msg_OpenSendDialog(nullptr, nullptr, nullptr, SENDDLG_MESSAGE, nullptr); }, {
+        [&] {
+            dialog = FindDialogWith(IDC_MSG_RECIPIENTS);
+            if (!dialog)
+                return false;
+            SetDlgItemTextA(dialog, IDC_MSG_RECIPIENTS, recipients.c_str());
+            SetDlgItemTextA(dialog, IDC_MSG_INPUT, korean.c_str());
+            PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+    });
+    EXPECT_EQ(1, result);
+    ASSERT_EQ(40u, s_Sent.size());
+    EXPECT_EQ(korean.size(), s_Sent[0].Content.size());
+    EXPECT_EQ(korean, s_Sent[0].Content);
+    EXPECT_EQ(Util_GetResString(IDS_MSGTYPE_MESSAGE, 0), s_Sent[0].Type);
+    EXPECT_EQ(recipients.substr(0, recipients.size() - 1), s_Sent[39].Attach.substr(0, recipients.size() - 1));
+    EXPECT_NE(std::string::npos, s_Sent[0].Extra.find("FSize=\"")) << s_Sent[0].Extra;
+}
+
+TEST_F(SendDialogTest, TextsWithoutRecipientsAreRefusedAndSendComesBack)
+{
+    struct Case {
+        const char* recipients;
+        UINT message;
+    } cases[] = {
+        {" ; ,", IDS_MSG_NO_RECIPIENT},
+        {"a-very-long-id-that-is-longer-than-fifty-characters@q.test", IDS_MSG_NO_VALID},
+    };
+    for (const Case& c : cases) {
+        s_BoxTexts.clear();
+        HWND dialog = nullptr;
+        bool enabled = false;
+        INT_PTR result = -1;
+        RunScript([&] { result = Msg_OpenSendDialog(nullptr, nullptr, nullptr, SENDDLG_MESSAGE, nullptr); }, {
+            [&] {
+                dialog = FindDialogWith(IDC_MSG_RECIPIENTS);
+                if (!dialog)
+                    return false;
+                SetDlgItemTextA(dialog, IDC_MSG_RECIPIENTS, c.recipients);
+                SetDlgItemTextA(dialog, IDC_MSG_INPUT, "hi");
+                PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                return true;
+            },
+            [&] {
+                if (s_BoxTexts.empty())
+                    return false;
+                enabled = IsWindowEnabled(GetDlgItem(dialog, IDOK)) != 0;
+                PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+                return true;
+            },
+        });
+        EXPECT_EQ(2, result) << c.recipients;
+        ASSERT_EQ(1u, s_BoxTexts.size()) << c.recipients;
+        EXPECT_EQ(Util_GetResString(c.message, 1), s_BoxTexts[0]) << c.recipients;
+        EXPECT_TRUE(enabled) << c.recipients;
+        EXPECT_TRUE(s_Sent.empty()) << c.recipients;
+    }
+}
+
+}  // namespace

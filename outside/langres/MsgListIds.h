@@ -1,0 +1,13 @@
+// Resources of the message lists: the received and sent lists of the
+// message manager, their read marks and sort markers.
+#ifndef MSG_LIST_IDS_H
+#define MSG_LIST_IDS_H
+
+#define IDC_MSG_RECEIVED_LIST    1029
+#define IDC_MSG_SENT_LIST        1030
+
+// Appended to the title of the column a list is sorted by.
+#define IDS_MSG_SORT_UP          462
+#define IDS_MSG_SORT_DOWN        463
+
+#endif

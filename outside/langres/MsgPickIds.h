@@ -1,0 +1,15 @@
+// Resources of the buddy picker: its invisible dialog and the texts of its
+// menu and of the find-users dialog it may open.
+#ifndef MSG_PICK_IDS_H
+#define MSG_PICK_IDS_H
+
+#define IDD_MSG_PICKER           10348
+// The menu's item that opens the find-users dialog.
+#define IDM_MSG_PICK_SEARCH      4
+
+#define IDS_MSG_PICK_OK          211
+#define IDS_MSG_PICK_BUDDIES     386
+#define IDS_MSG_PICK_SEARCH      387
+#define IDS_MSG_PICK_TITLE       388
+
+#endif
