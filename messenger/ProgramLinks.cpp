@@ -1,6 +1,7 @@
 #include "ProgramLinks.h"
 
 #include "BindQpAuto.h"
+#include "BuddyTree.h"
 #include "Contact.h"
 #include "ConversationWindow.h"
 #include "HttpSvr.h"
@@ -17,6 +18,7 @@
 #include "NetLink.h"
 #include "PresenceNotices.h"
 #include "PresenceSync.h"
+#include "ProfileMenus.h"
 #include "SendOutcome.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
@@ -25,6 +27,7 @@
 #include "SettingsLink.h"
 #include "SkinBranding.h"
 #include "StatusWords.h"
+#include "TreeOpeners.h"
 #include "WebMail.h"
 #include "XecureLogin.h"
 #include "rdflib.h"
@@ -196,7 +199,14 @@ void Program_InstallLinks(void)
     settings.ShowStreamingBrowser = ShowStreamingBrowser;
     settings.OpenUrlSignedIn = OpenUrlSignedIn;
     settings.OpenMailWrite = SvcUrl_OpenMailWrite;
+    settings.RelabelAll = Tree_RelabelAll;
     SettingsLink_Install(&settings);
+
+    PROFILEMENULINK profileMenus = {};
+    profileMenus.ShowUserMenu = Tree_ShowUserMenu;
+    profileMenus.ShowUserTalkMenu = Tree_ShowUserTalkMenu;
+    profileMenus.RunUserCommand = Tree_RunUserCommand;
+    ProfileMenuLink_Install(&profileMenus);
 
     InstallMessageLinks();
 }

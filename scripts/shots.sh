@@ -40,6 +40,7 @@ shot room_shot.exe "$(win "$out")"
 # The waiting room of a channel that lists three rooms.
 shot wait_shot.exe "$(win "$out")"
 shot buddylist_shot.exe "$(win "$out")"
+shot findusers_shot.exe "$(win "$out")"
 shot addressbook_shot.exe "$(win "$out")"
 shot sitepal_shot.exe "$(win "$out")"
 # A conversation with a buddy, and the send-message dialog.

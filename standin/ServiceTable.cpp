@@ -4,7 +4,9 @@
 #include "TextCodec.h"
 
 const char* const kServiceHeaders[] = {"cookie", "idlist", "qpnlist", "operation", "toid",
-                                       "localport", "targetqpn", "authorization", "targeturl", nullptr};
+                                       "localport", "targetqpn", "authorization", "targeturl", "opid",
+                                       "opnickname", "oprealname", "opdomain", "opage", "opgender",
+                                       "opoccupation", "opregion", nullptr};
 
 namespace {
 
@@ -48,6 +50,11 @@ const CRoute kRoutes[] = {
     {"/Log", kGet | kPost, true, Svc_EmptyList},
     {"/Club", kPost, true, Svc_ClubMember},
     {"/Icon", kGet, false, Svc_Icon},
+    {"/OnlineSearch", kGet | kPost, true, Svc_OnlineSearch},
+    {"/OfflineSearch", kGet, true, Svc_OfflineSearch},
+    {"/ChatSearch", kGet, true, Svc_ChatSearch},
+    {"/CondiBuddy", kGet, true, Svc_CondiBuddy},
+    {"/MatchBuddy", kGet, true, Svc_MatchBuddy},
     {"/sitepal", kGet | kPost, true, Svc_Sitepal},
     {"/SitepalIntro", kGet, true, Svc_SitepalIntro},
     {"/SitepalSite", kGet, false, Svc_EmptyList},

@@ -47,10 +47,21 @@ void Svc_ClubMember(CStandinState*, const CServiceRequest&, CServiceReply*);
 // The icons that tree items name by URL: "/Icon?name=star" or "club".
 void Svc_Icon(CStandinState*, const CServiceRequest&, CServiceReply*);
 
+// Search (search/SvcSearch.cpp): the indexed search by "Op..." headers, or
+// with an "Operation" header the online-search registration; the profile
+// search by query; the chat-user search; the condition and match folders
+// of the users registered for the online search.
+void Svc_OnlineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_OfflineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_ChatSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_CondiBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_MatchBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
+
 // Sitepal: pages reported and left, the members on a page's host, the
 // introduction before any page, and the site page (an empty list).
 void Svc_Sitepal(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_SitepalIntro(CStandinState*, const CServiceRequest&, CServiceReply*);
+
 // The chat server's waiting rooms, one "PWaitRoom" entry per channel (query
 // items "servid" and "catid" choose one), and the channel lists the waiting
 // room asks for (query item "servid"). Empty while no chat server runs.

@@ -35,3 +35,11 @@ std::vector<const CUser*> CUserStore::WatchersOf(const std::string& id) const
             watchers.push_back(&entry.second);
     return watchers;
 }
+
+std::vector<const CUser*> CUserStore::All() const
+{
+    std::vector<const CUser*> users;
+    for (const auto& entry : m_Users)
+        users.push_back(&entry.second);
+    return users;
+}

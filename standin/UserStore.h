@@ -31,6 +31,9 @@ struct CUser {
     std::set<std::string> Watched;  // lower-case ids of the last watcher upload
     std::vector<CResultItem> RelayQueue;
     std::vector<CResultItem> OfflineQueue;
+    // The last online-search registration ("Name:value" lines, names lower
+    // case); empty while the user takes no part.
+    std::map<std::string, std::string> OnlineOptions;
 };
 
 class CUserStore {
@@ -45,6 +48,9 @@ class CUserStore {
     CUser* Find(const std::string& id);
     // Adds (or replaces) a user; the id is qualified.
     CUser* Add(const std::string& id, const std::string& password, const std::string& nickName);
+
+    // Every user, in the order of their lower-case ids.
+    std::vector<const CUser*> All() const;
 
     // Users whose watcher upload holds the id.
     std::vector<const CUser*> WatchersOf(const std::string& id) const;

@@ -5,6 +5,7 @@
 
 #include "ChatFolders.h"
 #include "ChatLibrary.h"
+#include "ChatLoadText.h"
 #include "ChatRoom.h"
 #include "PPClient.h"
 #include "RoomProtoIds.h"
@@ -76,7 +77,7 @@ bool CWaitingRoom::RoomOpenFor(const std::string& servId, const std::string& cat
 
 void CWaitingRoom::Report(int textId)
 {
-    MessageBoxA(m_Window, ChatLib_GetText(textId), ChatLib_GetText(IDS_ROOM_CAPTION), MB_OK | MB_ICONERROR);
+    MessageBoxA(m_Window, Chat_LoadText(textId), Chat_LoadText(IDS_ROOM_CAPTION), MB_OK | MB_ICONERROR);
 }
 
 int CWaitingRoom::SendLobby(std::unique_ptr<CPPCPParser> message, CPPClient* on)
@@ -150,7 +151,7 @@ int CWaitingRoom::Open(const char* server, int port, const char* servId, const c
     wanted.Values.Host = server ? server : "";
     wanted.Values.Port = port;
     std::string purpose = ChatLib_GetSettingText("ChatInitSet", "Intend", 100);
-    wanted.Values.Comment = purpose.empty() ? ChatLib_GetText(IDS_SROOM_DEFAULT_PURPOSE) : purpose;
+    wanted.Values.Comment = purpose.empty() ? Chat_LoadText(IDS_SROOM_DEFAULT_PURPOSE) : purpose;
     wanted.ListUrl = listUrl ? listUrl : "";
     wanted.Grade = grade;
     m_FromRoom = fromRoom;
@@ -329,7 +330,7 @@ bool CWaitingRoom::Notice(const CPPCPParser& message)
         Leave(false);
     }
     if (!reason.empty())
-        MessageBoxA(over, reason.c_str(), ChatLib_GetText(IDS_ROOM_CAPTION), MB_OK | MB_ICONINFORMATION);
+        MessageBoxA(over, reason.c_str(), Chat_LoadText(IDS_ROOM_CAPTION), MB_OK | MB_ICONINFORMATION);
     return true;
 }
 

@@ -53,7 +53,7 @@ void SetColumns(HWND list, const Column columns[6])
         LVCOLUMNA column = {};
         column.mask = LVCF_TEXT | LVCF_WIDTH;
         column.cx = columns[i].Width;
-        column.pszText = const_cast<char*>(columns[i].Text ? ChatLib_GetText(columns[i].Text) : "");
+        column.pszText = const_cast<char*>(columns[i].Text ? Chat_LoadText(columns[i].Text) : "");
         SendMessageA(list, LVM_SETCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
     }
 }
@@ -83,7 +83,7 @@ std::string Age(const std::string& birth)
 {
     time_t now = time(nullptr);
     tm today = *localtime(&now);
-    bool korean = std::string(ChatLib_GetText(IDS_UI_LANGUAGE)) == "Korean";
+    bool korean = std::string(Chat_LoadText(IDS_UI_LANGUAGE)) == "Korean";
     return LBY_AgeText(birth, korean, today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
 }
 
@@ -148,7 +148,7 @@ bool CWaitingRoom::Init(HWND owner, int ownerMessage, const char* userId, const 
     }
     HWND parent = owner ? GetParent(owner) : nullptr;
     HWND ownerWindow = IsWindow(parent) ? parent : owner;
-    m_Window = CreateWindowExA(WS_EX_APPWINDOW, WaitingClass, ChatLib_GetText(IDS_WAIT_CAPTION),
+    m_Window = CreateWindowExA(WS_EX_APPWINDOW, WaitingClass, Chat_LoadText(IDS_WAIT_CAPTION),
                                WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN, 50, 30, width, height,
                                ownerWindow, nullptr, instance, this);
     return m_Window != nullptr;
@@ -254,7 +254,7 @@ bool CWaitingRoom::CreateControls()
     int height = -MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72);
     ReleaseDC(nullptr, screen);
     m_Font = CreateFontA(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
-                         ChatLib_GetText(IDS_DEFAULT_FACE));
+                         Chat_LoadText(IDS_DEFAULT_FACE));
     if (!m_Font)
         return false;
     if (m_Owner) {
@@ -300,7 +300,7 @@ bool CWaitingRoom::CreateControls()
     for (const Made& made : controls) {
         bool list = made.Id == kWaitRooms || made.Id == kWaitMembers || made.Id == kWaitLobby;
         HWND control = CreateWindowExA(list ? WS_EX_CLIENTEDGE : 0, made.Class,
-                                       made.Text ? ChatLib_GetText(made.Text) : "",
+                                       made.Text ? Chat_LoadText(made.Text) : "",
                                        WS_CHILD | WS_VISIBLE | made.Style, 0, 0, 0, made.Id == kWaitChannelBox ? 200 : 0,
                                        m_Window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(made.Id)), instance,
                                        nullptr);
@@ -362,8 +362,8 @@ void CWaitingRoom::SetUpColumns()
 void CWaitingRoom::ShowCount(int count)
 {
     char text[256];
-    snprintf(text, sizeof text, "%s: %i%s", ChatLib_GetText(IDS_WAIT_COUNT), count,
-             ChatLib_GetText(IDS_WAIT_COUNT_TAIL));
+    snprintf(text, sizeof text, "%s: %i%s", Chat_LoadText(IDS_WAIT_COUNT), count,
+             Chat_LoadText(IDS_WAIT_COUNT_TAIL));
     SetDlgItemTextA(m_Window, kWaitCountLabel, text);
 }
 
@@ -408,9 +408,9 @@ void CWaitingRoom::FillLists()
         bool isPrivate = room.RoomType == "private";
         std::string count = std::to_string(room.MemberCount) + "/" + std::to_string(room.MemberLimit);
         AddRow(rooms, row++, isPrivate ? 1 : 0, 0,
-               {"", room.Title, count, ChatLib_GetText(isPrivate ? IDS_ROOM_PRIVATE : IDS_ROOM_PUBLIC)});
+               {"", room.Title, count, Chat_LoadText(isPrivate ? IDS_ROOM_PRIVATE : IDS_ROOM_PUBLIC)});
     }
-    const std::string female = ChatLib_GetText(IDS_WAIT_FEMALE);
+    const std::string female = Chat_LoadText(IDS_WAIT_FEMALE);
     row = 0;
     for (const LobbyMember& member : m_Lists.Waiting)
         AddRow(lobby, row++, LBY_GenderImage(member.Gender, female), 0,
@@ -443,7 +443,7 @@ void CWaitingRoom::FillChannelBox()
     if (!box)
         return;
     SendMessageA(box, CB_RESETCONTENT, 0, 0);
-    SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ChatLib_GetText(IDS_WAIT_CHANNEL_FIRST)));
+    SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Chat_LoadText(IDS_WAIT_CHANNEL_FIRST)));
     SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::string(32, '-').c_str()));
     if (const WaitingChannelList* list = FindChannelList(m_Channel.Values.ServId)) {
         for (const auto& channel : list->Channels)

@@ -29,18 +29,6 @@ HMODULE ChatLib_Resources()
     return g_Resources;
 }
 
-const char* ChatLib_GetText(int id)
-{
-    static char ring[8][1024];
-    static int next;
-    char* slot = ring[next];
-    next = (next + 1) % 8;
-    slot[0] = '\0';
-    if (g_Resources)
-        LoadStringA(g_Resources, static_cast<UINT>(id), slot, sizeof ring[0]);
-    return slot;
-}
-
 int ChatLib_StartOwner(HWND owner)
 {
     if (!g_OwnerInstance) {

@@ -15,8 +15,6 @@ class CChatRoom;
 HINSTANCE ChatLib_Instance();
 // The language-resource module; every text, dialog and bitmap comes from it.
 HMODULE ChatLib_Resources();
-// A numbered text, valid until the eighth call after this one.
-const char* ChatLib_GetText(int id);
 // Takes the owner's instance and makes the event window the first time:
 // 1, CHAT_ENOINSTANCE or CHAT_EEVENTWINDOW.
 int ChatLib_StartOwner(HWND owner);

@@ -1,6 +1,7 @@
 #include "ChatRoom.h"
 
 #include "ChatLibrary.h"
+#include "ChatLoadText.h"
 #include "PPCPParser.h"
 #include "PPClient.h"
 #include "PPServer.h"
@@ -81,7 +82,7 @@ bool AllTexts(std::initializer_list<const char*> texts)
 std::string JoinPurpose()
 {
     std::string purpose = ChatLib_GetSettingText("ChatInitSet", "Intend", 100);
-    return purpose.empty() ? ChatLib_GetText(IDS_SROOM_DEFAULT_PURPOSE) : purpose;
+    return purpose.empty() ? Chat_LoadText(IDS_SROOM_DEFAULT_PURPOSE) : purpose;
 }
 
 }  // namespace
@@ -357,7 +358,7 @@ void CChatRoom::AddOwnIdentity(CPPCPParser* parser) const
 
 void CChatRoom::Report(int textId, UINT icon)
 {
-    MessageBoxA(m_Window, ChatLib_GetText(textId), ChatLib_GetText(IDS_ROOM_CAPTION),
+    MessageBoxA(m_Window, Chat_LoadText(textId), Chat_LoadText(IDS_ROOM_CAPTION),
                 MB_OK | icon);
 }
 
@@ -371,7 +372,7 @@ void CChatRoom::Notice2(int textId, const char* first, const char* second, COLOR
     if (!m_View)
         return;
     char line[1024];
-    snprintf(line, sizeof line, ChatLib_GetText(textId), first, second);
+    snprintf(line, sizeof line, Chat_LoadText(textId), first, second);
     m_View->ShowNotice(line, color);
 }
 
@@ -419,7 +420,7 @@ std::string CChatRoom::GetInviteUrl(bool withLineEnd) const
     if (m_OwnAddress.empty() || port <= 0 || port > 65535)
         return std::string();
     CPPCPParser parser("roominfo", m_OwnAddress.c_str(), static_cast<uint16_t>(port));
-    parser.AddValue("title", m_RoomType == ROOM_ONETOONE ? ChatLib_GetText(IDS_ROOM_ONETOONE_TITLE)
+    parser.AddValue("title", m_RoomType == ROOM_ONETOONE ? Chat_LoadText(IDS_ROOM_ONETOONE_TITLE)
                                                          : m_Title.c_str(),
                     0);
     parser.AddValue("maxmembers", m_MaxMembers);
@@ -444,22 +445,22 @@ void CChatRoom::GetTitleTexts(std::string* first, std::string* second, std::stri
             snprintf(buffer, sizeof buffer, "%s [%s]", other->Nick.c_str(), other->UserId.c_str());
             *second = buffer;
         }
-        *first = ChatLib_GetText(IDS_ROOM_ONETOONE_KIND);
+        *first = Chat_LoadText(IDS_ROOM_ONETOONE_KIND);
         snprintf(buffer, sizeof buffer, "[%s]%s", first->c_str(), second->c_str());
         *caption = buffer;
         return;
     }
     if (m_RoomType == ROOM_SECRET) {
         *second = m_Title;
-        *first = ChatLib_GetText(IDS_ROOM_SECRET_TITLE);
+        *first = Chat_LoadText(IDS_ROOM_SECRET_TITLE);
     } else {
         snprintf(buffer, sizeof buffer, "%s [%s]", m_Title.c_str(),
-                 ChatLib_GetText(m_RoomType == ROOM_PRIVATE ? IDS_ROOM_PRIVATE : IDS_ROOM_PUBLIC));
+                 Chat_LoadText(m_RoomType == ROOM_PRIVATE ? IDS_ROOM_PRIVATE : IDS_ROOM_PUBLIC));
         *second = buffer;
         // Member-hosted rooms have no channel.
         first->clear();
     }
-    snprintf(buffer, sizeof buffer, "[%s]%s", ChatLib_GetText(IDS_ROOM_KIND), second->c_str());
+    snprintf(buffer, sizeof buffer, "[%s]%s", Chat_LoadText(IDS_ROOM_KIND), second->c_str());
     *caption = buffer;
 }
 

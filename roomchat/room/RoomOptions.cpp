@@ -2,6 +2,7 @@
 
 #include "ChatApi.h"
 #include "ChatLibrary.h"
+#include "ChatLoadText.h"
 #include "RoomProtoIds.h"
 
 namespace {
@@ -28,7 +29,7 @@ void InitDialog(HWND dialog, RoomOptions* options)
         int selected = 0;
         for (int i = 0; i < 5; ++i) {
             SendMessageA(grade, CB_ADDSTRING, 0,
-                         reinterpret_cast<LPARAM>(ChatLib_GetText(IDS_ROOM_GRADE_FIRST + i)));
+                         reinterpret_cast<LPARAM>(Chat_LoadText(IDS_ROOM_GRADE_FIRST + i)));
             SendMessageA(grade, CB_SETITEMDATA, static_cast<WPARAM>(i), GradeValues[i]);
             if (GradeValues[i] == options->KVValue)
                 selected = i;

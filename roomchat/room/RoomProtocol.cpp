@@ -3,6 +3,7 @@
 #include "ChatRoom.h"
 
 #include "ChatLibrary.h"
+#include "ChatLoadText.h"
 #include "PPCPParser.h"
 #include "PPClient.h"
 #include "PPServer.h"
@@ -344,7 +345,7 @@ void CChatRoom::OnMessage(const CPPCPParser& parser, bool whisper)
     if (whisper && (!Text(parser, "idto", &target) || (target != m_UserId && nick != m_Nick)))
         return;
     if (!Text(parser, "fname", &face) || face.empty() || face == "default")
-        face = ChatLib_GetText(IDS_ROOM_FONT_FACE);
+        face = Chat_LoadText(IDS_ROOM_FONT_FACE);
     int color = 0, size = 10, style = 0;
     Number(parser, "fcolor", &color);
     Number(parser, "fsize", &size);
@@ -382,8 +383,8 @@ void CChatRoom::OnUserExit(const CPPCPParser& parser)
     if (m_View)
         m_View->MembersChanged();
     if (m_RoomType == ROOM_ONETOONE) {
-        MessageBoxA(m_Window, ChatLib_GetText(IDS_ROOM_PARTNER_GONE),
-                    ChatLib_GetText(IDS_ROOM_CLOSE_CAPTION), MB_OK | MB_ICONINFORMATION);
+        MessageBoxA(m_Window, Chat_LoadText(IDS_ROOM_PARTNER_GONE),
+                    Chat_LoadText(IDS_ROOM_CLOSE_CAPTION), MB_OK | MB_ICONINFORMATION);
         Destroy();
         return;
     }
@@ -450,8 +451,8 @@ void CChatRoom::TakeOverAsHost()
     CloseLink(0);
     if (m_RoomType == ROOM_ONETOONE) {
         // The partner hosted the room and is gone.
-        MessageBoxA(m_Window, ChatLib_GetText(IDS_ROOM_PARTNER_GONE),
-                    ChatLib_GetText(IDS_ROOM_CLOSE_CAPTION), MB_OK | MB_ICONINFORMATION);
+        MessageBoxA(m_Window, Chat_LoadText(IDS_ROOM_PARTNER_GONE),
+                    Chat_LoadText(IDS_ROOM_CLOSE_CAPTION), MB_OK | MB_ICONINFORMATION);
         Destroy();
         return;
     }
@@ -556,7 +557,7 @@ void CChatRoom::SetWhisperTarget(const char* userId, const char* nick)
     if (!m_WhisperId.empty() && !m_WhisperTold) {
         m_WhisperTold = true;
         if (m_View)
-            m_View->ShowNotice(ChatLib_GetText(IDS_ROOM_WHISPER_OPEN), DarkRed);
+            m_View->ShowNotice(Chat_LoadText(IDS_ROOM_WHISPER_OPEN), DarkRed);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ChatRoom.h"
 
 #include "ChatLibrary.h"
+#include "ChatLoadText.h"
 #include "PPClient.h"
 #include "RoomOptions.h"
 #include "RoomProtoIds.h"
@@ -213,7 +214,7 @@ bool CChatRoom::ServerNotice(const CPPCPParser& parser)
         Destroy();
     }
     if (!reason.empty())
-        MessageBoxA(over, reason.c_str(), ChatLib_GetText(IDS_ROOM_CAPTION), MB_OK | MB_ICONINFORMATION);
+        MessageBoxA(over, reason.c_str(), Chat_LoadText(IDS_ROOM_CAPTION), MB_OK | MB_ICONINFORMATION);
     return true;
 }
 
@@ -416,7 +417,7 @@ void CChatRoom::OnServerUserExit(const CPPCPParser& parser)
     if (m_View)
         m_View->MembersChanged();
     if (m_RoomType == ROOM_ONETOONE) {
-        MessageBoxA(m_Window, ChatLib_GetText(IDS_ROOM_PARTNER_GONE), ChatLib_GetText(IDS_ROOM_CLOSE_CAPTION),
+        MessageBoxA(m_Window, Chat_LoadText(IDS_ROOM_PARTNER_GONE), Chat_LoadText(IDS_ROOM_CLOSE_CAPTION),
                     MB_OK | MB_ICONINFORMATION);
         LeaveServer();
         return;
@@ -517,7 +518,7 @@ void CChatRoom::OnServerRoomInfo(const CPPCPParser& parser)
     SRM_Number(parser, "chatgrade", &grade);
     int index = TypeIndex(type);
     if (type != m_RoomTypeText)
-        Notice(IDS_SROOM_TYPE_CHANGED, index >= 0 ? ChatLib_GetText(RoomTypeTexts[index]) : type.c_str(), Teal);
+        Notice(IDS_SROOM_TYPE_CHANGED, index >= 0 ? Chat_LoadText(RoomTypeTexts[index]) : type.c_str(), Teal);
     else if (type == "private" && havePassword)
         // The members learn that it changed, never the password itself.
         Notice(IDS_SROOM_PASSWORD_CHANGED, "", Teal);
@@ -528,7 +529,7 @@ void CChatRoom::OnServerRoomInfo(const CPPCPParser& parser)
     if (shownLimit != m_ViewMaxMembers)
         Notice(IDS_SROOM_SHOWN_LIMIT, std::to_string(shownLimit).c_str(), Teal);
     if (mode != m_BrowseMode)
-        Notice(IDS_SROOM_MODE_CHANGED, ChatLib_GetText(mode == "wbforce" ? IDS_SROOM_MODE_FORCE : IDS_SROOM_MODE_FREE),
+        Notice(IDS_SROOM_MODE_CHANGED, Chat_LoadText(mode == "wbforce" ? IDS_SROOM_MODE_FORCE : IDS_SROOM_MODE_FREE),
                Teal);
     std::fill(password.begin(), password.end(), '\0');
     m_Title = title;
@@ -595,10 +596,10 @@ void CChatRoom::OnDeleteRoom(const CPPCPParser& parser)
 {
     std::string reason;
     if (!SRM_Text(parser, "reason", &reason))
-        reason = ChatLib_GetText(IDS_SROOM_DELETED);
+        reason = Chat_LoadText(IDS_SROOM_DELETED);
     m_Closing = true;
     ShowWindow(m_Window, SW_HIDE);
-    MessageBoxA(m_Owner, reason.c_str(), ChatLib_GetText(IDS_ROOM_CAPTION), MB_OK);
+    MessageBoxA(m_Owner, reason.c_str(), Chat_LoadText(IDS_ROOM_CAPTION), MB_OK);
     Destroy();
 }
 
@@ -667,7 +668,7 @@ void CChatRoom::OnServerMessage(const CPPCPParser& parser, bool whisper)
         (whisper && !SRM_Text(parser, "nickto", &target)))
         return;
     if (!SRM_Text(parser, "fname", &face) || face.empty() || face == "default")
-        face = ChatLib_GetText(IDS_ROOM_FONT_FACE);
+        face = Chat_LoadText(IDS_ROOM_FONT_FACE);
     int color = 0, size = 10, style = 0;
     SRM_Number(parser, "fcolor", &color);
     SRM_Number(parser, "fsize", &size);
@@ -712,8 +713,8 @@ int CChatRoom::SendExpel(int memberIndex)
     const CChatMember* member = GetMember(memberIndex);
     if (!IsServerHosted() || !member)
         return 0;
-    std::string question = member->Nick + ChatLib_GetText(IDS_SROOM_ASK_EXPEL);
-    if (MessageBoxA(m_Window, question.c_str(), ChatLib_GetText(IDS_ROOM_CAPTION), MB_OKCANCEL | MB_ICONQUESTION) !=
+    std::string question = member->Nick + Chat_LoadText(IDS_SROOM_ASK_EXPEL);
+    if (MessageBoxA(m_Window, question.c_str(), Chat_LoadText(IDS_ROOM_CAPTION), MB_OKCANCEL | MB_ICONQUESTION) !=
         IDOK)
         return 0;
     return SendServer(SRM_Expel(ServerValues(), member->UserId, member->Nick), IDS_SROOM_SEND_MEMBER);

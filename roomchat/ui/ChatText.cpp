@@ -1,8 +1,8 @@
 #include "ChatText.h"
 
-#include "ChatLook.h"
+#include "ChatApi.h"
 #include "RoomChatIds.h"
-#include "RoomIds.h"
+#include "SkinRes.h"
 
 #include <cstdio>
 #include <ctime>
@@ -14,23 +14,12 @@ const int kServerCodeLast = 2013;
 
 }  // namespace
 
-const char* Chat_LoadText(int id)
-{
-    static char slots[3][256];
-    static int next;
-    char* slot = slots[next];
-    next = (next + 1) % 3;
-    slot[0] = '\0';
-    LoadStringA(ChatLook_Language(), id, slot, sizeof slots[0]);
-    return slot;
-}
-
 void Chat_CopyText(int id, char* out, size_t size)
 {
     if (!out || size == 0)
         return;
     out[0] = '\0';
-    LoadStringA(ChatLook_Language(), id, out, static_cast<int>(size));
+    LoadStringA(GetResourceHandle(), id, out, static_cast<int>(size));
 }
 
 int Room_MessageBox(HWND owner, int textId, int captionId, UINT type)
@@ -94,6 +83,6 @@ int Room_ServerCodeToText(HWND owner, UINT message, int code)
     const int id = Room_ServerCodeTextId(code);
     if (!id)
         return 0;
-    PostMessageA(owner, message, kChatNotifyShowError, id);
+    PostMessageA(owner, message, CHATNOTIFY_ERROR, id);
     return 1;
 }

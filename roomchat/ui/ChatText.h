@@ -3,9 +3,8 @@
 
 #include <windows.h>
 
-// A text of the language resources in a ring of three slots: it stays
-// valid for the next two calls.
-const char* Chat_LoadText(int id);
+#include "ChatLoadText.h"
+
 // Copies a numbered text into the caller's buffer of that size.
 void Chat_CopyText(int id, char* out, size_t size);
 int Room_MessageBox(HWND owner, int textId, int captionId, UINT type);

@@ -1,5 +1,5 @@
-// Control ids of the room window (they double as command ids), the
-// window's private messages and the CHATNOTIFY codes it sends its owner.
+// Control ids of the room window (they double as command ids) and the
+// window's private messages; the codes it sends its owner are ChatApi.h's.
 #pragma once
 
 enum RoomControl {
@@ -58,14 +58,4 @@ enum RoomMessage {
     kRoomMsgAppendEmoticon = 4030,
     kRoomMsgPlaceTool = 4035,
     kRoomMsgPickerClosed = 4036,
-};
-
-enum ChatNotifyCode {
-    kChatNotifyInvite = 1509,
-    kChatNotifyShowError = 1515,
-    kChatNotifyOptions = 1517,
-    kChatNotifyFindUsers = 1518,
-    kChatNotifySpam = 1528,
-    kChatNotifyPrivateClosed = 1533,
-    kChatNotifyMacroOptions = 1534,
 };

@@ -57,8 +57,11 @@ TEST_F(CStandinFixture, ConfigurationCheckNamesTheConfigurationOfThisStandin)
     for (const auto& base : bases)
         EXPECT_EQ(BaseUrl(), base.second) << "base " << base.first;
     const auto partner = IniSection(config.Body, "Partner");
-    ASSERT_EQ(1u, partner.size());
+    ASSERT_EQ(2u, partner.size());
+    EXPECT_EQ("DomainName", partner[0].first);
     EXPECT_EQ("127.0.0.1", partner[0].second) << "the home domain must be the stand-in's host";
+    EXPECT_EQ("ProfileViewType", partner[1].first);
+    EXPECT_EQ("1", partner[1].second) << "profiles the stand-in serves open in the profile dialog";
     for (const auto& url : IniSection(config.Body, "127.0.0.1"))
         EXPECT_EQ(0u, url.second.find(BaseUrl() + "/")) << url.first << "=" << url.second;
 }

@@ -11,6 +11,7 @@
 
 #include "MainState.h"
 #include "ProgramFolders.h"
+#include "ProgramIni.h"
 #include "rdflib.h"
 
 namespace {
@@ -20,6 +21,77 @@ const UINT kSaveBuddyList = 40157;
 HIMAGELIST g_DragImage;
 HTREEITEM g_Dragged;
 bool g_Dragging;
+
+// While the cursor rests outside the rows, the tree scrolls a line at a
+// time on a timer, so the window keeps taking input between the lines.
+struct CAutoScroll {
+    UINT_PTR Timer;
+    HWND Tree;
+    UINT Message;
+    WPARAM Line;
+    POINT Cursor;
+};
+CAutoScroll g_Scroll;
+
+void ScrollOneLine()
+{
+    ImageList_DragShowNolock(FALSE);
+    SendMessageA(g_Scroll.Tree, g_Scroll.Message, g_Scroll.Line, 0);
+    ImageList_DragShowNolock(TRUE);
+}
+
+void StopAutoScroll()
+{
+    if (g_Scroll.Timer)
+        KillTimer(nullptr, g_Scroll.Timer);
+    g_Scroll = CAutoScroll{};
+}
+
+void CALLBACK AutoScrollTick(HWND, UINT, UINT_PTR, DWORD)
+{
+    POINT cursor;
+    // A right button or a cursor that moved on ends the repeat; the next
+    // mouse move starts it again where it belongs.
+    if (!g_Dragging || !IsWindow(g_Scroll.Tree) || (GetAsyncKeyState(VK_RBUTTON) & 0x8000) ||
+        !GetCursorPos(&cursor) || cursor.x != g_Scroll.Cursor.x || cursor.y != g_Scroll.Cursor.y) {
+        StopAutoScroll();
+        return;
+    }
+    ScrollOneLine();
+}
+
+// Above, below, left of or right of the rows, checked in that order.
+bool ScrollFor(UINT flags, UINT* message, WPARAM* line)
+{
+    if (flags & TVHT_ABOVE) {
+        *message = WM_VSCROLL;
+        *line = SB_LINEUP;
+    } else if (flags & TVHT_BELOW) {
+        *message = WM_VSCROLL;
+        *line = SB_LINEDOWN;
+    } else if (flags & TVHT_TOLEFT) {
+        *message = WM_HSCROLL;
+        *line = SB_LINELEFT;
+    } else if (flags & TVHT_TORIGHT) {
+        *message = WM_HSCROLL;
+        *line = SB_LINERIGHT;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void StartAutoScroll(HWND tree, UINT message, WPARAM line, POINT screen)
+{
+    StopAutoScroll();
+    g_Scroll.Tree = tree;
+    g_Scroll.Message = message;
+    g_Scroll.Line = line;
+    g_Scroll.Cursor = screen;
+    ScrollOneLine();
+    const int period = Util_ReadDefaultInt("DragScrollMs", 50);
+    g_Scroll.Timer = SetTimer(nullptr, 0, static_cast<UINT>(period > 0 ? period : 50), AutoScrollTick);
+}
 
 bool IsDropKind(CTreeItem* item)
 {
@@ -64,14 +136,19 @@ void DragOver(HWND tree, LPARAM point)
     ImageList_DragMove(screen.x, screen.y);
     UINT flags = 0;
     HTREEITEM target = HitItem(tree, point, &flags);
-    if (target && IsDropKind(Tree_ItemFromHandle(tree, target)) && target != TreeView_GetDropHilight(tree)) {
-        ImageList_DragShowNolock(FALSE);
-        TreeView_SelectDropTarget(tree, target);
-        ImageList_DragShowNolock(TRUE);
-    } else if (!target && (flags & (TVHT_ABOVE | TVHT_BELOW))) {
-        ImageList_DragShowNolock(FALSE);
-        SendMessageA(tree, WM_VSCROLL, (flags & TVHT_ABOVE) ? SB_LINEUP : SB_LINEDOWN, 0);
-        ImageList_DragShowNolock(TRUE);
+    UINT message = 0;
+    WPARAM line = 0;
+    if (target) {
+        StopAutoScroll();
+        if (IsDropKind(Tree_ItemFromHandle(tree, target)) && target != TreeView_GetDropHilight(tree)) {
+            ImageList_DragShowNolock(FALSE);
+            TreeView_SelectDropTarget(tree, target);
+            ImageList_DragShowNolock(TRUE);
+        }
+    } else if (ScrollFor(flags, &message, &line)) {
+        StartAutoScroll(tree, message, line, screen);
+    } else {
+        StopAutoScroll();
     }
 }
 
@@ -123,6 +200,7 @@ void MoveBuddy(HWND tree, CChannelPane* pane, CTreeItem* buddy, CTreeItem* desti
 
 void Drop(HWND tree, CChannelPane* pane)
 {
+    StopAutoScroll();
     ImageList_EndDrag();
     ImageList_DragLeave(nullptr);
     if (g_DragImage)
@@ -177,6 +255,7 @@ int CChannelTabs::OnTreeDrag(UINT message, LPARAM param)
             Drop(tree, pane);
         return 0;
     case WM_DESTROY:
+        StopAutoScroll();
         if (g_DragImage)
             ImageList_Destroy(g_DragImage);
         g_DragImage = nullptr;

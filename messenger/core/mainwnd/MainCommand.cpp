@@ -5,6 +5,7 @@
 #include "MainWindowInternal.h"
 #include "MainWndIds.h"
 #include "MainPanes.h"
+#include "MainSearch.h"
 
 #include "Base64.h"
 #include "MainMessages.h"
@@ -137,6 +138,8 @@ void RegisterOnlineSearch(HWND window)
     const char* value = option ? RDF_GetProperty(option, "OnlineOption") : nullptr;
     if (!value)
         PostMessageA(window, WM_COMMAND, kOnlineOptionsPage, 0);
+    else
+        Main_RunSearchCommand(window, kOnlineRegistration, 0);
 }
 
 void FetchLoginNotice(HWND window, LPARAM lParam)
@@ -246,7 +249,8 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
         Main_RunAddressBookCommand(id, window);
         break;
     default:
-        Main_RunPaneCommand(id, lParam);
+        if (!Main_RunSearchCommand(window, id, lParam))
+            Main_RunPaneCommand(id, lParam);
         break;
     }
     return 1;

@@ -4,6 +4,7 @@
 #include "ProfileCodes.h"
 #include "ProfileIds.h"
 #include "ResString.h"
+#include "SearchLabels.h"
 #include "ServiceLink.h"
 #include "SkinText.h"
 #include "UrlId.h"
@@ -68,8 +69,8 @@ void FillOtherDomain(HWND dialog, RDF_Resource row)
     }
     // The own edition names regions by a code letter whose names belong to
     // the search pages; other editions send the name itself.
-    if (!Config_IsOwnEdition())
-        SetFieldIfPresent(dialog, IDC_PROFILE_REGION, RDF_GetProperty(row, "Region"));
+    if (const char* region = RDF_GetProperty(row, "Region"))
+        SetField(dialog, IDC_PROFILE_REGION, Config_IsOwnEdition() ? Search_RegionNameByLetter(region) : region);
     if (const char* gender = RDF_GetProperty(row, "Gender")) {
         if (strlen(gender) == 1)
             SetField(dialog, IDC_PROFILE_GENDER,

@@ -2,6 +2,7 @@
 
 #include "ProfileFill.h"
 #include "ProfileIds.h"
+#include "ProfileMenus.h"
 #include "ProfileServer.h"
 
 #include "NetLib.h"
@@ -207,6 +208,18 @@ INT_PTR CALLBACK Main_ProfileDlgProc(HWND dialog, UINT message, WPARAM wParam, L
             if (state)
                 OnReply(dialog, state, reinterpret_cast<RDF_Resource>(lParam));
             return TRUE;
+        case IDC_PROFILE_USER_MENU:
+            if (state)
+                Profile_ShowUserMenu(dialog, state->FullId);
+            return TRUE;
+        case IDC_PROFILE_TALK_MENU:
+            if (state)
+                Profile_ShowTalkMenu(dialog, state->FullId);
+            return TRUE;
+        default:
+            if (state)
+                Profile_RunUserCommand(dialog, LOWORD(wParam), state->FullId, state->User);
+            break;
         }
         break;
     case WM_DESTROY:

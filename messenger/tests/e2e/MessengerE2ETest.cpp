@@ -9,6 +9,7 @@
 #include "StandinServer.h"
 #include "TestFolders.h"
 
+#include "DriverList.h"
 #include "DriverTree.h"
 #include "DriverWindows.h"
 #include "MainMessages.h"
@@ -590,6 +591,125 @@ TEST_F(MessengerRunTest, SecondStartHandsItsCommandLineToTheRunningMessenger)
     DeleteFileA(file.c_str());
     DestroyWindow(running);
     UnregisterClassA(kMainClass, GetModuleHandleA(nullptr));
+}
+
+// The find-users dialog of the main window against the stand-in's search.
+class FindUsersRunTest : public MessengerRunTest {
+  protected:
+    // The shown child dialog (search page) of the find-users dialog.
+    static HWND ShownPage(HWND dialog)
+    {
+        CWindowQuery page;
+        page.Parent = dialog;
+        page.ClassName = "#32770";
+        page.VisibleOnly = true;
+        return Drive_FindWindow(page);
+    }
+    // Waits until the list holds a row whose id starts with the text.
+    bool WaitForListRow(HWND list, const std::string& begin, DWORD timeoutMs, std::vector<std::vector<std::string>>* rows)
+    {
+        const ULONGLONG end = GetTickCount64() + timeoutMs;
+        for (;;) {
+            if (Drive_ReadList(list, 2, rows))
+                for (const auto& row : *rows)
+                    if (row[0].compare(0, begin.size(), begin) == 0)
+                        return true;
+            if (GetTickCount64() >= end)
+                return false;
+            for (int i = 0; i < 20; ++i) {
+                Standin_Step();
+                Sleep(5);
+            }
+        }
+    }
+    // A visible dialog of the messenger other than the one given.
+    HWND WaitOtherDialog(const CMessengerInstance& messenger, HWND other)
+    {
+        const ULONGLONG end = GetTickCount64() + 15000;
+        while (GetTickCount64() < end) {
+            CWindowQuery dialog;
+            dialog.ClassName = "#32770";
+            dialog.ProcessId = messenger.ProcessId();
+            dialog.VisibleOnly = true;
+            for (HWND window : Drive_ListWindows(dialog))
+                if (window != other)
+                    return window;
+            Standin_Step();
+            Sleep(10);
+        }
+        return nullptr;
+    }
+    bool WaitForText(HWND window, int control, const std::string& wanted, std::string* text)
+    {
+        const ULONGLONG end = GetTickCount64() + 15000;
+        while (Drive_GetText(window, control, text) && *text != wanted) {
+            if (GetTickCount64() >= end)
+                return false;
+            Standin_Step();
+            Sleep(10);
+        }
+        return *text == wanted;
+    }
+};
+
+TEST_F(FindUsersRunTest, SearchByNameFindsTheUserWhoseProfileOpensAndWhoBecomesABuddy)
+{
+    CMessengerInstance* messenger = nullptr;
+    HWND main = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, main);
+    HWND tree = nullptr;
+    std::vector<CTreeRow> treeRows;
+    for (int i = 0; i < 200 && !tree; ++i) {
+        tree = BuddyTree(main);
+        Standin_Step();
+        Sleep(10);
+    }
+    ASSERT_NE(nullptr, tree);
+    ASSERT_TRUE(WaitForTree(tree, [](const std::vector<CTreeRow>& r) { return FindRow(r, "Bob") != nullptr; }, 30000,
+                            &treeRows))
+        << Describe(treeRows);
+
+    // The find-users button of the main window.
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40033, 0));
+    HWND dialog = WaitDialog(*messenger);
+    ASSERT_NE(nullptr, dialog) << messenger->DescribeWindows();
+    HWND page = ShownPage(dialog);
+    ASSERT_NE(nullptr, page) << "the indexed page shows first";
+    ASSERT_EQ(1, Drive_Type(page, 6013, "Erin"));
+    ASSERT_EQ(1, Drive_Click(page, IDOK));
+    HWND list = GetDlgItem(dialog, 6083);
+    std::vector<std::vector<std::string>> rows;
+    ASSERT_TRUE(WaitForListRow(list, "erin@", 20000, &rows))
+        << rows.size() << " rows; served:\n" << ServedText() << messenger->DescribeWindows();
+    EXPECT_EQ(1u, rows.size()) << "only the user of that name";
+    EXPECT_EQ("erin@127.0.0.1", rows[0][0]);
+    EXPECT_EQ("Erin", rows[0][1]) << "the nickname column";
+    EXPECT_LE(0, WaitForServed("GET /OnlineSearch 200", 5000)) << ServedText();
+    const std::string picture = m_Folder + "\\find-users.png";
+    EXPECT_EQ(1, Drive_SaveShot(dialog, picture.c_str()));
+
+    // The found user's profile, from the list (row 0 is selected).
+    ASSERT_TRUE(Drive_Post(dialog, WM_COMMAND, 40074, 0));
+    HWND profile = WaitOtherDialog(*messenger, dialog);
+    ASSERT_NE(nullptr, profile) << messenger->DescribeWindows();
+    std::string text;
+    EXPECT_TRUE(WaitForText(profile, 6015, "Erin Park", &text)) << "real name: " << text << "\nserved:\n" << ServedText();
+    EXPECT_TRUE(Drive_GetText(profile, 6027, &text));
+    EXPECT_EQ("\xBC\xAD\xBF\xEF", text) << "region letter I is Seoul (code page 949)";
+    ASSERT_EQ(1, Drive_Click(profile, IDOK));
+    CWindowQuery gone;
+    gone.Handle = profile;
+    ASSERT_EQ(1, Drive_WaitGone(gone, 10000, Serve()));
+
+    // Added from the list: the group chooser, then the buddy in the tree.
+    ASSERT_TRUE(Drive_Post(dialog, WM_COMMAND, 40013, 0));
+    HWND chooser = WaitOtherDialog(*messenger, dialog);
+    ASSERT_NE(nullptr, chooser) << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_Click(chooser, IDOK));
+    EXPECT_TRUE(WaitForTree(tree, [](const std::vector<CTreeRow>& r) { return FindRow(r, "Erin") != nullptr; }, 15000,
+                            &treeRows))
+        << "no Erin in the buddy list\n" << Describe(treeRows) << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_Click(dialog, IDCANCEL));
 }
 
 // A Korean line reaches alice's message store three ways: queued while she

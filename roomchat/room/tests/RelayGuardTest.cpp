@@ -5,6 +5,7 @@
 #include "RoomFixture.h"
 
 #include "ChatLibrary.h"
+#include "ChatLoadText.h"
 #include "PPServer.h"
 #include "ScriptedMember.h"
 #include "TestLoop.h"
@@ -204,7 +205,7 @@ TEST_F(RelayGuard, AFullMemberListTellsTheJoinerAndCloses)
     ASSERT_EQ(0, server.SendData(1, &full[0], full.size()));
     ASSERT_TRUE(Pump([&] { return Gone(bo); }));
     ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ(ChatLib_GetText(2170), Boxes()[0]);
+    EXPECT_EQ(Chat_LoadText(2170), Boxes()[0]);
 }
 
 }  // namespace

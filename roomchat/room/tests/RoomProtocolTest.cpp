@@ -3,6 +3,7 @@
 #include "RoomFixture.h"
 
 #include "ChatLibrary.h"
+#include "ChatLoadText.h"
 #include "ScriptedMember.h"
 #include "TestLoop.h"
 
@@ -48,7 +49,7 @@ TEST_F(RoomProtocol, WhispersShowOnlyAtTheTargetAndTheSender)
     Room(bo)->SetWhisperTarget("cy@x", "cy");
     // The sender is told the whisper crosses every member's machine.
     ASSERT_EQ(notices + 1, View(bo)->Notices.size());
-    EXPECT_EQ(ChatLib_GetText(2171), View(bo)->Notices.back());
+    EXPECT_EQ(Chat_LoadText(2171), View(bo)->Notices.back());
     ASSERT_EQ(1, Room(bo)->SendChat("psst", kTestFont));
     Room(bo)->SetWhisperTarget("", "");
     ASSERT_EQ(1, Room(bo)->SendChat("after", kTestFont));
@@ -148,7 +149,7 @@ TEST_F(RoomProtocol, AFullRoomTellsTheJoinerAndCloses)
     ASSERT_NE(nullptr, cy);
     ASSERT_TRUE(Pump([&] { return Gone(cy); }));
     ASSERT_EQ(1u, Boxes().size());
-    EXPECT_EQ(ChatLib_GetText(2170), Boxes()[0]);
+    EXPECT_EQ(Chat_LoadText(2170), Boxes()[0]);
     EXPECT_EQ(2, Room(amy)->GetMemberCount());
     EXPECT_FALSE(Gone(bo));
 }

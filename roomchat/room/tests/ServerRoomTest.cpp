@@ -3,6 +3,7 @@
 #include "RoomFixture.h"
 
 #include "ChatLibrary.h"
+#include "ChatLoadText.h"
 #include "RoomProtoIds.h"
 #include "ScriptedMember.h"
 #include "ServerRoomIds.h"
@@ -79,7 +80,7 @@ protected:
 
     bool BoxShown(int textId)
     {
-        std::string text = ChatLib_GetText(textId);
+        std::string text = Chat_LoadText(textId);
         return Pump([&] { return std::find(Boxes().begin(), Boxes().end(), text) != Boxes().end(); });
     }
 
@@ -373,7 +374,7 @@ TEST_F(ServerRoomTest, ExpelAndHostReserveGoToTheServerAndItsAnswersUpdateTheRoo
     Reply(Ppcp("userexit", {{"userid", "bob"}, {"nick", "Bobby"}, {"kind", "expel"}}));
     ASSERT_TRUE(Pump([&] { return Room(room)->GetMemberCount() == 1; }));
     char expelled[256];
-    snprintf(expelled, sizeof expelled, ChatLib_GetText(IDS_SROOM_EXPELLED), "Bobby");
+    snprintf(expelled, sizeof expelled, Chat_LoadText(IDS_SROOM_EXPELLED), "Bobby");
     EXPECT_NE(View(room)->Notices.end(),
               std::find(View(room)->Notices.begin(), View(room)->Notices.end(), std::string(expelled)));
 }

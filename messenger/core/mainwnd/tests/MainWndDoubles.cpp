@@ -1,5 +1,6 @@
 #include "MainWndDoubles.h"
 #include "MainPanes.h"
+#include "MainSearch.h"
 
 #include "login/LoginDialog.h"
 #include "loginsteps/LoginSteps.h"
@@ -164,6 +165,12 @@ LRESULT Main_NotifyPanes(NMHDR* header, int* handled)
 void Main_DragInPanes(UINT message, LPARAM)
 {
     Record("Main_DragInPanes", message);
+}
+
+int Main_RunSearchCommand(HWND, UINT id, LPARAM lParam)
+{
+    Record("Main_RunSearchCommand", id, lParam);
+    return 0;
 }
 
 int Main_RunPaneCommand(UINT id, LPARAM lParam)

@@ -3,6 +3,7 @@
 
 #include "MainWindowRecorder.h"
 #include "ProfileCodes.h"
+#include "ProfileMenus.h"
 #include "TempProgramFolder.h"
 
 #include "Age.h"
@@ -21,8 +22,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -324,6 +327,50 @@ TEST_F(ProfileViewTest, LinkLabelsDrawTheirTextInBlue)
         EXPECT_EQ(0, CountBluePixels(link)) << "control " << id << " without text";
     }
     DestroyWindow(dialog);
+}
+
+// What the profile dialog asked of the tree's user menus, in order.
+std::vector<std::string> g_MenuCalls;
+
+std::string Call(const char* what, HWND window, int number, const char* id)
+{
+    char line[160];
+    snprintf(line, sizeof line, "%s %p %d %s", what, static_cast<void*>(window), number, id ? id : "(null)");
+    return line;
+}
+
+TEST_F(ProfileViewTest, MenuButtonsAndMenuCommandsReachTheUsersMenus)
+{
+    PROFILEMENULINK link = {};
+    link.ShowUserMenu = [](HWND window, int control, const char* id, int base, unsigned flags) {
+        g_MenuCalls.push_back(Call("user", window, control, id) + " " + std::to_string(base) + " " +
+                              std::to_string(flags));
+    };
+    link.ShowUserTalkMenu = [](HWND window, int control, const char* id, int base, unsigned flags, int check) {
+        g_MenuCalls.push_back(Call("talk", window, control, id) + " " + std::to_string(base) + " " +
+                              std::to_string(flags) + " " + std::to_string(check));
+    };
+    link.RunUserCommand = [](HWND window, int command, const char* id, RDF_Resource, int context) {
+        g_MenuCalls.push_back(Call("run", window, command, id) + " " + std::to_string(context));
+        return 1;
+    };
+    ProfileMenuLink_Install(&link);
+    g_MenuCalls.clear();
+    HWND dialog = CreateDialogParamA(GetResourceHandle(), MAKEINTRESOURCEA(IDD_PROFILE), nullptr,
+                                     Main_ProfileDlgProc, reinterpret_cast<LPARAM>("bob@quill.example"));
+    ASSERT_NE(nullptr, dialog);
+    SendMessageA(dialog, WM_COMMAND, IDC_PROFILE_USER_MENU, 0);
+    SendMessageA(dialog, WM_COMMAND, IDC_PROFILE_TALK_MENU, 0);
+    SendMessageA(dialog, WM_COMMAND, 40007, 0);
+    const std::vector<std::string> expected = {
+        Call("user", dialog, IDC_PROFILE_USER_MENU, "bob@quill.example") + " 0 1",
+        Call("talk", dialog, IDC_PROFILE_TALK_MENU, "bob@quill.example") + " 0 0 1",
+        Call("run", dialog, 40007, "bob@quill.example") + " 40074",
+    };
+    EXPECT_EQ(expected, g_MenuCalls);
+    EXPECT_TRUE(IsWindow(dialog)) << "the menu commands leave the dialog open";
+    DestroyWindow(dialog);
+    ProfileMenuLink_Install(nullptr);
 }
 
 }  // namespace
