@@ -16,6 +16,7 @@
 #include "MsgStore.h"
 #include "MsgWindow.h"
 #include "NetLink.h"
+#include "PresenceNotices.h"
 #include "PresenceSync.h"
 #include "ProfileMenus.h"
 #include "SendOutcome.h"
@@ -25,6 +26,7 @@
 #include "SessionKey.h"
 #include "SettingsLink.h"
 #include "SkinBranding.h"
+#include "StatusWords.h"
 #include "TreeOpeners.h"
 #include "WebMail.h"
 #include "XecureLogin.h"
@@ -41,6 +43,10 @@ const char* LocalUrl() { return g_Session.GetLocalUrl(); }
 void SetLocalAddress(const char* address) { g_Session.SetLocalAddress(address); }
 const char* LoginAuth() { return g_Session.GetLoginProperty("auth"); }
 int OwnStatusIndex() { return g_Session.GetOnlineState(); }
+void MarkOffline(const char* targetId) { Presence_MarkOffline(targetId); }
+void ApplyPresenceNotice(RDF_Resource record, int) { Presence_OnStatusMessage(record); }
+// The record names the asker and its address: the own status goes there.
+void AnswerStatusRequest(RDF_Resource record) { Presence_BroadcastStatus(record); }
 
 int ServiceUrl(int serviceId, char* output, size_t size)
 {
@@ -143,6 +149,8 @@ void InstallMessageLinks()
     windows.AddSentRow = Msg_AddSentRow;
     windows.OpenForRecord = OpenForReceivedRecord;
     windows.OnSendOutcome = MsgWnd_OnSendOutcome;
+    windows.ApplyPresenceNotice = ApplyPresenceNotice;
+    windows.AnswerStatusRequest = AnswerStatusRequest;
     MsgLink_Install(&windows);
 }
 
@@ -155,6 +163,7 @@ void Program_InstallLinks(void)
 
     SESSIONPEERSERVER peer = {HttpSvr_Start, HttpSvr_Stop, EndLoginAfterPeerFailure};
     Session_SetPeerServer(&peer);
+    Session_SetOwnStatusDisplay(Main_ShowOwnStatus);
 
     NETREQLINK net = {};
     net.GetServerBase = ServerBase;
@@ -170,13 +179,15 @@ void Program_InstallLinks(void)
     net.IsTalvoEdition = Config_IsTalvoEdition;
     net.GetServiceUrl = ServiceUrl;
     net.GetOfflineMessageUrl = OfflineMessageUrl;
+    net.MarkOffline = MarkOffline;
     NetLink_Install(&net);
 
     HTTPSVRLINK server = {};
     server.GetMessageWindow = MsgMgr_GetWindow;
     server.GetUserNumber = UserNumber;
     server.GetStatusIndex = OwnStatusIndex;
-    server.GetStatusName = Main_GetStatusName;
+    // Peers read the protocol words, never the names the window shows.
+    server.GetStatusName = Presence_StatusName;
     server.GetPrivateIpFlag = PrivateIpFlag;
     server.IsSecureMode = Skin_IsSecureP2PMode;
     HttpSvrLink_Install(&server);

@@ -52,6 +52,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "QuillStandin: %s\n", error.c_str());
         return 1;
     }
+    Standin_SetPeerProbe(1);
     printf("QuillStandin listening on http://127.0.0.1:%d\n", port);
     if (Standin_ChatPort() != 0)
         printf("QuillStandin chat server on 127.0.0.1 port %d\n", Standin_ChatPort());

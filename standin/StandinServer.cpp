@@ -176,3 +176,9 @@ void Standin_Stop()
     g_State.reset();
     g_ServedLogPath.clear();
 }
+
+void Standin_SetPeerProbe(int on)
+{
+    if (g_State)
+        g_State->ProbePeers = on != 0;
+}

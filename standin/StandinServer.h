@@ -20,3 +20,6 @@ int Standin_ChatPort();
 // One step of the core; 1 when it did any work.
 int Standin_Step();
 void Standin_Stop();
+// A user whose web server no longer takes connections (a killed client)
+// is listed offline. Off until asked for; the program turns it on.
+void Standin_SetPeerProbe(int on);

@@ -3,6 +3,8 @@
 
 #include "TextCodec.h"
 
+#include <winsock2.h>
+
 #include <cstdlib>
 
 namespace {
@@ -18,6 +20,45 @@ const char* KnownStatus(const std::string& name)
     return nullptr;
 }
 
+// How long a peer has to take a connection before it counts as gone.
+const long kPeerProbeMicroseconds = 300000;
+
+// Whether the user's own web server still takes connections: a client that
+// was killed never logged out, so its address would stay forever.
+bool PeerAlive(const std::string& url)
+{
+    const std::string prefix = "http://";
+    if (url.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    const size_t colon = url.rfind(':');
+    if (colon == std::string::npos || colon < prefix.size())
+        return false;
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<u_short>(strtol(url.c_str() + colon + 1, nullptr, 10)));
+    address.sin_addr.s_addr = inet_addr(url.substr(prefix.size(), colon - prefix.size()).c_str());
+    if (address.sin_addr.s_addr == INADDR_NONE || address.sin_port == 0)
+        return false;
+    SOCKET probe = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    if (probe == INVALID_SOCKET)
+        return true;
+    u_long nonBlocking = 1;
+    ioctlsocket(probe, FIONBIO, &nonBlocking);
+    bool alive = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (!alive && WSAGetLastError() == WSAEWOULDBLOCK) {
+        fd_set writable;
+        fd_set failed;
+        FD_ZERO(&writable);
+        FD_ZERO(&failed);
+        FD_SET(probe, &writable);
+        FD_SET(probe, &failed);
+        timeval wait = {0, kPeerProbeMicroseconds};
+        alive = select(0, nullptr, &writable, &failed, &wait) > 0 && FD_ISSET(probe, &writable);
+    }
+    closesocket(probe);
+    return alive;
+}
+
 void StatusList(CStandinState* state, const CServiceRequest& request, bool withUserDefined, CServiceReply* reply)
 {
     std::string ids = request.Header("idlist");
@@ -25,9 +66,13 @@ void StatusList(CStandinState* state, const CServiceRequest& request, bool withU
         ids = request.Header("qpnlist");
     std::vector<CResultItem> entries;
     for (const std::string& id : Text_SplitIds(ids)) {
-        const CUser* user = state->Users.Find(id);
+        CUser* user = state->Users.Find(id);
         if (user == nullptr)
             continue;
+        if (state->ProbePeers && !user->Url.empty() && !PeerAlive(user->Url)) {
+            user->Url.clear();
+            user->Status = "Offline";
+        }
         CResultItem entry;
         entry.Href = "pmtp:///" + user->Id;
         entry.Add("Status", user->Url.empty() ? "Offline" : user->Status).Add("url", user->Url);

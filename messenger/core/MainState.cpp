@@ -86,3 +86,4 @@ void Main_SetStatusText(const char* text)
 
 const char* Main_GetStatusText(void) { return g_StatusText ? g_StatusText : ""; }
 char* Main_TakeServerNotice(void) { return TakeText(&g_ServerNotice); }
+int Main_HasServerNotice(void) { return g_ServerNotice ? 1 : 0; }

@@ -50,5 +50,7 @@ const char* Main_GetStatusText(void);
 // shut-down, which then starts the program again.
 void Main_SetServerNotice(const char* text);
 char* Main_TakeServerNotice(void);
+// 1 once such a notice came: the run is ending.
+int Main_HasServerNotice(void);
 
 #endif

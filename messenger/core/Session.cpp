@@ -12,11 +12,15 @@
 #include "UrlId.h"
 #include "XecureLogin.h"
 #include "rdflib.h"
+#include "MainMessages.h"
+#include "MainState.h"
+#include "UserDefined.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 
 CSession g_Session;
 
@@ -27,6 +31,11 @@ const size_t kFullIdSize = 260;
 const int kDefaultPeerPort = 7979;
 
 SESSIONPEERSERVER g_PeerServer;
+SESSIONSHOWSTATUSPROC g_ShowOwnStatus;
+
+// Steps of WM_PRESENCECOMMAND that send the own status out.
+const WPARAM kPresenceUploadStatus = 40381;
+const WPARAM kPresenceAskWatchers = 40413;
 
 const char* TextOf(const char* text)
 {
@@ -154,9 +163,35 @@ int CSession::GetPrivateIpFlag() const
     return Session_IsProxyInUse() ? -1 : m_IsPrivateIp;
 }
 
-int CSession::SetOnlineState(int code)
+int CSession::SetOnlineState(int code, int notify)
 {
     m_OnlineState = code == -1 ? 1 : code;
+    // A custom state means "online with it": any other choice drops it.
+    if (code != 1 && m_LoginResult)
+        Presence_SetUserDefined(m_LoginResult, "State", "");
+    // What survives the session: the own picture, colour and state.
+    std::string kept;
+    for (const char* key : {"Char", "StateClr", "State"}) {
+        std::string value;
+        Presence_GetUserDefined(m_LoginResult, key, &value);
+        if (value.empty())
+            continue;
+        if (!kept.empty())
+            kept += "&";
+        kept += std::string(key) + ":" + value;
+    }
+    if (kept.size() > kUserDefinedMax - 1)
+        kept.resize(kUserDefinedMax - 1);
+    if (!kept.empty())
+        RDF_SetProperty(RDF_GetResource(RDFLib_GetDB(), "QP:OnlineOption", 1), "UserDefined", kept.c_str());
+    if (notify) {
+        if (HWND main = Main_GetWindow()) {
+            PostMessageA(main, WM_PRESENCECOMMAND, kPresenceUploadStatus, 0);
+            PostMessageA(main, WM_PRESENCECOMMAND, kPresenceAskWatchers, 0);
+        }
+    }
+    if (g_ShowOwnStatus)
+        g_ShowOwnStatus(m_OnlineState);
     return 1;
 }
 
@@ -280,6 +315,11 @@ void Session_Install(void)
 {
     SESSIONLINK link = {ReadLoginId, ReadFullId, ReadNickName, ReadPassword, ReadLocalAddress, WriteServerBase};
     SessionLink_Install(&link);
+}
+
+void Session_SetOwnStatusDisplay(SESSIONSHOWSTATUSPROC show)
+{
+    g_ShowOwnStatus = show;
 }
 
 void Session_SetPeerServer(const SESSIONPEERSERVER* server)

@@ -15,6 +15,9 @@ typedef int (*PEERSERVERSTOPPROC)(void);
 // Ends the run after the peer server could not start.
 typedef void (*SESSIONSHUTDOWNPROC)(void);
 
+// Shows the own status index on the main window and in the tray.
+typedef int (*SESSIONSHOWSTATUSPROC)(int statusIndex);
+
 struct SESSIONPEERSERVER {
     PEERSERVERSTARTPROC Start;
     PEERSERVERSTOPPROC Stop;
@@ -60,8 +63,10 @@ public:
     int GetPrivateIpFlag() const;
 
     int GetOnlineState() const { return m_OnlineState; }
-    // -1 is kept as 1 (online).
-    int SetOnlineState(int code);
+    // -1 is kept as 1 (online); any code but 1 drops the custom state.
+    // With `notify` the status goes out to the servers and the watchers.
+    // The display follows in every case.
+    int SetOnlineState(int code, int notify = 0);
     int GetLoginTime() const { return m_LoginTime; }
     int GetBuddyListReceived() const { return m_BuddyListReceived; }
     void SetBuddyListReceived(int received) { m_BuddyListReceived = received ? 1 : 0; }
@@ -107,3 +112,5 @@ void Session_Install(void);
 // library builds on this one, so start-up hands them in; until then the
 // peer server counts as not starting.
 void Session_SetPeerServer(const SESSIONPEERSERVER* server);
+// The main window shows the status; until it is installed nothing shows.
+void Session_SetOwnStatusDisplay(SESSIONSHOWSTATUSPROC show);

@@ -20,7 +20,6 @@
 
 namespace {
 
-const char* const kOwnStatusNames[] = {"Offline", "Online", "Busy", "Sad", "Absent", "Waiting"};
 
 PointerList* AllContacts()
 {
@@ -286,11 +285,6 @@ int Contact_StatusIcon(int status)
     default:
         return 3;
     }
-}
-
-const char* Presence_StatusName(int ownStatus)
-{
-    return ownStatus >= 0 && ownStatus <= 5 ? kOwnStatusNames[ownStatus] : nullptr;
 }
 
 int Presence_OwnToContactStatus(int ownStatus)

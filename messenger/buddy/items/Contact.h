@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "StatusWords.h"
 #include "rdf.h"
 
 // Contact status codes.
@@ -91,8 +92,6 @@ int Contact_IsNetReachable(int networkId);
 // The tree image of a contact status code.
 int Contact_StatusIcon(int status);
 
-// Own status codes 0..5 into their names; null outside.
-const char* Presence_StatusName(int ownStatus);
 // Own and contact orders differ in sad and absent.
 int Presence_OwnToContactStatus(int ownStatus);
 int Presence_ContactToOwnStatus(int contactStatus);

@@ -5,6 +5,7 @@
 
 #include "BuddyPanesIds.h"
 #include "Contact.h"
+#include "CustomPresence.h"
 #include "PaneLink.h"
 #include "TreeFactory.h"
 #include "TreeItem.h"
@@ -64,10 +65,21 @@ std::string BuddyTip(CTreeItem* item)
     const bool vrel = Config_IsVrelEdition() != 0;
     AddTipLine(&tip, "ID", contact->GetId());
     AddTipLine(&tip, Util_GetResString(vrel ? IDS_PANE_TIP_VREL_NICK : 209, 1), contact->GetNickName(1));
-    char status[256] = "";
-    Presence_GetStatusRowText(contact, status, sizeof(status));
-    AddTipLine(&tip, Util_GetResString(IDS_PANE_TIP_STATUS, 1), status);
-    AddTipLine(&tip, Util_GetResString(IDS_PANE_TIP_MESSAGE, 1), contact->GetStatusText());
+    std::string status;
+    if (vrel) {
+        char row[256] = "";
+        status = Presence_GetStatusRowText(contact, row, sizeof(row));
+    } else {
+        Presence_GetContactStateText(contact, &status);
+    }
+    AddTipLine(&tip, Util_GetResString(IDS_PANE_TIP_STATUS, 1), status.c_str());
+    if (vrel && (item->IsOnline() || contact->GetStatus() == CONTACT_ON_PHONE)) {
+        std::string state;
+        AddTipLine(&tip, Util_GetResString(IDS_PANE_TIP_STATE, 1), Presence_GetStateName(contact, &state));
+    }
+    std::string message;
+    Presence_GetStateText(contact->GetResource(), &message);
+    AddTipLine(&tip, Util_GetResString(IDS_PANE_TIP_MESSAGE, 1), message.c_str());
     return tip;
 }
 

@@ -46,8 +46,6 @@ const UINT kOnlineOptionsPage = 40346;
 const UINT kLoginNotice = 40357;
 const UINT kNewMailCheck = 40463;
 const UINT kPop3MailCheck = 40464;
-const UINT kStateControl = 40480;
-const UINT kStateButton = 40111;
 const UINT kAddressBook = 40190;
 const UINT kAddressBookImport = 40324;
 const UINT kAddressBookExport = 40325;
@@ -57,8 +55,6 @@ const int kBannerService = 0xA00;
 const int kNoticeService = 0xB00;
 const int kNewMailService = 0x1003;
 
-const WPARAM kPresenceUploadStatus = 40381;
-const WPARAM kPresenceAskWatchers = 40413;
 const WPARAM kPresenceOnline = 40415;
 
 // The request layer owns a sent request; replies come back as WM_COMMAND.
@@ -114,20 +110,13 @@ void BringToFront(HWND window)
     SetFocus(target);
 }
 
-void SetOwnPresence(HWND window, int code)
-{
-    // Online picked from a menu drops the custom state (-1).
-    g_Session.SetOnlineState(code == 1 ? -1 : code);
-    PostMessageA(window, WM_PRESENCECOMMAND, kPresenceUploadStatus, 0);
-    PostMessageA(window, WM_PRESENCECOMMAND, kPresenceAskWatchers, 0);
-    Main_ShowOwnStatus(g_Session.GetOnlineState());
-}
-
-bool RunPresenceCommand(HWND window, UINT id)
+bool RunPresenceCommand(UINT id)
 {
     for (size_t i = 0; i < kPresenceCommandCount; ++i) {
         if (kPresenceCommands[i].CommandId == id) {
-            SetOwnPresence(window, kPresenceCommands[i].Code);
+            // Online picked from a menu drops the custom state (-1).
+            const int code = kPresenceCommands[i].Code;
+            g_Session.SetOnlineState(code == 1 ? -1 : code, 1);
             return true;
         }
     }
@@ -203,23 +192,10 @@ void CheckPop3Mail(HWND window)
 
 } // namespace
 
-int Main_ShowOwnStatus(int statusIndex)
-{
-    Main_SetTrayTip(statusIndex);
-    HWND window = Main_GetWindow();
-    for (UINT id : {kStateControl, kStateButton}) {
-        if (HWND control = window ? GetDlgItem(window, static_cast<int>(id)) : nullptr) {
-            SetWindowTextA(control, Main_GetStatusName(statusIndex));
-            InvalidateRect(control, nullptr, TRUE);
-        }
-    }
-    return 1;
-}
-
 LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
-    if (RunPresenceCommand(window, id))
+    if (RunPresenceCommand(id) || Main_OnStateCommand(window, id))
         return 1;
     switch (id) {
     case CMD_EXIT:

@@ -6,6 +6,7 @@
 
 #include "MainMessages.h"
 #include "MainState.h"
+#include "CustomPresence.h"
 #include "LangResIds.h"
 #include "ResString.h"
 #include "Session.h"
@@ -21,6 +22,8 @@ namespace {
 const int kStatusCount = 6;
 const size_t kStatusNameSize = 20;
 const size_t kTipLength = 63;
+// Where the tray menu holds its presence states.
+const int kStateMenuPosition = 5;
 
 // Indexed by the own status index: offline, online, busy, sad, absent,
 // waiting.
@@ -79,7 +82,8 @@ void PrepareTrayMenu(HMENU menu, HWND window)
     const int code = g_Session.GetOnlineState();
     for (size_t i = 0; i < kPresenceCommandCount; ++i) {
         const PresenceCommand& item = kPresenceCommands[i];
-        CheckMenuItem(menu, item.CommandId, MF_BYCOMMAND | (item.Code == code ? MF_CHECKED : MF_UNCHECKED));
+        const bool checked = item.Code == code && (code != 1 || !Presence_HasOwnState());
+        CheckMenuItem(menu, item.CommandId, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 
@@ -155,8 +159,9 @@ int Main_SetTrayTip(int statusIndex)
 {
     char title[64] = "";
     Skin_GetTitle(title, sizeof(title));
-    const std::string tip = std::string(title) + "(" + Main_GetStatusName(statusIndex) + ")";
-    Main_TrayModify(Main_GetWindow(), IDI_STATUS_ONLINE, Main_GetStatusIcon(statusIndex), tip.c_str());
+    std::string text;
+    const std::string tip = std::string(title) + "(" + Presence_GetOwnStatusText(&text) + ")";
+    Main_TrayModify(Main_GetWindow(), IDI_STATUS_ONLINE, Presence_GetOwnTrayIcon(statusIndex), tip.c_str());
     return 1;
 }
 
@@ -172,13 +177,16 @@ void Main_OnTrayNotify(HWND window, UINT, UINT mouseMessage)
         HMENU root = nullptr;
         HMENU menu = LoadTrayMenu(&root);
         if (menu) {
+            const int nextId = Main_InsertTrayStateMenu(menu, kStateMenuPosition);
             PrepareTrayMenu(menu, window);
             POINT cursor;
             GetCursorPos(&cursor);
-            const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x,
-                                                                 cursor.y, 0, window, nullptr));
-            if (chosen)
-                PostMessageA(window, WM_COMMAND, chosen, 0);
+            const int chosen =
+                TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, window, nullptr);
+            if (chosen > 0 && chosen < nextId)
+                Main_OnTrayStatePick(menu, chosen);
+            else if (chosen > 0)
+                PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(chosen), 0);
         }
         if (root)
             DestroyMenu(root);

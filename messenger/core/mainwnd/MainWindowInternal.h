@@ -61,3 +61,12 @@ struct PresenceCommand {
 };
 extern const PresenceCommand kPresenceCommands[];
 extern const size_t kPresenceCommandCount;
+
+// The state button (40111), the state and character pictures (40480,
+// 40481) and the status-text command (40489); 0 for any other id.
+int Main_OnStateCommand(HWND window, UINT id);
+// Puts the skin's state menu in place of the tray menu's item at the
+// position; returns the next free running id (1 when there is none).
+int Main_InsertTrayStateMenu(HMENU trayMenu, int position);
+// A running id of that menu chosen: its link opens, or its state is taken.
+void Main_OnTrayStatePick(HMENU trayMenu, int chosen);

@@ -49,6 +49,16 @@ void AskWatchers(void)
         ->Send();
 }
 
+void TellWatchers(RDF_Resource reply)
+{
+    if (Main_CheckPurge(reply))
+        return;
+    RDF_Resource watchers = RDF_GetResultList(reply);
+    Presence_BroadcastStatus(watchers);
+    // The status URL's list gathers every reply; each is told once.
+    RDF_RemoveChildren(watchers);
+}
+
 void OnNewBuddy(LPARAM lParam)
 {
     // Behind a private address or a proxy the new buddy is not buffered:
@@ -107,13 +117,18 @@ int Main_OnPresenceCommand(WPARAM wParam, LPARAM lParam)
         Presence_SendPoolRequests(Presence_GetPool(PRESENCE_WATCHER_POOL), PRESENCE_WATCHER_STATUS_REPLY);
         break;
     case PRESENCE_ONLINE:
-        g_Session.SetOnlineState(1);
         // Going online tells the servers and the watchers.
-        Presence_PostStep(PRESENCE_UPLOAD_STATUS, 0);
-        Presence_PostStep(PRESENCE_ASK_WATCHERS, 0);
+        g_Session.SetOnlineState(1, 1);
         break;
     case PRESENCE_OFFLINE:
-        g_Session.SetOnlineState(0);
+        g_Session.SetOnlineState(0, 0);
+        break;
+    case PRESENCE_SEND_NODE_LIST:
+        Presence_SendNodeList();
+        break;
+    case PRESENCE_WATCHER_STATUS_REPLY:
+        if (RDF_Resource reply = ReplyOf(lParam))
+            TellWatchers(reply);
         break;
     case PRESENCE_NEW_BUDDY:
         OnNewBuddy(lParam);

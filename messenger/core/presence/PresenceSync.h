@@ -13,6 +13,10 @@ int Main_OnPresenceCommand(WPARAM wParam, LPARAM lParam);
 // A status reply's users into their resources and onto the tree items that
 // show them (the buddy-list module gives it in the program).
 int Presence_OnStatusList(RDF_Resource reply);
+// The node list of every contact back as step 40178; the own status to
+// every listed watcher (the presence notices give both).
+int Presence_SendNodeList(void);
+int Presence_BroadcastStatus(RDF_Resource resource);
 int Main_PoolByDomain(RDF_Resource pool, RDF_Resource resource);
 RDF_Resource Main_GetPoolNode(const char* poolId, const char* domain);
 int Main_CollectIds(RDF_Resource resource, char** holder, int reduce);

@@ -7,18 +7,10 @@
 #include "ResString.h"
 #include "ServiceUrl.h"
 #include "Session.h"
+#include "StatusWords.h"
 #include "rdflib.h"
 
 namespace {
-
-// The names the presence server knows, by own status code.
-const char* const kOwnStatusNames[] = {"Offline", "Online", "Busy", "Sad", "Absent", "Waiting"};
-
-const char* OwnStatusName(int code)
-{
-    const int count = static_cast<int>(sizeof kOwnStatusNames / sizeof kOwnStatusNames[0]);
-    return code >= 0 && code < count ? kOwnStatusNames[code] : nullptr;
-}
 
 const char* LoginText(const char* name)
 {
@@ -31,7 +23,7 @@ const char* LoginText(const char* name)
 int Presence_UploadOwnStatus(void)
 {
     CStatusFields fields;
-    fields.Status = OwnStatusName(g_Session.GetOnlineState());
+    fields.Status = Presence_StatusName(g_Session.GetOnlineState());
     if (!fields.Status)
         return 0;
     RDF_Resource privacy = RDF_GetResource(RDFLib_GetDB(), Util_GetResString(IDS_RES_PRIVACYLIST, 0), 1);

@@ -4,6 +4,8 @@
 #include "LogSink.h"
 #include "ServerClock.h"
 #include "ServiceUrl.h"
+#include "MainMessages.h"
+#include "MainState.h"
 #include "Session.h"
 #include "SessionKey.h"
 #include "SessionLink.h"
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -187,6 +190,56 @@ TEST_F(SessionKeyTest, PeerServerRestartsOnEveryLogin)
     EXPECT_EQ(0, g_PeerStops) << "a server that was not running was stopped";
     ASSERT_EQ(1, session.HandleLoginResult(Reply(sealed)));
     EXPECT_EQ(1, g_PeerStops) << "the running server was not stopped before the new start";
+}
+
+std::vector<int> g_ShownStatus;
+
+int ShowStatus(int statusIndex)
+{
+    g_ShownStatus.push_back(statusIndex);
+    return 1;
+}
+
+TEST_F(SessionKeyTest, OnlineStateKeepsTheCustomPresenceAndTellsTheMainWindow)
+{
+    // A reply without a key fails the login but names the own node.
+    g_Session.HandleLoginResult(Reply(""));
+    RDF_Resource own = g_Session.GetLoginResult();
+    ASSERT_NE(nullptr, own);
+    RDF_SetProperty(own, "UserDefined", "Char:cat&State:happy&StateClr:(1,2,3)");
+    g_ShownStatus.clear();
+    Session_SetOwnStatusDisplay(ShowStatus);
+    HWND main = CreateWindowExA(0, "STATIC", "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    Main_SetWindow(main);
+
+    g_Session.SetOnlineState(-1, 0);
+    EXPECT_EQ(1, g_Session.GetOnlineState()) << "-1 is online";
+    EXPECT_EQ("Char:cat&StateClr:(1,2,3)", Prop(own, "UserDefined")) << "the custom state goes, the rest stays";
+    RDF_Resource option = RDF_GetResource(RDFLib_GetDB(), "QP:OnlineOption", 0);
+    ASSERT_NE(nullptr, option);
+    EXPECT_EQ("Char:cat&StateClr:(1,2,3)", Prop(option, "UserDefined")) << "kept for the next session";
+    MSG posted;
+    EXPECT_FALSE(PeekMessageA(&posted, main, WM_PRESENCECOMMAND, WM_PRESENCECOMMAND, PM_REMOVE))
+        << "without notify nothing goes out";
+
+    RDF_SetProperty(own, "UserDefined", "State:happy");
+    g_Session.SetOnlineState(1, 1);
+    EXPECT_EQ("State:happy", Prop(own, "UserDefined")) << "online keeps the custom state";
+    EXPECT_EQ("State:happy", Prop(option, "UserDefined"));
+    std::vector<WPARAM> steps;
+    while (PeekMessageA(&posted, main, WM_PRESENCECOMMAND, WM_PRESENCECOMMAND, PM_REMOVE))
+        steps.push_back(posted.wParam);
+    EXPECT_EQ((std::vector<WPARAM>{40381, 40413}), steps) << "upload, then the watchers";
+
+    g_Session.SetOnlineState(2, 0);
+    EXPECT_EQ("", Prop(own, "UserDefined")) << "busy drops the state";
+    EXPECT_EQ("State:happy", Prop(option, "UserDefined")) << "an empty text leaves the kept one";
+    EXPECT_EQ((std::vector<int>{1, 1, 2}), g_ShownStatus) << "the display follows every change";
+
+    Main_SetWindow(nullptr);
+    DestroyWindow(main);
+    Session_SetOwnStatusDisplay(nullptr);
+    g_Session.SetOnlineState(0, 0);
 }
 
 TEST(SessionText, FieldsResultsAndCookies)

@@ -5,6 +5,10 @@
 #include "login/LoginDialog.h"
 #include "loginsteps/LoginSteps.h"
 #include "presence/PresenceSync.h"
+#include "CustomPresence.h"
+#include "MainWindow.h"
+#include "PresenceMenus.h"
+#include "Session.h"
 #include "profile/IdleAway.h"
 #include "startup/StartUp.h"
 
@@ -173,6 +177,66 @@ int Main_RunPaneCommand(UINT id, LPARAM lParam)
 {
     Record("Main_RunPaneCommand", id, lParam);
     return 0;
+}
+
+// The own status as the presence module shows it without a custom state.
+const char* Presence_GetOwnStatusText(std::string* out)
+{
+    *out = Main_GetStatusName(g_Session.GetOnlineState());
+    return out->c_str();
+}
+
+HBITMAP Presence_GetOwnStatusBitmap(void)
+{
+    return nullptr;
+}
+
+HICON Presence_GetOwnTrayIcon(int statusIndex)
+{
+    return Main_GetStatusIcon(statusIndex);
+}
+
+int Presence_HasOwnState(void)
+{
+    return 0;
+}
+
+RDF_Resource Presence_GetStateSkin(void)
+{
+    return nullptr;
+}
+
+int Presence_ChooseState(int x, int y, HWND)
+{
+    return static_cast<int>(Record("Presence_ChooseState", x, y));
+}
+
+int Presence_ChooseChar(int x, int y, HWND)
+{
+    return static_cast<int>(Record("Presence_ChooseChar", x, y));
+}
+
+int Presence_EditStateText(HWND)
+{
+    Record("Presence_EditStateText");
+    return 0;
+}
+
+HMENU Presence_BuildStateMenu(int* nextId)
+{
+    *nextId = 1;
+    return nullptr;
+}
+
+RDF_Resource Presence_SkinMenuEntry(HMENU, int)
+{
+    return nullptr;
+}
+
+int Presence_SetOptionState(const char* name)
+{
+    Record("Presence_SetOptionState", name ? 1 : 0);
+    return 1;
 }
 
 int Main_RunAddressBookCommand(UINT id, HWND)

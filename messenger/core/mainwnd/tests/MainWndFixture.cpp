@@ -4,6 +4,7 @@
 
 #include "LookStartup.h"
 #include "MainState.h"
+#include "Session.h"
 #include "SkinLayout.h"
 #include "SkinRes.h"
 #include "TempProgramFolder.h"
@@ -25,6 +26,7 @@ public:
         RDFLib_Initialize();
         Look_Initialize();
         Main_LoadStatusNames();
+        Session_SetOwnStatusDisplay(Main_ShowOwnStatus);
         Main_RegisterMessages();
         ASSERT_NE(0, Main_RegisterMainClass(GetModuleHandleA(nullptr))) << "class Quill: error " << GetLastError();
         ASSERT_GT(Skin_LoadMainSkin(Main_GetMainSkin()), 0) << "the built-in main layout has items";

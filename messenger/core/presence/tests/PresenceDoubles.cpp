@@ -32,3 +32,15 @@ int Presence_OnStatusList(RDF_Resource)
 {
     return 1;
 }
+
+int Presence_SendNodeList(void)
+{
+    ++g_Doubles.NodeLists;
+    return 1;
+}
+
+int Presence_BroadcastStatus(RDF_Resource resource)
+{
+    g_Doubles.Broadcasts.push_back(resource);
+    return 1;
+}

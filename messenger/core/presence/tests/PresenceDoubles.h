@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "rdf.h"
+
 struct CTrayChange {
     HICON Icon;    // Main_TrayModify
     int Status;    // Main_SetTrayTip, -1 for a Main_TrayModify
@@ -15,6 +17,8 @@ struct CPresenceDoubles {
     int BuddyListUploads = 0;
     int AutoAway = 0;
     std::vector<CTrayChange> Tray;
+    int NodeLists = 0;
+    std::vector<RDF_Resource> Broadcasts;  // Presence_BroadcastStatus
 };
 
 extern CPresenceDoubles g_Doubles;

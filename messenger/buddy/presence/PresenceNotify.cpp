@@ -1,0 +1,115 @@
+// Notices out: the own status, an added or removed buddy.
+#include "PresenceNotices.h"
+#include "SetInfoMsg.h"
+
+#include "BuddyPresenceIds.h"
+#include "Contact.h"
+#include "PrivacyFilter.h"
+#include "Session.h"
+#include "UrlId.h"
+#include "rdflib.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Ids beyond this are not anyone's.
+const size_t kMaxRecipientId = 99;
+
+std::string UserIdOf(RDF_Resource resource)
+{
+    char* id = Util_GetUserIdFromUrl(RDF_GetResourceId(resource));
+    std::string result = id ? id : "";
+    free(id);
+    return result;
+}
+
+bool IsOwnId(const std::string& id)
+{
+    return _stricmp(id.c_str(), g_Session.GetFullId()) == 0;
+}
+
+int SendViaRelay(unsigned msgParamId, unsigned contentId, const std::string& id)
+{
+    if (id.empty() || IsOwnId(id))
+        return 0;
+    CSetInfoMsg notice(id.c_str(), msgParamId, contentId, nullptr);
+    notice.Send("");
+    return 1;
+}
+
+void Broadcast(RDF_Resource resource, unsigned msgParamId, int depth)
+{
+    if (!resource || depth > 16)
+        return;
+    if (RDF_IsContainer(resource)) {
+        RDF_Cursor children = RDF_GetChildren(resource);
+        while (RDF_Resource child = RDF_Next(children))
+            Broadcast(child, msgParamId, depth + 1);
+        RDF_DisposeCursor(children);
+        return;
+    }
+    Presence_NotifyBuddy(msgParamId, msgParamId + 1, resource, 1);
+}
+
+}  // namespace
+
+unsigned Presence_NoticeOfStatus(int statusIndex)
+{
+    static const unsigned kNotices[] = {IDS_NOTICE_OFFLINE, IDS_NOTICE_ONLINE, IDS_NOTICE_BUSY,
+                                        IDS_NOTICE_SAD,     IDS_NOTICE_ABSENT, IDS_NOTICE_WAITING};
+    return statusIndex >= 0 && statusIndex < 6 ? kNotices[statusIndex] : 0;
+}
+
+int Presence_NotifyBuddy(unsigned msgParamId, unsigned contentId, RDF_Resource buddy, int noRelay)
+{
+    std::string id = UserIdOf(buddy);
+    if (id.size() > kMaxRecipientId)
+        return 1;
+    if (HttpSvr_IsSenderBlocked(id.c_str(), nullptr))
+        return 1;
+    if (id.empty() || IsOwnId(id))
+        return 0;
+    const char* url = RDF_GetPropertyUrl(buddy, "url");
+    const char* privateIp = RDF_GetProperty(buddy, "IsPrivateIP");
+    if (!privateIp || Contact_IsNetReachable(atoi(privateIp))) {
+        if (url && *url) {
+            CSetInfoMsg notice(id.c_str(), msgParamId, contentId, nullptr);
+            notice.Send(url);
+        }
+    } else if (!noRelay) {
+        SendViaRelay(msgParamId, contentId, id);
+    }
+    return 1;
+}
+
+int Presence_NotifyList(unsigned msgParamId, unsigned contentId, RDF_Resource list, int noRelay)
+{
+    if (!list)
+        return 1;
+    RDF_Cursor children = RDF_GetChildren(list);
+    while (RDF_Resource child = RDF_Next(children))
+        Presence_NotifyBuddy(msgParamId, contentId, child, noRelay);
+    RDF_DisposeCursor(children);
+    return 1;
+}
+
+int Presence_BroadcastStatus(RDF_Resource resource)
+{
+    const unsigned notice = Presence_NoticeOfStatus(g_Session.GetOnlineState());
+    if (notice)
+        Broadcast(resource, notice, 0);
+    return 1;
+}
+
+int Presence_NotifyIdViaRelay(unsigned msgParamId, unsigned contentId, const char* userId)
+{
+    return SendViaRelay(msgParamId, contentId, userId ? userId : "");
+}
+
+int Presence_NotifyViaRelay(unsigned msgParamId, unsigned contentId, RDF_Resource buddy)
+{
+    return SendViaRelay(msgParamId, contentId, UserIdOf(buddy));
+}

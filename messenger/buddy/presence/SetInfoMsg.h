@@ -1,0 +1,45 @@
+// One "SetInfo" presence notice to one recipient: the element a buddy's
+// peer web server (or the system-message relay of the buddy's domain)
+// takes, and its request.
+#pragma once
+
+#include <string>
+
+class CRdfOneWayRequest;
+
+class CSetInfoMsg {
+public:
+    // The two ids name texts of the language resources; both clients hold
+    // the same texts.
+    CSetInfoMsg(const char* id, unsigned msgParamId, unsigned contentId, const char* attach);
+    CSetInfoMsg(const CSetInfoMsg&) = delete;
+    CSetInfoMsg& operator=(const CSetInfoMsg&) = delete;
+
+    // Directly to the peer URL, or through the relay when it is empty or the
+    // message server itself. 0 for a notice to oneself.
+    int Send(const char* peerUrl);
+    // The request Send would send, not sent; null for a notice to oneself.
+    CRdfOneWayRequest* MakeRequest(const char* peerUrl);
+    // The element, whole; the relay form carries a href unique in the run.
+    std::string BuildElement(bool direct) const;
+    bool IsDirect(const char* peerUrl) const;
+
+    const std::string& GetId() const { return m_Id; }
+    const std::string& GetMsgParam() const { return m_MsgParam; }
+
+private:
+    std::string ContentText() const;
+
+    std::string m_Id;
+    unsigned m_MsgParamId;
+    std::string m_MsgParam;
+    std::string m_Content;
+    std::string m_Attach;
+};
+
+// Text 148 with its two "%s" filled in order; nothing else of the text is
+// read as a format. At most 999 characters.
+std::string Presence_FormatAddedText(const char* format, const char* id, const char* url);
+// The number of the next relay href: never the same twice in a run, and
+// unlikely to meet another sender's in one recipient's poll.
+unsigned Presence_NextRelayNumber(void);

@@ -1,0 +1,182 @@
+// Notices out: the exact element of each kind, and who gets it how.
+#include "PresenceFixture.h"
+
+#include "BuddyPresenceIds.h"
+#include "PresenceNotices.h"
+#include "RdfRequest.h"
+#include "ResString.h"
+#include "SetInfoMsg.h"
+#include "Session.h"
+#include "SkinBranding.h"
+#include "rdflib.h"
+
+#include <regex>
+#include <set>
+
+namespace {
+
+// The element with its Time value checked against the clock and replaced
+// by "T", so that the rest compares byte for byte.
+std::string WithoutTime(const std::string& element)
+{
+    static const std::regex time("Time=\"(\\d{4})-(\\d{1,2})-(\\d{1,2}) (\\d{1,2}):(\\d{1,2})\"");
+    std::smatch match;
+    if (!std::regex_search(element, match, time))
+        return "(no Time in) " + element;
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    if (std::stoi(match[1]) != now.wYear || std::stoi(match[2]) != now.wMonth || match[2].str()[0] == '0'
+        || match[4].str().size() > 1 && match[4].str()[0] == '0')
+        return "(bad Time in) " + element;
+    return std::regex_replace(element, time, "Time=\"T\"", std::regex_constants::format_first_only);
+}
+
+std::string Expected(const std::string& href, const std::string& word, const std::string& content,
+                     const std::string& tail)
+{
+    return "<child href=\"" + href
+        + "\" url=\"http://127.0.0.1:0\" Fromid=\"alice@127.0.0.1\" Toid=\"bob@127.0.0.1\" From=\"alice\" "
+          "To=\"bob\" Time=\"T\" MsgType=\"SetInfo\" MsgParam=\""
+        + word + "\" IsPrivateIP=\"0\" BuddyType=\"0\" NickName=\"Alice &amp; &quot;Co&quot; &lt;3&gt;\" Content=\""
+        + Test_Base64(content) + "\" " + tail + "Attach=\"\" />";
+}
+
+using PresenceNoticeTest = CPresenceTest;
+
+TEST_F(PresenceNoticeTest, EachKindHasItsExactElement)
+{
+    struct Case {
+        unsigned MsgParam;
+        const char* Word;  // what peers compare
+    } cases[] = {
+        {IDS_NOTICE_OFFLINE, "StatusOffline"}, {IDS_NOTICE_ONLINE, "StatusOnline"}, {IDS_NOTICE_BUSY, "StatusBusy"},
+        {IDS_NOTICE_SAD, "StatusSad"},         {IDS_NOTICE_ABSENT, "StatusAbsent"}, {IDS_NOTICE_WAITING, "StatusWaiting"},
+        {IDS_NOTICE_REMOVED, "RemoveBuddy"},
+    };
+    for (const Case& c : cases) {
+        CSetInfoMsg notice("bob@127.0.0.1", c.MsgParam, c.MsgParam + 1, nullptr);
+        const std::string content = Util_GetResString(c.MsgParam + 1, 1);
+        EXPECT_EQ(Expected("pmtp:///alice@127.0.0.1", c.Word, content, ""), WithoutTime(notice.BuildElement(true)))
+            << "notice " << c.MsgParam << ", direct";
+        const std::string relay = WithoutTime(notice.BuildElement(false));
+        std::smatch number;
+        ASSERT_TRUE(std::regex_search(relay, number, std::regex("^<child href=\"SetInfo:///(\\d+)\""))) << relay;
+        EXPECT_EQ(Expected("SetInfo:///" + number[1].str(), c.Word, content, ""), relay)
+            << "notice " << c.MsgParam << ", relay";
+    }
+    EXPECT_EQ(1, Presence_NoticeOfStatus(3) == IDS_NOTICE_SAD) << "own status 3 is sad";
+    EXPECT_EQ(1, Presence_NoticeOfStatus(4) == IDS_NOTICE_ABSENT) << "own status 4 is absent";
+    EXPECT_EQ(0u, Presence_NoticeOfStatus(6));
+}
+
+TEST_F(PresenceNoticeTest, TheCustomPresenceRidesAlongEscaped)
+{
+    RDF_SetProperty(g_Session.GetLoginResult(), "UserDefined", "State:x\"&Char:<cat>");
+    CSetInfoMsg notice("bob@127.0.0.1", IDS_NOTICE_BUSY, IDS_NOTICE_BUSY_TEXT, "a\"b");
+    std::string element = WithoutTime(notice.BuildElement(true));
+    EXPECT_NE(std::string::npos, element.find(" UserDefined=\"State:x&quot;&amp;Char:&lt;cat&gt;\" Attach=\"a&quot;b\" />"))
+        << element;
+    RDF_SetProperty(g_Session.GetLoginResult(), "UserDefined", "");
+    element = WithoutTime(notice.BuildElement(true));
+    EXPECT_NE(std::string::npos, element.find(" UserDefined=\"\" Attach=")) << "an empty text is still sent: " << element;
+}
+
+TEST_F(PresenceNoticeTest, RelayHrefsNeverRepeat)
+{
+    CSetInfoMsg notice("bob@127.0.0.1", IDS_NOTICE_ONLINE, IDS_NOTICE_ONLINE_TEXT, nullptr);
+    std::set<std::string> hrefs;
+    for (int i = 0; i < 50; ++i) {
+        const std::string element = notice.BuildElement(false);
+        hrefs.insert(element.substr(0, element.find("\" url=")));
+    }
+    EXPECT_EQ(50u, hrefs.size()) << "notices of one tick must not share a resource at the recipient";
+}
+
+TEST_F(PresenceNoticeTest, AddNoticeTextIsFilledNeverFormatted)
+{
+    EXPECT_EQ("a 100% %d %n b %x", Presence_FormatAddedText("%s 100%% %d %n %s %x", "a", "b"));
+    EXPECT_EQ("a b %s", Presence_FormatAddedText("%s %s %s", "a", "b"));
+    EXPECT_EQ(999u, Presence_FormatAddedText("%s", std::string(2000, 'x').c_str(), "").size());
+
+    CSetInfoMsg notice("bob@quillmail.example", IDS_NOTICE_ADDED, IDS_NOTICE_ADDED_TEXT, nullptr);
+    const std::string element = notice.BuildElement(false);
+    char download[1024] = "";
+    Skin_GetDownloadUrl(download, sizeof download);
+    const std::string text = Presence_FormatAddedText(Util_GetResString(IDS_NOTICE_ADDED_FORMAT, 1),
+                                                      "alice@127.0.0.1", download);
+    EXPECT_NE(std::string::npos, element.find("Content=\"" + Test_Base64(text) + "\"")) << element;
+    EXPECT_NE(std::string::npos, text.find("alice@127.0.0.1")) << text;
+
+    CRdfOneWayRequest* request = notice.MakeRequest("");
+    ASSERT_NE(nullptr, request);
+    const std::string headers = request->GetHeaders();
+    EXPECT_NE(std::string::npos, headers.find("Method: SMTP")) << "the relay mails it: " << headers;
+    EXPECT_NE(std::string::npos, headers.find("ToQPN: bob")) << headers;
+    EXPECT_NE(std::string::npos, headers.find("Toid: bob@quillmail.example")) << headers;
+    delete request;
+    CSetInfoMsg toSelf("alice@127.0.0.1", IDS_NOTICE_ONLINE, IDS_NOTICE_ONLINE_TEXT, nullptr);
+    EXPECT_EQ(nullptr, toSelf.MakeRequest("http://127.0.0.1:1")) << "no notice to oneself";
+    EXPECT_EQ(0, toSelf.Send("http://127.0.0.1:1"));
+}
+
+// Who gets what, and how: a table of buddies, each notified once.
+TEST_F(PresenceNoticeTest, RoutingDirectRelayOrNothing)
+{
+    const std::string peer = m_Peer.BaseUrl();
+    struct Case {
+        const char* Id;
+        const char* PrivateIp;  // null: none listed
+        bool HasUrl;
+        int Kind;  // 0 a status broadcast (no relay), 1 an add notice
+        const char* Expected;  // "peer", "relay" or "none"
+    } cases[] = {
+        {"pub-broadcast@127.0.0.1", "0", true, 0, "peer"},
+        {"unlisted-broadcast@127.0.0.1", nullptr, true, 0, "peer"},
+        {"lan-broadcast@127.0.0.1", "5", true, 0, "none"},
+        {"lan-add@127.0.0.1", "5", true, 1, "relay"},
+        {"nourl-broadcast@127.0.0.1", "0", false, 0, "none"},
+        {"nourl-add@127.0.0.1", "0", false, 1, "none"},
+        {"alice@127.0.0.1", "0", true, 1, "none"},
+        {"proxy-add@127.0.0.1", "-1", true, 1, "relay"},
+    };
+    size_t expected = 0;
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, std::string>> properties;
+        if (c.PrivateIp)
+            properties.push_back({"IsPrivateIP", c.PrivateIp});
+        properties.push_back({"url", c.HasUrl ? peer : ""});
+        RDF_Resource buddy = Resource(std::string("pmtp:///") + c.Id, properties);
+        if (c.Kind == 0) {
+            g_Session.SetOnlineState(2, 0);
+            Presence_BroadcastStatus(buddy);
+        } else {
+            Presence_NotifyBuddy(IDS_NOTICE_ADDED, IDS_NOTICE_ADDED_TEXT, buddy, 0);
+        }
+        expected += std::string(c.Expected) != "none";
+    }
+    WaitForRequests(expected);
+    Test_Pump(200);
+    for (const Case& c : cases) {
+        std::string got = "none";
+        int count = 0;
+        for (const CRecordedRequest& r : m_Peer.Requests())
+            if (r.Header("Toid") == c.Id)
+                got = "peer", ++count;
+        for (const CRecordedRequest& r : m_Service.Requests())
+            if (r.Header("Toid") == c.Id)
+                got = "relay", ++count;
+        EXPECT_EQ(c.Expected, got) << c.Id;
+        EXPECT_LE(count, 1) << c.Id << " is notified once";
+    }
+    for (const CRecordedRequest& r : m_Peer.Requests()) {
+        EXPECT_EQ("PUT /Message HTTP/1.1", r.RequestLine()) << "direct notices go to the buddy's /Message";
+        EXPECT_NE(std::string::npos, r.Body.find("href=\"pmtp:///alice@127.0.0.1\"")) << r.Body;
+        EXPECT_NE(std::string::npos, r.Body.find("MsgParam=\"StatusBusy\"")) << r.Body;
+    }
+    for (const CRecordedRequest& r : m_Service.Requests()) {
+        EXPECT_EQ("PUT /SystemMessage HTTP/1.1", r.RequestLine()) << "the relay of the buddy's domain";
+        EXPECT_NE(std::string::npos, r.Body.find("href=\"SetInfo:///")) << r.Body;
+    }
+}
+
+}  // namespace
