@@ -13,18 +13,18 @@ int Bind_SplitUrlQuery(const char* url, char* work, size_t workSize, const char*
     char* query = strchr(work, '?');
     if (query) {
         *query++ = 0;
-        for (char* piece = query; piece;) {
-            char* next = strchr(piece, '&');
+        for (char* chunk = query; chunk;) {
+            char* next = strchr(chunk, '&');
             if (next)
                 *next++ = 0;
-            char* equals = strchr(piece, '=');
+            char* equals = strchr(chunk, '=');
             if (equals) {
                 if (count + 1 >= maxFields)
                     return 0;
                 *equals = 0;
-                fields[count++] = {piece, equals + 1};
+                fields[count++] = {chunk, equals + 1};
             }
-            piece = next;
+            chunk = next;
         }
     }
     fields[count] = {nullptr, nullptr};

@@ -10,7 +10,7 @@ struct FormField {
 };
 
 // Copies the URL into the work buffer and points `base` at the part before
-// '?' and the fields at the "name=value" pieces after it (pieces without
+// '?' and the fields at the "name=value" chunks after it (chunks without
 // '=' are skipped). The field array holds `maxFields` pairs, the closing
 // null pair included. 0 for an empty URL, or one that does not fit the
 // work buffer or the array.

@@ -71,7 +71,7 @@ const char* Put(char** room, const char* from, size_t length)
 // them as written.
 void SplitTag(RDF_ParseContext* ctx, const char* token, size_t size, bool decode, Tag* tag)
 {
-    // Every piece fits where it stood, with a terminator of its own.
+    // Every chunk fits where it stood, with a terminator of its own.
     size_t need = size + 2 * kMaxPairs + 2;
     if (ctx->TagText.size() < need)
         ctx->TagText.resize(need);

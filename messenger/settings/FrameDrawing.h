@@ -12,7 +12,7 @@ int Look_PaintNonClient(HWND window, const SkinWindow* skin, int state);
 int Look_PaintDialog1NonClient(HWND window, int state);
 int Look_PaintDialog2NonClient(HWND window, int state);
 
-// Pieces of the frame, in window coordinates.
+// Chunks of the frame, in window coordinates.
 void Look_DrawFrame(HWND window, HDC dc, int state);
 void Look_GetCaptionRect(HWND window, RECT* rect);
 void Look_DrawFrameEdge(HWND window, HDC dc);

@@ -29,7 +29,7 @@ struct table {
 // A repeated request header joins the earlier value after ", ".
 void Table_Merge(table* t, const char* key, const char* value);
 
-// One piece of a response: bytes, or a stretch of a file read in slices.
+// One chunk of a response: bytes, or a stretch of a file read in slices.
 struct COutItem {
     std::string Data;
     HANDLE File = nullptr; // owned; closed when the item is done

@@ -45,7 +45,7 @@
 #define IDS_NET_PEER_ERROR       418
 #define IDS_NET_PEER_ERROR_ID    419
 
-// Pieces of the drawn button faces: left cap, tile, right cap; 3 by 21
+// Chunks of the drawn button faces: left cap, tile, right cap; 3 by 21
 // pixels, corners in the key colour pure blue.
 #define IDB_FACE_PRESSED_TILE    424
 #define IDB_FACE_PRESSED_LEFT    425

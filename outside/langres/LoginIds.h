@@ -1,5 +1,5 @@
 // Numbers of the login window, the checking-network box and the auth-check
-// window: templates, controls, texts and the pieces of the built-in login
+// window: templates, controls, texts and the chunks of the built-in login
 // skin. The program and the resource script both include this header.
 #ifndef LOGIN_IDS_H
 #define LOGIN_IDS_H
@@ -38,7 +38,7 @@
 #define IDS_LOGIN_NEED_PASSWORD  6217
 #define IDS_AUTH_WRONG_ID        6376
 
-// Pieces of the built-in login skin: the caption ends and tiles (the main
+// Chunks of the built-in login skin: the caption ends and tiles (the main
 // window's caption shares them), the close glyph, the frame, the field
 // labels, the recent-ids button, the separators and the bar buttons.
 #define IDB_SKIN_CAPTION_LEFT    3396

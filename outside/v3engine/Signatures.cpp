@@ -3,15 +3,15 @@
 namespace {
 
 // The standard 68-byte antivirus test text, joined at run time so that
-// neither the sources nor the module hold it in one piece for a scanner
+// neither the sources nor the module hold it in one chunk for a scanner
 // to flag.
 std::string EicarText()
 {
-    static const char* const pieces[] = {"X5O!P%@AP[4\\PZX54(P^)7CC)7}$", "EICAR-STANDARD-",
+    static const char* const chunks[] = {"X5O!P%@AP[4\\PZX54(P^)7CC)7}$", "EICAR-STANDARD-",
                                          "ANTIVIRUS-TEST-", "FILE!$H+H*"};
     std::string text;
-    for (const char* piece : pieces)
-        text += piece;
+    for (const char* chunk : chunks)
+        text += chunk;
     return text;
 }
 

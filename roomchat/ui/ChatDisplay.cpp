@@ -114,8 +114,8 @@ void InsertPlain(HWND display, const char* text, size_t length)
 {
     if (length == 0)
         return;
-    const std::string piece(text, length);
-    SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+    const std::string chunk(text, length);
+    SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(chunk.c_str()));
 }
 
 // Scrolls so that the last line shows: by overflow / line height + 1 lines.
@@ -187,7 +187,7 @@ bool ChatDisplay_InsertPicture(HWND display, const char* file)
 
 namespace {
 
-void AppendPieces(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
+void AppendChunks(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
                   int emoticons)
 {
     CaretToEnd(display);
@@ -236,10 +236,10 @@ void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effect
         return;
     if (text[0] == '\n' && GetWindowTextLengthA(display) == 0)
         return;
-    // Drawn once when the thread is idle again, not after every piece and
+    // Drawn once when the thread is idle again, not after every chunk and
     // scroll: a burst of lines repaints the pictures once.
     SendMessageA(display, WM_SETREDRAW, FALSE, 0);
-    AppendPieces(display, text, color, effects, points, face, emoticons);
+    AppendChunks(display, text, color, effects, points, face, emoticons);
     ShowLastLine(display);
     SendMessageA(display, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(display, nullptr, FALSE);

@@ -9,7 +9,7 @@
 // Readies a rich edit as a room display: links detected and reported, and
 // no undo, which would keep every line and picture the display ever showed.
 void ChatDisplay_Prepare(HWND display);
-// Appends one piece of text; effects are the rich-edit bits (1 bold, 2
+// Appends one chunk of text; effects are the rich-edit bits (1 bold, 2
 // italic, 4 underline, 8 strike-out); a null face is the default face.
 void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
                     int emoticons);

@@ -23,7 +23,7 @@ struct CChatListener::CLink : public CStreamCallback {
     std::unique_ptr<CStreamSocket> Socket;
     CMessageReader Reader;
     COutQueue Sent;
-    // What the server sent during the current event, sent in one piece
+    // What the server sent during the current event, sent in one chunk
     // when the event is done.
     std::string Batch;
     bool Closing = false;   // the server ended it; it goes once sent

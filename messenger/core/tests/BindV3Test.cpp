@@ -20,11 +20,11 @@ const char kEngineKey[] = "Software\\Ahnlab\\V3Pro";
 // The antivirus test text, joined here so that no file of ours holds it.
 std::string TestVirus()
 {
-    static const char* const pieces[] = {"X5O!P%@AP[4\\PZX54(P^)7CC)7}$", "EICAR-STANDARD-",
+    static const char* const chunks[] = {"X5O!P%@AP[4\\PZX54(P^)7CC)7}$", "EICAR-STANDARD-",
                                          "ANTIVIRUS-TEST-", "FILE!$H+H*"};
     std::string text;
-    for (const char* piece : pieces)
-        text += piece;
+    for (const char* chunk : chunks)
+        text += chunk;
     return text;
 }
 

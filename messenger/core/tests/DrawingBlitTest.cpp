@@ -144,7 +144,7 @@ struct ResourcePixel {
     COLORREF Color;
 };
 
-// The face pieces are stored in every depth a bitmap resource may have.
+// The face chunks are stored in every depth a bitmap resource may have.
 const ResourcePixel kResourcePixels[] = {
     {IDB_FACE_NORMAL_LEFT, "8 bits, short table", 0, 0, kKey},
     {IDB_FACE_NORMAL_LEFT, "8 bits, short table", 1, 0, RGB(0x7A, 0x7A, 0x7A)},

@@ -22,7 +22,7 @@ COLORREF Grey(int level)
     return RGB(level, level, level);
 }
 
-// The colours of the face pieces in the language-resource library.
+// The colours of the face chunks in the language-resource library.
 struct FaceColors {
     int Style;
     const char* Name;

@@ -254,7 +254,7 @@ bool CMsgWndState::OnCommand(WPARAM wParam, LPARAM lParam)
             m_History.ShowRecord(reinterpret_cast<RDF_Resource>(lParam), nullptr, true, false);
         return true;
     case kMsgWndScrollEnd:
-        m_History.AddPiece("\n", 0, PIECE_PLAIN, false, nullptr);
+        m_History.AddChunk("\n", 0, CHUNK_PLAIN, false, nullptr);
         return true;
     case kMsgWndNotice:
         if (lParam)

@@ -161,10 +161,10 @@ LONG CMsgHistory::InsertFormatted(const char* text, const CHARFORMAT2A& format, 
 {
     CHARRANGE at = {m_InsertAt, m_InsertAt};
     SendMessageA(m_View, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
-    CHARFORMAT2A piece = format;
+    CHARFORMAT2A chunk = format;
     if (link)
-        piece.dwEffects |= CFE_LINK;
-    SendMessageA(m_View, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&piece));
+        chunk.dwEffects |= CFE_LINK;
+    SendMessageA(m_View, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&chunk));
     SendMessageA(m_View, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
     CHARRANGE after{};
     SendMessageA(m_View, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&after));
@@ -247,7 +247,7 @@ void CMsgHistory::AddAttachment(RDF_Resource record, CHARFORMAT2A format, bool)
     }
 }
 
-void CMsgHistory::AddPiece(const char* text, COLORREF colour, MsgPieceKind kind, bool atTop, RDF_Resource record)
+void CMsgHistory::AddChunk(const char* text, COLORREF colour, MsgChunkKind kind, bool atTop, RDF_Resource record)
 {
     if (!text)
         return;
@@ -257,17 +257,17 @@ void CMsgHistory::AddPiece(const char* text, COLORREF colour, MsgPieceKind kind,
     if (text[0] == '\n') {
         InsertText(text, atTop);
     } else {
-        CHARFORMAT2A format = DefaultFormat(colour, kind == PIECE_HEADER);
+        CHARFORMAT2A format = DefaultFormat(colour, kind == CHUNK_HEADER);
         CHARRANGE at = {m_InsertAt, m_InsertAt};
         SendMessageA(m_View, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
         SetIndent(0);
-        if (kind == PIECE_ATTACHMENT) {
+        if (kind == CHUNK_ATTACHMENT) {
             InsertFormatted("\n", format, false);
             SetIndent(kAttachIndent);
             AddAttachment(record, format, atTop);
         } else {
             InsertFormatted("\n", format, false);
-            if (kind == PIECE_BODY) {
+            if (kind == CHUNK_BODY) {
                 if (record)
                     format = RecordFormat(record, colour);
                 SetIndent(kBodyIndent);
@@ -284,7 +284,7 @@ void CMsgHistory::AddPiece(const char* text, COLORREF colour, MsgPieceKind kind,
 
 void CMsgHistory::AddNotice(const char* text)
 {
-    AddPiece(text, kHistGreyColour, PIECE_PLAIN, false, nullptr);
+    AddChunk(text, kHistGreyColour, CHUNK_PLAIN, false, nullptr);
 }
 
 bool CMsgHistory::ShowRecord(RDF_Resource record, RDF_Resource opening, bool sent, bool atTop)
@@ -303,36 +303,36 @@ bool CMsgHistory::ShowRecord(RDF_Resource record, RDF_Resource opening, bool sen
     const bool extra = !sent && (hasAttach || kind == MSGKIND_CHAT_REQUEST);
     static const UINT kKindLines[] = {0, IDS_MSG_KIND_MESSAGE, IDS_MSG_KIND_INVITE, IDS_MSG_KIND_CHAT,
                                       IDS_MSG_KIND_FILE};
-    struct Piece {
+    struct Chunk {
         const char* text;
         COLORREF colour;
-        MsgPieceKind kind;
+        MsgChunkKind kind;
         RDF_Resource record;
     };
-    std::vector<Piece> pieces;
-    pieces.push_back({header.c_str(), colour, PIECE_HEADER, nullptr});
+    std::vector<Chunk> chunks;
+    chunks.push_back({header.c_str(), colour, CHUNK_HEADER, nullptr});
     std::string kindLine;
     if (extra) {
         kindLine = Util_GetResString(kKindLines[kind], 0);
-        pieces.push_back({kindLine.c_str(), kHistGreyColour, PIECE_BODY, nullptr});
+        chunks.push_back({kindLine.c_str(), kHistGreyColour, CHUNK_BODY, nullptr});
     }
-    pieces.push_back({body.c_str(), colour, PIECE_BODY, record});
+    chunks.push_back({body.c_str(), colour, CHUNK_BODY, record});
     // A sent record whose delivery finally failed says so under its text.
     std::string failed;
     if (sent && strcmp(Prop(record, "MStatus"), kMsgSendFailedStatus) == 0) {
         failed = Util_GetResString(IDS_MSG_NOT_DELIVERED, 0);
-        pieces.push_back({failed.c_str(), kHistGreyColour, PIECE_BODY, nullptr});
+        chunks.push_back({failed.c_str(), kHistGreyColour, CHUNK_BODY, nullptr});
     }
     if (extra)
-        pieces.push_back({Prop(record, "Attach"), kHistGreyColour, PIECE_ATTACHMENT, record});
-    pieces.push_back({"\n", colour, PIECE_PLAIN, nullptr});
-    // At the top each piece goes to position 0, so the last comes first.
+        chunks.push_back({Prop(record, "Attach"), kHistGreyColour, CHUNK_ATTACHMENT, record});
+    chunks.push_back({"\n", colour, CHUNK_PLAIN, nullptr});
+    // At the top each chunk goes to position 0, so the last comes first.
     if (atTop) {
-        for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
-            AddPiece(piece->text, piece->colour, piece->kind, true, piece->record);
+        for (auto chunk = chunks.rbegin(); chunk != chunks.rend(); ++chunk)
+            AddChunk(chunk->text, chunk->colour, chunk->kind, true, chunk->record);
     } else {
-        for (const Piece& piece : pieces)
-            AddPiece(piece.text, piece.colour, piece.kind, false, piece.record);
+        for (const Chunk& chunk : chunks)
+            AddChunk(chunk.text, chunk.colour, chunk.kind, false, chunk.record);
     }
     return true;
 }

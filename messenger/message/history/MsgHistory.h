@@ -22,7 +22,7 @@ const char kMsgSendFailedStatus[] = "2";
 // Records a view shows of a buddy's past.
 const int kHistMaxRecords = 80;
 
-enum MsgPieceKind { PIECE_PLAIN = 0, PIECE_HEADER = 1, PIECE_BODY = 2, PIECE_ATTACHMENT = 3 };
+enum MsgChunkKind { CHUNK_PLAIN = 0, CHUNK_HEADER = 1, CHUNK_BODY = 2, CHUNK_ATTACHMENT = 3 };
 enum MsgLinkKind { LINK_WEB = 1, LINK_FILE = 2, LINK_INVITE = 3, LINK_CHAT_REQUEST = 4 };
 
 struct MsgHistLink {
@@ -47,7 +47,7 @@ public:
     // The last kHistMaxRecords records exchanged with the buddy, oldest
     // first, from the store's two containers (newest first in each).
     int LoadBuddyHistory(RDF_Resource opening, const char* buddyId, RDF_Resource received, RDF_Resource sent);
-    void AddPiece(const char* text, COLORREF colour, MsgPieceKind kind, bool atTop, RDF_Resource record);
+    void AddChunk(const char* text, COLORREF colour, MsgChunkKind kind, bool atTop, RDF_Resource record);
     // A grey line of its own (chat-channel notices).
     void AddNotice(const char* text);
 

@@ -254,7 +254,7 @@ TEST(SkinDefaultResources, EveryPictureAndTextOfTheDefaultSkinIsInTheLanguageMod
         EXPECT_STRNE("", Util_GetResString(text.second, 0)) << "text " << text.second << " of " << text.first;
 }
 
-// The caption strip of the layouts that paint a whole window, pieces and
+// The caption strip of the layouts that paint a whole window, chunks and
 // pictures together, covers the whole width with no column left unpainted,
 // while active and while inactive. (Dialog and frame strips lie over the
 // frame that the non-client painter draws first.)

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the twelve 3 x 21 pieces of the drawn button faces (left cap, tile,
+"""Draws the twelve 3 x 21 chunks of the drawn button faces (left cap, tile,
 right cap for pressed, normal, focused and disabled). The .bmp files are
 committed; run this only to change the drawing.
 
 Corner pixels are pure blue, the key colour that the face drawing leaves
-see-through. The pieces are stored in several depths (8-bit with a full and
+see-through. The chunks are stored in several depths (8-bit with a full and
 with a short colour table, 4-bit, 1-bit, 24-bit) as resource editors save
 them, so every colour-table layout the loader reads is in use."""
 import os
@@ -39,7 +39,7 @@ STYLES = {
 IDS = {"pressed": (425, 424, 426), "normal": (428, 427, 429), "focused": (471, 470, 469),
        "disabled": (464, 465, 463)}
 
-# Stored depth per style and piece; 0 colours used means the full table.
+# Stored depth per style and chunk; 0 colours used means the full table.
 FORMATS = {
     "pressed": [(8, 0)] * 3,
     "normal": [(8, -1)] * 3,          # -1: exactly the colours used
@@ -48,7 +48,7 @@ FORMATS = {
 }
 
 
-def pieces(style):
+def chunks(style):
     border, light, shadow, face = STYLES[style]
     left, tile, right = [], [], []
     for y in range(HEIGHT):
@@ -100,9 +100,9 @@ def bmp(pixels, bits, used):
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     for style, ids in IDS.items():
-        for piece, rid, (bits, used) in zip(pieces(style), ids, FORMATS[style]):
+        for chunk, rid, (bits, used) in zip(chunks(style), ids, FORMATS[style]):
             with open(os.path.join(here, "face-%d.bmp" % rid), "wb") as f:
-                f.write(bmp(piece, bits, used))
+                f.write(bmp(chunk, bits, used))
 
 
 if __name__ == "__main__":

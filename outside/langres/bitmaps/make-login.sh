@@ -1,5 +1,5 @@
 #!/bin/sh
-# Draws the pieces of the built-in login skin (the caption, frame, labels and
+# Draws the chunks of the built-in login skin (the caption, frame, labels and
 # buttons of the login and auth-check windows). The .bmp files are
 # committed; run this only to change the drawing. Needs ImageMagick and the
 # Nanum fonts. Pure blue is the key colour the skin leaves see-through.
@@ -41,13 +41,13 @@ out=login-3406.bmp bmp -size 160x16 xc:"$FACE"
 
 # Bottom bar and the window's bottom edge. The bar is the layout's own fill
 # colour, so that where a window leaves out a button the bar stays whole.
-barpiece() { # width file left-edge right-edge
+barchunk() { # width file left-edge right-edge
     out=$2 bmp -size "$1"x20 xc:"$BAR" -fill '#8F8A7E' -draw "$3" -draw "$4"
 }
-barpiece 23 login-3407.bmp 'line 0,0 0,19' 'point 0,0'
-barpiece 19 login-3408.bmp 'point 0,0' 'point 0,0'
-barpiece 19 login-3409.bmp 'point 18,0' 'point 18,0'
-barpiece 23 login-3410.bmp 'line 22,0 22,19' 'point 22,0'
+barchunk 23 login-3407.bmp 'line 0,0 0,19' 'point 0,0'
+barchunk 19 login-3408.bmp 'point 0,0' 'point 0,0'
+barchunk 19 login-3409.bmp 'point 18,0' 'point 18,0'
+barchunk 23 login-3410.bmp 'line 22,0 22,19' 'point 22,0'
 out=login-3411.bmp bmp -size 206x6 gradient:'#A3A097-#7F7B72' -fill '#6F6B63' -draw 'line 0,0 0,5' -draw 'line 205,0 205,5' \
     -draw 'line 0,5 205,5' -fill "$KEY" -draw 'point 0,5' -draw 'point 205,5'
 

@@ -2,7 +2,7 @@
 """Draws the pictures of the default skin: the main window's inactive
 caption, borders and buttons, the Ticker bar, the skinned dialogs and
 frames and the size grip, for the own edition (the warm silver of the login
-pictures, make-login.sh, whose caption pieces the main window shares) and
+pictures, make-login.sh, whose caption chunks the main window shares) and
 for the others (blue, like the caption glyph buttons of make-look.py). The
 .bmp files are committed; run this only to change the drawing. The few
 words drawn into pictures are rendered by ImageMagick in Nanum Gothic.
@@ -250,7 +250,7 @@ def bottom(width, height, theme, corner=None):
 
 
 def frame_border(width, height, theme, edges):
-    """The thin frame pieces of other editions."""
+    """The thin frame chunks of other editions."""
     img = canvas(width, height, theme["face"])
     if "l" in edges:
         vline(img, 0, 0, height, theme["outline"])
@@ -309,7 +309,7 @@ def pictures():
     own, other = OWN, OTHER
     pics = {
         # Main window caption while inactive (own edition); the active
-        # pieces 3396 to 3402 are the login skin's (make-login.sh).
+        # chunks 3396 to 3402 are the login skin's (make-login.sh).
         3420: caption_left(34, 29, OWN_INACTIVE),
         3421: caption(40, 29, OWN_INACTIVE, right=True),
         3422: caption(4, 29, OWN_INACTIVE),

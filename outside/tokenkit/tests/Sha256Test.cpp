@@ -41,8 +41,8 @@ TEST(Sha256, StandardVectors)
     }
 }
 
-// Feeding in pieces must match one call, whatever the split.
-TEST(Sha256, PiecesMatchWhole)
+// Feeding in chunks must match one call, whatever the split.
+TEST(Sha256, ChunksMatchWhole)
 {
     std::string message;
     for (int i = 0; i < 200; ++i)
@@ -53,12 +53,12 @@ TEST(Sha256, PiecesMatchWhole)
     Sha256_Update(&context, message.data(), message.size());
     Sha256_Final(&context, whole);
     for (size_t split : {1u, 55u, 56u, 63u, 64u, 65u, 128u, 199u}) {
-        unsigned char pieces[kSha256Size];
+        unsigned char chunks[kSha256Size];
         Sha256_Init(&context);
         Sha256_Update(&context, message.data(), split);
         Sha256_Update(&context, message.data() + split, message.size() - split);
-        Sha256_Final(&context, pieces);
-        EXPECT_EQ(HexOf(whole, kSha256Size), HexOf(pieces, kSha256Size)) << "split at " << split;
+        Sha256_Final(&context, chunks);
+        EXPECT_EQ(HexOf(whole, kSha256Size), HexOf(chunks, kSha256Size)) << "split at " << split;
     }
 }
 

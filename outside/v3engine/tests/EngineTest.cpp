@@ -14,7 +14,7 @@
 
 namespace {
 
-// The antivirus test text, joined here from pieces of its own so that no
+// The antivirus test text, joined here from chunks of its own so that no
 // file of the tree holds it whole.
 std::string TestVirusText()
 {

@@ -15,18 +15,18 @@ struct FilterCase {
     size_t found;
 };
 
-// Feeds the input in pieces of `piece` bytes; returns the count found.
-size_t RunFilter(const FilterCase& c, size_t piece, std::string* out)
+// Feeds the input in chunks of `chunk` bytes; returns the count found.
+size_t RunFilter(const FilterCase& c, size_t chunk, std::string* out)
 {
     CPatternFilter filter(c.pattern);
     size_t found = 0;
-    for (size_t pos = 0; pos < c.input.size(); pos += piece)
-        found += filter.Feed(c.input.data() + pos, std::min(piece, c.input.size() - pos), out);
+    for (size_t pos = 0; pos < c.input.size(); pos += chunk)
+        found += filter.Feed(c.input.data() + pos, std::min(chunk, c.input.size() - pos), out);
     filter.Finish(out);
     return found;
 }
 
-TEST(PatternFilter, CutsEveryOccurrenceWhateverThePieceSize)
+TEST(PatternFilter, CutsEveryOccurrenceWhateverTheChunkSize)
 {
     const FilterCase cases[] = {
         {"no occurrence", "aab", "xyzaxaby", "xyzaxaby", 0},
@@ -38,11 +38,11 @@ TEST(PatternFilter, CutsEveryOccurrenceWhateverThePieceSize)
         {"empty input", "aab", "", "", 0},
     };
     for (const FilterCase& c : cases) {
-        for (size_t piece = 1; piece <= c.input.size() + 1; ++piece) {
+        for (size_t chunk = 1; chunk <= c.input.size() + 1; ++chunk) {
             std::string out;
-            const size_t found = RunFilter(c, piece, &out);
-            EXPECT_EQ(c.found, found) << c.name << ", pieces of " << piece;
-            EXPECT_EQ(c.cleaned, out) << c.name << ", pieces of " << piece;
+            const size_t found = RunFilter(c, chunk, &out);
+            EXPECT_EQ(c.found, found) << c.name << ", chunks of " << chunk;
+            EXPECT_EQ(c.cleaned, out) << c.name << ", chunks of " << chunk;
         }
     }
 }

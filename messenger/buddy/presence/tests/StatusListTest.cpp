@@ -46,7 +46,7 @@ TEST_F(StatusListTest, PresenceAndChecksumRules)
     EXPECT_EQ(1u, m_Service.Requests().size()) << "the same checksum asks nothing";
 }
 
-TEST_F(StatusListTest, LongListsOfChangedUsersAreAskedInPieces)
+TEST_F(StatusListTest, LongListsOfChangedUsersAreAskedInChunks)
 {
     std::string children;
     const int kUsers = 120;

@@ -23,16 +23,16 @@ SOCKET Peer_Connect(int port, int receiveBuffer)
     return s;
 }
 
-std::string Peer_Talk(int port, const std::vector<std::string>& pieces, DWORD pauseMs)
+std::string Peer_Talk(int port, const std::vector<std::string>& chunks, DWORD pauseMs)
 {
     std::string raw;
     SOCKET s = Peer_Connect(port);
     if (s == INVALID_SOCKET)
         return raw;
-    for (size_t i = 0; i < pieces.size(); ++i) {
+    for (size_t i = 0; i < chunks.size(); ++i) {
         if (i > 0 && pauseMs)
             Sleep(pauseMs);
-        if (send(s, pieces[i].data(), static_cast<int>(pieces[i].size()), 0) < 0)
+        if (send(s, chunks[i].data(), static_cast<int>(chunks[i].size()), 0) < 0)
             break;  // a refusal may close before everything is sent
     }
     char buffer[8192];

@@ -166,9 +166,9 @@ TEST_F(PeerMessageTest, BodyInThreeSegmentsWithPauses)
     std::string body = BodyOfSize(3000, "kim@quill.test1700002000");
     std::string text = Peer_RequestText("PUT", "/Message", BuddyHeaders(TOKEN_FRESH), body);
     size_t bodyStart = text.size() - body.size();
-    std::vector<std::string> pieces = {text.substr(0, bodyStart + 1000), text.substr(bodyStart + 1000, 1000),
+    std::vector<std::string> chunks = {text.substr(0, bodyStart + 1000), text.substr(bodyStart + 1000, 1000),
                                        text.substr(bodyStart + 2000)};
-    CHttpResult r = Peer_Exchange(Port(), pieces, 400);
+    CHttpResult r = Peer_Exchange(Port(), chunks, 400);
     ASSERT_EQ(200, r.Status);
     ASSERT_EQ(1u, s_Received.size());
     RDF_Resource record = RDF_GetResource(RDFLib_GetDB(), (std::string(kBase) + "#kim@quill.test1700002000").c_str(), 0);

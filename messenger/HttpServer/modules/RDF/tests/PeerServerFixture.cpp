@@ -105,12 +105,12 @@ void Peer_Pump(DWORD ms)
     } while (GetTickCount() - start < ms);
 }
 
-CHttpResult Peer_Exchange(int port, const std::vector<std::string>& pieces, DWORD pauseMs)
+CHttpResult Peer_Exchange(int port, const std::vector<std::string>& chunks, DWORD pauseMs)
 {
     std::atomic<bool> done(false);
     std::string raw;
     std::thread client([&] {
-        raw = Peer_Talk(port, pieces, pauseMs);
+        raw = Peer_Talk(port, chunks, pauseMs);
         done = true;
     });
     while (!done)

@@ -22,9 +22,9 @@ struct CHttpResult {
     std::string Header(const std::string& name) const;
 };
 
-// Sends the pieces with a pause between them, reads the answer to the end,
+// Sends the chunks with a pause between them, reads the answer to the end,
 // and pumps this thread's messages meanwhile so that the server steps.
-CHttpResult Peer_Exchange(int port, const std::vector<std::string>& pieces, DWORD pauseMs = 0);
+CHttpResult Peer_Exchange(int port, const std::vector<std::string>& chunks, DWORD pauseMs = 0);
 // Pumps messages for the time given.
 void Peer_Pump(DWORD ms);
 
