@@ -1,4 +1,5 @@
 #include "MemberLoad.h"
+#include "OwnerWindow.h"
 
 #include "PPClient.h"
 #include "PPCPParser.h"
@@ -239,19 +240,7 @@ struct CMembers {
 
 HWND MakeWindow(CMembers* members)
 {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = CMembers::WindowProc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "MemberLoadOwner";
-        RegisterClassA(&windowClass);
-        registered = true;
-    }
-    HWND window = CreateWindowExA(0, "MemberLoadOwner", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(members));
-    return window;
+    return Bench_MakeOwnerWindow("MemberLoadOwner", CMembers::WindowProc, members);
 }
 
 // Pumps this thread's messages until the handles are all signalled or

@@ -5,6 +5,7 @@
 // came, in its sender's order. Then the process memory while one member
 // stalls. Prints figures only.
 #include "MemberLoad.h"
+#include "OwnerWindow.h"
 #include "PPClient.h"
 #include "PPCPParser.h"
 #include "PPServer.h"
@@ -155,19 +156,7 @@ struct CBench {
 
 HWND MakeWindow(CBench* bench)
 {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSA windowClass = {};
-        windowClass.lpfnWndProc = CBench::WindowProc;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
-        windowClass.lpszClassName = "RelayBenchOwner";
-        RegisterClassA(&windowClass);
-        registered = true;
-    }
-    HWND window = CreateWindowExA(0, "RelayBenchOwner", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                  GetModuleHandleA(nullptr), nullptr);
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(bench));
-    return window;
+    return Bench_MakeOwnerWindow("RelayBenchOwner", CBench::WindowProc, bench);
 }
 
 bool Join(CBench* bench, int count, u_short port)
