@@ -19,6 +19,7 @@
 #include "PresenceNotices.h"
 #include "PresenceSync.h"
 #include "ProfileMenus.h"
+#include "SendDialog.h"
 #include "SendOutcome.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
@@ -152,6 +153,8 @@ void InstallMessageLinks()
     windows.ApplyPresenceNotice = ApplyPresenceNotice;
     windows.AnswerStatusRequest = AnswerStatusRequest;
     MsgLink_Install(&windows);
+
+    Tree_SetSendDialogOpener(Msg_OpenSendDialog);
 }
 
 } // namespace

@@ -17,6 +17,15 @@ HWND OwnerOr(HWND owner)
     return owner ? owner : Main_GetWindow();
 }
 
+TREESENDDIALOGPROC g_SendDialogOpener = nullptr;
+
+INT_PTR OpenSendDialog(HWND owner, const char* ids, const char* names, int type)
+{
+    if (!g_SendDialogOpener)
+        return 0;
+    return g_SendDialogOpener(OwnerOr(owner), ids, names, type, nullptr);
+}
+
 int FindInFolder(RDF_Resource folder, const char* userId, int depth)
 {
     // The list nests a few levels; the bound keeps a cyclic document finite.
@@ -41,19 +50,27 @@ int FindInFolder(RDF_Resource folder, const char* userId, int depth)
 
 }  // namespace
 
-int Tree_OpenMessageDialog(const char*, const char*, HWND, RDF_Resource)
+void Tree_SetSendDialogOpener(TREESENDDIALOGPROC opener)
 {
-    return 0;
+    g_SendDialogOpener = opener;
 }
 
-int Tree_OpenChatRequestDialog(const char*, const char*, HWND)
+int Tree_OpenMessageDialog(const char* ids, const char* names, HWND owner, RDF_Resource)
 {
-    return 0;
+    if (!g_SendDialogOpener)
+        return 0;
+    OpenSendDialog(owner, ids, names, 1);
+    return 1;
 }
 
-int Tree_OpenFileSendDialog(const char*, const char*, HWND)
+int Tree_OpenChatRequestDialog(const char* ids, const char* names, HWND owner)
 {
-    return 0;
+    return static_cast<int>(OpenSendDialog(owner, ids, names, 2));
+}
+
+int Tree_OpenFileSendDialog(const char* ids, const char* names, HWND owner)
+{
+    return static_cast<int>(OpenSendDialog(owner, ids, names, 4));
 }
 
 int Tree_OpenChatInviteDialog(const char*, const char*)

@@ -7,9 +7,15 @@
 
 #include "rdf.h"
 
+// The send dialogs belong to the message windows, which install their
+// opener here (type 1 message, 2 one-to-one chat request, 4 file); until
+// then the openers below open nothing and return 0.
+typedef INT_PTR (*TREESENDDIALOGPROC)(HWND owner, const char* ids, const char* names, int type, const char* preset);
+void Tree_SetSendDialogOpener(TREESENDDIALOGPROC opener);
+
 // Ids and names are space-separated lists; a null owner means the main
-// window. The message, chat and file dialogs are not built yet: until they
-// are, these openers open nothing and return 0.
+// window. The message dialog returns 1 once shown; the others return the
+// dialog's result.
 int Tree_OpenMessageDialog(const char* ids, const char* names, HWND owner, RDF_Resource source);
 int Tree_OpenChatRequestDialog(const char* ids, const char* names, HWND owner);
 int Tree_OpenFileSendDialog(const char* ids, const char* names, HWND owner);
