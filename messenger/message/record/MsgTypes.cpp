@@ -4,10 +4,15 @@
 #include "rdflib.h"
 
 #include <cstring>
+#include <string>
 
 int Msg_IsTypeWord(const char* word, unsigned textId)
 {
-    return word && *word && strcmp(word, Util_GetResString(textId, 0)) == 0 ? 1 : 0;
+    if (!word || !*word)
+        return 0;
+    // The word may itself sit in the text slot that the lookup refills.
+    const std::string copy(word);
+    return copy == Util_GetResString(textId, 0) ? 1 : 0;
 }
 
 int Msg_IsType(RDF_Resource record, unsigned textId)

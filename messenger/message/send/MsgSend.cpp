@@ -142,6 +142,10 @@ int Msg_SendMessage(HWND owner, const char* recipientId, int online, const char*
 {
     if (!recipientId || !*recipientId || !typeWord || !*typeWord)
         return 0;
+    // Callers pass the kind straight from the text slots, which the
+    // lookups below refill.
+    const std::string typeCopy(typeWord);
+    typeWord = typeCopy.c_str();
     const bool hasUrl = peerUrl && *peerUrl;
     const int ownNet = g_Session.GetPrivateIpFlag();
     const MsgRoute route = Msg_ChooseRoute(online, hasUrl, ownNet, peerNetworkId, KindOf(typeWord), noOffline);

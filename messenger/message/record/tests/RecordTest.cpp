@@ -135,6 +135,9 @@ TEST_F(CRecordTest, KindsByTheirWords)
     EXPECT_TRUE(Msg_IsListedType(mail.c_str()));
     EXPECT_FALSE(Msg_IsListedType("SetInfo"));
     EXPECT_FALSE(Msg_IsTypeWord("", IDS_MSGTYPE_MESSAGE));
+    // A word handed over straight from the text slot, as the windows do.
+    EXPECT_FALSE(Msg_IsTypeWord(Util_GetResString(IDS_MSGTYPE_MESSAGE, 0), IDS_MSGTYPE_FILEOFFER));
+    EXPECT_TRUE(Msg_IsTypeWord(Util_GetResString(IDS_MSGTYPE_MESSAGE, 0), IDS_MSGTYPE_MESSAGE));
 }
 
 }  // namespace

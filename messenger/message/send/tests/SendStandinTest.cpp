@@ -4,11 +4,13 @@
 #include "PresenceHarness.h"
 
 #include "LoopbackServer.h"
+#include "MessageIds.h"
 #include "MsgLink.h"
 #include "MsgSend.h"
 #include "MsgStore.h"
 #include "MsgWindow.h"
 #include "NetLib.h"
+#include "ResString.h"
 #include "Session.h"
 #include "rdflib.h"
 
@@ -83,7 +85,9 @@ protected:
     LPARAM SendToBob(int online, const std::string& url, int peerNet, const char* text, const char* to = "bob")
     {
         const int before = m_Main->Count(WM_COMMAND, kMsgSendDone);
-        EXPECT_EQ(1, Msg_SendMessage(m_Main->Handle(), to, online, url.c_str(), peerNet, "MESSAGE", text, "", 0, nullptr));
+        // The kind comes straight from the text slot, as the windows pass it.
+        EXPECT_EQ(1, Msg_SendMessage(m_Main->Handle(), to, online, url.c_str(), peerNet,
+                                     Util_GetResString(IDS_MSGTYPE_MESSAGE, 0), text, "", 0, nullptr));
         EXPECT_TRUE(Test_PumpUntil([&] { return m_Main->Count(WM_COMMAND, kMsgSendDone) > before; }, 8000)) << text;
         for (auto it = m_Main->Posted.rbegin(); it != m_Main->Posted.rend(); ++it)
             if (it->Message == WM_COMMAND && it->Id == kMsgSendDone)
@@ -146,6 +150,7 @@ TEST_F(SendTest, EachRouteReachesItsServer)
             EXPECT_FALSE(got.Header("AuthKey").empty()) << c.Name;
             EXPECT_EQ("bob", got.Header("ToQPN")) << c.Name;
             EXPECT_NE(std::string::npos, got.Body.find("Fromid=\"alice@")) << c.Name << ": " << got.Body;
+            EXPECT_NE(std::string::npos, got.Body.find("MsgType=\"MESSAGE\"")) << c.Name << ": " << got.Body;
         }
     }
     // The relayed and queued records wait for bob, each once.
