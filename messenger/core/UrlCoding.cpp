@@ -92,6 +92,15 @@ char* Util_UrlEncode(char* output, size_t size, const char* text)
     return Encode(output, size, text, "*-.@_", false);
 }
 
+std::string Util_UrlEncodeString(const char* text)
+{
+    const std::string input = text ? text : "";
+    std::string output(input.size() * 3 + 1, '\0');
+    Util_UrlEncode(&output[0], output.size(), input.c_str());
+    output.resize(output.find('\0'));
+    return output;
+}
+
 int Util_PercentEscape(char* output, size_t size, const char* text, size_t count, bool (*escape)(char))
 {
     COutput out(output, size);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Letters, digits and @ - _ . * / : ? & = are kept, a blank becomes '+', an
 // escape of '%' and two hexadecimal digits is kept; every other byte (a lone
@@ -14,6 +15,8 @@ char* Util_EscapeUrl(char* output, size_t size, const char* url);
 // Letters, digits and * - . @ _ are kept, a blank becomes '+', every other
 // byte '%' and two upper-case hexadecimal digits.
 char* Util_UrlEncode(char* output, size_t size, const char* text);
+// The same, whole, for values of any length; a null text gives "".
+std::string Util_UrlEncodeString(const char* text);
 
 // Each of the first `count` bytes of the text (fewer when it ends before)
 // for which `escape` is true becomes '%' and two upper-case hexadecimal

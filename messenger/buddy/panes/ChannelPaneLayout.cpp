@@ -158,10 +158,7 @@ int CChannelPane::CreateSearchBar(HWND parent, int force)
 
 std::string Pane_EncodeSearchText(const char* text)
 {
-    const std::string words = text ? text : "";
-    std::string encoded(words.size() * 3 + 1, '\0');
-    Util_UrlEncode(&encoded[0], encoded.size(), words.c_str());
-    return encoded.c_str();
+    return Util_UrlEncodeString(text);
 }
 
 int CChannelPane::RunSearch()

@@ -2,22 +2,6 @@
 
 #include "UrlCoding.h"
 
-#include <cstring>
-#include <vector>
-
-namespace {
-
-std::string FormEncode(const char* text)
-{
-    if (!text)
-        return std::string();
-    std::vector<char> output(strlen(text) * 3 + 1);
-    Util_UrlEncode(output.data(), output.size(), text);
-    return output.data();
-}
-
-} // namespace
-
 std::string Sitepal_CleanPageUrl(const char* url)
 {
     std::string clean;
@@ -39,9 +23,9 @@ std::string Sitepal_BuildSitePageUrl(const char* serviceUrl, const char* loginId
                                      const char* nickName, const char* fullId)
 {
     std::string url = serviceUrl ? serviceUrl : "";
-    url += "?UserID=" + FormEncode(loginId);
-    url += "&URL=" + FormEncode(Sitepal_CleanPageUrl(pageUrl).c_str());
-    url += "&NickName=" + FormEncode(nickName);
-    url += "&FullID=" + FormEncode(fullId);
+    url += "?UserID=" + Util_UrlEncodeString(loginId);
+    url += "&URL=" + Util_UrlEncodeString(Sitepal_CleanPageUrl(pageUrl).c_str());
+    url += "&NickName=" + Util_UrlEncodeString(nickName);
+    url += "&FullID=" + Util_UrlEncodeString(fullId);
     return url;
 }

@@ -11,6 +11,7 @@
 #include "ServiceUrl.h"
 #include "SkinRes.h"
 #include "SkinnedFrame.h"
+#include "UrlCoding.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
@@ -146,7 +147,7 @@ void Search(HWND page)
             const char* key = Search_GetControlKey(control);
             const std::string text = Search_EditText(GetParent(control), GetDlgCtrlID(control));
             if (key && !text.empty())
-                Search_AppendQueryPart(&query, std::string(key) + "=" + Search_FormEncode(text));
+                Search_AppendQueryPart(&query, std::string(key) + "=" + Util_UrlEncodeString(text.c_str()));
         } else if (IsClass(control, "ComboBox")) {
             const LRESULT row = SendMessageA(control, CB_GETCURSEL, 0, 0);
             if (row < 0)

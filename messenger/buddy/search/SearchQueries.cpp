@@ -35,14 +35,6 @@ std::string Counted(const char* key, const std::string& value)
 
 }  // namespace
 
-std::string Search_FormEncode(const std::string& text)
-{
-    std::string output(text.size() * 3 + 1, '\0');
-    Util_UrlEncode(&output[0], output.size(), text.c_str());
-    output.resize(output.find('\0'));
-    return output;
-}
-
 std::string Search_FormDecode(const char* text)
 {
     if (!text)
@@ -89,11 +81,11 @@ int Search_FixedOfflineUrl(const std::string& base, const FixedOfflineForm& form
             return 0;
         query = "?type=1";
         if (!form.Id.empty())
-            query += "&id=" + Search_FormEncode(form.Id);
+            query += "&id=" + Util_UrlEncodeString(form.Id.c_str());
         if (!form.NickName.empty())
-            query += "&NickName=" + Search_FormEncode(form.NickName);
+            query += "&NickName=" + Util_UrlEncodeString(form.NickName.c_str());
         if (!form.RealName.empty())
-            query += "&RealName=" + Search_FormEncode(form.RealName);
+            query += "&RealName=" + Util_UrlEncodeString(form.RealName.c_str());
     } else {
         query = "?type=2" + form.Occupation + form.Hobby;
     }
@@ -108,11 +100,11 @@ std::string Search_ChatUserUrl(const std::string& base, const ChatUserForm& form
 {
     std::string url = base;
     if (!form.Id.empty())
-        url += "&seek_id=" + Search_FormEncode(form.Id) + "@" + form.HomeDomain;
+        url += "&seek_id=" + Util_UrlEncodeString(form.Id.c_str()) + "@" + form.HomeDomain;
     if (!form.NickName.empty())
-        url += "&seek_nick=" + Search_FormEncode(form.NickName);
+        url += "&seek_nick=" + Util_UrlEncodeString(form.NickName.c_str());
     if (!form.RealName.empty())
-        url += "&seek_name=" + Search_FormEncode(form.RealName);
+        url += "&seek_name=" + Util_UrlEncodeString(form.RealName.c_str());
     if (form.Age)
         url += "&seek_age=" + std::to_string(form.Age);
     if (form.Gender)

@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-// Form coding (a blank becomes '+') and its reverse.
-std::string Search_FormEncode(const std::string& text);
+// The reverse of form coding (Util_UrlEncodeString): '+' becomes a blank.
 std::string Search_FormDecode(const char* text);
 
 struct SearchHeader {

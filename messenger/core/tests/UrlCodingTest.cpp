@@ -34,6 +34,7 @@ TEST(UrlCoding, EncodersFollowTheirTables)
         char out[64];
         EXPECT_STREQ(c.Escaped, Util_EscapeUrl(out, sizeof(out), c.Text)) << "escape " << c.Text;
         EXPECT_STREQ(c.Encoded, Util_UrlEncode(out, sizeof(out), c.Text)) << "encode " << c.Text;
+        EXPECT_EQ(c.Encoded, Util_UrlEncodeString(c.Text)) << "encode whole " << c.Text;
     }
 }
 
@@ -61,6 +62,16 @@ TEST(UrlCoding, OutputIsCutAtWholeEscapes)
     char tiny[3];
     EXPECT_EQ(2u, Util_UrlDecode(tiny, sizeof(tiny), "abcdef"));
     EXPECT_STREQ("ab", tiny);
+}
+
+TEST(UrlCoding, WholeEncodingIsNeverCut)
+{
+    const std::string text(3000, '&');
+    std::string expected;
+    for (size_t i = 0; i < text.size(); ++i)
+        expected += "%26";
+    EXPECT_EQ(expected, Util_UrlEncodeString(text.c_str()));
+    EXPECT_EQ("", Util_UrlEncodeString(nullptr));
 }
 
 TEST(UrlCoding, PercentEscapeTakesItsBytesWholeOrNotAtAll)
