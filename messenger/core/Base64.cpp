@@ -65,6 +65,13 @@ size_t Base64_Encode(const void* bytes, size_t length, char* output)
     return static_cast<size_t>(out - output) + 1;
 }
 
+std::string Base64_ToString(const void* bytes, size_t length)
+{
+    std::string code(Base64_EncodedSize(length), '\0');
+    code.resize(Base64_Encode(bytes, length, &code[0]) - 1);
+    return code;
+}
+
 size_t Base64_EncodeString(const char* text, char* output)
 {
     return Base64_Encode(text, strlen(text), output);

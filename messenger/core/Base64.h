@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 // Bytes an encoding of `length` bytes needs, terminator included.
 size_t Base64_EncodedSize(size_t length);
@@ -9,6 +10,12 @@ size_t Base64_EncodedSize(size_t length);
 // Writes the encoding and a terminator; returns the characters written plus
 // one. The output must hold Base64_EncodedSize(length) bytes.
 size_t Base64_Encode(const void* bytes, size_t length, char* output);
+// The encoding as a string.
+std::string Base64_ToString(const void* bytes, size_t length);
+inline std::string Base64_ToString(const std::string& bytes)
+{
+    return Base64_ToString(bytes.data(), bytes.size());
+}
 // The text without its terminator.
 size_t Base64_EncodeString(const char* text, char* output);
 

@@ -32,14 +32,6 @@ std::string Escaped(const char* text)
     return result;
 }
 
-std::string Base64Of(const std::string& text)
-{
-    std::string code(Base64_EncodedSize(text.size()) + 1, '\0');
-    Base64_Encode(text.data(), text.size(), &code[0]);
-    code.resize(strlen(code.c_str()));
-    return code;
-}
-
 std::string LocalPart(const char* id)
 {
     return Config_GetIdLocalPart(id);
@@ -136,7 +128,7 @@ std::string CSetInfoMsg::BuildElement(bool direct) const
         + Escaped(LocalPart(g_Session.GetAuthId()).c_str()) + "\" To=\"" + Escaped(LocalPart(m_Id.c_str()).c_str())
         + "\" Time=\"" + time + "\" MsgType=\"SetInfo\" MsgParam=\"" + Escaped(m_MsgParam.c_str()) + "\" " + numbers
         + "NickName=\"" + Escaped(g_Session.GetNickName()) + "\" ";
-    element += "Content=\"" + Base64Of(ContentText()) + "\" ";
+    element += "Content=\"" + Base64_ToString(ContentText()) + "\" ";
     if (const char* userDefined = g_Session.GetLoginProperty("UserDefined"))
         element += "UserDefined=\"" + Escaped(userDefined) + "\" ";
     element += "Attach=\"" + Escaped(m_Attach.c_str()) + "\" />";

@@ -73,9 +73,7 @@ std::string Msg_Base64(const char* text, size_t length)
 {
     if (!text || !length)
         return std::string();
-    std::vector<char> out(Base64_EncodedSize(length));
-    Base64_Encode(text, length, out.data());
-    return out.data();
+    return Base64_ToString(text, length);
 }
 
 bool Msg_DecodeBase64(const char* text, std::string* bytes)

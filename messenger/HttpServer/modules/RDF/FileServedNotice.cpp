@@ -15,13 +15,6 @@ namespace {
 
 const char kNoticeBase[] = "http://127.0.0.1:7979/Message";
 
-std::string Base64Of(const std::string& text)
-{
-    std::string code(Base64_EncodedSize(text.size()), '\0');
-    code.resize(Base64_Encode(text.data(), text.size(), &code[0]) - 1);
-    return code;
-}
-
 std::string LocalTime()
 {
     char text[32];
@@ -51,7 +44,7 @@ void HttpSvr_NotifyFileServed(const char* path, int senderNumber, int served)
              "<child href=\"%08d%lld\" From=\"System0\" To=\"%08d\" NickName=\"%s\" Time=\"%s\" "
              "MsgType=\"SYSTEMMESSAGE\" MStatus=\"0\" IsPrivateIP=\"0\" Content=\"%s\" Attach=\"\" />",
              senderNumber, static_cast<long long>(time(nullptr)), senderNumber,
-             pool.Escape(Util_GetResString(IDS_NOTICE_SENDER, 1)), LocalTime().c_str(), Base64Of(text).c_str());
+             pool.Escape(Util_GetResString(IDS_NOTICE_SENDER, 1)), LocalTime().c_str(), Base64_ToString(text).c_str());
     Deliver(record);
 }
 
@@ -68,6 +61,6 @@ void HttpSvr_NotifyFileServedById(const char* path, const char* senderId, int se
              "<child href=\"00000000%lld-%u\" From=\"System\" Toid=\"%s\" NickName=\"%s\" Time=\"%s\" "
              "MsgType=\"SYSTEMMESSAGE\" MStatus=\"0\" IsPrivateIP=\"0\" Content=\"%s\" Attach=\"\" />",
              static_cast<long long>(time(nullptr)), ++s_Serial, pool.Escape(senderId),
-             pool.Escape(Util_GetResString(IDS_NOTICE_SENDER, 1)), LocalTime().c_str(), Base64Of(text).c_str());
+             pool.Escape(Util_GetResString(IDS_NOTICE_SENDER, 1)), LocalTime().c_str(), Base64_ToString(text).c_str());
     Deliver(record);
 }

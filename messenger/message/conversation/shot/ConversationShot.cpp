@@ -17,18 +17,10 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
 const char kDesktop[] = "conversation_shot";
-
-std::string B64(const std::string& text)
-{
-    std::vector<char> out(Base64_EncodedSize(text.size()));
-    Base64_Encode(text.data(), text.size(), out.data());
-    return out.data();
-}
 
 std::string Type(UINT id)
 {
@@ -43,19 +35,19 @@ RDF_Resource Sent(void) { return g_Sent; }
 // The store of a user who exchanged a few messages with bob; newest first.
 void FillStore()
 {
-    const std::string file = "http://127.0.0.2:7979/File/" + B64("C:\\\xBC\xAD\xB7\xF9\\report.doc");
+    const std::string file = "http://127.0.0.2:7979/File/" + Base64_ToString("C:\\\xBC\xAD\xB7\xF9\\report.doc");
     const std::string received =
         "<RDF:RDF>\n<Topic id=\"ResultList\">\n"
         "<child href=\"bob@q.test1765965000\" Fromid=\"bob@q.test\" NickName=\"\xB9\xE4\" Time=\"2026-12-17 10:05\""
         " HiddenTime=\"1765965900:5\" MsgType=\"" + Type(IDS_MSGTYPE_CHATREQUEST) + "\" Content=\"" +
-        B64("\xC1\xF6\xB1\xDD \xB4\xEB\xC8\xAD\xC7\xD2\xB1\xEE\xBF\xE4?") + "\"/>\n"
+        Base64_ToString("\xC1\xF6\xB1\xDD \xB4\xEB\xC8\xAD\xC7\xD2\xB1\xEE\xBF\xE4?") + "\"/>\n"
         "<child href=\"bob@q.test1765964900\" Fromid=\"bob@q.test\" NickName=\"\xB9\xE4\" Time=\"2026-12-17 10:03\""
         " HiddenTime=\"1765965780:4\" MsgType=\"" + Type(IDS_MSGTYPE_FILEOFFER) + "\" Content=\"" +
-        B64("\xBA\xB8\xB0\xED\xBC\xAD \xBA\xB8\xB3\xBB\xBF\xE4") + "\" Attach=\"" + file + "\" MFCnt=\"1\" MFName0=\"" +
+        Base64_ToString("\xBA\xB8\xB0\xED\xBC\xAD \xBA\xB8\xB3\xBB\xBF\xE4") + "\" Attach=\"" + file + "\" MFCnt=\"1\" MFName0=\"" +
         file + "\" MFSize0=\"24576\"/>\n"
         "<child href=\"bob@q.test1765964800\" Fromid=\"bob@q.test\" NickName=\"\xB9\xE4\" Time=\"2026-12-17 10:01\""
         " HiddenTime=\"1765965660:2\" MsgType=\"" + Type(IDS_MSGTYPE_MESSAGE) + "\" Content=\"" +
-        B64("\xBE\xC8\xB3\xE7\xC7\xCF\xBC\xBC\xBF\xE4! \xBF\xC0\xB4\xC3 \xC8\xB8\xC0\xC7 \xC0\xDA\xB7\xE1\xC0\xD4"
+        Base64_ToString("\xBE\xC8\xB3\xE7\xC7\xCF\xBC\xBC\xBF\xE4! \xBF\xC0\xB4\xC3 \xC8\xB8\xC0\xC7 \xC0\xDA\xB7\xE1\xC0\xD4"
             "\xB4\xCF\xB4\xD9.") +
         "\" Attach=\"http://example.com/meeting\" FColor=\"128\" FSize=\"10\"/>\n"
         "</Topic>\n</RDF:RDF>\n";
@@ -63,7 +55,7 @@ void FillStore()
         "<RDF:RDF>\n<Topic id=\"ResultList\">\n"
         "<child href=\"alice@q.test1765964850\" Fromid=\"alice@q.test\" Toid=\"bob@q.test\" Time=\"2026-12-17 10:02\""
         " HiddenTime=\"1765965720:3\" MsgType=\"" + Type(IDS_MSGTYPE_MESSAGE) + "\" Content=\"" +
-        B64("\xB0\xA8\xBB\xE7\xC7\xD5\xB4\xCF\xB4\xD9. \xC8\xAE\xC0\xCE\xC7\xD2\xB0\xD4\xBF\xE4.") +
+        Base64_ToString("\xB0\xA8\xBB\xE7\xC7\xD5\xB4\xCF\xB4\xD9. \xC8\xAE\xC0\xCE\xC7\xD2\xB0\xD4\xBF\xE4.") +
         "\" FEffects=\"1\" FSize=\"10\"/>\n"
         "</Topic>\n</RDF:RDF>\n";
     g_Received = RDF_GetResultList(RDF_MakeResource("http://127.0.0.1/shot.rcv", received.c_str(),
