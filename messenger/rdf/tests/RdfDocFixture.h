@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <stdio.h>
+#include <windows.h>
 
 #include <string>
 
@@ -54,7 +55,13 @@ protected:
     template <typename Write>
     static std::string Written(Write write)
     {
-        FILE* file = tmpfile();
+        // Not tmpfile(): the C library puts it in the drive's root, which a
+        // build machine may not let us write, and parallel tests share it.
+        char folder[MAX_PATH] = "";
+        char path[MAX_PATH] = "";
+        FILE* file = nullptr;
+        if (GetTempPathA(MAX_PATH, folder) && GetTempFileNameA(folder, "rdw", 0, path))
+            file = fopen(path, "w+b");
         if (!file) {
             ADD_FAILURE() << "no temporary file";
             return "";
@@ -67,6 +74,7 @@ protected:
         if (!text.empty() && fread(&text[0], 1, text.size(), file) != text.size())
             ADD_FAILURE() << "short read";
         fclose(file);
+        DeleteFileA(path);
         return text;
     }
 
