@@ -14,6 +14,7 @@ RDF_Resource MsgWindowsTest::s_Received = nullptr;
 RDF_Resource MsgWindowsTest::s_SentList = nullptr;
 int MsgWindowsTest::s_SavedSent = 0;
 std::vector<std::string> MsgWindowsTest::s_BoxTexts;
+int MsgWindowsTest::s_BoxAnswer = IDOK;
 
 namespace {
 
@@ -91,7 +92,8 @@ BOOL CALLBACK AnswerBox(HWND window, LPARAM)
     std::string text;
     EnumChildWindows(window, CollectStatic, reinterpret_cast<LPARAM>(&text));
     MsgWindowsTest::s_BoxTexts.push_back(text);
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+    const int answer = MsgWindowsTest::s_BoxAnswer;
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, answer)));
     return TRUE;
 }
 
@@ -133,6 +135,7 @@ void MsgWindowsTest::SetUp()
     s_Received = s_SentList = nullptr;
     s_SavedSent = 0;
     s_BoxTexts.clear();
+    s_BoxAnswer = IDOK;
     g_Answered.clear();
     m_BoxTimer = SetTimer(nullptr, 0, 30, BoxTimer);
     MSGCORELINK link = {};
