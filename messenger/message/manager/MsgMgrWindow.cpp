@@ -555,7 +555,13 @@ void InitLayout(HWND manager)
     layout.AddItem(IDC_MGR_TEXT, LAYOUT_STRETCH_X | LAYOUT_STRETCH_Y | LAYOUT_BELOW_SPLITTER, 24);
     layout.AddItem(IDC_MGR_ATTACH, LAYOUT_MOVE_Y | LAYOUT_STRETCH_X, -1);
     layout.AddItem(IDC_MGR_FILES, LAYOUT_MOVE_Y | LAYOUT_STRETCH_X, -1);
-    layout.SetSplitter(IDC_MGR_SPLITTER, LAYOUT_MOVE_Y | LAYOUT_STRETCH_X, 153, 1);
+    // The splitter starts at its lowest top: never above the template's
+    // place, which keeps the buttons beside the lists in view.
+    RECT window{}, splitter{};
+    GetWindowRect(manager, &window);
+    GetWindowRect(GetDlgItem(manager, IDC_MGR_SPLITTER), &splitter);
+    const int templateTop = static_cast<int>(splitter.top - window.top);
+    layout.SetSplitter(IDC_MGR_SPLITTER, LAYOUT_MOVE_Y | LAYOUT_STRETCH_X, templateTop > 153 ? templateTop : 153, 1);
     for (int id : {IDCANCEL, IDC_MGR_ACTION_SECOND, IDC_MGR_ACTION_FIRST})
         layout.AddItem(id, LAYOUT_MOVE_X | LAYOUT_MOVE_Y, -1);
     for (int id : {IDC_MGR_USER_MENU, IDC_MGR_TALK_MENU})
@@ -658,6 +664,7 @@ HWND MsgMgr_CreateDialog(HWND owner)
         return g_Manager.Window;
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
+    MsgPage_LoadRichEdit();
     return CreateDialogParamA(GetResourceHandle(), MAKEINTRESOURCEA(IDD_MSG_MANAGER), owner, ManagerProc, 0);
 }
 

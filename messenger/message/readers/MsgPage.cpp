@@ -175,3 +175,9 @@ void MsgPage_EndTextAbove(HWND dialog, int belowId, int gap)
         SetWindowPos(GetDlgItem(dialog, IDC_MGR_TEXT), nullptr, 0, 0, text.right - text.left, height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void MsgPage_LoadRichEdit(void)
+{
+    if (!GetModuleHandleA("RICHED20.DLL"))
+        LoadLibraryA("RICHED20.DLL");
+}

@@ -46,3 +46,7 @@ void MsgPage_SetButton(HWND dialog, int id, unsigned labelId, int command, bool 
 
 // The page's text (control 1087) ends `gap` pixels above the control below.
 void MsgPage_EndTextAbove(HWND dialog, int belowId, int gap);
+
+// The pages' text is a rich edit 2.0: its library is loaded before a page
+// is made.
+void MsgPage_LoadRichEdit(void);

@@ -351,6 +351,7 @@ void Run(HWND owner, int dialogId, std::vector<RDF_Resource> records, bool list)
     g_Reader.Running = true;
     g_Reader.List = list;
     g_Reader.Records = std::move(records);
+    MsgPage_LoadRichEdit();
     DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(dialogId), owner, ReaderProc, 0);
     RDF_Resource received = MsgStore_GetReceived();
     const size_t shown = static_cast<size_t>(g_Reader.Shown);
