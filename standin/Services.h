@@ -40,6 +40,7 @@ void Svc_OfflineMessage(CStandinState*, const CServiceRequest&, CServiceReply*);
 // Version check, channel list, notices, advertisement log, new-mail check,
 // banners: an empty list.
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_MainBanner(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MyChannel(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Club membership: "ADD" joins, "DELETE" leaves the club of "/Club?id=".
