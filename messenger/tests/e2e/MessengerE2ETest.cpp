@@ -807,11 +807,22 @@ class MainCommandsRunTest : public MessengerRunTest {
         }
         return texts;
     }
+    // The value as the file holds it: the profile functions of this process
+    // would answer from a copy they keep while the file's time looks the
+    // same.
     std::string IniValue(const std::string& section, const std::string& key)
     {
-        char value[64] = "";
-        GetPrivateProfileStringA(section.c_str(), key.c_str(), "", value, sizeof value, (m_Folder + "\\KeloMsgr.ini").c_str());
-        return value;
+        std::istringstream lines(FileText(m_Folder + "\\KeloMsgr.ini"));
+        bool inSection = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty() && line[0] == '[')
+                inSection = _stricmp(line.c_str(), ("[" + section + "]").c_str()) == 0;
+            else if (inSection && line.compare(0, key.size() + 1, key + "=") == 0)
+                return line.substr(key.size() + 1);
+        }
+        return std::string();
     }
     bool WaitFor(const std::function<bool()>& test, DWORD timeoutMs)
     {
