@@ -47,8 +47,10 @@ const CRoute kRoutes[] = {
     // The new-mail check at the mail server the session names (TM_SERVER,
     // this stand-in), and the main window's banner list.
     {"/Mail-bin/nimb_newmail.cgi", kGet, true, Svc_EmptyList},
-    {"/MainBanner", kGet, true, Svc_EmptyList},
+    {"/MainBanner", kGet, true, Svc_MainBanner},
     {"/Log", kGet | kPost, true, Svc_EmptyList},
+    // A note for a user's mailbox: taken, nothing is mailed.
+    {"/Mail", kPost, true, Svc_EmptyList},
     {"/Club", kPost, true, Svc_ClubMember},
     {"/Icon", kGet, false, Svc_Icon},
     {"/OnlineSearch", kGet | kPost, true, Svc_OnlineSearch},

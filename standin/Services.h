@@ -46,6 +46,7 @@ void Svc_SpamReport(CStandinState*, const CServiceRequest&, CServiceReply*);
 // Version check, channel list, notices, advertisement log, new-mail check,
 // banners: an empty list.
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_MainBanner(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MyChannel(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Club membership: "ADD" joins, "DELETE" leaves the club of "/Club?id=".

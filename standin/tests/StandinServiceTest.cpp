@@ -148,7 +148,8 @@ TEST_F(CStandinFixture, RequestsAfterLoginNeedALiveSessionKey)
 }
 
 // What the client asks for from its login to its main window, each behind
-// the session; the services with nothing to offer answer an empty list.
+// the session; the services with nothing to offer answer an empty list,
+// the banner list one banner with its link and log id.
 TEST_F(CStandinFixture, EveryRequestOfTheAfterLoginChainIsServedBehindTheSession)
 {
     const std::string alice = LoginCookie("alice", "alice-pw");
@@ -164,7 +165,7 @@ TEST_F(CStandinFixture, EveryRequestOfTheAfterLoginChainIsServedBehindTheSession
         {"GET", "/Message", "", true},
         {"GET", "/MyProfile", "", false},
         {"GET", "/Mail-bin/nimb_newmail.cgi", "", true},
-        {"GET", "/MainBanner", "", true},
+        {"GET", "/MainBanner", "", false},
         {"POST", "/CheckNotice", " ", true},
         {"POST", "/Log", "log", true},
         {"GET", "/WatcherList", "", true},
@@ -180,6 +181,10 @@ TEST_F(CStandinFixture, EveryRequestOfTheAfterLoginChainIsServedBehindTheSession
             EXPECT_EQ(std::string::npos, reply.Body.find("<child")) << c.path << ": " << reply.Body;
         }
     }
+    const std::string banners = Send("GET", "/MainBanner", {alice}).Body;
+    EXPECT_EQ(1, Test_CountChildren(banners)) << banners;
+    EXPECT_NE(std::string::npos, banners.find("LogID=\"HOME0001\"")) << banners;
+    EXPECT_NE(std::string::npos, banners.find("url=\"" + BaseUrl() + "/\"")) << banners;
 }
 
 TEST_F(CStandinFixture, BuddyListComesFromTheSeedUntilTheClientUploadsItsOwn)
