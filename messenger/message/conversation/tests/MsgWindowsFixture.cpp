@@ -83,10 +83,12 @@ BOOL CALLBACK AnswerBox(HWND window, LPARAM)
     char caption[256] = "";
     GetClassNameA(window, className, sizeof className);
     GetWindowTextA(window, caption, sizeof caption);
-    // The message windows' caption, and the macros' own.
+    // Message boxes (their text is control 0xFFFF) with the message
+    // windows' caption or the macros' own; the macro panel shares the
+    // latter but is no box.
     const bool ours = Util_GetResString(182, 1) == std::string(caption) ||
                       Util_GetResString(2304, 1) == std::string(caption);
-    if (!IsWindowVisible(window) || strcmp(className, "#32770") != 0 || !ours)
+    if (!IsWindowVisible(window) || strcmp(className, "#32770") != 0 || !ours || !GetDlgItem(window, 0xFFFF))
         return TRUE;
     for (HWND done : g_Answered)
         if (done == window)
