@@ -160,9 +160,10 @@ int Drive_GetText(HWND window, int controlId, std::string* text)
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutA(target, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &length))
         return 0;
-    // Some controls report a little less than they copy; a spare byte and a
-    // bounded buffer keep the copy inside it.
-    std::vector<char> buffer(static_cast<size_t>(length) + 2, '\0');
+    // A Unicode control counts characters, and a Korean one takes two bytes
+    // here; some controls report a little less than they copy. Room for two
+    // bytes each and a bounded buffer keep the whole text inside it.
+    std::vector<char> buffer(static_cast<size_t>(length) * 2 + 2, '\0');
     DWORD_PTR copied = 0;
     if (!SendMessageTimeoutA(target, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
                              SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &copied))
