@@ -195,13 +195,6 @@ int CSession::SetOnlineState(int code, int notify)
     return 1;
 }
 
-int CSession::ShowOnlineState() const
-{
-    if (g_ShowOwnStatus)
-        g_ShowOwnStatus(m_OnlineState);
-    return 1;
-}
-
 const char* CSession::GetLoginProperty(const char* name) const
 {
     return m_LoginResult ? RDF_GetProperty(m_LoginResult, name) : nullptr;

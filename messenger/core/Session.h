@@ -67,9 +67,6 @@ public:
     // With `notify` the status goes out to the servers and the watchers.
     // The display follows in every case.
     int SetOnlineState(int code, int notify = 0);
-    // Shows the state on the main window again: the login sets it before
-    // the window is there.
-    int ShowOnlineState() const;
     int GetLoginTime() const { return m_LoginTime; }
     int GetBuddyListReceived() const { return m_BuddyListReceived; }
     void SetBuddyListReceived(int received) { m_BuddyListReceived = received ? 1 : 0; }

@@ -92,7 +92,6 @@ void Login_FinishSteps(void)
     if (!*g_Session.GetNickName())
         g_Session.SetNickName(g_Session.GetLoginId());
     ShowId();
-    g_Session.ShowOnlineState();
 
     PostCommand(kCmdAfterLoginMenus, 0);
     Main_AfterLogin();
