@@ -182,12 +182,3 @@ void Standin_SetPeerProbe(int on)
     if (g_State)
         g_State->ProbePeers = on != 0;
 }
-
-int Standin_SetNetworkId(const std::string& id, int networkId)
-{
-    CUser* user = g_State ? g_State->Users.Find(id) : nullptr;
-    if (!user)
-        return 0;
-    user->NetworkId = networkId;
-    return 1;
-}

@@ -23,6 +23,3 @@ void Standin_Stop();
 // A user whose web server no longer takes connections (a killed client)
 // is listed offline. Off until asked for; the program turns it on.
 void Standin_SetPeerProbe(int on);
-// The network id the service reports for the user from now on: 0 for a
-// public address, above 0 behind a private one. 0 for an unknown user.
-int Standin_SetNetworkId(const std::string& id, int networkId);

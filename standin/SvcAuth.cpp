@@ -58,9 +58,8 @@ void Svc_Login(CStandinState* state, const CServiceRequest& request, CServiceRep
     user->Status = "Online";
     user->Url = Svc_PeerUrl(request);
     CResultItem result = UserResult(*state, "/Login", *user);
-    // Everyone meets on this one machine; a test may still put a user
-    // behind a private address.
-    result.Add("LoginTime", std::to_string(state->Clock())).Add("IsPrivateIP", std::to_string(user->NetworkId));
+    // Everyone meets on this one machine, so every peer can be reached.
+    result.Add("LoginTime", std::to_string(state->Clock())).Add("IsPrivateIP", "0");
     result.Add("NickName", user->NickName).Add("RealName", user->NickName);
     reply->SetList({result});
 }

@@ -28,7 +28,6 @@ struct CUser {
     std::string UserDefined;
     std::string RedirCS;
     std::string Url;               // the user's own web server while online
-    int NetworkId = 0;             // "IsPrivateIP": above 0 behind a private address
     std::set<std::string> Watched;  // lower-case ids of the last watcher upload
     std::vector<CResultItem> RelayQueue;
     std::vector<CResultItem> OfflineQueue;
