@@ -11,6 +11,8 @@
 #include "MainWindow.h"
 #include "MsgCoreLink.h"
 #include "MsgLink.h"
+#include "MsgMgrWindow.h"
+#include "MsgReader.h"
 #include "MsgRows.h"
 #include "MsgSend.h"
 #include "MsgStore.h"
@@ -144,6 +146,7 @@ void InstallMessageLinks()
     core.SentContainer = MsgStore_GetSent;
     core.SaveSentStore = SaveSentStore;
     core.ClearNewMessageFlash = Main_ClearNewMessageFlash;
+    core.IsNewMessageFlashing = Main_IsNewMessageFlashing;
     MsgCore_Install(&core);
 
     MSGLINK windows = {};
@@ -155,6 +158,9 @@ void InstallMessageLinks()
     windows.ApplyPresenceNotice = ApplyPresenceNotice;
     windows.AnswerStatusRequest = AnswerStatusRequest;
     windows.RefreshSenderPresence = RefreshSenderPresence;
+    windows.CreateManager = MsgMgr_CreateDialog;
+    windows.ShowManager = MsgMgr_Show;
+    windows.ShowUnreadReader = Msg_ShowUnreadReader;
     MsgLink_Install(&windows);
 
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);

@@ -40,6 +40,29 @@ void MsgLink_Install(const MSGLINK* link)
         g_Link.HostOneToOneRoom = link->HostOneToOneRoom;
     if (link->StartNewMessageFlash)
         g_Link.StartNewMessageFlash = link->StartNewMessageFlash;
+    if (link->CreateManager)
+        g_Link.CreateManager = link->CreateManager;
+    if (link->ShowManager)
+        g_Link.ShowManager = link->ShowManager;
+    if (link->ShowUnreadReader)
+        g_Link.ShowUnreadReader = link->ShowUnreadReader;
+}
+
+HWND MsgLink_CreateManager(HWND owner)
+{
+    return g_Link.CreateManager ? g_Link.CreateManager(owner) : nullptr;
+}
+
+void MsgLink_ShowManager(HWND owner)
+{
+    if (g_Link.ShowManager)
+        g_Link.ShowManager(owner);
+}
+
+void MsgLink_ShowUnreadReader(HWND owner)
+{
+    if (g_Link.ShowUnreadReader)
+        g_Link.ShowUnreadReader(owner);
 }
 
 int MsgLink_AddReceivedRow(HWND manager, RDF_Resource record, int index)

@@ -31,6 +31,11 @@ struct MSGLINK {
     void (*HostOneToOneRoom)(const char* peerId);
     // The main window's new-message flash, with an icon it then owns.
     void (*StartNewMessageFlash)(HICON icon);
+    // The message manager: the window that receives every record (made at
+    // login), shown on the user's command; and the unread-message reader.
+    HWND (*CreateManager)(HWND owner);
+    void (*ShowManager)(HWND owner);
+    void (*ShowUnreadReader)(HWND owner);
 };
 
 // Copies the table; null members keep their defaults.
@@ -53,3 +58,8 @@ void MsgLink_JoinOneToOneRoom(RDF_Resource record, const char* roomUrl);
 void MsgLink_HostOneToOneRoom(const char* peerId);
 // Default: the icon is destroyed, nothing flashes.
 void MsgLink_StartNewMessageFlash(HICON icon);
+// Default: null (the core's hidden message window is made instead).
+HWND MsgLink_CreateManager(HWND owner);
+// Defaults: nothing.
+void MsgLink_ShowManager(HWND owner);
+void MsgLink_ShowUnreadReader(HWND owner);
