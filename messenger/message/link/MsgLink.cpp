@@ -32,6 +32,8 @@ void MsgLink_Install(const MSGLINK* link)
         g_Link.ApplyPresenceNotice = link->ApplyPresenceNotice;
     if (link->AnswerStatusRequest)
         g_Link.AnswerStatusRequest = link->AnswerStatusRequest;
+    if (link->RefreshSenderPresence)
+        g_Link.RefreshSenderPresence = link->RefreshSenderPresence;
     if (link->JoinOneToOneRoom)
         g_Link.JoinOneToOneRoom = link->JoinOneToOneRoom;
     if (link->HostOneToOneRoom)
@@ -101,10 +103,16 @@ void MsgLink_OnSendOutcome(HWND owner, const char* recipientId, const char* reco
     MessageBoxA(IsWindow(owner) ? owner : nullptr, text, Util_GetResString(IDS_BOX_CAPTION, 1), MB_OK | MB_ICONINFORMATION);
 }
 
-void MsgLink_ApplyPresenceNotice(RDF_Resource record, int live)
+void MsgLink_ApplyPresenceNotice(RDF_Resource record)
 {
     if (g_Link.ApplyPresenceNotice)
-        g_Link.ApplyPresenceNotice(record, live);
+        g_Link.ApplyPresenceNotice(record);
+}
+
+void MsgLink_RefreshSenderPresence(const char* senderId)
+{
+    if (g_Link.RefreshSenderPresence)
+        g_Link.RefreshSenderPresence(senderId);
 }
 
 void MsgLink_AnswerStatusRequest(RDF_Resource record)

@@ -20,8 +20,11 @@ struct MSGLINK {
     void (*OnSendOutcome)(HWND owner, const char* recipientId, const char* recordId, int delivered);
     // Presence traffic: a buddy's status notice ("SetInfo"), and a request
     // for the own status ("GetInfo") to be answered.
-    void (*ApplyPresenceNotice)(RDF_Resource record, int live);
+    void (*ApplyPresenceNotice)(RDF_Resource record);
     void (*AnswerStatusRequest)(RDF_Resource record);
+    // A sender who wrote: when the buddy list shows the sender offline, its
+    // presence is asked for again.
+    void (*RefreshSenderPresence)(const char* senderId);
     // One-to-one chat: join the room of an invitation (its PPCP URL),
     // or host a room for the peer who asked.
     void (*JoinOneToOneRoom)(RDF_Resource record, const char* roomUrl);
@@ -48,8 +51,9 @@ HWND MsgLink_OpenForRecord(RDF_Resource record, int create, int minimized);
 // Default: a failed send names its recipient in a message box.
 void MsgLink_OnSendOutcome(HWND owner, const char* recipientId, const char* recordId, int delivered);
 // Defaults: nothing, until presence and the chat glue install theirs.
-void MsgLink_ApplyPresenceNotice(RDF_Resource record, int live);
+void MsgLink_ApplyPresenceNotice(RDF_Resource record);
 void MsgLink_AnswerStatusRequest(RDF_Resource record);
+void MsgLink_RefreshSenderPresence(const char* senderId);
 void MsgLink_JoinOneToOneRoom(RDF_Resource record, const char* roomUrl);
 void MsgLink_HostOneToOneRoom(const char* peerId);
 // Default: the icon is destroyed, nothing flashes.
