@@ -97,6 +97,6 @@
 #define IDI_MSGKIND_SYSTEM       345
 #define IDI_MSGKIND_LOVE_MATCH   3058
 #define IDI_MSGKIND_LOVE_ASK     3059
-#define IDI_MSGKIND_SPECIAL      3456
+#define IDI_MSGKIND_STAR         3456
 
 #endif

@@ -42,7 +42,7 @@ namespace {
 const int kImageIds[] = {IDI_MSGKIND_OTHER, IDI_MSGKIND_MESSAGE, IDI_MSGKIND_CHAT,     IDI_MSGKIND_INVITE,
                          IDI_MSGKIND_FILE,  IDI_MSGKIND_MAIL,    IDI_MSGKIND_SENT,     IDI_MSGKIND_READ,
                          IDI_MSGKIND_MAILFROM, IDI_MSGKIND_SYSTEM, IDI_MSGKIND_LOVE_MATCH, IDI_MSGKIND_LOVE_ASK,
-                         IDI_MSGKIND_SPECIAL};
+                         IDI_MSGKIND_STAR};
 // Talk-menu positions greyed: 0, 2, 4 and 5 for mail, 1, 2, 4 and 5 for
 // a notice of the service.
 const unsigned kTalkMaskMail = 53;

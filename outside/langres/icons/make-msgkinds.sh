@@ -30,6 +30,6 @@ kind love-match "-fill '#F07AA8' -stroke '#A0305A' -strokewidth 2 -draw 'circle 
     "-stroke none -draw 'polygon 4,14 28,14 16,28'"
 kind love-ask "-fill '#D6264F' -stroke '#7A0F28' -strokewidth 2 -draw 'circle 11,12 11,5' -draw 'circle 21,12 21,5'" \
     "-stroke none -draw 'polygon 4,14 28,14 16,28'"
-kind special "-fill '#F5C518' -stroke '#8A6A00' -strokewidth 2" \
+kind star "-fill '#F5C518' -stroke '#8A6A00' -strokewidth 2" \
     "-draw 'polygon 16,2 20,12 30,12 22,19 25,29 16,23 7,29 10,19 2,12 12,12'"
 kind other "-fill '#9AA4B0' -stroke '#4F5660' -strokewidth 2 -draw 'circle 16,16 16,5'"
