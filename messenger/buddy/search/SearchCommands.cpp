@@ -34,18 +34,6 @@ void FindUsers(HWND window)
     Search_ShowFindUsersDialog(Main_GetInstance(), window, &request);
 }
 
-void Register(HWND window)
-{
-    CRdfRequest* request = nullptr;
-    if (!Search_BuildOnlineRegistration(&request) || !request)
-        return;
-    request->SetOwner(window, WM_COMMAND, kRegistrationReply);
-    char url[kConfigValueSize] = "";
-    Config_GetUrlKey(url, sizeof url, "OnlineSearch", "");
-    // An empty URL completes the request as failed, which frees it.
-    request->Send(url);
-}
-
 // The wish goes to its service; the buddy list keeps the options either way.
 void Wish(HWND window, CRdfRequest* request, int service)
 {
@@ -56,6 +44,19 @@ void Wish(HWND window, CRdfRequest* request, int service)
 
 }  // namespace
 
+int Search_SendOnlineRegistration(HWND window)
+{
+    CRdfRequest* request = nullptr;
+    if (!Search_BuildOnlineRegistration(&request) || !request)
+        return 0;
+    request->SetOwner(window, WM_COMMAND, kRegistrationReply);
+    char url[kConfigValueSize] = "";
+    Config_GetUrlKey(url, sizeof url, "OnlineSearch", "");
+    // An empty URL completes the request as failed, which frees it.
+    request->Send(url);
+    return 1;
+}
+
 int Main_RunSearchCommand(HWND window, UINT id, LPARAM lParam)
 {
     switch (id) {
@@ -64,7 +65,7 @@ int Main_RunSearchCommand(HWND window, UINT id, LPARAM lParam)
         FindUsers(window);
         return 1;
     case kRegister:
-        Register(window);
+        Search_SendOnlineRegistration(window);
         return 1;
     case kRegistrationReply:
         Search_RequestCondiBuddies(window, WM_COMMAND, kConditionReply);

@@ -4,6 +4,7 @@
 #include "MainBanner.h"
 #include "MainPanes.h"
 
+#include "Session.h"
 #include "SkinItems.h"
 #include "SkinLayout.h"
 #include "WindowLook.h"
@@ -76,6 +77,10 @@ int Main_CreateControls(HWND window)
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(Util_GetGuiFont()), 0);
         Main_AddToolTip(control);
     }
+    // The login set the own status before these controls existed: the
+    // state button would keep its skin caption until the first change.
+    if (g_Session.GetOnlineState())
+        Main_ShowOwnStatus(g_Session.GetOnlineState());
     RECT client;
     GetClientRect(window, &client);
     return Main_LayoutControls(window, client.right - client.left, client.bottom - client.top);

@@ -7,3 +7,6 @@
 
 // A command of the search module; 1 when it took the command.
 int Main_RunSearchCommand(HWND window, UINT id, LPARAM lParam);
+// The online-search registration with the own parameters, its reply
+// coming back as WM_COMMAND 40550; 0 when no request could be built.
+int Search_SendOnlineRegistration(HWND window);

@@ -4,6 +4,7 @@
 #include "PresenceSync.h"
 
 #include "LangResIds.h"
+#include "MainState.h"
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "ServerClock.h"
@@ -11,6 +12,7 @@
 #include "ServiceUrl.h"
 #include "Session.h"
 #include "loginsteps/LoginSteps.h"
+#include "mainwnd/MainSearch.h"
 #include "rdflib.h"
 
 namespace {
@@ -135,6 +137,9 @@ int Main_OnPresenceCommand(WPARAM wParam, LPARAM lParam)
         break;
     case PRESENCE_UPLOAD_WATCHERS:
         Presence_UploadWatcherLists(lParam != 0);
+        break;
+    case PRESENCE_SEARCH_PARAMS:
+        Search_SendOnlineRegistration(Main_GetWindow());
         break;
     default:
         break;

@@ -3,6 +3,8 @@
 // start once for every test here, and the tests run in order: presence
 // first, then messages, then bob's logout and his next login.
 #include "Base64.h"
+#include "ConfigTemplate.h"
+#include "LangResIds.h"
 #include "MainMessages.h"
 #include "MainWndIds.h"
 #include "MessengerInstance.h"
@@ -38,6 +40,11 @@ const int kLoginPassword = 1002;
 const int kMessageInput = 1073;
 const int kRecipients = 1026;
 const int kOpenSendDialog = 40007;
+// The buddy tree's pictures of a buddy's presence.
+const int kImageOnline = 2;
+const int kImageOffline = 3;
+const int kImageBusy = 13;
+const int kImageAbsent = 15;
 
 // Two Korean lines, code page 949.
 const char kDirectLine[] = "\xBE\xCB\xB8\xAE\xBD\xBA\xB0\xA1 \xB9\xE4\xBF\xA1\xB0\xD4 \xB9\xD9\xB7\xCE "
@@ -62,6 +69,9 @@ class TwoUsersRunTest : public ::testing::Test {
         s_Bob.reset(new CUserRun{"bob", "bob-pw", "Bob", "", nullptr, nullptr});
         if (!StandinTest_Start(&s_Port, &s_ServedLog, &s_Error))
             return;
+        // As a portal's server notices a client that died without logging
+        // out: its address no longer takes connections.
+        Standin_SetPeerProbe(1);
         for (CUserRun* user : {s_Alice.get(), s_Bob.get()})
             if (!MakeFolder(user))
                 return;
@@ -136,7 +146,10 @@ class TwoUsersRunTest : public ::testing::Test {
         setup.ConfigText.replace(at, setup.ConfigText.find_first_of("\r\n", at) - at, "StatusRefreshTime=2");
         setup.UserId = user->Id;
         setup.Password = user->Password;
-        setup.Settings = {{"Default", "IdleTimeToGetServerMessage", "500"}};
+        // The stored version is the service's: the login keeps this copy
+        // instead of fetching the service's own again.
+        setup.Settings = {{"Default", "IdleTimeToGetServerMessage", "500"},
+                          {"Config", "Version", ConfigIni_VersionOf(config.Body)}};
         return PF_MakeProgramFolder(setup, &s_Error) == 1;
     }
 
@@ -213,7 +226,7 @@ class TwoUsersRunTest : public ::testing::Test {
     }
 
     // The image of the other user's row in the watcher's tree once the test
-    // passes; -1 when it does not in time.
+    // passes, else the one it showed when the time was up (-1: no row).
     static int WaitForRowImage(CUserRun* watcher, CUserRun* other, const std::function<bool(int)>& test,
                                std::string* rowsText)
     {
@@ -221,8 +234,8 @@ class TwoUsersRunTest : public ::testing::Test {
         std::vector<CTreeRow> rows;
         const std::string name = other->NickName;
         int image = -1;
-        const bool seen = tree
-            && Run_WaitForTree(
+        if (tree)
+            Run_WaitForTree(
                    tree,
                    [&](const std::vector<CTreeRow>& r) {
                        const CTreeRow* row = Run_FindRow(r, name);
@@ -231,7 +244,27 @@ class TwoUsersRunTest : public ::testing::Test {
                    },
                    kSeenTimeoutMs, Serve(), &rows);
         *rowsText = Run_DescribeRows(rows);
-        return seen ? image : -1;
+        return image;
+    }
+
+    // A status name as the messenger's own resources have it.
+    static std::string StatusName(CUserRun* user, UINT id)
+    {
+        HMODULE resources
+            = LoadLibraryExA((user->Folder + "\\LangRes.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        char text[128] = "";
+        if (resources) {
+            LoadStringA(resources, id, text, sizeof text);
+            FreeLibrary(resources);
+        }
+        return text;
+    }
+
+    // Waits until the watcher shows the other with the picture; the
+    // picture it shows when the time is up.
+    static int WaitForImage(CUserRun* watcher, CUserRun* other, int expected, std::string* rowsText)
+    {
+        return WaitForRowImage(watcher, other, [expected](int i) { return i == expected; }, rowsText);
     }
 
     static std::string OwnStateText(CUserRun* user)
@@ -340,8 +373,6 @@ class TwoUsersRunTest : public ::testing::Test {
     static std::string s_ServedLog;
     static std::unique_ptr<CUserRun> s_Alice;
     static std::unique_ptr<CUserRun> s_Bob;
-    // What the first test found: the online picture in the trees.
-    static int s_OnlineImage;
 };
 
 std::string TwoUsersRunTest::s_Error;
@@ -349,49 +380,42 @@ int TwoUsersRunTest::s_Port;
 std::string TwoUsersRunTest::s_ServedLog;
 std::unique_ptr<CUserRun> TwoUsersRunTest::s_Alice;
 std::unique_ptr<CUserRun> TwoUsersRunTest::s_Bob;
-int TwoUsersRunTest::s_OnlineImage = -1;
 
-TEST_F(TwoUsersRunTest, EachSeesTheOtherOnline)
+TEST_F(TwoUsersRunTest, EachSeesTheOtherOnlineAndHisOwnStateOnTheButton)
 {
     std::string rows;
     // Both started; whichever logged in first saw the other come online.
-    s_OnlineImage = WaitForRowImage(s_Bob.get(), s_Alice.get(), [](int image) { return image >= 0; }, &rows);
-    ASSERT_LE(0, s_OnlineImage) << "no Alice in bob's tree:\n" << rows;
-    EXPECT_EQ(s_OnlineImage,
-              WaitForRowImage(s_Alice.get(), s_Bob.get(), [](int image) { return image == s_OnlineImage; }, &rows))
-        << "alice sees bob with another picture than bob sees alice; alice's tree:\n" << rows;
+    EXPECT_EQ(kImageOnline, WaitForImage(s_Bob.get(), s_Alice.get(), kImageOnline, &rows))
+        << "bob's tree:\n" << rows;
+    EXPECT_EQ(kImageOnline, WaitForImage(s_Alice.get(), s_Bob.get(), kImageOnline, &rows))
+        << "alice's tree:\n" << rows;
+    // From the login on, not only after the first change.
+    for (CUserRun* user : {s_Alice.get(), s_Bob.get()})
+        EXPECT_EQ(StatusName(user, IDS_STATUS_ONLINE), OwnStateText(user)) << user->Id << "'s own state button";
 }
 
-TEST_F(TwoUsersRunTest, BusyAndAwayReachTheOtherAndChangeTheOwnStateButton)
+TEST_F(TwoUsersRunTest, BusyAwayAndOnlineAgainReachTheOtherAndChangeTheOwnStateButton)
 {
-    ASSERT_LE(0, s_OnlineImage);
     const struct {
         const char* name;
         WPARAM command;
+        int image;     // bob in alice's tree
+        UINT ownText;  // on bob's state button
     } states[] = {
-        {"busy", IDM_PRESENCE_BUSY},
-        {"away", IDM_PRESENCE_ABSENT},
+        {"busy", IDM_PRESENCE_BUSY, kImageBusy, IDS_STATUS_BUSY},
+        {"away", IDM_PRESENCE_ABSENT, kImageAbsent, IDS_STATUS_ABSENT},
+        {"online after away", IDM_PRESENCE_ONLINE, kImageOnline, IDS_STATUS_ONLINE},
+        {"busy again", IDM_PRESENCE_BUSY, kImageBusy, IDS_STATUS_BUSY},
+        {"online after busy", IDM_PRESENCE_ONLINE, kImageOnline, IDS_STATUS_ONLINE},
     };
-    std::vector<int> images = {s_OnlineImage};
-    std::vector<std::string> ownTexts = {OwnStateText(s_Bob.get())};
     for (const auto& state : states) {
         ASSERT_TRUE(Drive_Post(s_Bob->Main, WM_COMMAND, state.command, 0)) << state.name;
-        const int before = images.back();
         std::string rows;
-        const int image
-            = WaitForRowImage(s_Alice.get(), s_Bob.get(), [&](int i) { return i != before; }, &rows);
-        EXPECT_LE(0, image) << "alice does not see bob " << state.name << " (picture " << before << " stays):\n"
-                            << rows;
-        for (int earlier : images)
-            EXPECT_NE(earlier, image) << state.name << " shows the picture of an earlier state";
-        images.push_back(image);
-        // The word on bob's own state button follows at once.
-        const std::string own = OwnStateText(s_Bob.get());
-        for (const std::string& earlier : ownTexts)
-            EXPECT_NE(earlier, own) << "bob's own state button says \"" << own << "\" " << state.name;
-        ownTexts.push_back(own);
+        EXPECT_EQ(state.image, WaitForImage(s_Alice.get(), s_Bob.get(), state.image, &rows))
+            << "bob " << state.name << " in alice's tree:\n" << rows;
+        EXPECT_EQ(StatusName(s_Bob.get(), state.ownText), OwnStateText(s_Bob.get()))
+            << "bob's own state button " << state.name;
     }
-    printf("[ pictures ] bob in alice's tree: online %d, busy %d, away %d\n", images[0], images[1], images[2]);
 }
 
 TEST_F(TwoUsersRunTest, ALineSentDirectlyShowsInTheReceiversWindowAndBothStores)
@@ -430,6 +454,9 @@ TEST_F(TwoUsersRunTest, ALineForAUserWhoLoggedOutWaitsForHisNextLogin)
     LogOut(s_Bob.get());
     if (HasFatalFailure())
         return;
+    std::string rows;
+    EXPECT_EQ(kImageOffline, WaitForImage(s_Alice.get(), s_Bob.get(), kImageOffline, &rows))
+        << "alice still shows bob after his logout:\n" << rows;
     const size_t before = ServedCount();
     SendLine(s_Alice.get(), s_Bob.get(), kQueuedLine);
     if (HasFatalFailure())
@@ -440,6 +467,20 @@ TEST_F(TwoUsersRunTest, ALineForAUserWhoLoggedOutWaitsForHisNextLogin)
     const std::string content = Base64_ToString(std::string(kQueuedLine));
     EXPECT_TRUE(Run_WaitForFileText(StoreOf(s_Bob.get(), ".rcv"), content, kSeenTimeoutMs, Serve()))
         << "the queued line in bob's store after his login";
+}
+
+// A messenger that dies never says goodbye: the watcher learns it from the
+// next status refresh, where the server no longer reaches the dead one.
+TEST_F(TwoUsersRunTest, AKilledMessengerShowsOfflineAtTheNextStatusRefresh)
+{
+    std::string rows;
+    ASSERT_EQ(kImageOnline, WaitForImage(s_Alice.get(), s_Bob.get(), kImageOnline, &rows))
+        << "bob is not online again after his new login:\n" << rows;
+    const size_t before = ServedCount();
+    s_Bob->Messenger.reset();
+    EXPECT_EQ(kImageOffline, WaitForImage(s_Alice.get(), s_Bob.get(), kImageOffline, &rows))
+        << "alice still shows the killed bob:\n" << rows;
+    EXPECT_TRUE(WaitForServed("GET /Status 200 alice@127.0.0.1", before, 1)) << "no status refresh asked for him";
 }
 
 }  // namespace

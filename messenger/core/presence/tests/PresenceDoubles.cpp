@@ -1,6 +1,7 @@
 #include "PresenceDoubles.h"
 
 #include "loginsteps/LoginSteps.h"
+#include "mainwnd/MainSearch.h"
 #include "mainwnd/MainWindow.h"
 #include "profile/IdleAway.h"
 #include "PresenceSync.h"
@@ -42,5 +43,11 @@ int Presence_SendNodeList(void)
 int Presence_BroadcastStatus(RDF_Resource resource)
 {
     g_Doubles.Broadcasts.push_back(resource);
+    return 1;
+}
+
+int Search_SendOnlineRegistration(HWND window)
+{
+    g_Doubles.Registrations.push_back(window);
     return 1;
 }

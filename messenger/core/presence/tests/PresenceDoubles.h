@@ -19,6 +19,7 @@ struct CPresenceDoubles {
     std::vector<CTrayChange> Tray;
     int NodeLists = 0;
     std::vector<RDF_Resource> Broadcasts;  // Presence_BroadcastStatus
+    std::vector<HWND> Registrations;       // Search_SendOnlineRegistration
 };
 
 extern CPresenceDoubles g_Doubles;

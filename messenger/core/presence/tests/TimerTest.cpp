@@ -82,6 +82,14 @@ TEST_F(TimerTest, WatcherRenewalIsAFullSet)
     EXPECT_EQ(1, posted[1].LParam) << "step 2316 carries the full-set flag";
 }
 
+TEST_F(TimerTest, SearchParameterStepRegistersForTheMainWindow)
+{
+    g_Doubles.Registrations.clear();
+    Tick(40552);
+    ASSERT_EQ(1u, g_Doubles.Registrations.size()) << "step 40551 sends one registration";
+    EXPECT_EQ(m_Main->Handle(), g_Doubles.Registrations[0]) << "its reply comes to the main window";
+}
+
 TEST_F(TimerTest, MailCheckTimerStopsUntilTheCheckRestartsIt)
 {
     SetTimer(m_Main->Handle(), 40464, 60000, nullptr);
