@@ -120,6 +120,10 @@ CChannelPane::~CChannelPane()
     StopRefreshTimer();
     if (m_TreeWindow) {
         Tree_DestroyHiddenItems(m_TreeWindow, nullptr);
+        // The tree's own procedure must see its destruction to free what
+        // it holds: the subclass without a pane would pass it by.
+        if (m_PreviousTreeProc)
+            SetWindowLongPtrA(m_TreeWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_PreviousTreeProc));
         SetWindowLongPtrA(m_TreeWindow, GWLP_USERDATA, 0);
         DestroyWindow(m_TreeWindow);
     }

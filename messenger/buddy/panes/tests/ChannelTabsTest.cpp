@@ -6,6 +6,7 @@
 #include "ChannelPanes.h"
 #include "ChannelTabs.h"
 
+#include "GdiCount.h"
 #include "rdflib.h"
 
 #include <string>
@@ -105,6 +106,35 @@ TEST_F(ChannelTabsTest, FactoryChoosesThePaneByIdAndType)
                                                                      : "other";
         EXPECT_STREQ(c.expected, kind) << c.id << " type " << (c.type ? c.type : "(none)");
         delete pane;
+    }
+}
+
+// Every kind of pane, opened with its buttons and tree and closed again,
+// gives back what it took: a tab host that reloads its channels must not
+// run out of GDI handles.
+TEST_F(ChannelTabsTest, OpeningAndClosingPanesKeepsTheGdiCountFlat)
+{
+    const char* const kinds[] = {"Channel:BuddyList", "Channel:Chat", "Channel:Club", "Channel:LOVE",
+                                 "Channel:ChannelDir:1", "Channel:Bulletin", "Channel:POffice", "Channel:Anything"};
+    const int kRounds = 10;
+    for (const char* id : kinds) {
+        RDF_Resource channel = RDF_GetResource(RDFLib_GetDB(), id, 1);
+        RDF_SetContainer(channel, 1);
+        // The first pane of a kind loads what all panes share for the run.
+        delete CreateChannelPane(m_Tabs->GetWindow(), channel, 0);
+        Test_Pump();
+        const long before = Gdi_ObjectsInUse();
+        for (int round = 0; round < kRounds; ++round) {
+            CChannelPane* pane = CreateChannelPane(m_Tabs->GetWindow(), channel, 0);
+            ASSERT_TRUE(pane) << id;
+            pane->Show(1);
+            UpdateWindow(pane->GetTreeWindow());
+            delete pane;
+            Test_Pump();
+        }
+        const long after = Gdi_ObjectsInUse();
+        EXPECT_LT(after - before, kRounds) << id << ": " << before << " GDI objects before " << kRounds
+                                           << " panes, " << after << " after";
     }
 }
 
