@@ -52,6 +52,8 @@ struct CStandinState {
     // The chat server's channels and port (0 when none runs).
     std::vector<CSeedChannel> ChatChannels;
     int ChatPort = 0;
+    // Numbers the stock replies' rows, so that no reply adds to another's.
+    unsigned int StockReplies = 0;
     // Status lists check that an online user's web server still answers.
     bool ProbePeers = false;
 };
