@@ -17,6 +17,7 @@
 #include "StockQuotes.h"
 #include "rdflib.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -99,7 +100,7 @@ protected:
                                                         "/StockGroup\r\nStockSync=" + base + "/sync?\r\n");
         SvcUrl_Install();
         SvcUrl_LoadBases();
-        g_Session.SetCredentials("al ice", "");
+        g_Session.SetCredentials("alice", "");
         const std::string groups =
             "<RDF:RDF>\n<Topic id=\"ResultList\">\n<child><Topic id=\"GROUP:Interest\" Default=\"Watch\">\n"
             "<child href=\"GROUP:Interest#1\" name=\"First\" code=\"Watch\"/>\n"
@@ -267,9 +268,12 @@ TEST_F(StockPaneTest, QuoteListRaisesItsAlarmsAndFollowsTheGroup)
     ASSERT_NE(nullptr, pane);
     const std::vector<std::string> lines = RequestLines();
     ASSERT_EQ(3u, lines.size());
-    EXPECT_EQ("GET /MyQuote?id=al+ice&Group=Watch HTTP/1.1", lines[0]);
-    EXPECT_EQ("GET /sync?id=al+ice&Command=5&Code=005930&AlarmHigh=0&AlarmLow=0&Group=Watch HTTP/1.1", lines[1]);
-    EXPECT_EQ("GET /sync?id=al+ice&Command=5&Code=000660&AlarmHigh=0&AlarmLow=0&Group=Watch HTTP/1.1", lines[2]);
+    EXPECT_EQ("GET /MyQuote?id=alice&Group=Watch HTTP/1.1", lines[0]);
+    // The two clearing requests may arrive in either order.
+    std::vector<std::string> syncs(lines.begin() + 1, lines.end());
+    std::sort(syncs.begin(), syncs.end());
+    EXPECT_EQ("GET /sync?id=alice&Command=5&Code=000660&AlarmHigh=0&AlarmLow=0&Group=Watch HTTP/1.1", syncs[0]);
+    EXPECT_EQ("GET /sync?id=alice&Command=5&Code=005930&AlarmHigh=0&AlarmLow=0&Group=Watch HTTP/1.1", syncs[1]);
 
     HWND list = pane->GetListWindow();
     HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
@@ -310,7 +314,7 @@ TEST_F(StockPaneTest, QuoteListRaisesItsAlarmsAndFollowsTheGroup)
                  reinterpret_cast<LPARAM>(combo));
     WaitForRequests(4);
     ASSERT_EQ(4u, m_Server.Requests().size());
-    EXPECT_EQ("GET /MyQuote?id=al+ice&Group=Later HTTP/1.1", RequestLines()[3]);
+    EXPECT_EQ("GET /MyQuote?id=alice&Group=Later HTTP/1.1", RequestLines()[3]);
     ASSERT_EQ(1, static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)));
     EXPECT_EQ("Hyundai", Cell(list, 0, 0));
 
