@@ -191,7 +191,7 @@ int main(int argc, char** argv)
     WSAStartup(MAKEWORD(1, 1), &winsock);
     std::string title = std::string("room owner ") + argv[3];
     HWND owner = CreateWindowA(OwnerClass, title.c_str(), WS_OVERLAPPED, 0, 0, g_Lobby ? 320 : 200,
-                               g_Lobby ? 90 : 60, nullptr, nullptr, windowClass.hInstance, nullptr);
+                               g_Lobby ? 120 : 60, nullptr, nullptr, windowClass.hInstance, nullptr);
     Chat_SetLocalHostAddress("127.0.0.1");
     Chat_LoadImgList();
     SampleRoomSkin_Fill();

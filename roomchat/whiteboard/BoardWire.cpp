@@ -225,12 +225,15 @@ std::unique_ptr<CPPCPParser> WBW_DeleteObject(const ServerRoomValues& room, int 
     return message;
 }
 
-std::unique_ptr<CPPCPParser> WBW_ImageDown(const ServerRoomValues& room, int page1, const std::string& url)
+std::unique_ptr<CPPCPParser> WBW_ImageDown(const ServerRoomValues& room, int page1, const std::string& url,
+                                          const std::string& idTo)
 {
     std::unique_ptr<CPPCPParser> message = Work(room, "wbimgdown");
     if (message) {
         Add(message.get(), "wbpage", page1);
         Add(message.get(), "url", url);
+        if (!idTo.empty())
+            Add(message.get(), "idto", idTo);
     }
     return message;
 }
@@ -242,6 +245,8 @@ std::vector<std::unique_ptr<CPPCPParser>> WBW_Transfer(const CBoardDocument& boa
     for (int i = 0; i < board.PageCount(); ++i) {
         const WbPage* page = board.Page(i);
         messages.push_back(WBW_SetPage(room, i, page->Title, idTo));
+        if (page->BackState == 1 || page->BackState == 2)
+            messages.push_back(WBW_ImageDown(room, i + 1, page->BackUrl, idTo));
         for (const WbObject& object : page->Objects) {
             std::vector<WbChunk> chunks = WBW_StrokeChunks(object.Points.size());
             if (object.Kind != WB_PEN)

@@ -44,9 +44,11 @@ std::unique_ptr<CPPCPParser> WBW_TransObject(const ServerRoomValues& room, int p
 std::unique_ptr<CPPCPParser> WBW_EditObject(const ServerRoomValues& room, int page1, const WbObject& object,
                                             int dx, int dy);
 std::unique_ptr<CPPCPParser> WBW_DeleteObject(const ServerRoomValues& room, int page1, const WbObject& object);
-std::unique_ptr<CPPCPParser> WBW_ImageDown(const ServerRoomValues& room, int page1, const std::string& url);
-// The host's whole board for a newcomer: each page's title, then its
-// objects, a pen stroke in chunks. Empty when a message cannot be made.
+// idTo: the one member to fetch it (a newcomer), or empty for everyone.
+std::unique_ptr<CPPCPParser> WBW_ImageDown(const ServerRoomValues& room, int page1, const std::string& url,
+                                          const std::string& idTo = std::string());
+// The host's whole board for a newcomer: each page's title and background,
+// then its objects, a pen stroke in chunks. Empty when a message cannot be made.
 std::vector<std::unique_ptr<CPPCPParser>> WBW_Transfer(const CBoardDocument& board, const ServerRoomValues& room,
                                                        const std::string& idTo, int verticalDpi);
 

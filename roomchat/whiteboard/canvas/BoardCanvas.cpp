@@ -46,6 +46,10 @@ public:
         return found == m_backgrounds.end() ? nullptr : found->second;
     }
     bool AddPage();
+    void ShareBackground(const char* url)
+    {
+        m_host->SendBoard(WBW_ImageDown(m_host->BoardValues(), Board()->CurrentPage(), url));
+    }
 
 private:
     CBoardDocument* Board() { return m_host->Board(); }
@@ -712,6 +716,12 @@ HBITMAP WBCanvas_Background(HWND canvas, int page)
 {
     CBoardCanvas* board = From(canvas);
     return board ? board->Background(page) : nullptr;
+}
+
+void WBCanvas_ShareBackground(HWND canvas, const char* url)
+{
+    if (CBoardCanvas* board = From(canvas))
+        board->ShareBackground(url);
 }
 
 bool WBCanvas_AddPage(HWND canvas)

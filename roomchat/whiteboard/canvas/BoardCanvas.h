@@ -26,6 +26,9 @@ WbDrawing* WBCanvas_Drawing(HWND canvas);
 HBITMAP WBCanvas_Background(HWND canvas, int page);
 // The room's command to add a page: asks the title; true when added.
 bool WBCanvas_AddPage(HWND canvas);
+// Tells the room that the current page takes the picture at the URL as its
+// background ("wbimgdown"); every member, this one too, then fetches it.
+void WBCanvas_ShareBackground(HWND canvas, const char* url);
 // The room window's whiteboard commands (its page box, page buttons, edit
 // and picture menus, pages added, backgrounds downloaded); false for any
 // other command.

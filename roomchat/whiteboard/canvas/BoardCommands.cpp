@@ -73,6 +73,12 @@ bool WBCanvas_RoomCommand(HWND room, int id, int code, LPARAM lParam)
         if (canvas)
             PopUp(room, EditMenu, LowerLeft(canvas));
         return true;
+    case WB_CMD_UPLOADED:
+        if (!lParam)
+            MessageBoxA(room, "fail to upload file", "error", MB_OK | MB_ICONERROR);
+        else if (canvas)
+            WBCanvas_ShareBackground(canvas, reinterpret_cast<const char*>(lParam));
+        return true;
     case WB_MSG_BACKGROUND:
         if (canvas)
             SendMessageA(canvas, WB_MSG_BACKGROUND, 0, lParam);

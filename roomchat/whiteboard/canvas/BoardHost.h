@@ -30,6 +30,9 @@ const UINT WB_MSG_TOOL = 1126;        // lParam: the new tool
 const UINT WB_MSG_PAGE = 1127;        // lParam: the new current page (1-based)
 const UINT WB_MSG_HIT = 4027;         // wParam: the object (or 0), lParam: its index
 const UINT WB_MSG_BACKGROUND = 4032;  // lParam: non-zero when the download worked
+// The room window's command from its owner after a background upload:
+// lParam the picture's URL, or 0 when the upload failed.
+const UINT WB_CMD_UPLOADED = 4031;
 // The room window's command for a page added: wParam's high word carries
 // nothing, lParam the new page count.
 const UINT WB_CMD_PAGE_ADDED = 1529;

@@ -438,9 +438,12 @@ TEST(BoardTransfer, ANewcomerGetsEveryPageAndObjectOfTheHost)
     host.AddObject(0, Stroke("host", 120));
     host.AddReceived(0, [&] { WbObject r = rect; r.Id = 9; return r; }(), false);
     host.AddObject(2, Stroke("host", 50));
+    host.Page(1)->BackState = 1;
+    host.Page(1)->BackUrl = "http://img.example/photo.jpg";
     std::vector<std::unique_ptr<CPPCPParser>> messages = WBW_Transfer(host, BoardRoom("host"), "dave", kDpi);
-    // 3 titles, a stroke of 3 chunks, a rectangle and a stroke of one chunk.
-    ASSERT_EQ(3u + 3u + 1u + 1u, messages.size());
+    // 3 titles, a background, a stroke of 3 chunks, a rectangle and a
+    // stroke of one chunk.
+    ASSERT_EQ(3u + 1u + 3u + 1u + 1u, messages.size());
     CBoardDocument dave(" ");
     dave.AddPage(" ", false);
     dave.AddPage(" ", false);  // the blank pages of the entry reply
@@ -451,6 +454,9 @@ TEST(BoardTransfer, ANewcomerGetsEveryPageAndObjectOfTheHost)
         EXPECT_FALSE(WBW_Read(*wire, "erin", kDpi, &in)) << "addressed to dave alone";
         ASSERT_TRUE(Receive(&dave, *message, "dave"));
     }
+    EXPECT_EQ(2, dave.Page(1)->BackState) << "the background is fetched";
+    EXPECT_EQ("http://img.example/photo.jpg", dave.Page(1)->BackUrl);
+    EXPECT_EQ(0, dave.Page(0)->BackState);
     for (int page = 0; page < 3; ++page) {
         const WbPage* want = host.Page(page);
         const WbPage* got = dave.Page(page);
