@@ -2,6 +2,7 @@
 
 #include "FontRow.h"
 #include "InputEdit.h"
+#include "MacroKeys.h"
 #include "MsgCoreLink.h"
 #include "MsgSendIds.h"
 #include "MsgText.h"
@@ -68,6 +69,7 @@ public:
     virtual INT_PTR OnCommand(WPARAM wParam, LPARAM lParam) = 0;
     bool OnDrawItem(const DRAWITEMSTRUCT* item) { return m_Row.OnDrawItem(item); }
     CLayoutManager& Layout() { return m_Layout; }
+    void DockPanels() { m_Row.DockPanels(); }
 
 protected:
     std::string InputText() const { return MsgInput_GetText(GetDlgItem(m_Window, m_InputId)); }
@@ -180,6 +182,7 @@ private:
     void Send();
 
     CMsgSendLoop m_Loop;
+    std::string m_SendText;
     // After a failure: the only ids Send goes to next.
     std::string m_Retry;
 };
@@ -196,6 +199,10 @@ void CSendMessageDialog::Send()
             Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
         return;
     }
+    // Expanded once for every recipient alike; what goes out is what the
+    // box shows, the expansion cut at the box's limit.
+    Msg_ExpandAbbreviations(GetDlgItem(m_Window, IDC_MSG_INPUT));
+    m_SendText = InputText();
     EnableSend(false, IDOK);
     switch (m_Loop.Start(ids.c_str())) {
     case SEND_STARTED:
@@ -214,14 +221,19 @@ void CSendMessageDialog::Send()
 
 int CSendMessageDialog::SendTo(const char* id, int online, const char* url, int networkId)
 {
-    const std::string text = InputText();
+    const std::string& text = m_SendText;
     if (text.empty()) {
         Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
         return 0;
     }
-    // The recipients as the box shows them go with the message.
+    // The recipients as the box shows them go with a message to several,
+    // so each receiver sees who else got it; a receiver alone would only
+    // see his own id under the text.
     std::string attach = WindowText(GetDlgItem(m_Window, IDC_MSG_RECIPIENTS));
     attach.resize(MsgText_SafeLength(attach.c_str(), kRecipientsMax));
+    CRecipientList recipients;
+    if (!recipients.AddFromText(attach.c_str()) || recipients.Counted() < 2)
+        attach.clear();
     const std::string font = FontAttributes();
     return MsgCore_Get().SendMessage(m_Window, id, online, url, networkId, Util_GetResString(IDS_MSGTYPE_MESSAGE, 0),
                                      text.c_str(), attach.c_str(), 0, font.c_str());
@@ -329,7 +341,7 @@ void CChatRequestDialog::Send()
 
 void CChatRequestDialog::SendRequest(int online, const char* url, int networkId)
 {
-    const std::string text = InputText();
+    const std::string text = Msg_ExpandAbbreviations(GetDlgItem(m_Window, m_InputId));
     if (text.empty()) {
         Refuse(IDS_MSG_NO_TEXT, "");
         return;
@@ -431,8 +443,14 @@ INT_PTR CALLBACK SendDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
             dialog->Layout().OnSizing(static_cast<int>(wParam), reinterpret_cast<RECT*>(lParam));
         return TRUE;
     case WM_SIZE:
-        if (dialog)
+        if (dialog) {
             dialog->Layout().OnSize(LOWORD(lParam), HIWORD(lParam));
+            dialog->DockPanels();
+        }
+        return TRUE;
+    case WM_MOVE:
+        if (dialog)
+            dialog->DockPanels();
         return TRUE;
     case WM_DESTROY:
         if (dialog) {
