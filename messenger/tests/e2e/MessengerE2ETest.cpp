@@ -412,11 +412,24 @@ TEST_F(MessengerRunTest, BuddiesAndGroupsChangedByTheUserSurviveLogoutAndLogin)
     ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40014, 0));
     dialog = WaitDialog(*messenger);
     ASSERT_NE(nullptr, dialog) << messenger->DescribeWindows();
-    ASSERT_EQ(1, Drive_Type(dialog, 1045, "Work"));
+    ASSERT_EQ(1, Drive_Type(dialog, 1045, "Project"));
     ASSERT_EQ(1, Drive_Click(dialog, IDOK));
-    ASSERT_TRUE(WaitForTree(tree, [](const std::vector<CTreeRow>& r) { return FindRow(r, "Work") != nullptr; },
+    ASSERT_TRUE(WaitForTree(tree, [](const std::vector<CTreeRow>& r) { return FindRow(r, "Project") != nullptr; },
                             15000, &rows))
         << Describe(rows) << messenger->DescribeWindows();
+
+    // Rename: the new group selected, the rename command, a new name, OK.
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, CMD_BRING_TO_FRONT, 0));
+    ASSERT_EQ(1, Drive_SelectTreeRow(tree, FindRow(rows, "Project")->Handle));
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40137, 0));
+    dialog = WaitDialog(*messenger);
+    ASSERT_NE(nullptr, dialog) << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_Type(dialog, 1045, "Office"));
+    ASSERT_EQ(1, Drive_Click(dialog, IDOK));
+    ASSERT_TRUE(WaitForTree(tree,
+                            [](const std::vector<CTreeRow>& r) { return FindRow(r, "Office") && !FindRow(r, "Project"); },
+                            15000, &rows))
+        << "the group keeps its old name\n" << Describe(rows) << messenger->DescribeWindows();
 
     // Delete: carol selected, the delete command, Yes.
     ASSERT_TRUE(Drive_Post(main, WM_COMMAND, CMD_BRING_TO_FRONT, 0));
@@ -440,7 +453,8 @@ TEST_F(MessengerRunTest, BuddiesAndGroupsChangedByTheUserSurviveLogoutAndLogin)
     const std::string stored = Send("GET", "/Resource", {alice}).Body;
     EXPECT_NE(std::string::npos, stored.find("pmtp:///dave")) << stored;
     EXPECT_EQ(std::string::npos, stored.find("pmtp:///carol")) << stored;
-    EXPECT_NE(std::string::npos, stored.find("Work")) << stored;
+    EXPECT_NE(std::string::npos, stored.find("Office")) << stored;
+    EXPECT_EQ(std::string::npos, stored.find("Project")) << stored;
     Send("POST", "/Logout", {alice}, " ");
 
     // Log in again: the tree shows the service's copy.
@@ -456,7 +470,8 @@ TEST_F(MessengerRunTest, BuddiesAndGroupsChangedByTheUserSurviveLogoutAndLogin)
     EXPECT_TRUE(WaitForTree(
         treeAgain,
         [](const std::vector<CTreeRow>& r) {
-            return FindRow(r, "dave") && FindRow(r, "Bob") && FindRow(r, "Work") && !FindRow(r, "Carol");
+            return FindRow(r, "dave") && FindRow(r, "Bob") && FindRow(r, "Office") && !FindRow(r, "Project")
+                && !FindRow(r, "Carol");
         },
         30000, &rows))
         << "after the next login:\n" << Describe(rows);
