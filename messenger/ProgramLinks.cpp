@@ -20,6 +20,7 @@
 #include "PresenceSync.h"
 #include "ProfileMenus.h"
 #include "SendDialog.h"
+#include "DownloadWindow.h"
 #include "SendOutcome.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
@@ -27,6 +28,7 @@
 #include "SessionKey.h"
 #include "SettingsLink.h"
 #include "SkinBranding.h"
+#include "SkinRes.h"
 #include "StatusWords.h"
 #include "TreeOpeners.h"
 #include "WebMail.h"
@@ -122,6 +124,11 @@ int ResolveRecipient(HWND, const char* id, MsgPeerInfo* info)
     return 2;
 }
 
+int OpenDownload(const char* url, const char* senderId)
+{
+    return FileXfer_OpenDownloadWindow(GetResourceHandle(), Main_GetWindow(), url, senderId);
+}
+
 void SaveSentStore()
 {
     MsgStore_SaveSent(nullptr);
@@ -141,6 +148,7 @@ void InstallMessageLinks()
     core.ReceivedContainer = MsgStore_GetReceived;
     core.SentContainer = MsgStore_GetSent;
     core.SaveSentStore = SaveSentStore;
+    core.OpenDownload = OpenDownload;
     core.ClearNewMessageFlash = Main_ClearNewMessageFlash;
     MsgCore_Install(&core);
 

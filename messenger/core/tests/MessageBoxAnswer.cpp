@@ -50,13 +50,16 @@ BOOL CALLBACK CMessageBoxAnswer::VisitWindow(HWND window, LPARAM self)
         || !GetClassNameA(window, className, sizeof(className)) || lstrcmpA(className, "#32770")
         || !GetWindowTextA(window, caption, sizeof(caption)) || answer->m_Caption != caption)
         return TRUE;
-    std::lock_guard<std::mutex> hold(answer->m_Lock);
+    // Only this thread changes the answered list.
     for (HWND done : answer->m_Answered) {
         if (done == window)
             return TRUE;
     }
+    // Reading the texts waits for the window's thread, which may itself be
+    // waiting in GetTexts: the lock is not held meanwhile.
     std::string text;
     EnumChildWindows(window, CollectStatic, reinterpret_cast<LPARAM>(&text));
+    std::lock_guard<std::mutex> hold(answer->m_Lock);
     answer->m_Texts.push_back(text);
     answer->m_Answered.push_back(window);
     const int button = answer->m_Button;
