@@ -2,6 +2,7 @@
 // the command line to a running instance, logs in, runs the one message
 // loop and tears everything down again.
 #include "BindQpAuto.h"
+#include "ChatImageText.h"
 #include "IdleAway.h"
 #include "LogFile.h"
 #include "LoginDialog.h"
@@ -115,6 +116,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
     if (!Main_RegisterMainClass(instance))
         return 0;
     Main_InitModules();
+    Msg_LoadChatImageCatalog();
     Main_SetHandCursor(LoadCursorA(resources, MAKEINTRESOURCEA(kHandCursorId)));
 
     Main_LoadStartupRdfs();

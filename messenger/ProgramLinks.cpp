@@ -115,13 +115,14 @@ int FindContact(const char* id, MsgPeerInfo* info)
 }
 
 // A known contact whose status is known is sent to as it stands; anyone
-// else is sent to as offline, through the offline-message server.
-int ResolveRecipient(HWND, const char* id, MsgPeerInfo* info)
+// else is looked up at the status server first, whose reply comes to the
+// owner as WM_COMMAND 50001.
+int ResolveRecipient(HWND owner, const char* id, MsgPeerInfo* info)
 {
     if (FindContact(id, info) && info->Status != CONTACT_UNDETERMINED)
         return 2;
     *info = MsgPeerInfo();
-    return 2;
+    return Msg_QueryRecipientStatus(owner, id) ? 1 : 2;
 }
 
 int OpenDownload(const char* url, const char* senderId)

@@ -34,6 +34,8 @@ shot frames_shot.exe "$(win "$out")"
 shot frames_shot.exe /other "$(win "$out")"
 shot login_shot.exe "$(win "$out")"
 shot mainwnd_shot.exe "$(win "$out")"
+# The main window's menus under their buttons, and the tray menu.
+shot maincmd_shot.exe "$(win "$out")"
 shot profile_shot.exe "$(win "$out")"
 # A room of one member who said a line with an emoticon.
 shot room_shot.exe "$(win "$out")"

@@ -36,6 +36,16 @@ struct CServiceReply {
     void SetList(const std::vector<CResultItem>& items) { Body = Standin_WriteResultList(items); }
 };
 
+// A spam report as the service keeps it: who reported whom, the kind
+// ("Chat" or "Message") and the base64 texts as they came.
+struct CSpamReport {
+    std::string Reporter;
+    std::vector<std::string> Reported;
+    std::string Type;
+    std::string Content;
+    std::string Reason;
+};
+
 struct CStandinState {
     std::string Host;     // "127.0.0.1:<port>"
     std::string BaseUrl;  // "http://" + Host
@@ -52,6 +62,7 @@ struct CStandinState {
     // The chat server's channels and port (0 when none runs).
     std::vector<CSeedChannel> ChatChannels;
     int ChatPort = 0;
+    std::vector<CSpamReport> SpamReports;
     // Status lists check that an online user's web server still answers.
     bool ProbePeers = false;
 };

@@ -41,13 +41,16 @@ const CRoute kRoutes[] = {
     {"/Message", kPost | kPut, true, Svc_RelayMessage},
     {"/SystemMessage", kPost | kPut, true, Svc_RelayMessage},
     {"/OfflineMessage", kPost | kPut, true, Svc_OfflineMessage},
+    {"/SpamReport", kPost, true, Svc_SpamReport},
     {"/MyChannel", kGet, true, Svc_MyChannel},
     {"/CheckNotice", kGet | kPost, true, Svc_EmptyList},
     // The new-mail check at the mail server the session names (TM_SERVER,
     // this stand-in), and the main window's banner list.
     {"/Mail-bin/nimb_newmail.cgi", kGet, true, Svc_EmptyList},
-    {"/MainBanner", kGet, true, Svc_EmptyList},
+    {"/MainBanner", kGet, true, Svc_MainBanner},
     {"/Log", kGet | kPost, true, Svc_EmptyList},
+    // A note for a user's mailbox: taken, nothing is mailed.
+    {"/Mail", kPost, true, Svc_EmptyList},
     {"/Club", kPost, true, Svc_ClubMember},
     {"/Icon", kGet, false, Svc_Icon},
     {"/OnlineSearch", kGet | kPost, true, Svc_OnlineSearch},

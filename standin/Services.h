@@ -37,9 +37,16 @@ void Svc_PollMessages(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_RelayMessage(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_OfflineMessage(CStandinState*, const CServiceRequest&, CServiceReply*);
 
+// A spam report by the session user ("From:", "Reason:" and the other
+// lines of the client's report): 400 without a reported user or a reason,
+// or when the caller names himself; 404 for an unknown user. Kept, and
+// each reported user gets the service's notice.
+void Svc_SpamReport(CStandinState*, const CServiceRequest&, CServiceReply*);
+
 // Version check, channel list, notices, advertisement log, new-mail check,
 // banners: an empty list.
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_MainBanner(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MyChannel(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Club membership: "ADD" joins, "DELETE" leaves the club of "/Club?id=".

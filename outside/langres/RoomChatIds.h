@@ -39,6 +39,8 @@
 #define IDS_CHAT_BTN_PAGE_SAVE    6308
 #define IDS_CHAT_BTN_HELP         6309
 #define IDS_CHAT_SPAM_FEW         6350
+#define IDS_CHAT_VOTE_FEW         2130
+#define IDS_CHAT_VOTE_NO_REASON   6208
 #define IDS_CHAT_SERVER_FIRST     6352
 
 // Dialogs and their controls
@@ -64,6 +66,11 @@
 #define IDC_NICK_EDIT             1005
 #define IDS_CHAT_NICK_LENGTH      2132
 #define IDS_CHAT_NICK_SPACE       2148
+#define IDD_CHAT_PALETTE          3241
+#define IDC_PALETTE_FIRST         6110
+#define IDD_CHAT_VOTE_REQUEST     10104
+#define IDC_VOTEREQ_REASON        1004
+#define IDC_VOTEREQ_MEMBERS       1006
 
 // Menus
 #define IDM_CHAT_ROOM             3544
@@ -78,11 +85,20 @@
 #define IDM_CHAT_SIZE_24          40436
 #define IDM_CHAT_SIZE_28          40437
 #define IDM_CHAT_SIZE_36          40438
+// The member menu: sub-menu 0 on a chat server, 1 in a member-hosted room
+// (the commands are in MemberMenuRules.h).
+#define IDM_CHAT_MEMBER           3545
 
 // Pictures
 #define IDB_CHAT_MEMBER_MARKS     430
 #define IDB_CHAT_MEMBER_EXTRA     3610
 #define IDI_CHAT_MACRO_ABB        3454
 #define IDI_CHAT_MACRO_HOTKEY     3455
+// The colour popup: plain colours 3242 + n (the message windows' swatches,
+// msgfont.rc), the colour in use 3257 + n, the colour dialog and cancel.
+#define IDB_PALETTE_FIRST         3242
+#define IDB_PALETTE_CURRENT_FIRST 3257
+#define IDB_PALETTE_CANCEL        3460
+#define IDB_PALETTE_MORE          3461
 
 #endif

@@ -29,11 +29,6 @@
 #define IDS_SROOM_DEFAULT_PURPOSE 6280
 #define IDS_SROOM_HOST_ONLY       2128
 
-// The member menu of a room on a chat server.
-#define IDM_SROOM_MEMBER          3545
-#define IDM_SROOM_HOST            40423
-#define IDM_SROOM_EXPEL           40459
-
 // The password dialog of a private room.
 #define IDD_SROOM_PASSWORD        10308
 #define IDC_SROOM_PASSWORD_EDIT   1001

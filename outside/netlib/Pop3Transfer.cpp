@@ -62,9 +62,44 @@ std::string SocketAddress(SOCKET s)
     return text;
 }
 
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// User information is percent-encoded (RFC 3986), so that a name or password
+// may hold '@', ':' or '/'. False for a control character once decoded: it
+// would end the command line and start another.
+bool DecodeUserInfo(std::string* text)
+{
+    std::string out;
+    for (size_t i = 0; i < text->size(); ++i) {
+        char c = (*text)[i];
+        if (c == '%' && i + 2 < text->size() && HexValue((*text)[i + 1]) >= 0 && HexValue((*text)[i + 2]) >= 0) {
+            c = static_cast<char>(HexValue((*text)[i + 1]) * 16 + HexValue((*text)[i + 2]));
+            i += 2;
+        }
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+        out += c;
+    }
+    *text = out;
+    return true;
+}
+
 void CPop3Transfer::Start(CTransferSink* sink)
 {
     m_Sink = sink;
+    if (!DecodeUserInfo(&m_Parts.User) || !DecodeUserInfo(&m_Parts.Password)) {
+        Fail(NS_ERROR_POP3_LOGIN);
+        return;
+    }
     unsigned long address = inet_addr(m_Parts.Host.c_str());
     if (address != INADDR_NONE) {
         Connect(address);

@@ -112,6 +112,8 @@ public:
     const std::string& GetTitle() const { return m_Title; }
     const std::string& GetUserId() const { return m_UserId; }
     const std::string& GetNick() const { return m_Nick; }
+    const std::string& GetBirth() const { return m_Birth; }
+    const std::string& GetGender() const { return m_Gender; }
     const std::string& GetServId() const { return m_ServId; }
     const std::string& GetWhisperId() const { return m_WhisperId; }
     bool IsVoting() const { return m_Voting; }

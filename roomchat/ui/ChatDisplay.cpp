@@ -20,7 +20,7 @@ const size_t kTokenLimit = 89;
 
 // A picture handed to the rich edit's static object as a private data
 // object, so that showing an emoticon never replaces what the user put on
-// the clipboard.
+// the clipboard. The bitmap stays its giver's: the object gets copies.
 class CPictureData final : public IDataObject {
 public:
     explicit CPictureData(HBITMAP bitmap) : m_refs(1), m_bitmap(bitmap) {}
@@ -73,7 +73,7 @@ public:
     STDMETHODIMP EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
 
 private:
-    ~CPictureData() { DeleteObject(m_bitmap); }
+    ~CPictureData() = default;
 
     LONG m_refs;
     HBITMAP m_bitmap;
@@ -143,9 +143,25 @@ void ShowLastLine(HWND display)
 
 }  // namespace
 
-bool ChatDisplay_InsertPicture(HWND display, const char* file)
+namespace {
+
+LONG CaretPosition(HWND display)
 {
-    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    CHARRANGE range = {0, 0};
+    SendMessageA(display, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    return range.cpMax;
+}
+
+void PlaceCaret(HWND display, LONG position)
+{
+    CHARRANGE range = {position, position};
+    SendMessageA(display, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+}
+
+// Puts the picture at the caret, which stands at the end of the display,
+// and leaves the caret after it.
+bool InsertPicture(HWND display, HBITMAP bitmap)
+{
     if (!bitmap)
         return false;
     CPictureData* data = new CPictureData(bitmap);
@@ -172,8 +188,12 @@ bool ChatDisplay_InsertPicture(HWND display, const char* file)
             entry.pstg = storage;
             entry.polesite = site;
             entry.dvaspect = DVASPECT_CONTENT;
-            CaretToEnd(display);
+            const LONG at = CaretPosition(display);
             done = richOle->InsertObject(&entry) == S_OK;
+            // The picture is one character; asking for the text's length
+            // instead costs a walk over the whole display.
+            if (done)
+                PlaceCaret(display, at + 1);
         }
     }
     ReleaseOf(object);
@@ -185,8 +205,6 @@ bool ChatDisplay_InsertPicture(HWND display, const char* file)
     return done;
 }
 
-namespace {
-
 void AppendChunks(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
                   int emoticons)
 {
@@ -197,7 +215,6 @@ void AppendChunks(HWND display, const char* text, COLORREF color, DWORD effects,
     }
     SetInsertFormat(display, color, effects, points, face);
     const CEmoticonTable* table = emoticons ? Emoticon_Table() : nullptr;
-    const std::string folder = table ? ChatFolder_Images() : std::string();
     const char* start = text;
     const char* scan = text;
     while (table && (scan = strchr(scan, '<')) != nullptr) {
@@ -211,9 +228,8 @@ void AppendChunks(HWND display, const char* text, COLORREF color, DWORD effects,
             continue;
         }
         InsertPlain(display, start, static_cast<size_t>(scan - start));
-        if (!ChatDisplay_InsertPicture(display, (folder + "\\" + file).c_str()))
+        if (!InsertPicture(display, Emoticon_Bitmap(file)))
             InsertPlain(display, scan, length + 2);
-        CaretToEnd(display);
         SetInsertFormat(display, color, effects, points, face);
         start = scan = close + 1;
     }

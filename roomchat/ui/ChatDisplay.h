@@ -13,9 +13,6 @@ void ChatDisplay_Prepare(HWND display);
 // italic, 4 underline, 8 strike-out); a null face is the default face.
 void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
                     int emoticons);
-// Puts a bitmap file at the end of the display as a picture object, without
-// going through the clipboard. False when the file cannot be shown.
-bool ChatDisplay_InsertPicture(HWND display, const char* file);
 // After a member's text: the chat sound and trimming by the settings.
 void Room_AfterMessage(HWND display, const ChatSettingsValues& settings);
 // Keeps at most keep lines: past that it deletes down to the last nine

@@ -200,7 +200,7 @@ INT_PTR CALLBACK PickerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return TRUE;
     case WM_DESTROY:
         if (state) {
-            PostMessageA(state->Room, kRoomMsgPickerClosed, 0, 0);
+            PostMessageA(state->Room, kRoomMsgToolClosed, 0, 0);
             RemovePropA(dialog, kStateProperty);
             delete state;
         }

@@ -1,5 +1,8 @@
-// The emoticon table of the process, loaded once from the image folder.
+// The emoticon table of the process, loaded once from the image folder,
+// with the folder and the pictures shown so far kept beside it.
 #pragma once
+
+#include <windows.h>
 
 #include "EmoticonCatalog.h"
 
@@ -7,5 +10,10 @@
 void Emoticon_LoadTable(void);
 // Null when the catalogue was refused, missing or not loaded yet.
 const CEmoticonTable* Emoticon_Table(void);
-// Forgets the table, so that the next load reads again (tests, detach).
+// The picture of a catalogue file, read from the image folder once and then
+// kept: the caller neither changes nor deletes it. Null when it cannot be
+// read.
+HBITMAP Emoticon_Bitmap(const char* file);
+// Forgets the table and the pictures, so that the next load reads again
+// (tests, detach).
 void Emoticon_ResetTable(void);

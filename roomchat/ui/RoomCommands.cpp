@@ -10,7 +10,10 @@
 #include "ChatSkinStore.h"
 #include "ChatText.h"
 #include "ChatUrl.h"
+#include "ColourPalette.h"
 #include "EmoticonPicker.h"
+#include "MacroList.h"
+#include "MemberMenuRules.h"
 #include "RoomDialogs.h"
 #include "RoomChatIds.h"
 #include "ServerRoomIds.h"
@@ -162,9 +165,14 @@ LRESULT CRoomWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case kRoomMsgAppendMacro:
         AppendToInput(reinterpret_cast<const char*>(lParam), kMacroInputLimit);
         return 0;
-    case kRoomMsgPickerClosed:
-        m_picker = nullptr;
-        Redraw(kRoomEmoticons);
+    case kRoomMsgToolClosed:
+        if (wParam == 1) {
+            m_macroList = nullptr;
+            Redraw(kRoomMacros);
+        } else {
+            m_picker = nullptr;
+            Redraw(kRoomEmoticons);
+        }
         return 0;
     default:
         break;
@@ -256,6 +264,16 @@ LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM)
     case kRoomEmoticons:
         ToggleEmoticonPicker();
         return 0;
+    case kRoomMacros:
+        ToggleMacroList();
+        return 0;
+    case kMemberVoteOut:
+        // The member menu's vote, also when it comes as a command.
+        AskVoteRequest(ListView_GetNextItem(m_members, -1, LVNI_SELECTED));
+        return 0;
+    case IDC_MACRO_OPTIONS:
+        m_room->NotifyOwner(CHATNOTIFY_MACROOPTIONS, reinterpret_cast<LPARAM>(m_window), false);
+        return 0;
     case kRoomClear:
         SetWindowTextA(m_display, "");
         FocusInput();
@@ -279,7 +297,7 @@ LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM)
         FontSizeMenu();
         return 0;
     case kRoomFontColor:
-        ChooseFontColor();
+        ColourPalette_Open(m_window, Control(kRoomFontColor), settings);
         return 0;
     case kRoomDisplayColor:
         ChooseDisplayColor();
@@ -429,33 +447,194 @@ LRESULT CRoomWindow::OnNotify(const NMHDR* header)
             return CDRF_DODEFAULT;
         }
     }
-    if (header->idFrom == kRoomMembers && header->code == NM_RCLICK && m_room->IsServerHosted())
+    if (header->idFrom == kRoomMembers && header->code == NM_RCLICK)
         MemberMenu();
     return 0;
 }
+
+namespace {
+
+// Removing items can leave separators at either end or side by side.
+void TidySeparators(HMENU menu)
+{
+    bool lastWasSeparator = true;
+    for (int i = 0; i < GetMenuItemCount(menu);) {
+        const bool separator = (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR) != 0;
+        if (separator && lastWasSeparator) {
+            DeleteMenu(menu, static_cast<UINT>(i), MF_BYPOSITION);
+            continue;
+        }
+        lastWasSeparator = separator;
+        ++i;
+    }
+    const int count = GetMenuItemCount(menu);
+    if (count > 0 && (GetMenuState(menu, static_cast<UINT>(count - 1), MF_BYPOSITION) & MF_SEPARATOR))
+        DeleteMenu(menu, static_cast<UINT>(count - 1), MF_BYPOSITION);
+}
+
+void ApplyMemberRules(HMENU menu, const std::vector<MemberMenuItem>& items)
+{
+    for (const MemberMenuItem& item : items) {
+        const UINT command = static_cast<UINT>(item.Command);
+        if (item.State == kItemRemoved)
+            DeleteMenu(menu, command, MF_BYCOMMAND);
+        else if (item.State == kItemGreyed)
+            EnableMenuItem(menu, command, MF_BYCOMMAND | MF_GRAYED);
+        else if (item.State == kItemChecked)
+            CheckMenuItem(menu, command, MF_BYCOMMAND | MF_CHECKED);
+    }
+    TidySeparators(menu);
+}
+
+}  // namespace
 
 void CRoomWindow::MemberMenu()
 {
     const int row = ListView_GetNextItem(m_members, -1, LVNI_SELECTED);
     const CChatMember* member = m_room->GetMember(row);
-    // No menu for oneself; only the host hands over or expels.
-    if (!member || member->UserId == m_room->GetUserId() || !m_room->IsHost())
+    // No menu for oneself.
+    if (!member || member->UserId == m_room->GetUserId())
         return;
-    HMENU menu = LoadMenuA(ChatLook_Language(), MAKEINTRESOURCEA(IDM_SROOM_MEMBER));
-    HMENU popup = menu ? GetSubMenu(menu, 0) : nullptr;
+    const ChatLook& look = ChatLook_Get();
+    HMENU skinned = CreatePopupMenu();
+    const int skinnedCount = look.BuildMenu && skinned ? look.BuildMenu(skinned, "MENU:CHATMEMBERS") : 0;
+    HMENU resource = nullptr;
+    HMENU popup = skinned;
+    if (skinnedCount <= 0) {
+        DestroyMenu(skinned);
+        skinned = nullptr;
+        resource = LoadMenuA(ChatLook_Language(), MAKEINTRESOURCEA(IDM_CHAT_MEMBER));
+        popup = resource ? GetSubMenu(resource, m_room->IsServerHosted() ? 0 : 1) : nullptr;
+    }
     if (!popup) {
-        if (menu)
-            DestroyMenu(menu);
+        if (resource)
+            DestroyMenu(resource);
         return;
     }
+    MemberMenuFacts facts;
+    facts.ServerHosted = m_room->IsServerHosted();
+    facts.OwnIsHost = m_room->IsHost();
+    facts.MemberIsHost = member->IsHost();
+    facts.MemberCount = m_room->GetMemberCount();
+    facts.Hidden = member->IgnoreWhispers != 0;
+    facts.Blocked = member->IgnoreAll != 0;
+    facts.OwnBirthLength = m_room->GetBirth().size();
+    facts.MemberBirthLength = member->Birth.size();
+    facts.KV = m_room->GetServId() == "KV";
+    const std::vector<MemberMenuItem> rules = MemberMenu_Rules(facts);
+    ApplyMemberRules(popup, rules);
     POINT at;
     GetCursorPos(&at);
     const int picked = TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, m_window, nullptr);
-    DestroyMenu(menu);
-    if (picked == IDM_SROOM_HOST)
+    const bool ours = picked != 0 && MemberMenu_StateOf(rules, picked) != kItemRemoved;
+    if (picked != 0 && !ours && skinned && look.MenuCommand)
+        look.MenuCommand(m_window, skinned, picked, skinnedCount, m_room->GetUserId().c_str());
+    DestroyMenu(resource ? resource : skinned);
+    if (ours)
+        MemberCommand(picked, row);
+}
+
+void CRoomWindow::MemberCommand(int command, int row)
+{
+    CChatMember* member = m_room->GetMember(row);
+    if (!member)
+        return;
+    const std::string title = m_room->GetTitle();
+    // The owner's record of the member: room window, 0, title, the host's
+    // address kind (0 on a chat server), id and nick.
+    const CChatMember* first = m_room->GetMember(0);
+    const LONG_PTR record[6] = {reinterpret_cast<LONG_PTR>(m_window), 0, reinterpret_cast<LONG_PTR>(title.c_str()),
+                                m_room->IsServerHosted() || !first ? 0 : first->IPType,
+                                reinterpret_cast<LONG_PTR>(member->UserId.c_str()),
+                                reinterpret_cast<LONG_PTR>(member->Nick.c_str())};
+    const LPARAM r = reinterpret_cast<LPARAM>(record);
+    switch (command) {
+    case kMemberMemo:
+        if (member->MessengerClient) {
+            m_room->NotifyOwner(CHATNOTIFY_SENDMESSAGE, r, false);
+        } else {
+            const bool kv = m_room->GetServId() == "KV";
+            _CHAT_MESSAGE memo{};
+            memo.Kind = 0;
+            memo.OwnNick = kv ? m_room->GetNick().c_str() : nullptr;
+            memo.ServId = m_room->GetServId().c_str();
+            memo.CatId = m_room->GetCatId().c_str();
+            memo.UserId = member->UserId.c_str();
+            memo.Nick = member->Nick.c_str();
+            m_room->NotifyOwner(CHATNOTIFY_MEMO, reinterpret_cast<LPARAM>(&memo), false);
+        }
+        break;
+    case kMemberOneToOne:
+        m_room->NotifyOwner(CHATNOTIFY_ONETOONE, r, false);
+        break;
+    case kMemberProfile:
+        m_room->NotifyOwner(CHATNOTIFY_PROFILE, r, false);
+        break;
+    case kMemberAddBuddy:
+        m_room->NotifyOwner(CHATNOTIFY_ADDBUDDY, r, false);
+        break;
+    case kMemberSendFile:
+        m_room->NotifyOwner(CHATNOTIFY_SENDFILE, r, false);
+        break;
+    case kMemberMail:
+        m_room->NotifyOwner(CHATNOTIFY_MAIL, r, false);
+        break;
+    case kMemberHandOver:
         m_room->SendHostReserve(row);
-    else if (picked == IDM_SROOM_EXPEL)
+        break;
+    case kMemberExpel:
         m_room->SendExpel(row);
+        break;
+    case kMemberVoteOut:
+        AskVoteRequest(row);
+        break;
+    case kMemberChart: {
+        const LONG_PTR chart[7] = {reinterpret_cast<LONG_PTR>(m_window),
+                                   reinterpret_cast<LONG_PTR>(m_room->GetUserId().c_str()),
+                                   reinterpret_cast<LONG_PTR>(m_room->GetNick().c_str()),
+                                   reinterpret_cast<LONG_PTR>(m_room->GetBirth().c_str()),
+                                   reinterpret_cast<LONG_PTR>(member->UserId.c_str()),
+                                   reinterpret_cast<LONG_PTR>(member->Nick.c_str()),
+                                   reinterpret_cast<LONG_PTR>(member->Birth.c_str())};
+        m_room->NotifyOwner(m_room->GetGender() == member->Gender ? CHATNOTIFY_CHARTSAME : CHATNOTIFY_CHARTOTHER,
+                            reinterpret_cast<LPARAM>(chart), false);
+        break;
+    }
+    case kMemberHide:
+        member->IgnoreWhispers = !member->IgnoreWhispers;
+        break;
+    case kMemberBlock:
+        member->IgnoreAll = !member->IgnoreAll;
+        member->IgnoreWhispers = member->IgnoreAll;
+        break;
+    default:
+        break;
+    }
+}
+
+void CRoomWindow::AskVoteRequest(int selectedRow)
+{
+    // Someone besides the asker and the target has to decide.
+    if (m_room->GetMemberCount() <= 2) {
+        Room_MessageBox(m_window, IDS_CHAT_VOTE_FEW, IDS_CHAT_CAPTION, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    std::vector<std::string> ids;
+    for (int i = 0; i < m_room->GetMemberCount(); ++i)
+        ids.push_back(m_room->GetMember(i)->UserId);
+    const VoteCandidates candidates = MemberMenu_VoteCandidates(ids, m_room->GetUserId(), selectedRow);
+    std::vector<std::string> nicks;
+    for (int row : candidates.Rows)
+        nicks.push_back(m_room->GetMember(row)->Nick);
+    int chosen = -1;
+    std::string reason;
+    if (!RoomDialogs_AskVoteRequest(m_window, nicks, candidates.Preselect, &chosen, &reason))
+        return;
+    // The members may have changed while the dialog was open: the vote
+    // names the member picked, found again by id.
+    const int row = m_room->FindMember(ids[static_cast<size_t>(candidates.Rows[static_cast<size_t>(chosen)])].c_str());
+    if (row >= 0)
+        m_room->SendVoteRequest(row, reason.c_str());
 }
 
 void CRoomWindow::OpenLink(const ENLINK* link)
@@ -521,17 +700,6 @@ bool PickColor(HWND owner, COLORREF* colour)
 }
 
 }  // namespace
-
-void CRoomWindow::ChooseFontColor()
-{
-    CChatSettings* settings = ChatSettings_Get();
-    if (!settings)
-        return;
-    if (PickColor(m_window, &settings->Values().FontColor))
-        settings->Save();
-    Redraw(kRoomFontColor);
-    FocusInput();
-}
 
 void CRoomWindow::ChooseDisplayColor()
 {
@@ -649,6 +817,22 @@ void CRoomWindow::ToggleEmoticonPicker()
             m_macroList = nullptr;
         }
         m_picker = EmoticonPicker_Open(m_window);
+    }
+    Redraw(kRoomEmoticons);
+    Redraw(kRoomMacros);
+}
+
+void CRoomWindow::ToggleMacroList()
+{
+    if (m_macroList) {
+        DestroyWindow(m_macroList);
+        m_macroList = nullptr;
+    } else {
+        if (m_picker) {
+            DestroyWindow(m_picker);
+            m_picker = nullptr;
+        }
+        m_macroList = MacroList_Open(m_window);
     }
     Redraw(kRoomEmoticons);
     Redraw(kRoomMacros);

@@ -164,6 +164,57 @@ INT_PTR CALLBACK VoteProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
     }
 }
 
+struct VoteRequestRecord {
+    const std::vector<std::string>* Nicks;
+    int Preselect;
+    int Chosen;
+    std::string Reason;
+};
+
+INT_PTR CALLBACK VoteRequestProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* record = reinterpret_cast<VoteRequestRecord*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    switch (message) {
+    case WM_INITDIALOG: {
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        record = reinterpret_cast<VoteRequestRecord*>(lParam);
+        HWND list = GetDlgItem(dialog, IDC_VOTEREQ_MEMBERS);
+        for (const std::string& nick : *record->Nicks)
+            SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(nick.c_str()));
+        SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(record->Preselect), 0);
+        SkinDialog(dialog);
+        return TRUE;
+    }
+    case WM_DRAWITEM:
+        return RoomDialogs_DrawItem(lParam);
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK && record) {
+            HWND reasonEdit = GetDlgItem(dialog, IDC_VOTEREQ_REASON);
+            const int length = GetWindowTextLengthA(reasonEdit);
+            if (length <= 0) {
+                Room_MessageBox(dialog, IDS_CHAT_VOTE_NO_REASON, IDS_CHAT_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+                SetFocus(reasonEdit);
+                return TRUE;
+            }
+            const LRESULT picked = SendDlgItemMessageA(dialog, IDC_VOTEREQ_MEMBERS, CB_GETCURSEL, 0, 0);
+            if (picked == CB_ERR) {
+                SetFocus(GetDlgItem(dialog, IDC_VOTEREQ_MEMBERS));
+                return TRUE;
+            }
+            std::string reason(static_cast<size_t>(length) + 1, '\0');
+            reason.resize(static_cast<size_t>(GetWindowTextA(reasonEdit, &reason[0], length + 1)));
+            record->Reason.swap(reason);
+            record->Chosen = static_cast<int>(picked);
+            EndDialog(dialog, 1);
+        } else if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, 2);
+        }
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 struct ResultRecord {
     int Yes;
     int No;
@@ -346,6 +397,19 @@ int RoomDialogs_AskVote(HWND room, const char* requesterNick, const char* expelN
     const INT_PTR result = DialogBoxParamA(ChatLook_Language(), MAKEINTRESOURCEA(IDD_CHAT_VOTE), room, VoteProc,
                                            reinterpret_cast<LPARAM>(&vote));
     return result == 1 ? 1 : (result == 2 ? 2 : kNoAnswer);
+}
+
+bool RoomDialogs_AskVoteRequest(HWND room, const std::vector<std::string>& nicks, int preselect, int* chosen,
+                                std::string* reason)
+{
+    VoteRequestRecord record = {&nicks, preselect, -1, {}};
+    const INT_PTR result = DialogBoxParamA(ChatLook_Language(), MAKEINTRESOURCEA(IDD_CHAT_VOTE_REQUEST), room,
+                                           VoteRequestProc, reinterpret_cast<LPARAM>(&record));
+    if (result != 1)
+        return false;
+    *chosen = record.Chosen;
+    reason->swap(record.Reason);
+    return true;
 }
 
 void RoomDialogs_ShowVoteResult(HWND room, int yesCount, int noCount, const char* nick, int expelled)

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // Called by every dialog of the library in WM_INITDIALOG: caption close
 // button, region and non-client painting through the owner's callbacks.
@@ -19,6 +20,12 @@ std::string RoomDialogs_AskNick(HWND room, const char* current);
 // The password of a private room (at most 8 characters); retry tells that
 // the last one was wrong. False when the user cancels.
 bool RoomDialogs_AskPassword(HWND room, bool retry, std::string* password);
+
+// The vote request: the nicks offered and the one chosen first (-1 none).
+// On OK *chosen is the index of the picked nick and *reason the reason,
+// which the dialog requires. False when the user cancels.
+bool RoomDialogs_AskVoteRequest(HWND room, const std::vector<std::string>& nicks, int preselect, int* chosen,
+                                std::string* reason);
 
 // The vote on expelling a member: 1 agree, 2 disagree, 4 no answer in time.
 int RoomDialogs_AskVote(HWND room, const char* requesterNick, const char* expelNick, const char* reason);

@@ -57,5 +57,5 @@ enum RoomMessage {
     kRoomMsgSendText = 4026,
     kRoomMsgAppendEmoticon = 4030,
     kRoomMsgPlaceTool = 4035,
-    kRoomMsgPickerClosed = 4036,
+    kRoomMsgToolClosed = 4036,  // wParam 0 the emoticon picker, 1 the macro list
 };

@@ -4,6 +4,7 @@
 #include "ChatLook.h"
 #include "ChatSettings.h"
 #include "ChatSkinStore.h"
+#include "Emoticons.h"
 #include "SkinRes.h"
 
 #include <commctrl.h>
@@ -23,5 +24,6 @@ void RoomUi_Detach()
 {
     ChatSkin_Release();
     ChatSettings_Destroy();
+    Emoticon_ResetTable();
     ChatLook_Release();
 }

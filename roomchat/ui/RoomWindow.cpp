@@ -133,7 +133,6 @@ HWND CRoomWindow::MakeControl(const char* cls, const char* text, DWORD style, DW
 
 bool CRoomWindow::Create()
 {
-    m_macroChanged = RegisterWindowMessageA("MacroChanged");
     HDC screen = GetDC(nullptr);
     LOGFONTA font{};
     font.lfHeight = -MulDiv(10, GetDeviceCaps(screen, LOGPIXELSY), 72);

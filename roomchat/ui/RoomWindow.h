@@ -68,18 +68,21 @@ private:
     LRESULT OnNotify(const NMHDR* header);
     // The member menu of a room on a chat server (right click on a row).
     void MemberMenu();
+    void MemberCommand(int command, int row);
+    // Member menu 40555: the vote request dialog, then "votereq".
+    void AskVoteRequest(int selectedRow);
     void OnSizing(WPARAM edge, RECT* rect);
     void OnClose(bool force);
     void OnDestroy();
     void OnMoved();
 
     void FontSizeMenu();
-    void ChooseFontColor();
     void ChooseDisplayColor();
     void SaveDisplay();
     void ReportSpam();
     void OpenConfigUrl(const char* key);
     void ToggleEmoticonPicker();
+    void ToggleMacroList();
     void RebuildWhisperList();
     void WhisperChosen();
     void OpenLink(const ENLINK* link);
@@ -96,7 +99,6 @@ private:
     HIMAGELIST m_memberImages = nullptr;
     HWND m_picker = nullptr;
     HWND m_macroList = nullptr;
-    UINT m_macroChanged = 0;
 
     int m_boardWidth = 0;
     int m_chatWidth = 0;

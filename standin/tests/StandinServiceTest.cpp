@@ -148,7 +148,8 @@ TEST_F(CStandinFixture, RequestsAfterLoginNeedALiveSessionKey)
 }
 
 // What the client asks for from its login to its main window, each behind
-// the session; the services with nothing to offer answer an empty list.
+// the session; the services with nothing to offer answer an empty list,
+// the banner list one banner with its link and log id.
 TEST_F(CStandinFixture, EveryRequestOfTheAfterLoginChainIsServedBehindTheSession)
 {
     const std::string alice = LoginCookie("alice", "alice-pw");
@@ -164,7 +165,7 @@ TEST_F(CStandinFixture, EveryRequestOfTheAfterLoginChainIsServedBehindTheSession
         {"GET", "/Message", "", true},
         {"GET", "/MyProfile", "", false},
         {"GET", "/Mail-bin/nimb_newmail.cgi", "", true},
-        {"GET", "/MainBanner", "", true},
+        {"GET", "/MainBanner", "", false},
         {"POST", "/CheckNotice", " ", true},
         {"POST", "/Log", "log", true},
         {"GET", "/WatcherList", "", true},
@@ -180,6 +181,10 @@ TEST_F(CStandinFixture, EveryRequestOfTheAfterLoginChainIsServedBehindTheSession
             EXPECT_EQ(std::string::npos, reply.Body.find("<child")) << c.path << ": " << reply.Body;
         }
     }
+    const std::string banners = Send("GET", "/MainBanner", {alice}).Body;
+    EXPECT_EQ(1, Test_CountChildren(banners)) << banners;
+    EXPECT_NE(std::string::npos, banners.find("LogID=\"HOME0001\"")) << banners;
+    EXPECT_NE(std::string::npos, banners.find("url=\"" + BaseUrl() + "/\"")) << banners;
 }
 
 TEST_F(CStandinFixture, BuddyListComesFromTheSeedUntilTheClientUploadsItsOwn)
@@ -300,6 +305,40 @@ TEST_F(CStandinFixture, DepositsAreRefusedUnlessSafeAndFromTheSessionUser)
     for (const auto& c : cases)
         EXPECT_EQ(c.status, Send("PUT", "/Message", {alice}, c.body).Status) << c.name;
     EXPECT_EQ(0, Test_CountChildren(Send("GET", "/Message", {bob}).Body)) << "nothing refused was queued";
+}
+
+// The report names its reporter by the session alone; the reported user
+// hears of it from the service, never from the reporter's client.
+TEST_F(CStandinFixture, SpamReportsAreTheSessionUsersAndTheServiceTellsTheReported)
+{
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    const std::string bob = LoginCookie("bob", "bob-pw");
+    const std::string report = "From: bob\r\nNickname: bob(Bob)\r\nContent: YnV5\r\nSpamType: Message\r\nReason: YWRz";
+    const struct {
+        const char* name;
+        std::string method;
+        std::vector<std::string> headers;
+        std::string body;
+        int status;
+    } refusals[] = {
+        {"no session", "POST", {}, report, 401},
+        {"a GET", "GET", {alice}, "", 405},
+        {"no reason", "POST", {alice}, "From: bob\r\nContent: YnV5\r\nReason: ", 400},
+        {"no reported user", "POST", {alice}, "From: \r\nReason: YWRz", 400},
+        {"an unknown user", "POST", {alice}, "From: bob nobody\r\nReason: YWRz", 404},
+        {"the caller himself", "POST", {alice}, "From: alice\r\nReason: YWRz", 400},
+    };
+    for (const auto& c : refusals)
+        EXPECT_EQ(c.status, Send(c.method, "/SpamReport", c.headers, c.body).Status) << c.name;
+    EXPECT_EQ(0, Test_CountChildren(Send("GET", "/Message", {bob}).Body)) << "a refused report tells nobody";
+
+    EXPECT_EQ(200, Send("POST", "/SpamReport", {alice}, report).Status);
+    const CHttpReply batch = Send("GET", "/Message", {bob});
+    ASSERT_EQ(1, Test_CountChildren(batch.Body)) << batch.Body;
+    EXPECT_EQ("SYSTEMMESSAGE", Test_Attribute(batch.Body, "MsgType"));
+    EXPECT_EQ("system", Test_Attribute(batch.Body, "Fromid")) << "written by the service";
+    EXPECT_EQ(std::string::npos, batch.Body.find("alice")) << "the reporter is not named: " << batch.Body;
+    EXPECT_EQ(0, Test_CountChildren(Send("GET", "/Message", {alice}).Body));
 }
 
 TEST_F(CStandinFixture, ServedRequestsAreRecordedWithoutSecrets)

@@ -8,6 +8,7 @@
 #include "TreeFactory.h"
 
 #include "LoginSteps.h"
+#include "MainMessages.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
@@ -91,8 +92,11 @@ int Main_RunPaneCommand(UINT id, LPARAM lParam)
         return pane ? pane->Refresh() : 0;
     }
     if (id == kAddChannelTab) {
+        RDF_Resource channel = Main_RecordParam<RDF_Resource>(lParam);
+        if (!channel)
+            return 0;
         tabs->RemoveTemporaryTabs();
-        tabs->AddTab(reinterpret_cast<RDF_Resource>(lParam), 1);
+        tabs->AddTab(channel, 1);
         return tabs->OnSelChange();
     }
     return tabs->OnCommand(static_cast<int>(id), lParam);

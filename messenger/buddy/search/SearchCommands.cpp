@@ -2,6 +2,7 @@
 #include "MainSearch.h"
 
 #include "FindUsers.h"
+#include "MainMessages.h"
 #include "MainState.h"
 #include "OnlineOptions.h"
 #include "PartnerOptions.h"
@@ -70,10 +71,10 @@ int Main_RunSearchCommand(HWND window, UINT id, LPARAM lParam)
         Search_RequestMatchBuddies(window, WM_COMMAND, kMatchReply);
         return 1;
     case kConditionReply:
-        Search_OnConditionBuddyReply(reinterpret_cast<RDF_Resource>(lParam));
+        Search_OnConditionBuddyReply(Main_RecordParam<RDF_Resource>(lParam));
         return 1;
     case kMatchReply:
-        Search_OnMatchBuddyReply(reinterpret_cast<RDF_Resource>(lParam));
+        Search_OnMatchBuddyReply(Main_RecordParam<RDF_Resource>(lParam));
         return 1;
     case kInstantOptions:
         Wish(window, Search_ShowInstantBuddyOptions(Main_GetInstance(), window), kInstantService);
@@ -82,10 +83,10 @@ int Main_RunSearchCommand(HWND window, UINT id, LPARAM lParam)
         Wish(window, Search_ShowPartnerBuddyOptions(Main_GetInstance(), window), kPartnerService);
         return 1;
     case kInstantReply:
-        Search_OnInstantBuddyReply(reinterpret_cast<RDF_Resource>(lParam));
+        Search_OnInstantBuddyReply(Main_RecordParam<RDF_Resource>(lParam));
         return 1;
     case kPartnerReply:
-        Search_OnPartnerBuddyReply(reinterpret_cast<RDF_Resource>(lParam));
+        Search_OnPartnerBuddyReply(Main_RecordParam<RDF_Resource>(lParam));
         return 1;
     default:
         return 0;

@@ -1,4 +1,5 @@
 #include "LoginSteps.h"
+#include "AdLog.h"
 
 #include "LoginRequest.h"
 #include "LoginStepsInternal.h"
@@ -106,6 +107,7 @@ void Login_FinishSteps(void)
     if (onlyOnline)
         PostCommand(kCmdShowOnlyOnline, onlyOnline);
 
+    Main_StartAdLogTimer(window);
     PostCommand(kCmdLoginDone, 0);
     Main_StartStatusRefreshTimer();
 }

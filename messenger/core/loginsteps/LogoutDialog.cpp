@@ -1,5 +1,7 @@
 #include "LoginSteps.h"
 
+#include "AdLog.h"
+
 #include "DrawingButton.h"
 #include "LoginRequest.h"
 #include "LoginStepsInternal.h"
@@ -96,6 +98,8 @@ void UploadBuddyList(HWND dialog)
 void OnStart(HWND dialog)
 {
     ShowProgress(dialog, 0);
+    // The counts since the last timer tick; the session still holds.
+    Main_SendAdLog();
     if (g_Session.GetOnlineState()) {
         UploadBuddyList(dialog);
         // Offline first, so that the server and the watchers hear

@@ -1,6 +1,7 @@
 // The main window's skin and the controls its layout creates.
 #include "MainWindow.h"
 #include "MainWindowInternal.h"
+#include "MainBanner.h"
 #include "MainPanes.h"
 
 #include "SkinItems.h"
@@ -42,6 +43,8 @@ HWND CreateMainControl(HWND parent, SkinItem* item)
         return Main_CreateSearchEdit(parent, item->Str, sizeof(item->Str));
     if (item->CmdID == MAINCTL_CHANNEL_TABS || item->CmdID == MAINCTL_SECOND_TABS)
         return Main_CreatePaneHost(parent, item->CmdID);
+    if (item->CmdID == MAINCTL_BANNER)
+        return Main_CreateBanner(parent, item->CmdID);
     return nullptr;
 }
 

@@ -3,9 +3,11 @@
 #include "MainWindow.h"
 #include "MainWindowInternal.h"
 #include "MainWndIds.h"
+#include "commands/ProgramCommands.h"
 
 #include "MainMessages.h"
 #include "MainState.h"
+#include "MsgWindow.h"
 #include "CustomPresence.h"
 #include "LangResIds.h"
 #include "ResString.h"
@@ -77,8 +79,12 @@ HMENU LoadTrayMenu(HMENU* root)
 
 void PrepareTrayMenu(HMENU menu, HWND window)
 {
+    Main_UpdateMenuState(0, 0, menu);
     if (IsWindowVisible(window))
         EnableMenuItem(menu, CMD_SHOW_MAIN, MF_BYCOMMAND | MF_GRAYED);
+    HWND manager = MsgMgr_GetWindow();
+    if (manager && IsWindowVisible(manager))
+        EnableMenuItem(menu, IDM_MESSAGE_MANAGER, MF_BYCOMMAND | MF_GRAYED);
     const int code = g_Session.GetOnlineState();
     for (size_t i = 0; i < kPresenceCommandCount; ++i) {
         const PresenceCommand& item = kPresenceCommands[i];

@@ -3,6 +3,8 @@
 #include "MainWindow.h"
 #include "MainWindowInternal.h"
 #include "MainPanes.h"
+#include "commands/ProgramCommands.h"
+#include "commands/UrlCommand.h"
 
 #include "BindQpAuto.h"
 #include "LogFile.h"
@@ -174,7 +176,12 @@ LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return Main_OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_PPCHAT:
     case WM_APPBARNOTIFY:
+        return 0;
     case WM_URLCOMMAND:
+        // 0 and 1 are no texts.
+        return Main_RunUrlCommand(wParam, lParam == 0 || lParam == 1 ? nullptr : reinterpret_cast<const char*>(lParam));
+    case WM_MENUSELECT:
+        Main_UpdateMenuState(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
         return 0;
     case WM_URLWATCHNOTIFY:
         return Main_NotifySitepal(wParam, lParam);

@@ -3,6 +3,7 @@
 #include "PresenceSync.h"
 #include "TimerPeriods.h"
 
+#include "AdLog.h"
 #include "LogFile.h"
 #include "MainState.h"
 #include "ServiceConfig.h"
@@ -12,6 +13,7 @@ namespace {
 
 enum {
     TIMER_DIALUP_WATCH = 40340,
+    TIMER_AD_LOG = 40363,
     TIMER_STATUS_REFRESH = 40380,
     TIMER_MAIL_CHECK = 40464,
     TIMER_MEMORY_LOG = 40471,
@@ -80,6 +82,9 @@ int Main_OnTimer(UINT timerId)
     switch (timerId) {
     case TIMER_DIALUP_WATCH:
         Presence_WatchDialUp(window);
+        break;
+    case TIMER_AD_LOG:
+        Main_SendAdLog();
         break;
     case TIMER_STATUS_REFRESH:
         OnStatusRefresh(window);

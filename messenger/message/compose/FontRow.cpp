@@ -1,5 +1,9 @@
 #include "FontRow.h"
 
+#include "ChatImagePanel.h"
+#include "MacroPanel.h"
+#include "SidePanel.h"
+
 #include "MsgFontIds.h"
 #include "MsgText.h"
 #include "ServiceConfig.h"
@@ -34,7 +38,8 @@ RECT ScreenRect(HWND window, int id)
 }  // namespace
 
 CMsgFontRow::CMsgFontRow(HWND window, MsgFontStyle* style, int inputId)
-    : m_Window(window), m_Style(style), m_InputId(inputId), m_Emoticons(0)
+    : m_Window(window), m_Style(style), m_InputId(inputId), m_Emoticons(0), m_MacroPanel(nullptr),
+      m_ImagePanel(nullptr)
 {
 }
 
@@ -56,10 +61,6 @@ void CMsgFontRow::Place(int left, int top)
         SetWindowPos(GetDlgItem(m_Window, place.id), nullptr, left + place.offset, top, place.width,
                      combo ? 200 : kFontRowHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    // The macro and image panels are not part of this program yet.
-    ShowWindow(GetDlgItem(m_Window, IDC_MSG_MACRO_PANEL), SW_HIDE);
-    ShowWindow(GetDlgItem(m_Window, IDC_MSG_IMAGE_PANEL), SW_HIDE);
-
     HWND emoticons = GetDlgItem(m_Window, IDC_MSG_EMOTICON);
     SendMessageA(emoticons, CB_RESETCONTENT, 0, 0);
     for (int i = 0; i < m_Emoticons; ++i) {
@@ -129,6 +130,30 @@ void CMsgFontRow::ChooseColour()
         m_Style->Color = Msg_CommandToColor(command);
 }
 
+void CMsgFontRow::TogglePanel(int switchId)
+{
+    HWND& panel = switchId == IDC_MSG_MACRO_PANEL ? m_MacroPanel : m_ImagePanel;
+    HWND& other = switchId == IDC_MSG_MACRO_PANEL ? m_ImagePanel : m_MacroPanel;
+    if (panel && IsWindow(panel)) {
+        DestroyWindow(panel);
+        return;
+    }
+    if (other && IsWindow(other))
+        DestroyWindow(other);
+    HWND input = GetDlgItem(m_Window, m_InputId);
+    if (switchId == IDC_MSG_MACRO_PANEL)
+        Msg_OpenMacroPanel(m_Window, &m_MacroPanel, input);
+    else
+        ChatImg_OpenPanel(m_Window, &m_ImagePanel, input);
+    InvalidateRect(GetDlgItem(m_Window, switchId), nullptr, TRUE);
+}
+
+void CMsgFontRow::DockPanels()
+{
+    SidePanel_Dock(m_Window, m_MacroPanel);
+    SidePanel_Dock(m_Window, m_ImagePanel);
+}
+
 bool CMsgFontRow::OnCommand(WPARAM wParam)
 {
     const int id = LOWORD(wParam);
@@ -155,6 +180,10 @@ bool CMsgFontRow::OnCommand(WPARAM wParam)
     case IDC_MSG_COLOUR:
         ChooseColour();
         break;
+    case IDC_MSG_MACRO_PANEL:
+    case IDC_MSG_IMAGE_PANEL:
+        TogglePanel(id);
+        return true;
     case IDC_MSG_EMOTICON: {
         if (code != CBN_SELENDOK)
             return false;
@@ -191,6 +220,17 @@ bool CMsgFontRow::OnDrawItem(const DRAWITEMSTRUCT* item)
     case IDC_MSG_COLOUR:
         Util_DrawBitmapButton(item->CtlID, item, IDB_MSG_COLOUR, IDB_MSG_COLOUR_DOWN);
         return true;
+    case IDC_MSG_MACRO_PANEL:
+    case IDC_MSG_IMAGE_PANEL: {
+        // The faces change places while the panel is open.
+        const bool macro = item->CtlID == IDC_MSG_MACRO_PANEL;
+        const HWND panel = macro ? m_MacroPanel : m_ImagePanel;
+        const bool open = panel && IsWindow(panel);
+        const UINT normal = macro ? IDB_MSG_MACRO : IDB_MSG_IMAGE;
+        const UINT pressed = macro ? IDB_MSG_MACRO_DOWN : IDB_MSG_IMAGE_DOWN;
+        Util_DrawBitmapButton(item->CtlID, item, open ? pressed : normal, open ? normal : pressed);
+        return true;
+    }
     default:
         return false;
     }

@@ -1,6 +1,6 @@
 // The font row over a message window's text box: face, bold, italic, size,
-// colour and the emoticons, shared by the send dialogs and the
-// conversation windows.
+// colour, the switches of the macro and image panels and the emoticons,
+// shared by the send dialogs and the conversation windows.
 #pragma once
 
 #include <windows.h>
@@ -26,13 +26,23 @@ public:
     bool OnDrawItem(const DRAWITEMSTRUCT* item);
     // Puts the style on the text box again.
     void ApplyToInput(bool focus);
+    // Keeps an open side panel beside the window after it moved or was
+    // sized.
+    void DockPanels();
+    HWND GetMacroPanel() const { return m_MacroPanel; }
+    HWND GetImagePanel() const { return m_ImagePanel; }
 
 private:
     void ChooseSize();
     void ChooseColour();
+    // Closes the panel of the switch when open; else closes the other one
+    // and opens it.
+    void TogglePanel(int switchId);
 
     HWND m_Window;
     MsgFontStyle* m_Style;
     int m_InputId;
     int m_Emoticons;
+    HWND m_MacroPanel;
+    HWND m_ImagePanel;
 };

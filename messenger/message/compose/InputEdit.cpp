@@ -1,5 +1,6 @@
 #include "InputEdit.h"
 
+#include "MacroKeys.h"
 #include "MsgFontIds.h"
 #include "SkinRes.h"
 
@@ -12,6 +13,13 @@ namespace {
 bool WantsReturn(HWND edit)
 {
     return (GetWindowLongA(edit, GWL_STYLE) & ES_WANTRETURN) != 0;
+}
+
+const char kAteSysChar[] = "QuillMacroAteSysChar";
+
+bool IsDigitKey(WPARAM key)
+{
+    return key >= '0' && key <= '9';
 }
 
 bool ShiftOrCtrl()
@@ -63,6 +71,22 @@ LRESULT CALLBACK InputProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
             PostMessageA(parent, WM_COMMAND, IDCANCEL, 0);
             return 0;
         }
+        if (IsDigitKey(wParam) && (GetKeyState(VK_CONTROL) & 0x8000) &&
+            Msg_InsertMacroByHotKey(edit, VK_CONTROL, static_cast<int>(wParam)))
+            return 0;
+        break;
+    case WM_SYSKEYDOWN:
+        // Alt with a digit; bit 29 is the Alt key held.
+        if (IsDigitKey(wParam) && (lParam & (1 << 29)) &&
+            Msg_InsertMacroByHotKey(edit, VK_MENU, static_cast<int>(wParam))) {
+            SetPropA(edit, kAteSysChar, reinterpret_cast<HANDLE>(1));
+            return 0;
+        }
+        break;
+    case WM_SYSCHAR:
+        // The character of an Alt key that inserted a macro would beep.
+        if (RemovePropA(edit, kAteSysChar))
+            return 0;
         break;
     case WM_CHAR:
         // The line break of an Enter that sent.

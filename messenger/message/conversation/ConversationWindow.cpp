@@ -2,6 +2,7 @@
 
 #include "FontRow.h"
 #include "InputEdit.h"
+#include "MacroKeys.h"
 #include "MsgConvIds.h"
 #include "MsgHistory.h"
 #include "MsgCoreLink.h"
@@ -9,6 +10,7 @@
 #include "RecordKinds.h"
 #include "SendDialog.h"
 #include "SendLoop.h"
+#include "SpamReport.h"
 #include "WindowRegistry.h"
 
 #include "Contact.h"
@@ -63,6 +65,7 @@ public:
     void OnTimer();
     CLayoutManager& Layout() { return m_Layout; }
     void OnSized();
+    void OnMoved() { m_Row.DockPanels(); }
 
     int SendTo(const char* id, int online, const char* url, int networkId) override;
     bool ConfirmOnPhone(const char* name) override;
@@ -80,6 +83,8 @@ private:
     CLayoutManager m_Layout;
     CMsgHistory m_History;
     CMsgSendLoop m_Loop;
+    // The text of the send under way, abbreviations expanded.
+    std::string m_SendText;
     std::string m_BuddyId;
     std::string m_NickName;
 };
@@ -186,6 +191,10 @@ void CMsgWndState::Send()
         MessageBoxA(m_Window, Util_GetResString(IDS_MSG_NO_TEXT, 1), Caption().c_str(), MB_OK | MB_ICONINFORMATION);
         return;
     }
+    // Expanded once for every recipient alike; what goes out is what the
+    // box shows, the expansion cut at the box's limit.
+    Msg_ExpandAbbreviations(GetDlgItem(m_Window, IDC_MSG_INPUT));
+    m_SendText = InputText();
     SetInputBusy(true);
     switch (m_Loop.Start(m_BuddyId.c_str())) {
     case SEND_STARTED:
@@ -204,10 +213,9 @@ void CMsgWndState::Send()
 
 int CMsgWndState::SendTo(const char* id, int online, const char* url, int networkId)
 {
-    const std::string text = InputText();
     const std::string font = Msg_GetFontAttrText(m_Style);
     return MsgCore_Get().SendMessage(m_Window, id, online, url, networkId, Util_GetResString(IDS_MSGTYPE_MESSAGE, 0),
-                                     text.c_str(), "", 0, font.c_str());
+                                     m_SendText.c_str(), "", 0, font.c_str());
 }
 
 bool CMsgWndState::ConfirmOnPhone(const char* name)
@@ -265,7 +273,9 @@ bool CMsgWndState::OnCommand(WPARAM wParam, LPARAM lParam)
         PostMessageA(Main_GetWindow(), WM_COMMAND, IDC_MSG_MANAGER, 0);
         return true;
     case IDC_MSG_USER_MENU:
-        Tree_ShowUserMenu(m_Window, IDC_MSG_USER_MENU, m_BuddyId.c_str(), 5, 0);
+        // Position 6, the spam report, wants a selection and a report URL.
+        Tree_ShowUserMenu(m_Window, IDC_MSG_USER_MENU, m_BuddyId.c_str(), 5,
+                          m_History.GetSelectedText().empty() || !Msg_IsSpamReportEnabled() ? 0x40u : 0u);
         SetFocus(GetDlgItem(m_Window, IDC_MSG_INPUT));
         return true;
     case IDC_MSG_TALK_MENU:
@@ -280,6 +290,23 @@ bool CMsgWndState::OnCommand(WPARAM wParam, LPARAM lParam)
             return true;
         }
         Msg_OpenSendDialog(m_Window, nullptr, nullptr, SENDDLG_MESSAGE_FORWARD, selection.c_str());
+        return true;
+    }
+    case IDM_MSG_SPAM_REPORT: {
+        const std::string selection = m_History.GetSelectedText();
+        if (selection.empty())
+            return true;
+        if (selection.size() >= kTextMax) {
+            MessageBoxA(Main_GetWindow(), Util_GetResString(IDS_MSG_SELECTION_LONG, 1), Caption().c_str(), MB_OK);
+            return true;
+        }
+        std::string name;
+        if (CContact* contact = Contact_FindById(m_BuddyId.c_str()))
+            name = contact->GetNickName(0) ? contact->GetNickName(0) : "";
+        if (name.empty())
+            name = m_NickName.empty() ? m_BuddyId : m_NickName;
+        Msg_ReportSpamMessage(GetResourceHandle(), m_Window, m_BuddyId.c_str(), name.c_str(), selection.c_str(),
+                              SPAM_MESSAGE);
         return true;
     }
     case kMsgSendEnded:
@@ -342,6 +369,7 @@ void CMsgWndState::OnSized()
     m_History.ScrollToEnd();
     HWND input = GetDlgItem(m_Window, IDC_MSG_INPUT);
     InvalidateRect(input, nullptr, TRUE);
+    m_Row.DockPanels();
 }
 
 INT_PTR CALLBACK ConversationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -380,6 +408,10 @@ INT_PTR CALLBACK ConversationProc(HWND window, UINT message, WPARAM wParam, LPAR
             state->Layout().OnSize(LOWORD(lParam), HIWORD(lParam));
             state->OnSized();
         }
+        return TRUE;
+    case WM_MOVE:
+        if (state)
+            state->OnMoved();
         return TRUE;
     case WM_CLOSE:
         DestroyWindow(window);

@@ -6,6 +6,7 @@
 
 #include "BuddyPicker.h"
 #include "FileXferIds.h"
+#include "MacroKeys.h"
 #include "MessageIds.h"
 #include "MsgConvIds.h"
 #include "MsgCoreLink.h"
@@ -56,6 +57,7 @@ private:
     void Send();
 
     CMsgSendLoop m_Loop;
+    std::string m_SendText;
     HIMAGELIST m_Images = nullptr;
     // The offers of the send under way, withdrawn when it did not go out.
     std::string m_PendingId;
@@ -161,6 +163,8 @@ void CFileSendDialog::Send()
             return;
         }
     }
+    Msg_ExpandAbbreviations(GetDlgItem(m_Window, IDC_FILE_TEXT));
+    m_SendText = InputText();
     EnableSend(false, IDC_FILE_SEND);
     switch (m_Loop.Start(RecipientText().c_str())) {
     case SEND_STARTED:
@@ -186,7 +190,7 @@ int CFileSendDialog::SendTo(const char* id, int online, const char* url, int net
                     MB_OK | MB_ICONINFORMATION);
         return 0;
     }
-    const std::string text = InputText();
+    const std::string& text = m_SendText;
     if (text.empty()) {
         SendDlg_Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
         return 0;

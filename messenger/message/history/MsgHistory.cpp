@@ -1,5 +1,9 @@
 #include "MsgHistory.h"
 
+#include "ChatImageCatalog.h"
+#include "ChatImageText.h"
+#include "SpamReport.h"
+
 #include "MsgConvIds.h"
 #include "MsgCoreLink.h"
 #include "MsgText.h"
@@ -172,6 +176,21 @@ LONG CMsgHistory::InsertFormatted(const char* text, const CHARFORMAT2A& format, 
     return after.cpMax;
 }
 
+void CMsgHistory::InsertWithImages(const char* text, const CHARFORMAT2A& format)
+{
+    for (const ChatImgChunk& chunk : ChatImg_SplitTags(text)) {
+        if (chunk.Image) {
+            CHARRANGE at = {m_InsertAt, m_InsertAt};
+            SendMessageA(m_View, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+            if (ChatImg_InsertImage(m_View, chunk.Text.c_str())) {
+                ++m_InsertAt;
+                continue;
+            }
+        }
+        InsertFormatted((chunk.Image ? chunk.Tag : chunk.Text).c_str(), format, false);
+    }
+}
+
 void CMsgHistory::InsertText(const char* text, bool)
 {
     CHARRANGE at = {m_InsertAt, m_InsertAt};
@@ -272,7 +291,11 @@ void CMsgHistory::AddChunk(const char* text, COLORREF colour, MsgChunkKind kind,
                     format = RecordFormat(record, colour);
                 SetIndent(kBodyIndent);
             }
-            InsertFormatted(text, format, false);
+            // Tags of chat images are a message body's only.
+            if (kind == CHUNK_BODY)
+                InsertWithImages(text, format);
+            else
+                InsertFormatted(text, format, false);
         }
     }
     CHARRANGE caret = {m_InsertAt, m_InsertAt};
@@ -466,7 +489,8 @@ LRESULT CALLBACK MsgHist_EditProc(HWND view, UINT message, WPARAM wParam, LPARAM
 {
     if (message == WM_RBUTTONUP) {
         HMENU menu = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDM_MSG_EDIT));
-        HMENU popup = menu ? GetSubMenu(menu, 1) : nullptr;
+        // The report is offered only where the service takes reports.
+        HMENU popup = menu ? GetSubMenu(menu, Msg_IsSpamReportEnabled() ? 2 : 1) : nullptr;
         if (popup) {
             CHARRANGE range{};
             SendMessageA(view, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));

@@ -68,6 +68,8 @@ public:
 private:
     void InsertText(const char* text, bool atTop);
     LONG InsertFormatted(const char* text, const CHARFORMAT2A& format, bool link);
+    // The text with its chat image tags shown as the pictures.
+    void InsertWithImages(const char* text, const CHARFORMAT2A& format);
     void AddLink(LONG cpMin, LONG cpMax, int kind, RDF_Resource record, int index);
     void AddAttachment(RDF_Resource record, CHARFORMAT2A format, bool atTop);
     void SetIndent(LONG twips);

@@ -13,6 +13,7 @@
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "ServiceConfig.h"
+#include "ServiceDomains.h"
 #include "ServiceLink.h"
 #include "ServiceUrl.h"
 #include "Session.h"
@@ -20,6 +21,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -118,6 +120,28 @@ void AddOfflineMethod(CNetRequest* request, const char* recipient)
 }
 
 }  // namespace
+
+int Msg_QueryRecipientStatus(HWND owner, const char* recipientId)
+{
+    if (!recipientId || !*recipientId)
+        return 0;
+    const std::string qualified = QualifiedId(recipientId);
+    const size_t at = qualified.find('@');
+    const std::string domain = at == std::string::npos ? std::string() : qualified.substr(at + 1);
+    char url[kServiceUrlSize] = "";
+    SvcUrl_GetUserStatusUrl(url, sizeof url, qualified.c_str());
+    CRdfRequest* request = new CRdfRequest(url, 0);
+    request->SetOwner(owner, WM_COMMAND, kMsgStatusQueried);
+    request->SetMode(kNetModeSilent);
+    request->SetRunReplyCommands(1);
+    // Numeric ids are listed by their own header.
+    const size_t numeric = strlen(SERVICE_NUMERIC_ID_DOMAIN);
+    const bool isNumeric = domain.size() >= numeric &&
+                           strcasecmp(domain.c_str() + domain.size() - numeric, SERVICE_NUMERIC_ID_DOMAIN) == 0;
+    request->AddHeader(isNumeric ? "QPNList" : "idList", qualified.c_str());
+    request->Send(url);
+    return 1;
+}
 
 int Msg_EchoSent(const char* element, RDF_Resource* record)
 {

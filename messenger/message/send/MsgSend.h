@@ -19,6 +19,13 @@ int Msg_SendMessage(HWND owner, const char* recipientId, int online, const char*
                     const char* typeWord, const char* content, const char* attach, int noOffline,
                     const char* extra);
 
+// The status reply for a recipient who is not a known contact: WM_COMMAND
+// with this wParam, lParam the reply resource or 0.
+const WPARAM kMsgStatusQueried = 50001;
+// Asks the user-status server of the id's domain about it; 1 when the
+// request went out (its reply follows), 0 for an empty id.
+int Msg_QueryRecipientStatus(HWND owner, const char* recipientId);
+
 // Wraps the element as a result list, reads it under "http://sentmessage/N"
 // and posts WM_COMMAND 40172 with it to the message window. The record read
 // goes to *record when asked. 0 for a null text or a text not read.

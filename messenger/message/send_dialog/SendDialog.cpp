@@ -2,6 +2,7 @@
 
 #include "FontRow.h"
 #include "InputEdit.h"
+#include "MacroKeys.h"
 #include "MsgCoreLink.h"
 #include "MsgSendIds.h"
 #include "MsgText.h"
@@ -49,6 +50,7 @@ private:
     void Send();
 
     CMsgSendLoop m_Loop;
+    std::string m_SendText;
     // After a failure: the only ids Send goes to next.
     std::string m_Retry;
 };
@@ -65,6 +67,10 @@ void CSendMessageDialog::Send()
             SendDlg_Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
         return;
     }
+    // Expanded once for every recipient alike; what goes out is what the
+    // box shows, the expansion cut at the box's limit.
+    Msg_ExpandAbbreviations(GetDlgItem(m_Window, IDC_MSG_INPUT));
+    m_SendText = InputText();
     EnableSend(false, IDOK);
     switch (m_Loop.Start(ids.c_str())) {
     case SEND_STARTED:
@@ -83,14 +89,19 @@ void CSendMessageDialog::Send()
 
 int CSendMessageDialog::SendTo(const char* id, int online, const char* url, int networkId)
 {
-    const std::string text = InputText();
+    const std::string& text = m_SendText;
     if (text.empty()) {
         SendDlg_Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
         return 0;
     }
-    // The recipients as the box shows them go with the message.
+    // The recipients as the box shows them go with a message to several,
+    // so each receiver sees who else got it; a receiver alone would only
+    // see his own id under the text.
     std::string attach = SendDlg_WindowText(GetDlgItem(m_Window, IDC_MSG_RECIPIENTS));
     attach.resize(MsgText_SafeLength(attach.c_str(), kSendRecipientsMax));
+    CRecipientList recipients;
+    if (!recipients.AddFromText(attach.c_str()) || recipients.Counted() < 2)
+        attach.clear();
     const std::string font = FontAttributes();
     return MsgCore_Get().SendMessage(m_Window, id, online, url, networkId, Util_GetResString(IDS_MSGTYPE_MESSAGE, 0),
                                      text.c_str(), attach.c_str(), 0, font.c_str());
@@ -198,7 +209,7 @@ void CChatRequestDialog::Send()
 
 void CChatRequestDialog::SendRequest(int online, const char* url, int networkId)
 {
-    const std::string text = InputText();
+    const std::string text = Msg_ExpandAbbreviations(GetDlgItem(m_Window, m_InputId));
     if (text.empty()) {
         Refuse(IDS_MSG_NO_TEXT, "");
         return;

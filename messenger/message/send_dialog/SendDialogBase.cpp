@@ -134,8 +134,14 @@ INT_PTR CALLBACK SendDlg_Proc(HWND window, UINT message, WPARAM wParam, LPARAM l
             dialog->Layout().OnSizing(static_cast<int>(wParam), reinterpret_cast<RECT*>(lParam));
         return TRUE;
     case WM_SIZE:
-        if (dialog)
+        if (dialog) {
             dialog->Layout().OnSize(LOWORD(lParam), HIWORD(lParam));
+            dialog->DockPanels();
+        }
+        return TRUE;
+    case WM_MOVE:
+        if (dialog)
+            dialog->DockPanels();
         return TRUE;
     case WM_DESTROY:
         if (dialog) {

@@ -43,6 +43,7 @@ public:
     virtual INT_PTR OnMessage(UINT, WPARAM, LPARAM) { return FALSE; }
     bool OnDrawItem(const DRAWITEMSTRUCT* item) { return m_Row.OnDrawItem(item); }
     CLayoutManager& Layout() { return m_Layout; }
+    void DockPanels() { m_Row.DockPanels(); }
 
 protected:
     // The controls that move or stretch with the window besides the text

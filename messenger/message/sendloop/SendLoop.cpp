@@ -23,6 +23,34 @@ std::string ReplyUrl(RDF_Resource child)
     return std::string();
 }
 
+// The reply's entry of the id. A reply resource is kept by its URL, so it
+// may still hold entries of an earlier query to the same server: the first
+// entry need not be this recipient's.
+RDF_Resource EntryFor(RDF_Resource reply, const char* id)
+{
+    RDF_Resource list = reply ? RDF_GetResultList(reply) : nullptr;
+    if (!list)
+        return nullptr;
+    const char* at = strchr(id, '@');
+    const size_t localLength = at ? static_cast<size_t>(at - id) : strlen(id);
+    RDF_Resource found = nullptr;
+    RDF_Cursor children = RDF_GetChildren(list);
+    while (!found) {
+        RDF_Resource child = RDF_Next(children);
+        if (!child)
+            break;
+        char* entryId = Util_GetUserIdFromUrl(RDF_GetResourceId(child));
+        // An id without a domain matches by its local part.
+        if (entryId && (strcasecmp(entryId, id) == 0 ||
+                        ((!at || !strchr(entryId, '@')) && strncasecmp(entryId, id, localLength) == 0 &&
+                         (entryId[localLength] == '\0' || entryId[localLength] == '@'))))
+            found = child;
+        free(entryId);
+    }
+    RDF_DisposeCursor(children);
+    return found;
+}
+
 bool PropertyIs(RDF_Resource child, const char* name, const char* value)
 {
     const char* text = RDF_GetProperty(child, name);
@@ -110,12 +138,12 @@ void CMsgSendLoop::OnStatusReply(RDF_Resource reply)
     if (!m_Sending || !m_WaitingStatus)
         return;
     m_WaitingStatus = false;
-    RDF_Resource child = reply ? RDF_GetFirstResult(reply) : nullptr;
+    const char* id = m_List.Current()->Id;
+    RDF_Resource child = EntryFor(reply, id);
     if (!child) {
         Advance(false);
         return;
     }
-    const char* id = m_List.Current()->Id;
     char* replyId = Util_GetUserIdFromUrl(RDF_GetResourceId(child));
     const std::string userId = replyId && *replyId ? replyId : id;
     free(replyId);

@@ -56,6 +56,18 @@ const char* MsgText_FindLast(const char* text, char ch)
     return found;
 }
 
+size_t MsgText_Find(const std::string& text, const std::string& what, size_t from)
+{
+    if (what.empty())
+        return std::string::npos;
+    for (size_t at = 0; at < text.size();) {
+        if (at >= from && text.compare(at, what.size(), what) == 0)
+            return at;
+        at += MsgText_IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+    }
+    return std::string::npos;
+}
+
 const char* MsgText_FileName(const char* path)
 {
     if (!path)

@@ -24,6 +24,9 @@ size_t MsgText_CountChars(const char* text);
 // The last single-byte character `ch` of the text, skipping the second
 // bytes of pairs; null when there is none.
 const char* MsgText_FindLast(const char* text, char ch);
+// The first occurrence of `what` at or after `from` that starts on a
+// character boundary; npos when there is none (or `what` is empty).
+size_t MsgText_Find(const std::string& text, const std::string& what, size_t from);
 // The part after the last '/' and then the last '\\'.
 const char* MsgText_FileName(const char* path);
 

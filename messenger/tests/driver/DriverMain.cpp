@@ -1,5 +1,6 @@
 // quill_driver.exe: drives the windows of a running program from a script.
 #include "DriverCommands.h"
+#include "DriverWindows.h"
 
 #include <windows.h>
 
@@ -9,23 +10,12 @@ namespace {
 
 // Windows texts are in the ANSI code page (949); the terminals and scripts
 // that read the driver speak UTF-8 with plain line ends.
-std::wstring Widen(const std::string& text)
-{
-    std::wstring wide;
-    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    if (length > 0) {
-        wide.resize(length);
-        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
-    }
-    return wide;
-}
-
 void Print(DWORD stdHandle, const std::string& text)
 {
     if (text.empty())
         return;
     HANDLE out = GetStdHandle(stdHandle);
-    const std::wstring wide = Widen(text);
+    const std::wstring wide = Drive_Widen(text);
     DWORD mode = 0;
     DWORD written = 0;
     if (GetConsoleMode(out, &mode)) {

@@ -151,24 +151,52 @@ DWORD Drive_GetProcessId(HWND window)
     return process;
 }
 
+std::wstring Drive_Widen(const std::string& text)
+{
+    std::wstring wide;
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    if (length > 0) {
+        wide.resize(length);
+        MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+    }
+    return wide;
+}
+
+std::string Drive_Narrow(const std::wstring& wide)
+{
+    std::string text;
+    const int length =
+        WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    if (length > 0) {
+        text.resize(length);
+        WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), &text[0], length, nullptr,
+                            nullptr);
+    }
+    return text;
+}
+
 int Drive_GetText(HWND window, int controlId, std::string* text)
 {
     text->clear();
     HWND target = TargetOf(window, controlId);
     if (!target)
         return 0;
+    // Asked in Unicode: an A-kind rich edit counts its length in characters,
+    // which cuts a double-byte text in half, and the control's own code
+    // page then turns the answer into ours.
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(target, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &length))
+    if (!SendMessageTimeoutW(target, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &length))
         return 0;
-    // Some controls report a little less than they copy; a spare byte and a
-    // bounded buffer keep the copy inside it.
-    std::vector<char> buffer(static_cast<size_t>(length) + 2, '\0');
+    // An A-kind control gets the buffer's count as bytes, and a double-byte
+    // text needs two per character; some controls also report a little less
+    // than they copy. A doubled buffer with room to spare holds it all.
+    std::vector<wchar_t> buffer(static_cast<size_t>(length) * 2 + 2, L'\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(target, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
+    if (!SendMessageTimeoutW(target, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()),
                              SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &copied))
         return 0;
-    buffer.back() = '\0';
-    text->assign(buffer.data());
+    buffer.back() = L'\0';
+    *text = Drive_Narrow(buffer.data());
     return 1;
 }
 
@@ -196,11 +224,13 @@ int Drive_Type(HWND window, int controlId, const std::string& text)
     if (!control || !IsWindowVisible(control) || !IsWindowEnabled(control))
         return 0;
     // Wine's edits of the A kind take a double-byte character from keys as
-    // two characters of their own, so such a text is set whole.
+    // two characters of their own, so such a text is set whole, in Unicode:
+    // the control turns it into its own code page.
     for (char c : text) {
         if (static_cast<unsigned char>(c) >= 0x80) {
+            const std::wstring wide = Drive_Widen(text);
             DWORD_PTR done = 0;
-            return SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+            return SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()),
                                        SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &done) && done
                 ? 1
                 : 0;

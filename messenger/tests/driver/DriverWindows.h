@@ -46,6 +46,9 @@ DWORD Drive_GetProcessId(HWND window);
 // answer too. 0 when the window or control does not exist or does not
 // answer within a few seconds.
 int Drive_GetText(HWND window, int controlId, std::string* text);
+// Texts between the ANSI code page (949) and Unicode.
+std::wstring Drive_Widen(const std::string& text);
+std::string Drive_Narrow(const std::wstring& wide);
 
 // Presses a button as a click would (a button of its own kind gets the
 // mouse in its middle): refused (0) when the control is missing, hidden or

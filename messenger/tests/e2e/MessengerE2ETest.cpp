@@ -19,6 +19,7 @@
 #include <winsock2.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -750,6 +751,216 @@ TEST_F(MessengerRunTest, MessagesReachTheReceiversStoreQueuedRelayedAndDirect)
     EXPECT_TRUE(WaitForFileText(store, direct, 30000)) << "the direct line";
     const std::string text = FileText(store);
     EXPECT_EQ(text.find(queued), text.rfind(queued)) << "the queued line is stored once";
+}
+
+// Every command of the main window as a user reaches it from a button or a
+// menu: each is posted to the running messenger, which opens its window,
+// asks the service, changes a state, or says that its window comes with a
+// later version.
+class MainCommandsRunTest : public MessengerRunTest {
+  protected:
+    enum Outcome { kDialog, kComesLater, kServed, kMenu, kTopmost, kOption, kHidden };
+    struct Command {
+        const char* Name;
+        WPARAM Id;
+        Outcome Expect;
+        const char* Detail;  // the served line's start, or "section/key" of an option
+    };
+
+    // The beginning of the answer for a command whose window comes later, as
+    // the messenger's own resources have it (before the product's name).
+    std::string ComesLaterText()
+    {
+        HMODULE resources = LoadLibraryExA((m_Folder + "\\LangRes.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        char text[512] = "";
+        if (resources)
+            LoadStringA(resources, 17600, text, sizeof text);
+        if (resources)
+            FreeLibrary(resources);
+        const std::string whole = text;
+        return whole.substr(0, whole.find("$("));
+    }
+    // A visible dialog of the messenger that is none of those given.
+    HWND WaitNewDialog(const CMessengerInstance& messenger, const std::vector<HWND>& known, DWORD timeoutMs = 10000)
+    {
+        const ULONGLONG end = GetTickCount64() + timeoutMs;
+        do {
+            CWindowQuery dialog;
+            dialog.ClassName = "#32770";
+            dialog.ProcessId = messenger.ProcessId();
+            dialog.VisibleOnly = true;
+            for (HWND window : Drive_ListWindows(dialog))
+                if (std::find(known.begin(), known.end(), window) == known.end())
+                    return window;
+            Standin_Step();
+            Sleep(10);
+        } while (GetTickCount64() < end);
+        return nullptr;
+    }
+    static std::string ChildTexts(HWND window)
+    {
+        std::string texts;
+        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            char text[512] = "";
+            GetWindowTextA(child, text, sizeof text);
+            texts += std::string(text) + "\n";
+        }
+        return texts;
+    }
+    // The value as the file holds it: the profile functions of this process
+    // would answer from a copy they keep while the file's time looks the
+    // same.
+    std::string IniValue(const std::string& section, const std::string& key)
+    {
+        std::istringstream lines(FileText(m_Folder + "\\KeloMsgr.ini"));
+        bool inSection = false;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty() && line[0] == '[')
+                inSection = _stricmp(line.c_str(), ("[" + section + "]").c_str()) == 0;
+            else if (inSection && line.compare(0, key.size() + 1, key + "=") == 0)
+                return line.substr(key.size() + 1);
+        }
+        return std::string();
+    }
+    bool WaitFor(const std::function<bool()>& test, DWORD timeoutMs)
+    {
+        const ULONGLONG end = GetTickCount64() + timeoutMs;
+        while (!test()) {
+            if (GetTickCount64() >= end)
+                return false;
+            Standin_Step();
+            Sleep(10);
+        }
+        return true;
+    }
+};
+
+TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComesLater)
+{
+    // Every display of a banner is logged; the log goes out each second.
+    const std::string ini = m_Folder + "\\KeloMsgr.ini";
+    WritePrivateProfileStringA("Default", "AdLogInterval", "1000", ini.c_str());
+    CMessengerInstance* messenger = nullptr;
+    HWND main = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, main);
+    EXPECT_LE(0, WaitForServed("GET /MainBanner 200", 30000)) << ServedText();
+    EXPECT_LE(0, WaitForServed("GET /Log 200", 15000)) << "the banner's display was logged\n" << ServedText();
+
+    const std::string later = ComesLaterText();
+    ASSERT_FALSE(later.empty());
+    const Command commands[] = {
+        {"find users", 40033, kDialog, nullptr},
+        {"find users from the menu", 40392, kDialog, nullptr},
+        {"send a message", 40007, kDialog, nullptr},
+        {"one-to-one chat request", 40008, kDialog, nullptr},
+        {"address book", 40190, kDialog, nullptr},
+        {"export the buddy list", 40321, kDialog, nullptr},
+        {"import a buddy list", 40320, kDialog, nullptr},
+        {"send a file", 40010, kComesLater, nullptr},
+        {"invite to a chat", 40071, kComesLater, nullptr},
+        {"preferences", 40104, kComesLater, nullptr},
+        {"about", 40031, kComesLater, nullptr},
+        {"message manager", 40055, kComesLater, nullptr},
+        {"unread messages", 40391, kComesLater, nullptr},
+        {"channel-list editor", 40207, kComesLater, nullptr},
+        {"send a note", 40105, kDialog, nullptr},
+        {"server messages now", 40124, kServed, "GET /Message 200"},
+        {"own profile", 40366, kServed, "GET /MyProfile 200"},
+        {"banner refresh", 40170, kServed, "GET /MainBanner 200"},
+        {"new mail", 40463, kServed, "GET /Mail-bin/nimb_newmail.cgi 200"},
+        {"notice check", 40568, kServed, "GET /CheckNotice 200"},
+        {"busy", 40113, kServed, "POST /Status 200"},
+        {"online", 40112, kServed, "POST /Status 200"},
+        {"file menu", 40373, kMenu, nullptr},
+        {"buddy menu", 40374, kMenu, nullptr},
+        {"channel menu", 40421, kMenu, nullptr},
+        {"preferences menu", 40375, kMenu, nullptr},
+        {"user menu", 50070, kMenu, nullptr},
+        {"state menu", 40111, kMenu, nullptr},
+        {"always on top", 40147, kTopmost, nullptr},
+        {"always on top off", 40147, kOption, "OPTION/TopWindow"},
+        {"open the manager on arrival", 40148, kOption, "OPTION/PopupMsgMan"},
+        {"menu bar", 40319, kOption, "Option/ShowMenuBar"},
+        {"hide to the tray", 40136, kHidden, nullptr},
+    };
+    for (const Command& c : commands) {
+        CWindowQuery dialogs;
+        dialogs.ClassName = "#32770";
+        dialogs.ProcessId = messenger->ProcessId();
+        dialogs.VisibleOnly = true;
+        const std::vector<HWND> before = Drive_ListWindows(dialogs);
+        const size_t served = ServedLines().size();
+        const bool topmost = (GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        const std::string option = c.Detail ? c.Detail : "";
+        const std::string section = option.substr(0, option.find('/'));
+        const std::string key = option.find('/') == std::string::npos ? "" : option.substr(option.find('/') + 1);
+        const std::string oldValue = c.Expect == kOption ? IniValue(section, key) : "";
+        ASSERT_TRUE(Drive_Post(main, WM_COMMAND, c.Id, 0)) << c.Name;
+        switch (c.Expect) {
+        case kDialog:
+        case kComesLater: {
+            HWND dialog = WaitNewDialog(*messenger, before);
+            ASSERT_NE(nullptr, dialog) << c.Name << ": no window; its windows:\n" << messenger->DescribeWindows();
+            const bool isLater = ChildTexts(dialog).find(later) != std::string::npos;
+            EXPECT_EQ(c.Expect == kComesLater, isLater) << c.Name << ":\n" << ChildTexts(dialog);
+            Drive_Post(dialog, WM_COMMAND, isLater ? IDOK : IDCANCEL, 0);
+            CWindowQuery gone;
+            gone.Handle = dialog;
+            gone.VisibleOnly = true;
+            if (!Drive_WaitGone(gone, 5000, Serve()))
+                Drive_Post(dialog, WM_CLOSE, 0, 0);
+            EXPECT_EQ(1, Drive_WaitGone(gone, 5000, Serve())) << c.Name << ": the window stays";
+            break;
+        }
+        case kServed:
+            EXPECT_LE(0, WaitForServed(c.Detail, 15000, served)) << c.Name << "; served:\n" << ServedText();
+            break;
+        case kMenu: {
+            CWindowQuery menu;
+            menu.ClassName = "#32768";
+            menu.ProcessId = messenger->ProcessId();
+            menu.VisibleOnly = true;
+            HWND popup = Drive_WaitWindow(menu, 10000, Serve());
+            ASSERT_NE(nullptr, popup) << c.Name << ": no menu";
+            Drive_Post(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+            CWindowQuery gone;
+            gone.Handle = popup;
+            gone.VisibleOnly = true;
+            EXPECT_EQ(1, Drive_WaitGone(gone, 5000, Serve())) << c.Name << ": the menu stays";
+            break;
+        }
+        case kTopmost:
+            EXPECT_TRUE(WaitFor([&] { return ((GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) != topmost; }, 5000))
+                << c.Name << ": was topmost " << topmost;
+            break;
+        case kOption:
+            EXPECT_TRUE(WaitFor([&] { return !IniValue(section, key).empty() && IniValue(section, key) != oldValue; }, 5000))
+                << c.Name << ": " << option << " stays '" << oldValue << "'";
+            break;
+        case kHidden:
+            EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 5000)) << c.Name;
+            Drive_Post(main, WM_COMMAND, CMD_SHOW_MAIN, 0);
+            EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(main) != 0; }, 5000)) << "shown again";
+            break;
+        }
+    }
+
+    // A note to bob's mailbox goes to the service.
+    CWindowQuery dialogs;
+    dialogs.ClassName = "#32770";
+    dialogs.ProcessId = messenger->ProcessId();
+    dialogs.VisibleOnly = true;
+    const std::vector<HWND> before = Drive_ListWindows(dialogs);
+    const size_t served = ServedLines().size();
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40105, 0));
+    HWND note = WaitNewDialog(*messenger, before);
+    ASSERT_NE(nullptr, note) << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_Type(note, 1026, "bob@127.0.0.1"));
+    ASSERT_EQ(1, Drive_Click(note, IDOK));
+    EXPECT_LE(0, WaitForServed("POST /Mail 200", 15000, served)) << ServedText();
+    EXPECT_TRUE(messenger->IsRunning()) << messenger->DescribeWindows();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ const int kButtonId = 102;
 const int kDisabledId = 103;
 const int kMouseButtonId = 104;
 const int kSkinnedId = 105;
+const int kRichEditId = 106;
 const char kMouseButtonClass[] = "QuillDriverTestMouseButton";
 const COLORREF kFace = RGB(200, 30, 60);
 
@@ -39,6 +40,9 @@ LRESULT CALLBACK TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 {
     switch (message) {
     case WM_COMMAND: {
+        // The rich edit's own focus notices are no command of the driver's.
+        if (lParam && GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == kRichEditId)
+            return 0;
         std::lock_guard<std::mutex> hold(g_Received.Lock);
         g_Received.Commands.push_back({wParam, lParam});
         return 0;
@@ -122,6 +126,10 @@ class CTestProgram {
         HMENU edit = reinterpret_cast<HMENU>(static_cast<INT_PTR>(kEditId));
         CreateWindowExA(0, "EDIT", "\xBE\xC8\xB3\xE7 quill", WS_CHILD | WS_VISIBLE, 10, 10, 200, 24, m_Window, edit,
                         nullptr, nullptr);
+        LoadLibraryA("riched20.dll");
+        CreateWindowExA(0, "RichEdit20A", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL, 220, 10, 90, 30,
+                        m_Window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kRichEditId)), nullptr, nullptr);
         CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE, 10, 50, 80, 24, m_Window,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(kButtonId)), nullptr, nullptr);
         CreateWindowExA(0, "BUTTON", "No", WS_CHILD | WS_VISIBLE | WS_DISABLED, 100, 50, 80, 24, m_Window,
@@ -288,6 +296,37 @@ TEST_F(DriverTest, TypesOverWhatAControlHeld)
     EXPECT_EQ(DRIVE_FAILED, Run({"type", "-hwnd", window, "-control", std::to_string(kDisabledId), "-text", "x"}));
 }
 
+// Korean in code page 949 goes into a plain edit and a rich edit whole and
+// comes back whole: a rich edit of the A kind counts characters, not bytes.
+TEST_F(DriverTest, TypesAndReadsKoreanInEditsAndRichEdits)
+{
+    CTestProgram program("korean typing");
+    const std::string window = Handle(program.Window());
+    const std::string hello = "\xBE\xC8\xB3\xE7\xC7\xCF\xBC\xBC\xBF\xE4";  // five syllables
+    const struct {
+        const char* name;
+        int control;
+        std::string typed;
+    } cases[] = {
+        {"edit", kEditId, hello},
+        {"rich edit", kRichEditId, hello},
+        {"rich edit, mixed", kRichEditId, "bob " + hello + " 123"},
+        {"rich edit, plain", kRichEditId, "plain text"},
+    };
+    for (const auto& c : cases) {
+        const std::string control = std::to_string(c.control);
+        ASSERT_EQ(DRIVE_DONE, Run({"type", "-hwnd", window, "-control", control, "-text", c.typed}))
+            << c.name << ": " << m_Error;
+        std::string text;
+        for (int i = 0; i < 100 && text != c.typed + "\n"; ++i) {
+            Sleep(10);
+            ASSERT_EQ(DRIVE_DONE, Run({"text", "-hwnd", window, "-control", control})) << c.name;
+            text = m_Output;
+        }
+        EXPECT_EQ(c.typed + "\n", text) << c.name;
+    }
+}
+
 TEST_F(DriverTest, ClicksButtonsOfTheirOwnKindWithTheMouse)
 {
     CTestProgram program("drawn button");
@@ -322,7 +361,7 @@ TEST_F(DriverTest, ListsTheChildrenOfAWindow)
     EXPECT_EQ(2, std::count(m_Output.begin(), m_Output.end(), '\n')) << m_Output;
     EXPECT_NE(std::string::npos, m_Output.find("Button \"OK\" id " + std::to_string(kButtonId))) << m_Output;
     ASSERT_EQ(DRIVE_DONE, Run({"list", "-parent", window, "-visible"}));
-    EXPECT_EQ(4, std::count(m_Output.begin(), m_Output.end(), '\n')) << m_Output;
+    EXPECT_EQ(5, std::count(m_Output.begin(), m_Output.end(), '\n')) << m_Output;
     ASSERT_EQ(DRIVE_DONE, Run({"list", "-parent", "0x7FFFFFF0"}));
     EXPECT_EQ("", m_Output) << "a window that is not there has no children";
 }

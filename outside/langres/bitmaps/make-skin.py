@@ -114,21 +114,21 @@ MAGNIFIER = [
     "        ##",
     "         #",
 ]
-ARROW_DOWN = ["#######", " ##### ", "  ###  ", "   #   "]
-GEAR = [
-    "     ##",
-    "  ## ## ##",
-    "  ########",
-    "   #oooo#",
-    " ##o    o##",
-    "###o    o###",
-    "###o    o###",
-    " ##o    o##",
-    "   #oooo#",
-    "  ########",
-    "  ## ## ##",
-    "     ##",
+FIND_USER = [
+    "  ###",
+    " #ooo#",
+    " #ooo#",
+    "  ###",
+    " #ooo# ###",
+    "#oooo##ooo#",
+    "#ooo#o   o#",
+    "#ooo#o   o#",
+    "#####o   o#",
+    "     #ooo##",
+    "      ### ##",
+    "           #",
 ]
+ARROW_DOWN = ["#######", " ##### ", "  ###  ", "   #   "]
 ENVELOPE = [
     "############",
     "#oooooooooo#",
@@ -321,9 +321,9 @@ def pictures():
         3431: button(25, 16, own, ARROW_DOWN),
         3454: button(23, 22, own, ARROW_DOWN), 3436: button(24, 22, own, MAGNIFIER),
         3006: status_dot(15, 16),
-        # Settings, send-message and message-manager buttons: drawn on the
+        # Find-users, send-message and message-manager buttons: drawn on the
         # key colour, so the bottom band shows around them.
-        3433: icon(16, own, GEAR), 3434: icon(16, own, ENVELOPE), 3435: icon(16, own, LIST),
+        3433: icon(16, own, FIND_USER), 3434: icon(16, own, ENVELOPE), 3435: icon(16, own, LIST),
         # Ticker bar.
         3456: logo(79, 25, own, "퀼 뉴스"), 3457: button(18, 18, own, CROSS, own["red"]),
         3052: logo(79, 25, other, "퀼 뉴스"), 3010: button(18, 18, other, CROSS),
@@ -338,7 +338,7 @@ def pictures():
         3149: frame_border(4, 5, other, "b"), 3144: frame_border(4, 5, other, "lb"),
         3141: frame_border(5, 5, other, "rb"), 3158: frame_border(5, 5, other, "rb"),
         3230: button(23, 22, other, MAGNIFIER, (0xFF, 0xFF, 0xFF)),
-        3076: icon(16, other, GEAR), 3074: icon(16, other, ENVELOPE), 3094: icon(16, other, LIST),
+        3076: icon(16, other, FIND_USER), 3074: icon(16, other, ENVELOPE), 3094: icon(16, other, LIST),
         # The size grip of skinned dialogs and frames.
         3018: grip(12),
     }

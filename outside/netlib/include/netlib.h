@@ -24,9 +24,10 @@
 //    does only for URLs it built itself; any other file URL (one taken from
 //    a reply, say) ends with NS_ERROR_ACCESS_DENIED and reads nothing.
 //    Status 200 and an empty content type when the file was read.
-//  - pop3://user:password@host[:port]: user and password as written (not
-//    percent-decoded); the user may hold an '@' of its own, the host
-//    follows the last one; never through the proxy. Logs in (USER, PASS), reads the
+//  - pop3://user:password@host[:port]: user and password percent-decoded
+//    (one holding a control character once decoded ends with
+//    NS_ERROR_POP3_LOGIN before any connection); the user may hold an '@'
+//    of its own, the host follows the last one; never through the proxy. Logs in (USER, PASS), reads the
 //    mailbox (STAT, LIST, UIDL when offered) and quits. The reply body,
 //    content type "text/xml", is a ResultList document:
 //        <RDF:RDF>

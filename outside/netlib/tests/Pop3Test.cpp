@@ -115,6 +115,44 @@ TEST(Pop3, MailboxCheck)
     }
 }
 
+// User and password travel percent-encoded, so that '@', ':' and '/' of
+// theirs leave the URL whole; decoded, they must not end a command line.
+TEST(Pop3, UserInformationIsDecodedAndChecked)
+{
+    struct Case {
+        const char* name;
+        const char* userInfo;
+        nsresult expected;
+        const char* userCommand;
+    } cases[] = {
+        {"escaped name and password", "kim%40quill.example:p%2Fw%3A%40d", NS_OK, "USER kim@quill.example"},
+        {"a line end in the name", "kim%0D%0ADELE%201:p%2Fw%3A%40d", NS_ERROR_POP3_LOGIN, nullptr},
+        {"a line end in the password", "kim:x%0APASS%20y", NS_ERROR_POP3_LOGIN, nullptr},
+    };
+    for (const Case& k : cases) {
+        CLoopbackServer server;
+        CDialogue dialogue;
+        dialogue.Password = "p/w:@d";
+        ASSERT_TRUE(server.Start(Pop3Script(&server, dialogue))) << k.name;
+        CTestListener* l = CTestListener::Create();
+        CRequestPlan plan;
+        plan.Url = std::string("pop3://") + k.userInfo + "@127.0.0.1:" + std::to_string(server.Port());
+        ASSERT_EQ(NS_OK, StartRequest(plan, l)) << k.name;
+        PumpUntil([l] { return l->Stops > 0; }, 15000);
+        EXPECT_EQ(k.expected, l->StopStatus) << k.name << ": 0x" << std::hex << l->StopStatus;
+        const std::vector<CRecordedRequest> commands = server.Requests();
+        if (k.userCommand) {
+            ASSERT_LE(2u, commands.size()) << k.name;
+            EXPECT_EQ(k.userCommand, commands[0].Head) << k.name;
+            EXPECT_EQ("PASS p/w:@d", commands[1].Head) << k.name;
+        } else {
+            EXPECT_TRUE(commands.empty()) << k.name << ": sent " << commands[0].Head;
+        }
+        l->Release();
+        server.Stop();
+    }
+}
+
 TEST(Pop3, SilentServerTimesOut)
 {
     CLoopbackServer server;

@@ -134,6 +134,22 @@ std::string AnswerBox(DWORD pid)
     return text;
 }
 
+// A dialog of a program that holds the given control, once it shows.
+HWND WaitDialog(DWORD pid, int controlId, DWORD ms = 20000)
+{
+    for (DWORD waited = 0; waited < ms; waited += 50) {
+        CWindowQuery query;
+        query.ClassName = "#32770";
+        query.ProcessId = pid;
+        query.VisibleOnly = true;
+        HWND dialog = Drive_FindWindow(query);
+        if (dialog && GetDlgItem(dialog, controlId))
+            return dialog;
+        Sleep(50);
+    }
+    return nullptr;
+}
+
 std::string TempFile(const char* name)
 {
     char folder[MAX_PATH];
@@ -170,6 +186,15 @@ TEST(RoomOwners, ThreeMembersTalkFindTheRoomFullAndOutliveTheirHost)
     EXPECT_TRUE(WaitShown(cyRoom, "hello from bo")) << Display(cyRoom);
     EXPECT_TRUE(WaitShown(boRoom, "hello from bo")) << Display(boRoom);
 
+    // bo takes another nick through the nick dialog; the others are told.
+    ASSERT_TRUE(Drive_Click(boRoom, 52033));
+    HWND nickDialog = WaitDialog(bo.Pid(), 1005);
+    ASSERT_NE(nullptr, nickDialog);
+    ASSERT_TRUE(Drive_Type(nickDialog, 1005, "bobby"));
+    ASSERT_TRUE(Drive_Click(nickDialog, IDOK));
+    EXPECT_TRUE(WaitShown(amyRoom, "bobby")) << Display(amyRoom);
+    EXPECT_TRUE(WaitShown(cyRoom, "bobby")) << Display(cyRoom);
+
     // Three of three: a fourth is told and its program ends.
     COwner dee("join dee@x dee " + invitation);
     EXPECT_FALSE(AnswerBox(dee.Pid()).empty());
@@ -188,6 +213,65 @@ TEST(RoomOwners, ThreeMembersTalkFindTheRoomFullAndOutliveTheirHost)
     GetModuleFileNameA(nullptr, shots, MAX_PATH);
     std::string picture = std::string(shots).substr(0, std::string(shots).rfind('\\')) + "\\room-e2e.png";
     Drive_SaveShot(cyRoom, picture.c_str());
+}
+
+TEST(RoomOwners, FourMembersVoteOneOut)
+{
+    std::string invitation = TempFile("quill-room-vote.txt");
+    COwner amy("create amy@v amy 4 " + invitation);
+    ASSERT_TRUE(amy.Started());
+    HWND amyRoom = amy.Room();
+    ASSERT_NE(nullptr, amyRoom);
+    for (int i = 0; i < 200 && GetFileAttributesA(invitation.c_str()) == INVALID_FILE_ATTRIBUTES; ++i)
+        Sleep(50);
+    COwner bo("join bo@v bo " + invitation);
+    HWND boRoom = bo.Room();
+    ASSERT_NE(nullptr, boRoom);
+    ASSERT_TRUE(WaitRows(amyRoom, 2));
+    COwner cy("join cy@v cy " + invitation);
+    ASSERT_NE(nullptr, cy.Room());
+    ASSERT_TRUE(WaitRows(amyRoom, 3));
+    COwner dee("join dee@v dee " + invitation);
+    ASSERT_NE(nullptr, dee.Room());
+    ASSERT_TRUE(WaitRows(amyRoom, 4));
+    ASSERT_TRUE(WaitRows(boRoom, 4));
+
+    // bo asks, from the member menu's command, to vote dee out: the dialog
+    // offers amy, cy and dee in the room's order.
+    ASSERT_TRUE(Drive_Post(boRoom, WM_COMMAND, 40555, 0));
+    HWND request = WaitDialog(bo.Pid(), 1006);
+    ASSERT_NE(nullptr, request);
+    LRESULT picked = 0;
+    ASSERT_TRUE(Drive_Send(GetDlgItem(request, 1006), CB_SETCURSEL, 2, 0, 3000, &picked));
+    ASSERT_EQ(2, picked);
+    std::string target;
+    Drive_GetText(request, 1006, &target);
+    ASSERT_EQ("dee", target);
+    ASSERT_TRUE(Drive_Type(request, 1004, "keeps shouting"));
+    ASSERT_TRUE(Drive_Click(request, IDOK));
+
+    // amy and cy are asked and agree; the asker and the target are not.
+    for (const COwner* voter : {&amy, &cy}) {
+        HWND vote = WaitDialog(voter->Pid(), 1012);
+        ASSERT_NE(nullptr, vote);
+        std::string reason;
+        Drive_GetText(vote, 1004, &reason);
+        EXPECT_EQ("keeps shouting", reason);
+        ASSERT_TRUE(Drive_Click(vote, IDOK));
+    }
+    // Three of four agreed: dee is told, leaves the room and its program ends.
+    EXPECT_FALSE(AnswerBox(dee.Pid()).empty());
+    EXPECT_TRUE(dee.Ended(20000));
+    EXPECT_TRUE(WaitRows(amyRoom, 3));
+    EXPECT_TRUE(WaitRows(boRoom, 3));
+    for (const COwner* member : {&amy, &bo, &cy}) {
+        HWND result = WaitDialog(member->Pid(), 1019);
+        ASSERT_NE(nullptr, result);
+        std::string sentence;
+        Drive_GetText(result, 1019, &sentence);
+        EXPECT_NE(std::string::npos, sentence.find("dee")) << sentence;
+        Drive_Click(result, IDOK);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -177,6 +178,61 @@ TEST_F(CDisplayFixture, OnlyKnownClosedTokensBecomePictures)
     SetWindowTextA(m_display, "");
     AppendChatText(m_display, "<smile>", 0, 0, 10, nullptr, 0);
     EXPECT_EQ(0, ObjectCount()) << "emoticons off";
+}
+
+// Where each picture stands, in characters from the start of the display.
+std::vector<LONG> PicturePositions(HWND display)
+{
+    std::vector<LONG> positions;
+    IRichEditOle* ole = nullptr;
+    SendMessageA(display, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole));
+    if (!ole)
+        return positions;
+    for (LONG i = 0; i < ole->GetObjectCount(); ++i) {
+        REOBJECT object{};
+        object.cbStruct = sizeof object;
+        if (ole->GetObject(i, &object, REO_GETOBJ_NO_INTERFACES) == S_OK)
+            positions.push_back(object.cp);
+    }
+    ole->Release();
+    return positions;
+}
+
+COLORREF ColourAt(HWND display, LONG position)
+{
+    CHARRANGE range = {position, position + 1};
+    SendMessageA(display, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    CHARFORMAT2A format{};
+    format.cbSize = sizeof format;
+    format.dwMask = CFM_COLOR;
+    SendMessageA(display, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    return format.crTextColor;
+}
+
+TEST_F(CDisplayFixture, PicturesStandWhereTheirTokensStoodAndTheTextAfterKeepsItsFormat)
+{
+    AppendChatText(m_display, "nick", RGB(0, 0, 0), CFE_BOLD, 10, nullptr, 0);
+    AppendChatText(m_display, "ab<smile>cd<smile><smile>e", RGB(0, 0, 255), 0, 10, nullptr, 1);
+    AppendChatText(m_display, "\n", 0, 0, 10, nullptr, 0);
+    AppendChatText(m_display, "x<smile>", RGB(255, 0, 0), 0, 10, nullptr, 1);
+    const std::vector<LONG> expected = {6, 9, 10, 14};
+    EXPECT_EQ(expected, PicturePositions(m_display));
+    // "nickab" 0-5, picture 6, "cd" 7-8, pictures 9-10, "e" 11, break 12, "x" 13.
+    EXPECT_EQ(RGB(0, 0, 255), ColourAt(m_display, 7)) << "text after a picture";
+    EXPECT_EQ(RGB(0, 0, 255), ColourAt(m_display, 11)) << "text after two pictures";
+    EXPECT_EQ(RGB(255, 0, 0), ColourAt(m_display, 13)) << "the next line's own colour";
+}
+
+TEST_F(CDisplayFixture, AMissingPictureFileShowsTheToken)
+{
+    WriteFile("Image\\chatimg.cid", "#00\tNIMB_CHAT_IMG_DEF\n#01\tFaces\tsmile.bmp\n#99\tsmile\tsmile.bmp\n"
+                                    "#99\tgone\tgone.bmp\n");
+    Emoticon_ResetTable();
+    Emoticon_LoadTable();
+    for (int i = 0; i < 2; ++i)
+        AppendChatText(m_display, "<gone><smile>", 0, 0, 10, nullptr, 1);
+    EXPECT_EQ(2, ObjectCount());
+    EXPECT_NE(std::string::npos, Text().find("<gone>")) << Text();
 }
 
 TEST_F(CDisplayFixture, TrimmingKeepsTheLastLines)

@@ -36,8 +36,10 @@ struct CPeerReply {
     std::string SenderNumber;
 };
 
-// Bodies of this many bytes and more are never taken.
-const size_t kPeerBodyLimit = 4096;
+// Bodies of this many bytes and more are never taken. A 2,048-character
+// Korean line alone is 5,464 bytes of base64; with a full recipient list,
+// fonts and ids a message stays well under this.
+const size_t kPeerBodyLimit = 16384;
 
 // 1 when a reply kind was set, 0 for a null URI or a request that matched
 // nothing.

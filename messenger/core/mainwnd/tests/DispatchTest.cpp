@@ -87,6 +87,10 @@ TEST_F(DispatchTest, EachStepMachineMessageReachesItsHandler)
         {"user input reported by the idle hook", WM_COMMAND, 40203, 0, "Main_OnUserActivity", 0, 0, 1},
         {"save the buddy list", WM_COMMAND, 40157, 0, "SaveBuddyList", 0, 0, 1},
         {"end of the Windows session", WM_ENDSESSION, TRUE, 0, "Main_BeginLogout", 5, 0, 0},
+        {"a command text", WM_URLCOMMAND, URLCOMMAND_RUN, reinterpret_cast<LPARAM>("quill://GOCHANNEL?Type=a"),
+         "Main_RunUrlCommand", URLCOMMAND_RUN, 24, 1},
+        {"a command text of 1 is no text", WM_URLCOMMAND, URLCOMMAND_RUN, 1, "Main_RunUrlCommand", URLCOMMAND_RUN, -1, 1},
+        {"an opened menu gets its state", WM_MENUSELECT, 0, 0, "Main_UpdateMenuState", 0, 0, 0},
     };
     for (const DispatchCase& c : cases) {
         Double_Reset();
@@ -255,6 +259,8 @@ TEST_F(DispatchTest, AServerMessageReplyUploadsThePendingBuddyList)
         RDF_Resource Reply;
     } cases[] = {
         {"no reply", nullptr},
+        // A reply of 1 (a send's success) is a flag, no resource.
+        {"the success flag", reinterpret_cast<RDF_Resource>(1)},
         {"plain reply", Reply("test://poll/plain", nullptr, nullptr)},
         {"purge 0", Reply("test://poll/zero", "0", "Ynll")},
     };
@@ -321,6 +327,7 @@ TEST_F(DispatchTest, PanesGetTheirCommandsNotificationsActivationAndDrags)
 {
     // A command no handler of the main window knows goes to the tab host.
     SendMessageA(m_Main.Window(), WM_COMMAND, 40013, 77);
+    EXPECT_EQ(1u, Double_CallsOf("Main_RunProgramCommand").size()) << "the program's other modules are asked first";
     const std::vector<DoubleCall> commands = Double_CallsOf("Main_RunPaneCommand");
     ASSERT_EQ(1u, commands.size());
     EXPECT_EQ(40013, commands[0].First);

@@ -11,6 +11,10 @@
 #include "Session.h"
 #include "profile/IdleAway.h"
 #include "startup/StartUp.h"
+#include "commands/ProgramCommands.h"
+#include "commands/UrlCommand.h"
+
+#include <string.h>
 
 namespace {
 
@@ -249,4 +253,23 @@ LRESULT Main_NotifySitepal(WPARAM wParam, LPARAM lParam)
 {
     Record("Main_NotifySitepal", static_cast<UINT>(wParam), lParam);
     return 0;
+}
+
+// The commands of the program's other modules, the command texts and the
+// menu state.
+int Main_RunProgramCommand(HWND, WPARAM wParam, LPARAM lParam)
+{
+    Record("Main_RunProgramCommand", static_cast<long long>(LOWORD(wParam)), lParam);
+    return 0;
+}
+
+int Main_RunUrlCommand(WPARAM commandId, const char* text)
+{
+    Record("Main_RunUrlCommand", static_cast<long long>(commandId), text ? static_cast<long long>(strlen(text)) : -1);
+    return 1;
+}
+
+void Main_UpdateMenuState(UINT, UINT, HMENU menu)
+{
+    Record("Main_UpdateMenuState", menu ? 1 : 0);
 }

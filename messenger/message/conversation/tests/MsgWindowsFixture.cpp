@@ -82,7 +82,10 @@ BOOL CALLBACK AnswerBox(HWND window, LPARAM)
     char caption[256] = "";
     GetClassNameA(window, className, sizeof className);
     GetWindowTextA(window, caption, sizeof caption);
-    if (!IsWindowVisible(window) || strcmp(className, "#32770") != 0 || Util_GetResString(182, 1) != std::string(caption))
+    // The message windows' caption, and the macros' own.
+    const bool ours = Util_GetResString(182, 1) == std::string(caption) ||
+                      Util_GetResString(2304, 1) == std::string(caption);
+    if (!IsWindowVisible(window) || strcmp(className, "#32770") != 0 || !ours)
         return TRUE;
     for (HWND done : g_Answered)
         if (done == window)

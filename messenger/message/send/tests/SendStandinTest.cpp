@@ -11,7 +11,11 @@
 #include "MsgWindow.h"
 #include "NetLib.h"
 #include "ResString.h"
+#include "MsgSpamIds.h"
 #include "Session.h"
+#include "SkinRes.h"
+#include "SpamReport.h"
+#include "StandinServer.h"
 #include "rdflib.h"
 
 #include <string>
@@ -200,6 +204,102 @@ TEST_F(SendTest, FailedSendIsMarkedInTheSentList)
     RDF_DisposeCursor(children);
     EXPECT_EQ(1, listed) << "the echo is listed as sent";
     EXPECT_EQ(1, failed) << "and marked failed";
+}
+
+// A recipient who is no known contact is asked about at the status server;
+// its reply reaches the owner as the loop's 50001.
+TEST_F(SendTest, AnUnknownRecipientIsLookedUpAtTheStatusServer)
+{
+    const struct {
+        const char* id;
+        const char* status;  // of the id's entry; null for none
+    } cases[] = {
+        {"bob", "Offline"},
+        {"nobody", nullptr},
+    };
+    for (const auto& c : cases) {
+        const int before = m_Main->Count(WM_COMMAND, kMsgStatusQueried);
+        ASSERT_EQ(1, Msg_QueryRecipientStatus(m_Main->Handle(), c.id)) << c.id;
+        ASSERT_TRUE(Test_PumpUntil([&] { return m_Main->Count(WM_COMMAND, kMsgStatusQueried) > before; }, 8000))
+            << c.id;
+        LPARAM reply = 0;
+        for (const CPostedMessage& posted : m_Main->Posted)
+            if (posted.Message == WM_COMMAND && posted.Id == kMsgStatusQueried)
+                reply = posted.LParam;
+        ASSERT_NE(0, reply) << c.id << ": a reply, even an empty one\n" << ServedText();
+        // The reply resource is kept by its URL: entries of the earlier
+        // query may still be in it.
+        RDF_Resource entry = nullptr;
+        RDF_Cursor children = RDF_GetChildren(RDF_GetResultList(reinterpret_cast<RDF_Resource>(reply)));
+        while (RDF_Resource child = RDF_Next(children))
+            if (std::string(RDF_GetResourceId(child)).find(std::string("///") + c.id + "@") != std::string::npos)
+                entry = child;
+        RDF_DisposeCursor(children);
+        if (!c.status) {
+            EXPECT_EQ(nullptr, entry) << c.id;
+            continue;
+        }
+        ASSERT_NE(nullptr, entry) << c.id;
+        EXPECT_STREQ(c.status, RDF_GetProperty(entry, "Status")) << c.id;
+    }
+    EXPECT_NE(std::string::npos, ServedText().find("/Status")) << ServedText();
+    EXPECT_EQ(0, Msg_QueryRecipientStatus(m_Main->Handle(), ""));
+}
+
+// The modal report dialog, worked from a thread timer that also steps the
+// stand-in: a reason typed, then the report sent.
+struct CSpamScript {
+    int Step = 0;
+    bool LockedLists = false;
+    std::string Reported;
+};
+CSpamScript g_SpamScript;
+
+BOOL CALLBACK FindSpamDialog(HWND window, LPARAM found)
+{
+    if (IsWindowVisible(window) && GetDlgItem(window, IDC_SPAM_REASON)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CALLBACK SpamStep(HWND, UINT, UINT_PTR, DWORD)
+{
+    Standin_Step();
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindSpamDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (!dialog || g_SpamScript.Step > 0)
+        return;
+    g_SpamScript.Step = 1;
+    g_SpamScript.LockedLists = !IsWindowEnabled(GetDlgItem(dialog, IDC_SPAM_CANDIDATES)) &&
+                               !IsWindowEnabled(GetDlgItem(dialog, IDC_SPAM_REPORT));
+    char name[64] = "";
+    SendDlgItemMessageA(dialog, IDC_SPAM_REPORTED, LB_GETTEXT, 0, reinterpret_cast<LPARAM>(name));
+    g_SpamScript.Reported = name;
+    SetDlgItemTextA(dialog, IDC_SPAM_REASON, "ads");
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(SendTest, ASpamReportGoesToTheServiceAsTheUsersReport)
+{
+    ASSERT_EQ(1, Msg_IsSpamReportEnabled());
+    g_SpamScript = CSpamScript();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, SpamStep);
+    const INT_PTR result =
+        Msg_ReportSpamMessage(GetResourceHandle(), m_Main->Handle(), "bob@127.0.0.1", "Bobby", "buy now", SPAM_MESSAGE);
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(1, result) << "closed once the service took the report";
+    EXPECT_TRUE(g_SpamScript.LockedLists) << "one user from a message: nothing to choose";
+    EXPECT_EQ("Bobby", g_SpamScript.Reported);
+
+    const std::string served = ServedText();
+    EXPECT_NE(std::string::npos, served.find("/SpamReport")) << served;
+    EXPECT_EQ(std::string::npos, served.find("/SystemMessage")) << "the client writes no notice: " << served;
+    const std::vector<std::string> queue = BobsQueue();
+    ASSERT_EQ(1u, queue.size()) << "the service's notice";
+    EXPECT_EQ(0, Msg_ReportSpamMessage(GetResourceHandle(), m_Main->Handle(), "", "x", "buy now", SPAM_MESSAGE));
+    EXPECT_EQ(0, Msg_ReportSpamMessage(GetResourceHandle(), m_Main->Handle(), "bob@127.0.0.1", "x", "", SPAM_MESSAGE));
 }
 
 }  // namespace

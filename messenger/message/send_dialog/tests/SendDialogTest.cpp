@@ -55,6 +55,38 @@ TEST_F(SendDialogTest, MissedRecipientsAreNamedAndSendAgainGoesOnlyToThem)
         EXPECT_EQ(expected[i], s_Sent[i].Id) << "send " << i;
 }
 
+// Several receivers see who else got the message; one alone is not shown
+// his own id under the text.
+TEST_F(SendDialogTest, TheRecipientListGoesOnlyWithAMessageToSeveral)
+{
+    const struct {
+        const char* recipients;
+        const char* attach;
+    } cases[] = {
+        {"bob@q.test", ""},
+        {"bob@q.test, carol@q.test", "bob@q.test, carol@q.test"},
+    };
+    for (const auto& c : cases) {
+        s_Sent.clear();
+        INT_PTR result = -1;
+        RunScript([&] { result = Msg_OpenSendDialog(nullptr, nullptr, nullptr, SENDDLG_MESSAGE, nullptr); }, {
+            [&] {
+                HWND dialog = FindDialogWith(IDC_MSG_RECIPIENTS);
+                if (!dialog)
+                    return false;
+                SetDlgItemTextA(dialog, IDC_MSG_RECIPIENTS, c.recipients);
+                SetDlgItemTextA(dialog, IDC_MSG_INPUT, "hello");
+                PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                return true;
+            },
+        });
+        EXPECT_EQ(1, result) << c.recipients;
+        ASSERT_FALSE(s_Sent.empty()) << c.recipients;
+        for (const SentMessage& sent : s_Sent)
+            EXPECT_EQ(c.attach, sent.Attach) << c.recipients << " to " << sent.Id;
+    }
+}
+
 TEST_F(SendDialogTest, AKoreanMessageOfTwoThousandFortyEightCharactersGoesWhole)
 {
     std::string korean;

@@ -18,6 +18,9 @@ struct Peer {
     int handOver = 1;         // what SendTo returns
     LPARAM completion = 1;    // the WM_COMMAND 50000 that follows a hand-over
     const char* statusReply = nullptr;  // child attributes of the 50001 reply; "" an empty list
+    // Another user's entry before the recipient's, as an earlier query to
+    // the same server leaves it.
+    const char* otherEntry = nullptr;
 };
 
 struct Sent {
@@ -46,10 +49,12 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-RDF_Resource StatusReply(const std::string& id, const char* attributes)
+RDF_Resource StatusReply(const std::string& id, const char* attributes, const char* other)
 {
     static int serial = 0;
     std::string text = "<RDF:RDF>\n<Topic id=\"ResultList\">\n";
+    if (other)
+        text += std::string("<child href=\"pmtp:///other@q.test\" ") + other + "/>\n";
     if (*attributes)
         text += "<child href=\"pmtp:///" + id + "\" " + attributes + "/>\n";
     text += "</Topic>\n</RDF:RDF>\n";
@@ -63,8 +68,8 @@ int Resolve(HWND owner, const char* id, MsgPeerInfo* info)
     if (peer.resolve == 2)
         *info = peer.info;
     if (peer.resolve == 1) {
-        LPARAM reply = peer.statusReply ? reinterpret_cast<LPARAM>(StatusReply(id, peer.statusReply)) : 0;
-        PostMessageA(owner, WM_COMMAND, kMsgStatusReply, reply);
+        RDF_Resource reply = peer.statusReply ? StatusReply(id, peer.statusReply, peer.otherEntry) : nullptr;
+        PostMessageA(owner, WM_COMMAND, kMsgStatusReply, reinterpret_cast<LPARAM>(reply));
     }
     return peer.resolve;
 }
@@ -249,6 +254,36 @@ TEST_F(SendLoopTest, StatusRepliesChooseHowToSend)
         EXPECT_EQ(c.url, host.sent[0].url) << c.reply;
         EXPECT_EQ(c.networkId, host.sent[0].networkId) << c.reply;
         EXPECT_EQ(std::vector<int>{0}, host.finished) << c.reply;
+    }
+}
+
+TEST_F(SendLoopTest, AStatusReplyCountsOnlyTheRecipientsOwnEntry)
+{
+    struct Case {
+        const char* name;
+        const char* reply;
+        size_t sends;
+        const char* url;
+    } cases[] = {
+        {"the own entry after another", "Status=\"Offline\"", 1, ""},
+        {"only another user's entry", "", 0, nullptr},
+    };
+    int serial = 0;
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        host = Host();
+        Peer peer;
+        peer.resolve = 1;
+        peer.statusReply = c.reply;
+        peer.otherEntry = "Status=\"Online\" url=\"http://10.0.0.9:7979\"";
+        const std::string id = "own" + std::to_string(++serial) + "@q.test";
+        g_Peers[id] = peer;
+        ASSERT_EQ(SEND_STARTED, loop->Start(id.c_str())) << c.name;
+        Pump();
+        ASSERT_EQ(c.sends, host.sent.size()) << c.name;
+        if (c.sends)
+            EXPECT_EQ(c.url, host.sent[0].url) << c.name << ": never the other user's address";
     }
 }
 

@@ -140,7 +140,13 @@ TEST_F(PeerMessageTest, BodyLimit)
     struct Case {
         size_t size;
         int expected;
-    } cases[] = {{4095, 200}, {4096, 671}, {65536, 671}};
+    } cases[] = {
+        // The longest Korean line with 1,000 bytes of recipients.
+        {5464 + 1000 + 600, 200},
+        {16383, 200},
+        {16384, 671},
+        {65536, 671},
+    };
     for (const Case& c : cases) {
         s_Received.clear();
         std::string href = "kim@quill.test" + std::to_string(1700001000 + c.size);

@@ -6,8 +6,9 @@
 #include "MainWndIds.h"
 #include "MainPanes.h"
 #include "MainSearch.h"
+#include "commands/ProgramCommands.h"
 
-#include "Base64.h"
+#include "MailCheck.h"
 #include "MainMessages.h"
 #include "MainState.h"
 #include "MsgWindow.h"
@@ -30,7 +31,6 @@
 #include <string.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -125,9 +125,10 @@ bool RunPresenceCommand(UINT id)
 
 void OnServerMessages(LPARAM lParam)
 {
-    if (Main_CheckPurge(reinterpret_cast<RDF_Resource>(lParam)))
+    RDF_Resource reply = Main_RecordParam<RDF_Resource>(lParam);
+    if (Main_CheckPurge(reply))
         return;
-    if (lParam)
+    if (reply)
         SendMessageA(MsgMgr_GetWindow(), WM_COMMAND, kMsgCmdServerBatch, lParam);
     Main_UploadBuddyList();
 }
@@ -153,41 +154,6 @@ void FetchLoginNotice(HWND window, LPARAM lParam)
     // Its commands run; no command takes the reply.
     if (url[0])
         SendRequest(nullptr, url, 0, false);
-}
-
-std::string ReadUserString(const char* section, const char* key)
-{
-    char value[260] = "";
-    Util_ReadIniString(section, key, "", value, sizeof(value));
-    return value;
-}
-
-void CheckPop3Mail(HWND window)
-{
-    char section[260];
-    if (!Util_GetUserSection(g_Session.GetLoginId(), section, sizeof(section)))
-        return;
-    if (!Util_ReadIniInt(section, "CheckEMail", 0))
-        return;
-    int minutes = Util_ReadIniInt(section, "EMailCheckInterval", 0);
-    if (minutes < 1)
-        minutes = 1;
-    const std::string user = ReadUserString(section, "EMailUser");
-    if (user.empty())
-        return;
-    const std::string stored = ReadUserString(section, "EMailPassword");
-    if (stored.empty())
-        return;
-    std::vector<char> password(stored.size() / 4 * 3 + 4, '\0');
-    if (Base64_Decode(stored.c_str(), password.data()) < 0)
-        return;
-    const std::string server = ReadUserString(section, "Pop3Server");
-    if (server.empty())
-        return;
-    const std::string url = "pop3://" + user + ":" + password.data() + "@" + server;
-    SecureZeroMemory(password.data(), password.size());
-    SendRequest(window, url.c_str(), kServerMessagesReply, true);
-    SetTimer(window, kPop3MailCheck, static_cast<UINT>(minutes) * 60000u, nullptr);
 }
 
 } // namespace
@@ -238,7 +204,7 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
         SendServiceRequest(window, kNewMailService, kServerMessagesReply, true);
         break;
     case kPop3MailCheck:
-        CheckPop3Mail(window);
+        Main_CheckPop3Mail(window);
         break;
     case MAINCTL_SEARCH_BUTTON:
         Main_RunSearch(window);
@@ -249,7 +215,7 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
         Main_RunAddressBookCommand(id, window);
         break;
     default:
-        if (!Main_RunSearchCommand(window, id, lParam))
+        if (!Main_RunProgramCommand(window, wParam, lParam) && !Main_RunSearchCommand(window, id, lParam))
             Main_RunPaneCommand(id, lParam);
         break;
     }

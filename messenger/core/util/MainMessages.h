@@ -37,4 +37,16 @@
 #define COPYDATA_AUTH_ANSWER     132
 #define COPYDATA_AUTH_QUEUED     133
 
+#ifdef __cplusplus
+#include <windows.h>
+
+// The record a command or reply carries in lParam; null for 0 and 1, which
+// are flags (a failed request, a successful send), never records.
+template <typename T>
+inline T Main_RecordParam(LPARAM lParam)
+{
+    return lParam == 0 || lParam == 1 ? nullptr : reinterpret_cast<T>(lParam);
+}
+#endif
+
 #endif

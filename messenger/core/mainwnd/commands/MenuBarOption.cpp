@@ -1,0 +1,35 @@
+#include "ProgramCommands.h"
+
+#include "MainState.h"
+#include "ProgramIni.h"
+
+namespace {
+
+const char kSection[] = "Option";
+const char kKey[] = "ShowMenuBar";
+
+// -1 until read.
+int g_ShowMenuBar = -1;
+
+}  // namespace
+
+int Opt_GetShowMenuBar(void)
+{
+    if (g_ShowMenuBar < 0)
+        g_ShowMenuBar = Util_ReadIniInt(kSection, kKey, 1) ? 1 : 0;
+    return g_ShowMenuBar;
+}
+
+int Opt_SetShowMenuBar(int value)
+{
+    g_ShowMenuBar = value ? 1 : 0;
+    Util_WriteIniInt(kSection, kKey, g_ShowMenuBar);
+    return g_ShowMenuBar;
+}
+
+void ToggleMenuBar(void)
+{
+    Opt_SetShowMenuBar(!Opt_GetShowMenuBar());
+    if (HWND window = Main_GetWindow())
+        DrawMenuBar(window);
+}

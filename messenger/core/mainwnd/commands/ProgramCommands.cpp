@@ -1,0 +1,333 @@
+// The table of the main window's commands that reach the other modules.
+// Commands whose window is not part of this program yet answer so in a
+// box, so that no button or menu item silently does nothing.
+#include "ProgramCommands.h"
+#include "CommandMenus.h"
+#include "CommandsInternal.h"
+
+#include "AdLog.h"
+#include "BindQpAuto.h"
+#include "BuddyItems.h"
+#include "BuddyListPane.h"
+#include "BuddyTreeFile.h"
+#include "Contact.h"
+#include "LangResIds.h"
+#include "LogFile.h"
+#include "LoginStepsInternal.h"
+#include "MainBanner.h"
+#include "MainMessages.h"
+#include "MainCmdIds.h"
+#include "NetLib.h"
+#include "NetRequest.h"
+#include "OptionStore.h"
+#include "ProgramFolders.h"
+#include "RdfRequest.h"
+#include "ResString.h"
+#include "ServiceConfig.h"
+#include "ServiceUrl.h"
+#include "SkinBranding.h"
+#include "SkinRes.h"
+#include "TreeItem.h"
+#include "TreeOpeners.h"
+#include "UrlOpener.h"
+#include "rdflib.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <new>
+#include <string>
+
+namespace {
+
+const UINT kSaveBuddyList = 40157;
+const UINT kRefreshBuddyList = 40520;
+const UINT kOwnProfileReply = 40348;
+const UINT kNoticeReply = 40567;
+const UINT kPushNewsReply = 40402;
+const int kOwnProfileService = 0x102;
+const int kNoticeService = 0xB00;
+const int kPushNewsService = 0x1200;
+
+// Commands whose window or feature comes with a later version of the
+// program: about box, preferences and their pages, the secret-message page,
+// notice authoring, the channel-list editor, the news ticker, the fortune
+// chart, the unread-message reader, the search-index choice, the user-menu
+// editor, the message manager. (The online-search options page, 40346, is
+// also asked for by every login without options: it stays silent.)
+const UINT kComesLater[] = {40031, 40103, 40104, 40192, 40482, 40163, 40204, 40207, 40329, 40398,
+                            40333, 40367, 40391, 40476, 40475, 40055};
+
+// Pages of the service, by command and service id.
+struct ServicePage {
+    UINT Command;
+    int Service;
+};
+const ServicePage kServicePages[] = {
+    {40003, 0x1000}, {40084, 0x2026}, {40106, 0x2025}, {40149, 0x2014}, {40406, 0x1102},
+};
+
+// Pages named by keys of section URL of config.ini.
+struct ConfigPage {
+    UINT Command;
+    const char* Key;
+    bool Shell;
+};
+const ConfigPage kConfigPages[] = {
+    {40500, "MsgrReport", false}, {40538, "MsgrPolicy", false}, {40524, "ChartHome", true},
+};
+
+// The buttons' menus: control, RDF resource, submenu of menu 105.
+struct ButtonMenu {
+    UINT Command;
+    const char* RdfId;
+    int Submenu;
+};
+const ButtonMenu kButtonMenus[] = {
+    {40373, "MENU:FILE", 0}, {40374, "MENU:BUDDY", 1}, {40421, "MENU:CHANNEL", 2},
+    {40375, "MENU:PREFERENCES", 3}, {50070, nullptr, 5},
+};
+
+void Tell(HWND owner, UINT textId)
+{
+    const std::string text = Util_GetResString(textId, 1);
+    MessageBoxA(owner, text.c_str(), Util_GetResString(IDS_BOX_CAPTION, 1), MB_OK | MB_ICONINFORMATION);
+}
+
+void OpenPage(HWND window, const char* url, bool shell)
+{
+    if (!url || !*url) {
+        Tell(window, IDS_CMD_NOTHING_TO_SHOW);
+        return;
+    }
+    if (!shell)
+        Cmd_OpenUrl(url, nullptr, nullptr);
+    else if (Cmd_IsShellOpenable(url))
+        ShellExecuteA(window, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void SendRequest(HWND window, int service, UINT reply, bool runCommands)
+{
+    char url[kServiceUrlSize];
+    if (!SvcUrl_GetUrl(url, sizeof url, service, "", nullptr))
+        return;
+    CRdfRequest* request = new (std::nothrow) CRdfRequest(url, 0);
+    if (!request)
+        return;
+    request->SetOwner(window, WM_COMMAND, reply);
+    request->SetMode(kNetModeSilent);
+    request->SetRunReplyCommands(runCommands ? 1 : 0);
+    request->Send();
+}
+
+// The user of the selected item, "" for a folder or when nothing is
+// selected; false when the item is something else that the pane handles.
+bool SelectedUser(std::string* id, std::string* name)
+{
+    CTreeItem* item = Main_GetSelectedItem();
+    if (!item)
+        return true;
+    if (!item->IsBuddy())
+        return false;
+    CContact* contact = Contact_FromResource(item->GetResource());
+    if (!contact)
+        return false;
+    *id = contact->GetId();
+    *name = contact->GetNickName(1);
+    return true;
+}
+
+// The file and chat-invite dialogs open for the selected user or nobody;
+// until they exist the user is told so.
+int OpenUserDialog(HWND window, UINT id)
+{
+    std::string user, name;
+    if (!SelectedUser(&user, &name))
+        return 0;
+    const char* ids = user.empty() ? nullptr : user.c_str();
+    const char* names = name.empty() ? nullptr : name.c_str();
+    const int opened = id == 40010 ? Tree_OpenFileSendDialog(ids, names, window) : Tree_OpenChatInviteDialog(ids, names);
+    if (!opened)
+        Main_ShowComesLater(window);
+    return 1;
+}
+
+void ToggleTopWindow(HWND window)
+{
+    const int top = !Opt_GetTopWindow();
+    Opt_SetTopWindow(top);
+    SetWindowPos(window, top ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void ToggleAutoStart(void)
+{
+    if (Opt_GetBootStartUp()) {
+        Opt_SetBootStartUp(0);
+        Opt_ClearAutoStart();
+    } else {
+        Opt_SetBootStartUp(1);
+        Opt_SetAutoStart();
+    }
+}
+
+// A new process of the program, detached, then this one logs out.
+void Restart(HWND window, LPARAM lParam)
+{
+    char command[MAX_PATH * 2];
+    snprintf(command, sizeof command, "\"%s\\%s.exe\" %s", Util_GetModuleFolder(), Skin_GetProgramName(),
+             lParam == 1 ? "/SkinReplace" : "/Relogin");
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr, &startup,
+                        &process))
+        return;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    PostMessageA(window, WM_LOGOUTCOMMAND, LOGOUT_EXIT, 0);
+}
+
+// The imported tree replaces what the pane shows.
+void ImportBuddies(HWND window)
+{
+    if (!ImportBuddyTree(window))
+        return;
+    PostMessageA(window, WM_COMMAND, kSaveBuddyList, 0);
+    if (CChannelPane* pane = Pane_GetBuddyListPane()) {
+        pane->DeleteAllItems();
+        pane->Open(nullptr);
+    }
+    PostMessageA(window, WM_COMMAND, kRefreshBuddyList, 0);
+}
+
+void RunNodeCommand(HWND, LPARAM lParam)
+{
+    // The banner's node: its link opens.
+    RDF_Resource node = Main_RecordParam<RDF_Resource>(lParam);
+    const char* url = node ? RDF_GetPropertyUrl(node, "url") : nullptr;
+    if (url && *url)
+        Cmd_OpenUrl(url, node, nullptr);
+}
+
+template <typename Row, size_t N>
+const Row* Find(const Row (&rows)[N], UINT id)
+{
+    for (const Row& row : rows)
+        if (row.Command == id)
+            return &row;
+    return nullptr;
+}
+
+bool IsComesLater(UINT id)
+{
+    for (UINT later : kComesLater)
+        if (later == id)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    if (IsComesLater(id)) {
+        Main_ShowComesLater(window);
+        return 1;
+    }
+    if (const ServicePage* page = Find(kServicePages, id)) {
+        char url[kServiceUrlSize] = "";
+        SvcUrl_GetUrl(url, sizeof url, page->Service, "", nullptr);
+        OpenPage(window, url, false);
+        return 1;
+    }
+    if (const ConfigPage* page = Find(kConfigPages, id)) {
+        char url[kServiceUrlSize] = "";
+        Config_GetUrlKey(url, sizeof url, page->Key, "");
+        OpenPage(window, url, page->Shell);
+        return 1;
+    }
+    if (const ButtonMenu* menu = Find(kButtonMenus, id))
+        return Main_ShowButtonMenu(window, static_cast<int>(id), menu->RdfId, menu->Submenu);
+    switch (id) {
+    case 40004:
+    case 40427: {
+        char url[kServiceUrlSize] = "";
+        if (SvcUrl_GetUrl(url, sizeof url, 0x1001, "", nullptr))
+            Bind_OpenUrlSignedIn(url, nullptr);
+        else
+            Tell(window, IDS_CMD_NOTHING_TO_SHOW);
+        return 1;
+    }
+    case 40010:
+    case 40071:
+        return OpenUserDialog(window, id);
+    case 40102:
+    case 40169:
+    case 40335:
+        RunNodeCommand(window, lParam);
+        return 1;
+    case 40105:
+        Main_ShowSendNoteDialog(GetResourceHandle(), window, nullptr);
+        return 1;
+    case 40138:
+    case 40458:
+        return 1;
+    case 40147:
+        ToggleTopWindow(window);
+        return 1;
+    case 40148:
+        Opt_SetPopupMsgMan(!Opt_GetPopupMsgMan());
+        return 1;
+    case 40151:
+        Restart(window, lParam);
+        return 1;
+    case 40161:
+        // The banner takes its list; push news follow.
+        Main_SetBannerList(Main_RecordParam<RDF_Resource>(lParam));
+        SendRequest(window, kPushNewsService, kPushNewsReply, true);
+        return 1;
+    case 40319:
+        ToggleMenuBar();
+        return 1;
+    case 40320:
+        ImportBuddies(window);
+        return 1;
+    case 40321:
+        ExportBuddyTree(window);
+        return 1;
+    case 40328:
+        NetLib_DumpRequests();
+        return 1;
+    case 40348:
+        Login_MergeOwnProfile(Main_RecordParam<RDF_Resource>(lParam));
+        return 1;
+    case 40361:
+        Main_CountAdClicked(Main_RecordParam<RDF_Resource>(lParam));
+        return 1;
+    case 40362:
+        Main_CountAdShown(Main_RecordParam<RDF_Resource>(lParam));
+        return 1;
+    case 40366:
+        SendRequest(window, kOwnProfileService, kOwnProfileReply, true);
+        return 1;
+    case 40377:
+        PostMessageA(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        return 1;
+    case 40378:
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        return 1;
+    case 40385:
+        ToggleAutoStart();
+        return 1;
+    case 40521:
+        g_LogFile.Printf("\n");
+        return 1;
+    case 40568:
+        // The reply's command is run by 40567 itself.
+        SendRequest(window, kNoticeService, kNoticeReply, false);
+        return 1;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,33 @@
+// The main window's commands that reach the other modules of the program:
+// its menus and their state, dialogs and windows, options, links and the
+// small commands. The main window's own handler offers them every command
+// it does not take itself.
+#pragma once
+
+#include <windows.h>
+
+#include "rdf.h"
+
+// 1 when the command was taken.
+int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam);
+
+// Sets the enabled and checked state of every item of the menu and its
+// submenus; the first two arguments are those of WM_MENUSELECT and unused.
+void Main_UpdateMenuState(UINT item, UINT flags, HMENU menu);
+
+// Appends the children of the RDF folder: folders as submenus, separators,
+// and items with a URL under running ids from *nextId (advanced), whose
+// item data is the node; an item whose URL is the current one is checked.
+void BuildMenuFromRdf(HMENU menu, int* nextId, RDF_Resource folder, const char* currentUrl);
+
+// Says that the command's window comes with a later version: a message box
+// on the owner.
+void Main_ShowComesLater(HWND owner);
+
+// The modal send-note dialog; a given recipient is fixed. Returns 1.
+int Main_ShowSendNoteDialog(HINSTANCE resources, HWND owner, const char* recipient);
+
+// The menu-bar option [Option] ShowMenuBar (default 1), read once.
+int Opt_GetShowMenuBar(void);
+int Opt_SetShowMenuBar(int value);
+void ToggleMenuBar(void);
