@@ -11,6 +11,8 @@
 #include "MainWindow.h"
 #include "MsgCoreLink.h"
 #include "MsgLink.h"
+#include "MsgMgrWindow.h"
+#include "MsgReader.h"
 #include "MsgRows.h"
 #include "MsgSend.h"
 #include "MsgStore.h"
@@ -47,7 +49,8 @@ void SetLocalAddress(const char* address) { g_Session.SetLocalAddress(address); 
 const char* LoginAuth() { return g_Session.GetLoginProperty("auth"); }
 int OwnStatusIndex() { return g_Session.GetOnlineState(); }
 void MarkOffline(const char* targetId) { Presence_MarkOffline(targetId); }
-void ApplyPresenceNotice(RDF_Resource record, int) { Presence_OnStatusMessage(record); }
+void ApplyPresenceNotice(RDF_Resource record) { Presence_OnStatusMessage(record); }
+void RefreshSenderPresence(const char* senderId) { Presence_RefreshIfShownOffline(senderId); }
 // The record names the asker and its address: the own status goes there.
 void AnswerStatusRequest(RDF_Resource record) { Presence_BroadcastStatus(record); }
 
@@ -151,6 +154,7 @@ void InstallMessageLinks()
     core.SaveSentStore = SaveSentStore;
     core.OpenDownload = OpenDownload;
     core.ClearNewMessageFlash = Main_ClearNewMessageFlash;
+    core.IsNewMessageFlashing = Main_IsNewMessageFlashing;
     MsgCore_Install(&core);
 
     MSGLINK windows = {};
@@ -161,6 +165,10 @@ void InstallMessageLinks()
     windows.OnSendOutcome = MsgWnd_OnSendOutcome;
     windows.ApplyPresenceNotice = ApplyPresenceNotice;
     windows.AnswerStatusRequest = AnswerStatusRequest;
+    windows.RefreshSenderPresence = RefreshSenderPresence;
+    windows.CreateManager = MsgMgr_CreateDialog;
+    windows.ShowManager = MsgMgr_Show;
+    windows.ShowUnreadReader = Msg_ShowUnreadReader;
     MsgLink_Install(&windows);
 
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);

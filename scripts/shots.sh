@@ -47,6 +47,8 @@ shot addressbook_shot.exe "$(win "$out")"
 shot sitepal_shot.exe "$(win "$out")"
 # A conversation with a buddy, and the send-message dialog.
 shot conversation_shot.exe "$(win "$out")"
+# The message manager with a message previewed, and the list reader.
+shot msgmgr_shot.exe "$(win "$out")"
 
 # A picture of one colour shows nothing of its window: the window did not
 # draw, or the capture missed it.

@@ -6,7 +6,7 @@
 const char* const kServiceHeaders[] = {"cookie", "idlist", "qpnlist", "operation", "toid",
                                        "localport", "targetqpn", "authorization", "targeturl", "opid",
                                        "opnickname", "oprealname", "opdomain", "opage", "opgender",
-                                       "opoccupation", "opregion", nullptr};
+                                       "opoccupation", "opregion", "authkey", nullptr};
 
 namespace {
 

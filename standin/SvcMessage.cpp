@@ -12,6 +12,12 @@ const size_t kMaxQueuedRecords = 1000;
 
 void Deposit(CStandinState* state, const CServiceRequest& request, bool offline, CServiceReply* reply)
 {
+    // The peer token vouches for a sender to one buddy's server: a client
+    // that hands it to the service leaks it, and is refused so that it shows.
+    if (!request.Header("authkey").empty()) {
+        reply->Status = 400;
+        return;
+    }
     CResultItem record;
     if (!Record_Parse(request.Body, &record)) {
         reply->Status = 400;

@@ -42,6 +42,7 @@ CNetRequest::CNetRequest(const char* url, int streamToOwner)
       m_StreamToOwner(streamToOwner ? 1 : 0),
       m_Fallback(0),
       m_NoStandardHeaders(0),
+      m_ToService(0),
       m_Escaped(0),
       m_LocalFile(0),
       m_TransportFailed(0)
@@ -173,6 +174,8 @@ std::string CNetRequest::BuildHeaderBlock(int useStoredLogin) const
         NETHEADERINPUT input;
         std::string store[5];
         NetReq_GatherHeaderInput(m_Url.c_str(), m_TargetId.c_str(), useStoredLogin, &input, store);
+        if (m_ToService)
+            input.Peer = 0;
         std::string standard;
         std::string cookie;
         NetReq_BuildStandardHeaders(input, &standard, &cookie);

@@ -56,6 +56,9 @@ public:
     void SetTargetName(const char* name) { m_TargetName = name ? name : ""; }
     void SetFallback(int fallback) { m_Fallback = fallback ? 1 : 0; }
     void SetNoStandardHeaders(int flag) { m_NoStandardHeaders = flag ? 1 : 0; }
+    // The request goes to the service although it names a buddy (the relay,
+    // the offline queue): it carries no peer token.
+    void SetToService(int flag) { m_ToService = flag ? 1 : 0; }
     // Only requests the program builds for its own files may read a
     // file:// URL; any other file URL fails without reading.
     void SetLocalFile(int flag) { m_LocalFile = flag ? 1 : 0; }
@@ -98,6 +101,7 @@ private:
     std::string m_Cookies;
     int m_Fallback;
     int m_NoStandardHeaders;
+    int m_ToService;
     std::string m_User;
     std::string m_Password;
     int m_Escaped;

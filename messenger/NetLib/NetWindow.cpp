@@ -180,8 +180,9 @@ void NetLayer_Resend(CNetRequest* request)
         request->Fail();
         return;
     }
-    // The offline server takes the message as the peer would have, with the
-    // standard headers and the session cookie.
+    // The offline server takes the message with the standard headers and the
+    // session cookie; the peer token was for the buddy alone.
+    request->SetToService(1);
     request->SetUrl(url);
     request->Send();
 }

@@ -57,7 +57,9 @@ void NetReq_BuildStandardHeaders(const NETHEADERINPUT& in, std::string* headers,
     const std::string authorization = in.UseStoredLogin && in.ServiceHost ? NetReq_BasicAuth(in.UserNumber, Text(in.StoredPassword))
                                                                            : NetReq_BasicAuth(in.FullId, " ");
     NetReq_AppendHeader(headers, "Authorization", authorization.c_str());
-    if (trusted) {
+    // The peer token is for the buddy's server alone: the service, the relay
+    // and the offline queue know the caller by the session cookie.
+    if (in.Peer) {
         char token[kAuthKeySize];
         if (Crypt_MakeAuthKey(token, sizeof token, in.TargetId, in.FullId, in.TargetId, in.UserNumber))
             NetReq_AppendHeader(headers, "AuthKey", token);

@@ -37,8 +37,8 @@ int NetReq_AppendHeader(std::string* block, const char* name, const char* value)
 std::string NetReq_BasicAuth(const char* user, const char* password);
 
 // Appends the standard header lines to `headers` and sets the standard
-// cookie items in `cookie`. Credentials (the stored password, the AuthKey
-// token, the session and partner cookies) go only to the service's hosts
-// and to peers; the password only with the stored-login flag to a service
-// host.
+// cookie items in `cookie`. Credentials (the stored password, the session
+// and partner cookies) go only to the service's hosts and to peers; the
+// password only with the stored-login flag to a service host; the AuthKey
+// peer token only to peers.
 void NetReq_BuildStandardHeaders(const NETHEADERINPUT& input, std::string* headers, std::string* cookie);

@@ -6,6 +6,7 @@
 #include <new>
 #include <cstdarg>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -24,6 +25,13 @@ DWORD g_Thread;
 bool g_WinsockStarted;
 UINT_PTR g_NextId = 1;
 std::map<UINT_PTR, CNetURL*> g_Active;
+
+// Transfers running to one host and port, and the ones waiting for a slot.
+struct CHostSlots {
+    size_t Running = 0;
+    std::deque<UINT_PTR> Waiting;
+};
+std::map<std::string, CHostSlots> g_HostSlots;
 std::vector<CRegistration> g_Registry;
 CProxySetting g_Proxy;
 bool g_ProxySelected;
@@ -63,6 +71,9 @@ LRESULT CALLBACK ServiceWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam
         WithActive((UINT_PTR)lParam, [](CNetURL* url) { url->Begin(); });
         return 0;
     case WM_NETLIB_WAKE:
+        // It names its transfer: no search through a burst of them.
+        WithActive((UINT_PTR)wParam, [&](CNetURL* url) { url->OnTransferMessage(msg, wParam, lParam); });
+        return 0;
     case WM_NETLIB_SOCKET:
     case WM_NETLIB_HOST:
         for (UINT_PTR id : ActiveIds()) {
@@ -143,6 +154,42 @@ void NETSVC_RemoveActive(UINT_PTR id)
     CNetURL* url = it->second;
     g_Active.erase(it);
     url->Release();
+}
+
+bool NETSVC_TakeHostSlot(const std::string& host, UINT_PTR id)
+{
+    CHostSlots& slots = g_HostSlots[host];
+    if (slots.Running < NET_MAX_TRANSFERS_PER_HOST && slots.Waiting.empty()) {
+        ++slots.Running;
+        return true;
+    }
+    slots.Waiting.push_back(id);
+    return false;
+}
+
+void NETSVC_ReleaseHostSlot(const std::string& host)
+{
+    auto it = g_HostSlots.find(host);
+    if (it == g_HostSlots.end())
+        return;
+    CHostSlots& slots = it->second;
+    if (slots.Running > 0)
+        --slots.Running;
+    // The slot goes to the first waiting transfer that was not cancelled
+    // meanwhile; it holds the slot from here on.
+    while (!slots.Waiting.empty()) {
+        const UINT_PTR next = slots.Waiting.front();
+        slots.Waiting.pop_front();
+        CNetURL* url = FindActive(next);
+        if (!url)
+            continue;
+        ++slots.Running;
+        url->GrantHostSlot();
+        PostMessageA(g_Window, WM_NETLIB_BEGIN, 0, (LPARAM)next);
+        return;
+    }
+    if (slots.Running == 0)
+        g_HostSlots.erase(it);
 }
 
 CProxySetting NETSVC_GetProxy()

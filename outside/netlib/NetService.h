@@ -26,5 +26,14 @@ HWND NETSVC_GetWindow();
 // NETSVC_RemoveActive) and posts its begin message; 0 on failure.
 UINT_PTR NETSVC_AddActive(CNetURL* url);
 void NETSVC_RemoveActive(UINT_PTR id);
+// At most this many transfers run to one host and port at once; the others
+// wait, in order, for one of them to end. A burst of requests to a peer then
+// never opens more connections than its server takes from one address.
+const size_t NET_MAX_TRANSFERS_PER_HOST = 16;
+// True when the transfer may run now; false when it waits for a slot (it is
+// begun again when it gets one).
+bool NETSVC_TakeHostSlot(const std::string& host, UINT_PTR id);
+// The slot of a transfer that ended passes to the next one waiting.
+void NETSVC_ReleaseHostSlot(const std::string& host);
 CProxySetting NETSVC_GetProxy();
 void NETSVC_Log(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -272,6 +272,12 @@ void CNetURL::Begin()
 {
     if (m_State != kPending)
         return;
+    // Its time runs from when it gets a slot of its host.
+    if (IsHttp() && !m_HoldsHostSlot) {
+        if (!NETSVC_TakeHostSlot(HostKey(), m_Id))
+            return;
+        m_HoldsHostSlot = true;
+    }
     m_State = kRunning;
     m_Start = m_LastActivity = GetTickCount();
     NETSVC_Log("netlib: open %s\n", NETURL_LogName(m_Parts).c_str());
@@ -317,6 +323,16 @@ void CNetURL::DropReferences()
         container->Release();
 }
 
+bool CNetURL::IsHttp() const
+{
+    return m_Parts.Protocol != "file" && m_Parts.Protocol != "pop3";
+}
+
+std::string CNetURL::HostKey() const
+{
+    return m_Parts.Host + ":" + std::to_string(m_Parts.Port);
+}
+
 void CNetURL::End(nsresult result, bool notify)
 {
     m_State = kEnded;
@@ -324,6 +340,10 @@ void CNetURL::End(nsresult result, bool notify)
         m_Transfer->Abandon();
     AddRef();
     NETSVC_RemoveActive(m_Id);
+    if (m_HoldsHostSlot) {
+        m_HoldsHostSlot = false;
+        NETSVC_ReleaseHostSlot(HostKey());
+    }
     if (notify) {
         NETSVC_Log("netlib: end %s status=%d result=0x%08lx\n", NETURL_LogName(m_Parts).c_str(),
                    m_Record.server_status, (unsigned long)result);

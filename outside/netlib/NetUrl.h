@@ -41,6 +41,8 @@ public:
 
     // Called by the service window.
     void Begin();
+    // Woken from the wait for a slot of its host: it holds one now.
+    void GrantHostSlot() { m_HoldsHostSlot = true; }
     bool OnTransferMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     void CheckDeadlines(DWORD now);
 
@@ -51,6 +53,9 @@ private:
     std::unique_ptr<CNetTransfer> MakeTransfer();
     void End(nsresult result, bool notify);
     void DropReferences();
+    bool IsHttp() const;
+    // "host:port", the key of its host's slots.
+    std::string HostKey() const;
 
     void OnConnected(const std::string& localAddress) override;
     void OnActivity() override;
@@ -78,6 +83,7 @@ private:
     DWORD m_Start = 0;
     DWORD m_LastActivity = 0;
     bool m_Connected = false;
+    bool m_HoldsHostSlot = false;
     uint32_t m_Received = 0;
     uint32_t m_ContentLength = 0;
 };

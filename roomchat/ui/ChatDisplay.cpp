@@ -89,12 +89,18 @@ void ReleaseOf(T*& object)
 
 void CaretToEnd(HWND display)
 {
-    SendMessageA(display, EM_SETSEL, static_cast<WPARAM>(-1), -1);
-    // EM_SETSEL -1 only removes the selection; put the caret past the text.
     GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
     const LRESULT end = SendMessageA(display, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+    // Appending leaves the caret at the end already; moving it costs the
+    // rich edit a selection update and a redraw request each time.
+    CHARRANGE range = {0, 0};
+    SendMessageA(display, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    if (range.cpMin == end && range.cpMax == end)
+        return;
     SendMessageA(display, EM_SETSEL, end, end);
 }
+
+const char kBatchProperty[] = "QuillDisplayBatch";
 
 void SetInsertFormat(HWND display, COLORREF color, DWORD effects, int points, const char* face)
 {
@@ -238,6 +244,26 @@ void AppendChunks(HWND display, const char* text, COLORREF color, DWORD effects,
 
 }  // namespace
 
+CDisplayBatch::CDisplayBatch(HWND display) : m_display(display)
+{
+    const INT_PTR depth = reinterpret_cast<INT_PTR>(GetPropA(display, kBatchProperty));
+    if (depth == 0)
+        SendMessageA(display, WM_SETREDRAW, FALSE, 0);
+    SetPropA(display, kBatchProperty, reinterpret_cast<HANDLE>(depth + 1));
+}
+
+CDisplayBatch::~CDisplayBatch()
+{
+    const INT_PTR depth = reinterpret_cast<INT_PTR>(GetPropA(m_display, kBatchProperty)) - 1;
+    if (depth > 0) {
+        SetPropA(m_display, kBatchProperty, reinterpret_cast<HANDLE>(depth));
+        return;
+    }
+    RemovePropA(m_display, kBatchProperty);
+    SendMessageA(m_display, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(m_display, nullptr, FALSE);
+}
+
 void ChatDisplay_Prepare(HWND display)
 {
     SendMessageA(display, EM_SETUNDOLIMIT, 0, 0);
@@ -252,13 +278,9 @@ void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effect
         return;
     if (text[0] == '\n' && GetWindowTextLengthA(display) == 0)
         return;
-    // Drawn once when the thread is idle again, not after every chunk and
-    // scroll: a burst of lines repaints the pictures once.
-    SendMessageA(display, WM_SETREDRAW, FALSE, 0);
+    CDisplayBatch batch(display);
     AppendChunks(display, text, color, effects, points, face, emoticons);
     ShowLastLine(display);
-    SendMessageA(display, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(display, nullptr, FALSE);
 }
 
 void ChatDisplay_Trim(HWND display, int keep)
@@ -273,14 +295,12 @@ void ChatDisplay_Trim(HWND display, int keep)
     const LRESULT end = SendMessageA(display, EM_LINEINDEX, lines - target, 0);
     if (end <= 0)
         return;
-    SendMessageA(display, WM_SETREDRAW, FALSE, 0);
+    CDisplayBatch batch(display);
     SendMessageA(display, EM_SETSEL, 0, end);
     SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
     CaretToEnd(display);
     SetInsertFormat(display, 0, 0, 10, nullptr);
     SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(" "));
-    SendMessageA(display, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(display, nullptr, FALSE);
 }
 
 void Room_AfterMessage(HWND display, const ChatSettingsValues& settings)

@@ -9,6 +9,21 @@
 // Readies a rich edit as a room display: links detected and reported, and
 // no undo, which would keep every line and picture the display ever showed.
 void ChatDisplay_Prepare(HWND display);
+// Holds back the display's drawing while a line is appended in several
+// chunks: it is drawn once, when the outermost batch ends. Showing every
+// chunk on its own made the rich edit lay out and paint the display again
+// for each of them.
+class CDisplayBatch {
+public:
+    explicit CDisplayBatch(HWND display);
+    ~CDisplayBatch();
+    CDisplayBatch(const CDisplayBatch&) = delete;
+    CDisplayBatch& operator=(const CDisplayBatch&) = delete;
+
+private:
+    HWND m_display;
+};
+
 // Appends one chunk of text; effects are the rich-edit bits (1 bold, 2
 // italic, 4 underline, 8 strike-out); a null face is the default face.
 void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,

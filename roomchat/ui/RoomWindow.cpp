@@ -315,12 +315,14 @@ void CRoomWindow::MembersChanged()
 
 void CRoomWindow::ShowNotice(const char* text, COLORREF color)
 {
+    CDisplayBatch batch(m_display);
     AppendChatText(m_display, text, color, CFE_BOLD, 10, nullptr, 0);
     AppendChatText(m_display, "\n", color, 0, 10, nullptr, 0);
 }
 
 void CRoomWindow::ShowChatLine(const char* nick, const char* text, const RoomFont& font, int whisper)
 {
+    CDisplayBatch batch(m_display);
     AppendChatText(m_display, nick, font.Color, CFE_BOLD, 10, nullptr, 0);
     AppendChatText(m_display, whisper ? " >> " : ": ", font.Color, CFE_BOLD, 10, nullptr, 0);
     if (m_timeStamps) {

@@ -38,22 +38,31 @@ int Test_CountChildren(const std::string& body)
     return count;
 }
 
-void CStandinFixture::SetUp()
+int StandinTest_Start(int* port, std::string* servedLog, std::string* error)
 {
     char folder[MAX_PATH];
     char file[MAX_PATH];
-    ASSERT_NE(0u, GetTempPathA(MAX_PATH, folder));
-    ASSERT_NE(0u, GetTempFileNameA(folder, "sti", 0, file));
-    m_ServedLog = file;
+    if (!GetTempPathA(MAX_PATH, folder) || !GetTempFileNameA(folder, "sti", 0, file)) {
+        *error = "no served log in the temporary folder";
+        return 0;
+    }
+    *servedLog = file;
 
     CStandinSetup setup;
     setup.Secret = Test_Secret();
-    setup.ServedLogPath = m_ServedLog;
-    ASSERT_TRUE(Standin_ReadFile(QUILL_TEST_DATA "/tests/data/seed.txt", &setup.SeedText));
-    ASSERT_TRUE(Standin_ReadFile(QUILL_TEST_DATA "/standin-config.ini", &setup.TemplateText));
+    setup.ServedLogPath = *servedLog;
+    if (!Standin_ReadFile(QUILL_TEST_DATA "/tests/data/seed.txt", &setup.SeedText)
+        || !Standin_ReadFile(QUILL_TEST_DATA "/standin-config.ini", &setup.TemplateText)) {
+        *error = "the seed or the config template cannot be read";
+        return 0;
+    }
+    return Standin_Start(setup, port, error) && *port > 0;
+}
+
+void CStandinFixture::SetUp()
+{
     std::string error;
-    ASSERT_TRUE(Standin_Start(setup, &m_Port, &error)) << error;
-    ASSERT_GT(m_Port, 0);
+    ASSERT_TRUE(StandinTest_Start(&m_Port, &m_ServedLog, &error)) << error;
 }
 
 void CStandinFixture::TearDown()

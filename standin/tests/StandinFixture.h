@@ -30,6 +30,10 @@ class CStandinFixture : public ::testing::Test {
     std::string m_ServedLog;
 };
 
+// Starts the stand-in as the fixture does, for a set-up shared by several
+// tests: 1 with its port and the path of its served log; 0 with the reason.
+int StandinTest_Start(int* port, std::string* servedLog, std::string* error);
+
 // The session-key secret the tests run with: the library's default.
 std::string Test_Secret();
 // A time key for the seconds, sealed with the secret.

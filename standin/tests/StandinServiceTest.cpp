@@ -291,7 +291,9 @@ TEST_F(CStandinFixture, DepositsAreRefusedUnlessSafeAndFromTheSessionUser)
         const char* name;
         std::string body;
         int status;
+        std::string header = std::string();
     } cases[] = {
+        {"a peer token", "<child href=\"x1\" Fromid=\"alice\" Toid=\"bob\" />", 400, "AuthKey: 0123abcd"},
         {"a forged sender", "<child href=\"x1\" Fromid=\"carol@127.0.0.1\" Toid=\"bob\" />", 403},
         {"no sender", "<child href=\"x1\" Toid=\"bob\" />", 403},
         {"an unknown recipient", "<child href=\"x1\" Fromid=\"alice\" Toid=\"nobody\" />", 404},
@@ -302,8 +304,12 @@ TEST_F(CStandinFixture, DepositsAreRefusedUnlessSafeAndFromTheSessionUser)
         {"a nested element", "<child href=\"x1\" Fromid=\"alice\" Toid=\"bob\"><child href=\"x2\" /></child>", 400},
         {"a whole document", "<RDF:RDF><child href=\"x1\" Fromid=\"alice\" Toid=\"bob\" /></RDF:RDF>", 400},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(c.status, Send("PUT", "/Message", {alice}, c.body).Status) << c.name;
+    for (const auto& c : cases) {
+        std::vector<std::string> headers = {alice};
+        if (!c.header.empty())
+            headers.push_back(c.header);
+        EXPECT_EQ(c.status, Send("PUT", "/Message", headers, c.body).Status) << c.name;
+    }
     EXPECT_EQ(0, Test_CountChildren(Send("GET", "/Message", {bob}).Body)) << "nothing refused was queued";
 }
 

@@ -55,12 +55,12 @@ TEST(StandardHeaders, ByEditionLoginAndTarget)
         const char* edition;
         int own, talvo, storedLogin, service, peer;
         const char* authorization;  // user:password in clear
-        bool authKey, contentType;
+        bool authKey, contentType;  // the peer token goes to peers alone
         const char* cookie;
     } cases[] = {
-        {"own edition, service host", "", 1, 0, 0, 1, 0, "kim@home.test: ", true, false,
+        {"own edition, service host", "", 1, 0, 0, 1, 0, "kim@home.test: ", false, false,
          "From=Quill;id=kim;QPN=5150;TM_TOKEN=abc;TM_SESSION=def"},
-        {"authentication request", "", 1, 0, 1, 1, 0, "5150:Secret!1", true, false,
+        {"authentication request", "", 1, 0, 1, 1, 0, "5150:Secret!1", false, false,
          "From=Quill;id=kim;QPN=5150;TM_TOKEN=abc;TM_SESSION=def"},
         {"stored login to an outside host", "", 1, 0, 1, 0, 0, "kim@home.test: ", false, false,
          "From=Quill;id=kim;QPN=5150"},
@@ -68,9 +68,9 @@ TEST(StandardHeaders, ByEditionLoginAndTarget)
          "From=Quill;id=kim;QPN=5150;TM_TOKEN=abc;TM_SESSION=def"},
         {"outside host from a document", "", 1, 0, 0, 0, 0, "kim@home.test: ", false, false,
          "From=Quill;id=kim;QPN=5150"},
-        {"partner edition, service host", "PARTNER", 0, 0, 0, 1, 0, "kim@home.test: ", true, false,
+        {"partner edition, service host", "PARTNER", 0, 0, 0, 1, 0, "kim@home.test: ", false, false,
          "From=Quill;id=kim;QPN=5150;OEMVersion=PARTNER"},
-        {"talvo edition, service host", "TALVO", 0, 1, 0, 1, 0, "kim@home.test: ", true, false,
+        {"talvo edition, service host", "TALVO", 0, 1, 0, 1, 0, "kim@home.test: ", false, false,
          "From=Quill;id=kim;QPN=5150;Auth=PartnerAuth9;OEMVersion=TALVO"},
         {"talvo edition, outside host", "TALVO", 0, 1, 0, 0, 0, "kim@home.test: ", false, false,
          "From=Quill;id=kim;QPN=5150;OEMVersion=TALVO"},

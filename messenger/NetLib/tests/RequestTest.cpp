@@ -190,10 +190,11 @@ TEST_F(RequestTest, PeerRequestsCarryTheContentTypeAndToken)
         const char* targetId;
         const char* contentType;
         bool credentials;
+        bool token;  // the peer token
     } cases[] = {
-        {"peer", {}, "lee@home.test", "quill/rdf", true},
-        {"service", {"127.0.0.1"}, "", "", true},
-        {"outside host from a document", {}, "", "", false},
+        {"peer", {}, "lee@home.test", "quill/rdf", true, true},
+        {"service", {"127.0.0.1"}, "", "", true, false},
+        {"outside host from a document", {}, "", "", false, false},
     };
     for (const Case& c : cases) {
         g_Session.ServiceHosts = c.serviceHosts;
@@ -208,7 +209,7 @@ TEST_F(RequestTest, PeerRequestsCarryTheContentTypeAndToken)
     for (size_t i = 0; i < got.size(); ++i) {
         const Case& c = cases[i];
         EXPECT_EQ(c.contentType, got[i].Header("Content-Type")) << c.name;
-        EXPECT_EQ(c.credentials, !got[i].Header("AuthKey").empty()) << c.name;
+        EXPECT_EQ(c.token, !got[i].Header("AuthKey").empty()) << c.name;
         const std::string cookie = got[i].Header("Cookie");
         EXPECT_EQ(c.credentials, cookie.find("SessionSecret55") != std::string::npos) << c.name << ": " << cookie;
         EXPECT_EQ(std::string::npos, cookie.find("pw=")) << c.name;
@@ -254,7 +255,7 @@ TEST_F(RequestTest, FailedPeerSendsGoOnceToTheOfflineServer)
         EXPECT_EQ("PUT /OfflineMessage?to=lee HTTP/1.1", got[i].RequestLine()) << cases[i].name;
         EXPECT_EQ(message, got[i].Body) << cases[i].name;
         EXPECT_EQ("tester@home.test", got[i].Header("id")) << cases[i].name;
-        EXPECT_FALSE(got[i].Header("AuthKey").empty()) << cases[i].name;
+        EXPECT_EQ("", got[i].Header("AuthKey")) << cases[i].name << ": the peer token went to the offline server";
         EXPECT_EQ("2.2", got[i].Header("MSGR-VER")) << cases[i].name;
         const std::string cookie = got[i].Header("Cookie");
         EXPECT_NE(std::string::npos, cookie.find("TM_TOKEN=SessionSecret55")) << cases[i].name << ": " << cookie;
@@ -540,11 +541,10 @@ TEST_F(RequestTest, TheLogOfALoginHoldsNoSecret)
     ASSERT_EQ(1u, got.size());
     EXPECT_EQ(NetReq_BasicAuth("1234", "StoredSecret77"), got[0].Header("Authorization"))
         << "the authentication request carries the stored login";
-    const std::string token = got[0].Header("AuthKey");
-    ASSERT_FALSE(token.empty());
+    EXPECT_EQ("", got[0].Header("AuthKey")) << "the peer token is for peers alone";
     ASSERT_NE(std::string::npos, g_Log.find("/Login")) << g_Log;
     const std::string secrets[] = {"UrlSecret11", "BodySecret22", "BodySecret33", "StoredSecret77",
-                                   got[0].Header("Authorization").substr(6), token, "SessionSecret55",
+                                   got[0].Header("Authorization").substr(6), "SessionSecret55",
                                    "SessionKey66", "ArgSecret99", "ReplyAuth44", "ReplyKey55", "ReplyDummy66",
                                    "ReplyPw77", "ReplySession88"};
     for (const std::string& secret : secrets)

@@ -81,6 +81,21 @@ int Presence_MarkOffline(const char* userId)
     return 1;
 }
 
+int Presence_RefreshIfShownOffline(const char* userId)
+{
+    if (!userId || !*userId)
+        return 0;
+    const std::string id = std::string("pmtp:///") + userId;
+    RDF_Resource user = RDF_FindResource(id.c_str());
+    CResourceRecord* record = user ? Contact_GetRecord(user) : nullptr;
+    CTreeItemList* items = user ? Contact_GetItemList(user, 0) : nullptr;
+    if (!record || record->GetType() != RECORD_CONTACT || !items || items->IsEmpty()
+        || static_cast<CContact*>(record)->IsOnline())
+        return 0;
+    HWND main = Main_GetWindow();
+    return main && PostMessageA(main, WM_PRESENCECOMMAND, kAskNodeList, reinterpret_cast<LPARAM>(user)) ? 1 : 0;
+}
+
 int Presence_SendNodeList(void)
 {
     PointerList* contacts = Contact_GetAllContacts();

@@ -24,6 +24,9 @@ int Presence_OnStatusMessageFrom(RDF_Resource message, const char* verifiedSende
 int Presence_OnStatusList(RDF_Resource reply);
 int Presence_MergeAlias(RDF_Resource listed);
 int Presence_MarkOffline(const char* userId);
+// A user who just wrote, but whom the buddy list shows offline: the user's
+// presence is asked for again (step 40178). 1 when asked.
+int Presence_RefreshIfShownOffline(const char* userId);
 int Presence_SendNodeList(void);
 
 // Ids per "idList" header of a custom-presence query: a longer list is

@@ -1,5 +1,6 @@
 #include "MsgDispatch.h"
 
+#include "BuddyPresenceIds.h"
 #include "ChatHandshake.h"
 #include "LangResIds.h"
 #include "LogFile.h"
@@ -84,6 +85,23 @@ void TellUser(HWND manager, RDF_Resource record, const char* type)
     (void)manager;
 }
 
+// A buddy's presence notice. Live ones apply at once; add and remove notices
+// also from a server batch, since they waited there while the user was
+// away. An add notice is shown and kept like a message.
+int DispatchPresenceNotice(HWND manager, RDF_Resource record, int live)
+{
+    const char* param = RDF_GetProperty(record, "MsgParam");
+    const bool added = Msg_IsTypeWord(param, IDS_NOTICE_ADDED) != 0;
+    if (live || added || Msg_IsTypeWord(param, IDS_NOTICE_REMOVED))
+        MsgLink_ApplyPresenceNotice(record);
+    if (!added || !MsgLink_AddReceivedRow(manager, record, 0))
+        return 0;
+    RDF_AddChild(MsgStore_GetReceived(), record);
+    if (MsgStore_IsLoaded())
+        MsgLink_OpenForRecord(record, 0, 0);
+    return 1;
+}
+
 }  // namespace
 
 RDF_Resource Msg_RecordFromServerItem(RDF_Resource item, int webMail)
@@ -140,16 +158,15 @@ int Msg_DispatchIncoming(HWND manager, RDF_Resource record, int live, int webMai
     }
     if (!HasText(type))
         return 0;
-    if (strcmp(type, "SetInfo") == 0) {
-        MsgLink_ApplyPresenceNotice(record, live);
-        return 0;
-    }
+    if (strcmp(type, "SetInfo") == 0)
+        return DispatchPresenceNotice(manager, record, live);
     RDF_Resource received = MsgStore_GetReceived();
     if (RDF_FindChild(received, record))
         return 0;
     const char* sender = Msg_GetPeerId(record);
     if (!*sender)
         return 0;
+    MsgLink_RefreshSenderPresence(sender);
     if (strcmp(type, "GetInfo") == 0) {
         if (!HttpSvr_IsSenderBlocked(sender, nullptr))
             MsgLink_AnswerStatusRequest(record);

@@ -32,12 +32,37 @@ void MsgLink_Install(const MSGLINK* link)
         g_Link.ApplyPresenceNotice = link->ApplyPresenceNotice;
     if (link->AnswerStatusRequest)
         g_Link.AnswerStatusRequest = link->AnswerStatusRequest;
+    if (link->RefreshSenderPresence)
+        g_Link.RefreshSenderPresence = link->RefreshSenderPresence;
     if (link->JoinOneToOneRoom)
         g_Link.JoinOneToOneRoom = link->JoinOneToOneRoom;
     if (link->HostOneToOneRoom)
         g_Link.HostOneToOneRoom = link->HostOneToOneRoom;
     if (link->StartNewMessageFlash)
         g_Link.StartNewMessageFlash = link->StartNewMessageFlash;
+    if (link->CreateManager)
+        g_Link.CreateManager = link->CreateManager;
+    if (link->ShowManager)
+        g_Link.ShowManager = link->ShowManager;
+    if (link->ShowUnreadReader)
+        g_Link.ShowUnreadReader = link->ShowUnreadReader;
+}
+
+HWND MsgLink_CreateManager(HWND owner)
+{
+    return g_Link.CreateManager ? g_Link.CreateManager(owner) : nullptr;
+}
+
+void MsgLink_ShowManager(HWND owner)
+{
+    if (g_Link.ShowManager)
+        g_Link.ShowManager(owner);
+}
+
+void MsgLink_ShowUnreadReader(HWND owner)
+{
+    if (g_Link.ShowUnreadReader)
+        g_Link.ShowUnreadReader(owner);
 }
 
 int MsgLink_AddReceivedRow(HWND manager, RDF_Resource record, int index)
@@ -78,10 +103,16 @@ void MsgLink_OnSendOutcome(HWND owner, const char* recipientId, const char* reco
     MessageBoxA(IsWindow(owner) ? owner : nullptr, text, Util_GetResString(IDS_BOX_CAPTION, 1), MB_OK | MB_ICONINFORMATION);
 }
 
-void MsgLink_ApplyPresenceNotice(RDF_Resource record, int live)
+void MsgLink_ApplyPresenceNotice(RDF_Resource record)
 {
     if (g_Link.ApplyPresenceNotice)
-        g_Link.ApplyPresenceNotice(record, live);
+        g_Link.ApplyPresenceNotice(record);
+}
+
+void MsgLink_RefreshSenderPresence(const char* senderId)
+{
+    if (g_Link.RefreshSenderPresence)
+        g_Link.RefreshSenderPresence(senderId);
 }
 
 void MsgLink_AnswerStatusRequest(RDF_Resource record)

@@ -20,14 +20,22 @@ struct MSGLINK {
     void (*OnSendOutcome)(HWND owner, const char* recipientId, const char* recordId, int delivered);
     // Presence traffic: a buddy's status notice ("SetInfo"), and a request
     // for the own status ("GetInfo") to be answered.
-    void (*ApplyPresenceNotice)(RDF_Resource record, int live);
+    void (*ApplyPresenceNotice)(RDF_Resource record);
     void (*AnswerStatusRequest)(RDF_Resource record);
+    // A sender who wrote: when the buddy list shows the sender offline, its
+    // presence is asked for again.
+    void (*RefreshSenderPresence)(const char* senderId);
     // One-to-one chat: join the room of an invitation (its PPCP URL),
     // or host a room for the peer who asked.
     void (*JoinOneToOneRoom)(RDF_Resource record, const char* roomUrl);
     void (*HostOneToOneRoom)(const char* peerId);
     // The main window's new-message flash, with an icon it then owns.
     void (*StartNewMessageFlash)(HICON icon);
+    // The message manager: the window that receives every record (made at
+    // login), shown on the user's command; and the unread-message reader.
+    HWND (*CreateManager)(HWND owner);
+    void (*ShowManager)(HWND owner);
+    void (*ShowUnreadReader)(HWND owner);
 };
 
 // Copies the table; null members keep their defaults.
@@ -43,9 +51,15 @@ HWND MsgLink_OpenForRecord(RDF_Resource record, int create, int minimized);
 // Default: a failed send names its recipient in a message box.
 void MsgLink_OnSendOutcome(HWND owner, const char* recipientId, const char* recordId, int delivered);
 // Defaults: nothing, until presence and the chat glue install theirs.
-void MsgLink_ApplyPresenceNotice(RDF_Resource record, int live);
+void MsgLink_ApplyPresenceNotice(RDF_Resource record);
 void MsgLink_AnswerStatusRequest(RDF_Resource record);
+void MsgLink_RefreshSenderPresence(const char* senderId);
 void MsgLink_JoinOneToOneRoom(RDF_Resource record, const char* roomUrl);
 void MsgLink_HostOneToOneRoom(const char* peerId);
 // Default: the icon is destroyed, nothing flashes.
 void MsgLink_StartNewMessageFlash(HICON icon);
+// Default: null (the core's hidden message window is made instead).
+HWND MsgLink_CreateManager(HWND owner);
+// Defaults: nothing.
+void MsgLink_ShowManager(HWND owner);
+void MsgLink_ShowUnreadReader(HWND owner);

@@ -119,6 +119,50 @@ int Msg_GetReadState(RDF_Resource record)
     return 0;
 }
 
+RDF_Resource Msg_GetListItemData(HWND list, int index)
+{
+    const int count = list ? static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)) : 0;
+    if (index < 0 || index >= count)
+        return nullptr;
+    LVITEMA item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = index;
+    if (!SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
+        return nullptr;
+    return reinterpret_cast<RDF_Resource>(item.lParam);
+}
+
+int Msg_GetFirstSelectedItem(HWND list)
+{
+    return list ? static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)) : -1;
+}
+
+int Msg_FindRecordRow(HWND list, RDF_Resource record)
+{
+    if (!list || !record)
+        return -1;
+    LVFINDINFOA find{};
+    find.flags = LVFI_PARAM;
+    find.lParam = reinterpret_cast<LPARAM>(record);
+    return static_cast<int>(SendMessageA(list, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+}
+
+void Msg_MarkRecordRead(HWND manager, RDF_Resource record)
+{
+    if (!record)
+        return;
+    RDF_SetProperty(record, "MStatus", "1");
+    HWND list = manager ? GetDlgItem(manager, IDC_MSG_RECEIVED_LIST) : nullptr;
+    const int row = Msg_FindRecordRow(list, record);
+    if (row < 0)
+        return;
+    // The read mark follows the id and, outside VREL, the nickname.
+    LVITEMA text{};
+    text.iSubItem = Config_IsVrelEdition() ? 2 : 3;
+    text.pszText = const_cast<char*>("O");
+    SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&text));
+}
+
 std::string Msg_DecodeFirstLine(const char* content)
 {
     std::string decoded;

@@ -18,6 +18,15 @@ int Msg_AddSentRow(HWND manager, RDF_Resource record, int index);
 // 1 for "MStatus" "1" (read), 2 for "2", 0 otherwise.
 int Msg_GetReadState(RDF_Resource record);
 
+// The record of a row, null outside the list; the first selected row, -1
+// for none; the row that holds the record, -1 for none.
+RDF_Resource Msg_GetListItemData(HWND list, int index);
+int Msg_GetFirstSelectedItem(HWND list);
+int Msg_FindRecordRow(HWND list, RDF_Resource record);
+// Marks the record read ("MStatus" "1") and its received row, when the
+// manager lists it.
+void Msg_MarkRecordRead(HWND manager, RDF_Resource record);
+
 // The first line of the decoded "Content"; "" for none.
 std::string Msg_DecodeFirstLine(const char* content);
 

@@ -1,6 +1,8 @@
 #include "MsgRecord.h"
 
 #include "Base64.h"
+#include "ServiceDomains.h"
+#include "UserIdForms.h"
 #include "rdflib.h"
 
 #include <atomic>
@@ -62,6 +64,14 @@ std::string Msg_PartBeforeAt(const char* id)
         return std::string();
     const char* at = strchr(id, '@');
     return at ? std::string(id, static_cast<size_t>(at - id)) : std::string(id);
+}
+
+std::string Msg_QualifyNumericId(const char* id)
+{
+    std::string qualified = id ? id : "";
+    if (Config_IsNumericId(qualified.c_str()))
+        qualified += std::string("@") + SERVICE_NUMERIC_ID_DOMAIN;
+    return qualified;
 }
 
 int Msg_AtoiOrZero(const char* text)

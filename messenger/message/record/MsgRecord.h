@@ -42,6 +42,9 @@ std::string Msg_WrapResultList(const std::string& elements);
 
 // The part of an id before its first '@' ("" for null).
 std::string Msg_PartBeforeAt(const char* id);
+// An id of exactly eight digits with the numeric-id domain appended; any
+// other id as it stands ("" for null).
+std::string Msg_QualifyNumericId(const char* id);
 // The decimal value, 0 for null or empty.
 int Msg_AtoiOrZero(const char* text);
 // Standard base64 of the text's bytes.

@@ -220,9 +220,11 @@ int Msg_SendMessage(HWND owner, const char* recipientId, int online, const char*
         request->SetFallback(1);
         break;
     case MSGROUTE_RELAY:
+        request->SetToService(1);
         SvcUrl_GetSystemMessageUrl(url, sizeof url, qualified.c_str());
         break;
     default:
+        request->SetToService(1);
         AddOfflineMethod(request, recipientId);
         SvcUrl_GetOfflineMessageUrl(url, sizeof url, qualified.c_str());
         break;

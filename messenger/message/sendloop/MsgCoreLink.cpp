@@ -49,6 +49,8 @@ void MsgCore_Install(const MSGCORELINK* link)
             installed.StartOneToOneChat = link->StartOneToOneChat;
         if (link->ClearNewMessageFlash)
             installed.ClearNewMessageFlash = link->ClearNewMessageFlash;
+        if (link->IsNewMessageFlashing)
+            installed.IsNewMessageFlashing = link->IsNewMessageFlashing;
     }
     g_Link = installed;
 }

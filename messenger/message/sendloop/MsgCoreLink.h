@@ -40,8 +40,9 @@ struct MSGCORELINK {
     int (*OpenDownload)(const char* url, const char* senderId);
     int (*JoinRoom)(const char* roomUrl);
     int (*StartOneToOneChat)(const char* buddyId);
-    // The main window stops flashing for new messages.
+    // The main window stops flashing for new messages; whether it does.
     void (*ClearNewMessageFlash)(void);
+    int (*IsNewMessageFlashing)(void);
 };
 
 // Copies the table; missing entries make their calls fail quietly.

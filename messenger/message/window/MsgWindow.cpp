@@ -2,9 +2,14 @@
 
 #include "MsgDispatch.h"
 #include "MsgLink.h"
+#include "MsgRecord.h"
 #include "MsgStore.h"
+#include "MsgTypes.h"
+#include "ServerClock.h"
 #include "rdflib.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,7 +26,8 @@ int g_FirstBatchDone;
 std::vector<RDF_Resource> TakeRecords(LPARAM reply)
 {
     std::vector<RDF_Resource> records;
-    RDF_Resource list = reply ? RDF_GetResultList(reinterpret_cast<RDF_Resource>(reply)) : nullptr;
+    // 0 and 1 are the senders' "nothing came".
+    RDF_Resource list = reply > 1 ? RDF_GetResultList(reinterpret_cast<RDF_Resource>(reply)) : nullptr;
     if (!list)
         return records;
     RDF_Cursor children = RDF_GetChildren(list);
@@ -32,12 +38,55 @@ std::vector<RDF_Resource> TakeRecords(LPARAM reply)
     return records;
 }
 
-void DispatchBatch(HWND window, LPARAM reply, int live, int webMail)
+RDF_Resource FirstReceived()
 {
-    int listed = 0;
-    for (RDF_Resource record : TakeRecords(reply))
-        listed |= Msg_DispatchIncoming(window, record, live, webMail, nullptr);
-    if (listed)
+    RDF_Cursor children = RDF_GetChildren(MsgStore_GetReceived());
+    RDF_Resource first = RDF_Next(children);
+    RDF_DisposeCursor(children);
+    return first;
+}
+
+// Arrival order within one second, for sorting by time.
+void StampArrival(RDF_Resource record)
+{
+    char stamp[48];
+    snprintf(stamp, sizeof stamp, "%u:%lu", Login_GetServerTime(), static_cast<unsigned long>(GetTickCount()));
+    RDF_SetProperty(record, "HiddenTime", stamp);
+}
+
+// A bare numeric id names a user of the numeric-id domain.
+void QualifyNumericParty(RDF_Resource record, const char* fullKey, const char* key)
+{
+    const char* full = RDF_GetProperty(record, fullKey);
+    const char* id = RDF_GetProperty(record, key);
+    if ((full && *full) || !id)
+        return;
+    const std::string qualified = Msg_QualifyNumericId(id);
+    if (qualified != id)
+        RDF_SetProperty(record, key, qualified.c_str());
+}
+
+bool IsMailNotice(RDF_Resource record)
+{
+    return record && Msg_IsType(record, IDS_MSGTYPE_MAILNOTICE);
+}
+
+void DispatchBatch(HWND window, LPARAM reply, int live, int webMail, CMsgBatchOutcome* outcome)
+{
+    for (RDF_Resource record : TakeRecords(reply)) {
+        StampArrival(record);
+        QualifyNumericParty(record, "Fromid", "From");
+        int opened = 0;
+        if (!Msg_DispatchIncoming(window, record, live, webMail, &opened))
+            continue;
+        outcome->Listed = 1;
+        outcome->Opened = opened;
+        // The record listed (a server item becomes a record of its own) is
+        // the container's first.
+        if (IsMailNotice(FirstReceived()))
+            outcome->Mail = 1;
+    }
+    if (outcome->Listed)
         MsgStore_SaveReceived(window);
 }
 
@@ -47,36 +96,47 @@ void ListSent(HWND window, LPARAM reply)
     for (RDF_Resource record : TakeRecords(reply)) {
         if (RDF_FindChild(sent, record))
             continue;
-        MsgLink_AddSentRow(window, record, 0);
-        RDF_AddChild(sent, record);
+        StampArrival(record);
+        if (MsgLink_AddSentRow(window, record, 0))
+            RDF_AddChild(sent, record);
+        QualifyNumericParty(record, "Toid", "To");
     }
     MsgStore_SaveSent(window);
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message != WM_COMMAND)
-        return DefWindowProcA(window, message, wParam, lParam);
+    CMsgBatchOutcome outcome;
+    if (message == WM_COMMAND && MsgWindow_OnCommand(window, wParam, lParam, &outcome))
+        return 0;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+int MsgWindow_OnCommand(HWND window, WPARAM wParam, LPARAM lParam, CMsgBatchOutcome* outcome)
+{
+    CMsgBatchOutcome unused;
+    if (!outcome)
+        outcome = &unused;
     switch (LOWORD(wParam)) {
     case kMsgCmdPeerRecords:
-        DispatchBatch(window, lParam, 1, 0);
-        return 0;
+        DispatchBatch(window, lParam, 1, 0, outcome);
+        return 1;
     case kMsgCmdServerBatch:
     case kMsgCmdWebMailBatch: {
         const int live = g_FirstBatchDone;
         g_FirstBatchDone = 1;
-        DispatchBatch(window, lParam, live, LOWORD(wParam) == kMsgCmdWebMailBatch);
-        return 0;
+        DispatchBatch(window, lParam, live, LOWORD(wParam) == kMsgCmdWebMailBatch, outcome);
+        return 1;
     }
     case kMsgCmdSentEcho:
         ListSent(window, lParam);
-        return 0;
+        return 1;
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return 0;
     }
 }
-
-}  // namespace
 
 HWND MsgMgr_Create(HWND owner)
 {
@@ -87,7 +147,9 @@ HWND MsgMgr_Create(HWND owner)
     windowClass.lpszClassName = kClassName;
     RegisterClassA(&windowClass);
     g_FirstBatchDone = 0;
-    g_Window = CreateWindowExA(0, kClassName, "", WS_POPUP, 0, 0, 0, 0, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+    g_Window = MsgLink_CreateManager(owner);
+    if (!g_Window)
+        g_Window = CreateWindowExA(0, kClassName, "", WS_POPUP, 0, 0, 0, 0, owner, nullptr, GetModuleHandleA(nullptr), nullptr);
     return g_Window;
 }
 

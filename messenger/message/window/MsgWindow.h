@@ -1,21 +1,33 @@
-// The message window: the hidden window that every arriving record and
-// every sent echo reaches, which hands them to the dispatch and keeps the
-// stores saved.
+// The message window: the window that every arriving record and every sent
+// echo reaches, which hands them to the dispatch and keeps the stores
+// saved. The message manager is that window once the windows install it;
+// until then (and in tests of the core) it is a hidden window.
 #pragma once
 
 #include <windows.h>
 
 // Its commands: records from a peer (lParam: the reply resource), a server
-// batch, a web-mail batch (lParam: the reply resource or 0), and the echo
-// of a sent record.
+// batch, a web-mail batch (lParam: the reply resource, or 0 or 1 for
+// nothing), and the echo of a sent record.
 const WPARAM kMsgCmdPeerRecords = 40089;
 const WPARAM kMsgCmdServerBatch = 50000;
 const WPARAM kMsgCmdWebMailBatch = 50002;
 const WPARAM kMsgCmdSentEcho = 40172;
 
-// Created hidden at each login, owned by the main window; the first server
-// batch after it counts as not live.
+// What a batch of received records came to.
+struct CMsgBatchOutcome {
+    int Listed = 0;  // at least one record was listed, shown or announced
+    int Mail = 0;    // one of them was a mail notice
+    int Opened = 0;  // a conversation window took the last one
+};
+
+// Created at each login, owned by the main window; the first server batch
+// after it counts as not live.
 HWND MsgMgr_Create(HWND owner);
 // The window, or null while there is none.
 HWND MsgMgr_GetWindow(void);
 void MsgMgr_Destroy(void);
+
+// Handles the four commands above for the window; 1 when the command was
+// one of them (a received batch fills the outcome), 0 otherwise.
+int MsgWindow_OnCommand(HWND window, WPARAM wParam, LPARAM lParam, CMsgBatchOutcome* outcome);

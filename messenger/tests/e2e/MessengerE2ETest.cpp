@@ -4,6 +4,7 @@
 #include "CipherKey.h"
 #include "MessengerInstance.h"
 #include "ProgramFolder.h"
+#include "RunHelpers.h"
 #include "StandinFixture.h"
 #include "StandinFiles.h"
 #include "StandinServer.h"
@@ -95,13 +96,9 @@ class MessengerRunTest : public CStandinFixture {
         return instance;
     }
 
-    CWindowQuery MainWindowOf(const CMessengerInstance& instance, bool visible)
+    static CWindowQuery MainWindowOf(const CMessengerInstance& instance, bool visible)
     {
-        CWindowQuery query;
-        query.ClassName = kMainClass;
-        query.ProcessId = instance.ProcessId();
-        query.VisibleOnly = visible;
-        return query;
+        return Run_MainWindowOf(instance.ProcessId(), visible);
     }
 
     // Starts the messenger and waits until its main window shows after the
@@ -193,49 +190,15 @@ class MessengerRunTest : public CStandinFixture {
         return true;
     }
 
-    // The buddy-list pane's tree of the messenger's main window.
-    static HWND BuddyTree(HWND main)
-    {
-        CWindowQuery tabs;
-        tabs.Parent = main;
-        tabs.ClassName = "SysTabControl32";
-        HWND host = Drive_FindWindow(tabs);
-        if (!host)
-            return nullptr;
-        CWindowQuery tree;
-        tree.Parent = host;
-        tree.ClassName = "SysTreeView32";
-        return Drive_FindWindow(tree);
-    }
-    static std::string Describe(const std::vector<CTreeRow>& rows)
-    {
-        std::string text;
-        for (const CTreeRow& row : rows)
-            text += std::string(static_cast<size_t>(row.Depth) * 2, ' ') + row.Text + " [" + std::to_string(row.Image) + "]\n";
-        return text;
-    }
+    static HWND BuddyTree(HWND main) { return Run_BuddyTree(main); }
+    static std::string Describe(const std::vector<CTreeRow>& rows) { return Run_DescribeRows(rows); }
     static const CTreeRow* FindRow(const std::vector<CTreeRow>& rows, const std::string& begin)
     {
-        for (const CTreeRow& row : rows)
-            if (row.Text.compare(0, begin.size(), begin) == 0)
-                return &row;
-        return nullptr;
+        return Run_FindRow(rows, begin);
     }
-    // Waits until the tree's rows satisfy the test; the rows in *rows.
-    bool WaitForTree(HWND tree, const std::function<bool(const std::vector<CTreeRow>&)>& test, DWORD timeoutMs,
-                     std::vector<CTreeRow>* rows)
+    bool WaitForTree(HWND tree, const ROWSTEST& test, DWORD timeoutMs, std::vector<CTreeRow>* rows)
     {
-        const ULONGLONG end = GetTickCount64() + timeoutMs;
-        for (;;) {
-            if (Drive_ReadTree(tree, rows) && test(*rows))
-                return true;
-            if (GetTickCount64() >= end)
-                return false;
-            for (int i = 0; i < 20; ++i) {
-                Standin_Step();
-                Sleep(5);
-            }
-        }
+        return Run_WaitForTree(tree, test, timeoutMs, Serve(), rows);
     }
     // Answers the next dialog or message box of the messenger.
     HWND WaitDialog(const CMessengerInstance& messenger)
@@ -270,25 +233,10 @@ class MessengerRunTest : public CStandinFixture {
               "Time=\"2026-12-17 14:00\" MsgType=\"MESSAGE\" MStatus=\"0\" IsPrivateIP=\"0\" BuddyType=\"1\" Content=\""
             + content + "\" Attach=\"\" />";
     }
-    static std::string FileText(const std::string& path)
-    {
-        std::string text;
-        Standin_ReadFile(path, &text);
-        return text;
-    }
-    // Waits, serving, until the file holds the text.
+    static std::string FileText(const std::string& path) { return Run_FileText(path); }
     bool WaitForFileText(const std::string& path, const std::string& text, DWORD timeoutMs)
     {
-        const ULONGLONG end = GetTickCount64() + timeoutMs;
-        while (FileText(path).find(text) == std::string::npos) {
-            if (GetTickCount64() >= end)
-                return false;
-            for (int i = 0; i < 20; ++i) {
-                Standin_Step();
-                Sleep(5);
-            }
-        }
-        return true;
+        return Run_WaitForFileText(path, text, timeoutMs, Serve());
     }
 
     std::string m_Folder;
@@ -862,8 +810,8 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"invite to a chat", 40071, kComesLater, nullptr},
         {"preferences", 40104, kComesLater, nullptr},
         {"about", 40031, kComesLater, nullptr},
-        {"message manager", 40055, kComesLater, nullptr},
-        {"unread messages", 40391, kComesLater, nullptr},
+        {"message manager", 40055, kDialog, nullptr},
+        {"unread messages (none: a box says so)", 40391, kDialog, nullptr},
         {"channel-list editor", 40207, kComesLater, nullptr},
         {"send a note", 40105, kDialog, nullptr},
         {"server messages now", 40124, kServed, "GET /Message 200"},

@@ -1,10 +1,13 @@
 // HTTP transfers against a loopback server that misbehaves on purpose.
 #include "LoopbackServer.h"
+#include "NetService.h"
 #include "TestListener.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -437,6 +440,51 @@ TEST_F(HttpTest, ManyRequestsAtOnceEachEndOnce)
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(1, listeners[i]->Stops) << "request " << i;
         EXPECT_EQ("reply to /n" + std::to_string(i), listeners[i]->Body) << "request " << i;
+        listeners[i]->Release();
+    }
+}
+
+TEST_F(HttpTest, ABurstToOneHostOpensOnlyItsShareOfConnections)
+{
+    std::atomic<int> open(0);
+    std::atomic<int> most(0);
+    ASSERT_TRUE(m_Server.Start([&](CServerConnection& c) {
+        const int now = ++open;
+        for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
+        }
+        CRecordedRequest r;
+        if (c.ReadHttpRequest(&r)) {
+            std::string path = r.RequestLine().substr(4);
+            path = path.substr(0, path.find(' '));
+            // Held a moment, so that the burst overlaps.
+            Sleep(30);
+            --open;
+            c.Send(HttpReply("200 OK", "", "reply to " + path));
+            return;
+        }
+        --open;
+    }));
+    const int count = 3 * static_cast<int>(NET_MAX_TRANSFERS_PER_HOST);
+    std::vector<CTestListener*> listeners;
+    for (int i = 0; i < count; ++i) {
+        listeners.push_back(CTestListener::Create());
+        CRequestPlan plan;
+        plan.Url = m_Server.BaseUrl() + "/b" + std::to_string(i);
+        ASSERT_EQ(NS_OK, StartRequest(plan, listeners.back()));
+    }
+    PumpUntil(
+        [&] {
+            for (CTestListener* l : listeners)
+                if (!l->Stops)
+                    return false;
+            return true;
+        },
+        kWaitMs);
+    EXPECT_LE(most.load(), static_cast<int>(NET_MAX_TRANSFERS_PER_HOST)) << "connections open at once";
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(1, listeners[i]->Stops) << "request " << i;
+        EXPECT_EQ(NS_OK, listeners[i]->StopStatus) << "request " << i;
+        EXPECT_EQ("reply to /b" + std::to_string(i), listeners[i]->Body) << "request " << i;
         listeners[i]->Release();
     }
 }

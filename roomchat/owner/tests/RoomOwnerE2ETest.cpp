@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,13 @@ TEST(RoomOwners, ThreeMembersTalkFindTheRoomFullAndOutliveTheirHost)
 
 TEST(RoomOwners, FourMembersVoteOneOut)
 {
+    // The rooms read the vote's time limit from chatset.ini beside
+    // RoomChat.dll, which other test programs shorten for their own votes:
+    // these members get time enough to answer on a busy machine.
+    char settings[MAX_PATH];
+    GetModuleFileNameA(nullptr, settings, MAX_PATH);
+    strcpy(strrchr(settings, '\\'), "\\chatset.ini");
+    ASSERT_TRUE(WritePrivateProfileStringA("ChatInitSet", "VoteTimeOut", "60000", settings));
     std::string invitation = TempFile("quill-room-vote.txt");
     COwner amy("create amy@v amy 4 " + invitation);
     ASSERT_TRUE(amy.Started());

@@ -37,6 +37,7 @@ double TimeLines(bool emoticons, LRESULT* kept)
     for (int i = 0; i < g_lines; ++i) {
         char line[96];
         snprintf(line, sizeof line, "line %d <smile> and <cry> again", i);
+        CDisplayBatch batch(display);
         AppendChatText(display, "bench", 0, CFE_BOLD, 10, nullptr, 0);
         AppendChatText(display, ": ", 0, CFE_BOLD, 10, nullptr, 0);
         AppendChatText(display, line, RGB(0, 0, 128), 0, 10, nullptr, emoticons ? 1 : 0);

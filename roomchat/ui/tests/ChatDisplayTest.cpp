@@ -235,6 +235,24 @@ TEST_F(CDisplayFixture, AMissingPictureFileShowsTheToken)
     EXPECT_NE(std::string::npos, Text().find("<gone>")) << Text();
 }
 
+TEST_F(CDisplayFixture, OnlyTheOutermostBatchTurnsDrawingBackOn)
+{
+    {
+        CDisplayBatch line(m_display);
+        const bool heldBack = IsWindowVisible(m_display) != 0;
+        AppendChatText(m_display, "nick: ", 0, CFE_BOLD, 10, nullptr, 0);
+        {
+            CDisplayBatch inner(m_display);
+            AppendChatText(m_display, "text <smile>", 0, 0, 10, nullptr, 1);
+        }
+        EXPECT_EQ(heldBack, IsWindowVisible(m_display) != 0) << "an inner batch ended the outer one's hold";
+        AppendChatText(m_display, "\n", 0, 0, 10, nullptr, 0);
+    }
+    EXPECT_TRUE(IsWindowVisible(m_display)) << "drawing is back on after the line";
+    EXPECT_EQ(nullptr, GetPropA(m_display, "QuillDisplayBatch"));
+    EXPECT_EQ(1, ObjectCount());
+}
+
 TEST_F(CDisplayFixture, TrimmingKeepsTheLastLines)
 {
     ChatSettingsValues settings{};

@@ -3,6 +3,7 @@
 #include "PresenceFixture.h"
 
 #include "Contact.h"
+#include "MainMessages.h"
 #include "PresenceNotices.h"
 #include "rdflib.h"
 
@@ -87,6 +88,34 @@ TEST_F(PresenceReceiveTest, OfflineClearsTheAddressAndListChangesSaveTheList)
     EXPECT_EQ(1, CountPosted(WM_COMMAND, 40157)) << "the buddy list is saved";
     EXPECT_EQ(0, Presence_OnStatusMessage(PeerNotice("href=\"SetInfo:///11\" MsgParam=\"StatusBusy\"")))
         << "a notice without a sender";
+}
+
+TEST_F(PresenceReceiveTest, AWriterShownOfflineIsAskedForAgain)
+{
+    const struct {
+        const char* Name;
+        const char* Id;
+        const char* Status;
+        const char* Url;
+        int Asked;
+    } cases[] = {
+        {"offline in the tree", "bob@127.0.0.1", "Offline", "", 1},
+        {"online in the tree", "carol@127.0.0.1", "Online", "http://127.0.0.1:7001", 0},
+        {"busy in the tree", "dave@127.0.0.1", "Busy", "http://127.0.0.1:7002", 0},
+    };
+    for (const auto& c : cases) {
+        RDF_Resource bob = Buddy(c.Id, {{"Status", c.Status}, {"url", c.Url}});
+        const int before = CountPosted(WM_PRESENCECOMMAND, 40178);
+        EXPECT_EQ(c.Asked, Presence_RefreshIfShownOffline(c.Id)) << c.Name;
+        EXPECT_EQ(before + c.Asked, CountPosted(WM_PRESENCECOMMAND, 40178)) << c.Name;
+        std::vector<CPosted> posted = Posted();
+        if (c.Asked) {
+            ASSERT_FALSE(posted.empty()) << c.Name;
+            EXPECT_EQ(reinterpret_cast<LPARAM>(bob), posted.back().LParam) << c.Name << ": the writer's resource";
+        }
+    }
+    EXPECT_EQ(0, Presence_RefreshIfShownOffline("stranger@127.0.0.1")) << "not in the buddy list";
+    EXPECT_EQ(0, Presence_RefreshIfShownOffline("")) << "no sender";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "MailCheck.h"
 #include "MainMessages.h"
 #include "MainState.h"
+#include "MsgLink.h"
 #include "MsgWindow.h"
 #include "OptionStore.h"
 #include "ProgramIni.h"
@@ -36,6 +37,7 @@ namespace {
 
 const UINT kShowMessageManager = 40055;
 const UINT kPollServerMessages = 40124;
+const UINT kUnreadMessages = 40391;
 const UINT kServerMessagesReply = 40125;
 const UINT kUserActivity = 40203;
 const UINT kSaveBuddyList = 40157;
@@ -175,6 +177,14 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
         break;
     case CMD_BRING_TO_FRONT:
         BringToFront(window);
+        break;
+    case kShowMessageManager:
+        ShowWindow(window, SW_SHOW);
+        MsgLink_ShowManager(window);
+        PostMessageA(window, WM_COMMAND, kPollServerMessages, 0);
+        break;
+    case kUnreadMessages:
+        MsgLink_ShowUnreadReader(window);
         break;
     case kUserActivity:
         Main_OnUserActivity();

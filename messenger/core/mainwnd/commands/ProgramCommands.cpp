@@ -52,11 +52,11 @@ const int kPushNewsService = 0x1200;
 // Commands whose window or feature comes with a later version of the
 // program: about box, preferences and their pages, the secret-message page,
 // notice authoring, the channel-list editor, the news ticker, the fortune
-// chart, the unread-message reader, the search-index choice, the user-menu
-// editor, the message manager. (The online-search options page, 40346, is
-// also asked for by every login without options: it stays silent.)
+// chart, the search-index choice, the user-menu editor. (The online-search
+// options page, 40346, is also asked for by every login without options: it
+// stays silent.)
 const UINT kComesLater[] = {40031, 40103, 40104, 40192, 40482, 40163, 40204, 40207, 40329, 40398,
-                            40333, 40367, 40391, 40476, 40475, 40055};
+                            40333, 40367, 40476, 40475};
 
 // Pages of the service, by command and service id.
 struct ServicePage {

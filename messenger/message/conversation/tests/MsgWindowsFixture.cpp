@@ -14,6 +14,7 @@ RDF_Resource MsgWindowsTest::s_Received = nullptr;
 RDF_Resource MsgWindowsTest::s_SentList = nullptr;
 int MsgWindowsTest::s_SavedSent = 0;
 std::vector<std::string> MsgWindowsTest::s_BoxTexts;
+int MsgWindowsTest::s_BoxAnswer = IDOK;
 
 namespace {
 
@@ -82,10 +83,12 @@ BOOL CALLBACK AnswerBox(HWND window, LPARAM)
     char caption[256] = "";
     GetClassNameA(window, className, sizeof className);
     GetWindowTextA(window, caption, sizeof caption);
-    // The message windows' caption, and the macros' own.
+    // Message boxes (their text is control 0xFFFF) with the message
+    // windows' caption or the macros' own; the macro panel shares the
+    // latter but is no box.
     const bool ours = Util_GetResString(182, 1) == std::string(caption) ||
                       Util_GetResString(2304, 1) == std::string(caption);
-    if (!IsWindowVisible(window) || strcmp(className, "#32770") != 0 || !ours)
+    if (!IsWindowVisible(window) || strcmp(className, "#32770") != 0 || !ours || !GetDlgItem(window, 0xFFFF))
         return TRUE;
     for (HWND done : g_Answered)
         if (done == window)
@@ -94,7 +97,8 @@ BOOL CALLBACK AnswerBox(HWND window, LPARAM)
     std::string text;
     EnumChildWindows(window, CollectStatic, reinterpret_cast<LPARAM>(&text));
     MsgWindowsTest::s_BoxTexts.push_back(text);
-    PostMessageA(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+    const int answer = MsgWindowsTest::s_BoxAnswer;
+    PostMessageA(window, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(window, answer)));
     return TRUE;
 }
 
@@ -136,6 +140,7 @@ void MsgWindowsTest::SetUp()
     s_Received = s_SentList = nullptr;
     s_SavedSent = 0;
     s_BoxTexts.clear();
+    s_BoxAnswer = IDOK;
     g_Answered.clear();
     m_BoxTimer = SetTimer(nullptr, 0, 30, BoxTimer);
     MSGCORELINK link = {};

@@ -47,9 +47,11 @@ public:
     static RDF_Resource s_Received;
     static RDF_Resource s_SentList;
     static int s_SavedSent;
-    // The texts of the program's message boxes, answered with OK on this
+    // The texts of the program's message boxes, answered on this
     // thread (a watcher thread could deadlock with a window it asks).
     static std::vector<std::string> s_BoxTexts;
+    // The button that answers them (IDOK unless a test says otherwise).
+    static int s_BoxAnswer;
 
 protected:
     CTempProgramFolder* m_Folder = nullptr;

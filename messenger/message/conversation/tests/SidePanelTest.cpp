@@ -136,6 +136,10 @@ TEST_F(SidePanelTest, PanelsDockBesideTheWindowOneAtATime)
     ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
     SendMessageA(macros, WM_COMMAND, IDOK, 0);
     EXPECT_EQ("second macro", Text(input));
+    MSG queued;
+    while (PeekMessageA(&queued, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&queued);
+    EXPECT_EQ("second macro", Text(input)) << "inserted once";
 
     // Saved preferences reach an open panel.
     Test_WriteFile(m_Folder->File("chatset.ini"), "[ChatMacroSet]\nMacro_0=changed\nAbb_0=/c\n");

@@ -7,6 +7,7 @@
 #include "MsgLink.h"
 #include "MsgRecord.h"
 #include "MsgStore.h"
+#include "MsgTypes.h"
 #include "MsgWindow.h"
 #include "Session.h"
 #include "TempProgramFolder.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,26 @@ namespace {
 
 std::vector<std::string> g_Opened;
 std::vector<std::string> g_Joined;
+std::vector<std::string> g_Applied;   // params of the presence notices applied
+std::vector<std::string> g_Refreshed; // senders whose presence was asked for
+
+void RecordApplied(RDF_Resource record)
+{
+    g_Applied.push_back(RDF_GetProperty(record, "MsgParam"));
+}
+
+void RecordRefresh(const char* sender)
+{
+    g_Refreshed.push_back(sender);
+}
+
+// The lists as the message manager fills them: an add notice shows as a
+// row there.
+int ListWithNotices(HWND, RDF_Resource record, int)
+{
+    const char* type = RDF_GetProperty(record, "MsgType");
+    return (type && strcmp(type, "SetInfo") == 0) || Msg_IsListedType(type);
+}
 
 HWND RecordOpen(RDF_Resource record, int, int)
 {
@@ -46,9 +68,14 @@ protected:
         MSGLINK link = {};
         link.OpenForRecord = RecordOpen;
         link.JoinOneToOneRoom = RecordJoin;
+        link.ApplyPresenceNotice = RecordApplied;
+        link.RefreshSenderPresence = RecordRefresh;
+        link.AddReceivedRow = ListWithNotices;
         MsgLink_Install(&link);
         g_Opened.clear();
         g_Joined.clear();
+        g_Applied.clear();
+        g_Refreshed.clear();
         RDF_RemoveChildren(MsgStore_GetReceived());
         RDF_SetProperty(RDF_GetResource(RDFLib_GetDB(), "QP:PrivacyList", 1), "Option", "AllowAllUsers");
         m_Window = MsgMgr_Create(nullptr);
@@ -173,6 +200,31 @@ TEST_F(DispatchTest, RecordsWhileTheStoreLoadsOpenNoWindow)
     EXPECT_EQ(0, opened);
     EXPECT_EQ(1u, Received().size()) << "listed and stored";
     EXPECT_TRUE(g_Opened.empty()) << "but not offered to a window";
+}
+
+TEST_F(DispatchTest, PresenceNoticesApplyWhenLiveAndAddNoticesAreKept)
+{
+    const auto notice = [](const std::string& id, const std::string& param) {
+        return Record(id, "SetInfo", "kim@quill.test", "MsgParam=\"" + param + "\"");
+    };
+    // What waited at the service: only add and remove notices still count.
+    Deliver(kMsgCmdServerBatch, notice("s1", "StatusBusy") + notice("s2", "AddBuddy") + notice("s3", "RemoveBuddy"));
+    EXPECT_EQ((std::vector<std::string>{"AddBuddy", "RemoveBuddy"}), g_Applied);
+    ASSERT_EQ(1u, Received().size()) << "the add notice alone is kept";
+    EXPECT_STREQ("AddBuddy", RDF_GetProperty(Received()[0], "MsgParam"));
+    EXPECT_EQ(1u, g_Opened.size()) << "and offered to the sender's window";
+    Deliver(kMsgCmdPeerRecords, notice("p1", "StatusBusy"));
+    EXPECT_EQ("StatusBusy", g_Applied.back()) << "a live notice applies";
+    EXPECT_EQ(1u, Received().size()) << "a status notice is not kept";
+    EXPECT_TRUE(g_Refreshed.empty()) << "a notice brings its own presence";
+}
+
+TEST_F(DispatchTest, AMessageAsksForTheSendersPresence)
+{
+    Deliver(kMsgCmdPeerRecords, Record("r1", "MESSAGE", "kim@quill.test") + Record("r2", "MESSAGE", ""));
+    EXPECT_EQ(std::vector<std::string>{"kim@quill.test"}, g_Refreshed) << "once, for the one with a sender";
+    Deliver(kMsgCmdPeerRecords, Record("r1", "MESSAGE", "kim@quill.test"));
+    EXPECT_EQ(1u, g_Refreshed.size()) << "a repeated record asks nothing";
 }
 
 }  // namespace

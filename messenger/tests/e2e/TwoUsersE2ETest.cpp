@@ -1,0 +1,445 @@
+// Two users as they meet: alice and bob, each in a messenger of an
+// installation of its own, against one stand-in that this test serves. Both
+// start once for every test here, and the tests run in order: presence
+// first, then messages, then bob's logout and his next login.
+#include "Base64.h"
+#include "MainMessages.h"
+#include "MainWndIds.h"
+#include "MessengerInstance.h"
+#include "ProgramFolder.h"
+#include "RunHelpers.h"
+#include "StandinFixture.h"
+#include "StandinFiles.h"
+#include "StandinServer.h"
+#include "TestFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+const DWORD kLoginTimeoutMs = 60000;
+// A change reaches the other side by a notice at once, or at the next
+// status refresh (two seconds here).
+const DWORD kSeenTimeoutMs = 20000;
+const DWORD kLogoutTimeoutMs = 12000;
+const int kOwnStateButton = 40111;
+const int kConversationHistory = 6082;
+const int kLoginId = 1001;
+const int kLoginPassword = 1002;
+const int kMessageInput = 1073;
+const int kRecipients = 1026;
+const int kOpenSendDialog = 40007;
+
+// Two Korean lines, code page 949.
+const char kDirectLine[] = "\xBE\xCB\xB8\xAE\xBD\xBA\xB0\xA1 \xB9\xE4\xBF\xA1\xB0\xD4 \xB9\xD9\xB7\xCE "
+                           "\xBA\xB8\xB3\xC0\xB4\xCF\xB4\xD9";
+const char kQueuedLine[] = "\xB1\xE2\xB4\xD9\xB8\xAE\xB4\xF8 \xB8\xDE\xBD\xC3\xC1\xF6 \xBF\xD4\xBE\xEE\xBF\xE4";
+
+struct CUserRun {
+    std::string Id;
+    std::string Password;
+    std::string NickName;  // as the other's tree shows the user
+    std::string Folder;
+    std::unique_ptr<CMessengerInstance> Messenger;
+    HWND Main = nullptr;
+};
+
+class TwoUsersRunTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite()
+    {
+        s_Error.clear();
+        s_Alice.reset(new CUserRun{"alice", "alice-pw", "Alice", "", nullptr, nullptr});
+        s_Bob.reset(new CUserRun{"bob", "bob-pw", "Bob", "", nullptr, nullptr});
+        if (!StandinTest_Start(&s_Port, &s_ServedLog, &s_Error))
+            return;
+        for (CUserRun* user : {s_Alice.get(), s_Bob.get()})
+            if (!MakeFolder(user))
+                return;
+        // alice logs in by herself; bob starts as a second instance, whose
+        // login waits for its button.
+        if (!StartAlice() || !StartBob())
+            return;
+    }
+
+    static void TearDownTestSuite()
+    {
+        for (CUserRun* user : {s_Alice.get(), s_Bob.get()}) {
+            user->Messenger.reset();
+            Test_RemoveTree(user->Folder);
+        }
+        Standin_Stop();
+        DeleteFileA(s_ServedLog.c_str());
+    }
+
+    void SetUp() override { ASSERT_TRUE(s_Error.empty()) << s_Error << "\nserved:\n" << ServedText(); }
+
+    void TearDown() override
+    {
+        if (!HasFailure())
+            return;
+        for (CUserRun* user : {s_Alice.get(), s_Bob.get()}) {
+            if (user->Messenger)
+                printf("%s's windows:\n%s", user->Id.c_str(), user->Messenger->DescribeWindows().c_str());
+            printf("%s's log (end):\n%s\n", user->Id.c_str(), LogEnd(user).c_str());
+        }
+    }
+
+    // The end of the messenger's own log, "(no log)" when there is none.
+    static std::string LogEnd(CUserRun* user)
+    {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((user->Folder + "\\temp\\log*.tmp").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return "(no log)";
+        FindClose(search);
+        const std::string text = Run_FileText(user->Folder + "\\temp\\" + found.cFileName);
+        const size_t kTail = 3000;
+        return text.size() > kTail ? text.substr(text.size() - kTail) : text;
+    }
+
+    static DRIVE_IDLEPROC Serve()
+    {
+        return []() { Standin_Step(); };
+    }
+
+    static bool MakeFolder(CUserRun* user)
+    {
+        user->Folder = Test_TempFolder("quill_two_" + std::to_string(GetCurrentProcessId()) + "_" + user->Id);
+        Test_RemoveTree(user->Folder);
+        CProgramFolderSetup setup;
+        setup.BinFolder = Standin_ProgramFolder();
+        setup.BinFolder.pop_back();
+        setup.Folder = user->Folder;
+        setup.ServiceBase = "http://127.0.0.1:" + std::to_string(s_Port);
+        CHttpReply config;
+        if (!HttpTest_Send(s_Port, "GET", "/config.ini", {}, "", &config) || config.Status != 200) {
+            s_Error = "no config.ini from the stand-in";
+            return false;
+        }
+        // Presence is refreshed every two seconds instead of five minutes.
+        setup.ConfigText = config.Body;
+        const size_t at = setup.ConfigText.find("StatusRefreshTime=");
+        if (at == std::string::npos) {
+            s_Error = "config.ini names no StatusRefreshTime";
+            return false;
+        }
+        setup.ConfigText.replace(at, setup.ConfigText.find_first_of("\r\n", at) - at, "StatusRefreshTime=2");
+        setup.UserId = user->Id;
+        setup.Password = user->Password;
+        setup.Settings = {{"Default", "IdleTimeToGetServerMessage", "500"}};
+        return PF_MakeProgramFolder(setup, &s_Error) == 1;
+    }
+
+    static HWND WaitMain(CUserRun* user)
+    {
+        user->Main = Drive_WaitWindow(Run_MainWindowOf(user->Messenger->ProcessId(), true), kLoginTimeoutMs, Serve());
+        if (!user->Main)
+            s_Error = user->Id + " has no main window after the login; its windows:\n"
+                + user->Messenger->DescribeWindows();
+        return user->Main;
+    }
+
+    static bool StartAlice()
+    {
+        s_Alice->Messenger.reset(new CMessengerInstance);
+        if (!s_Alice->Messenger->Start(s_Alice->Folder, "")) {
+            s_Error = "alice's messenger did not start";
+            return false;
+        }
+        return WaitMain(s_Alice.get()) != nullptr;
+    }
+
+    // A start with "/QPN:" beside a running messenger is a second instance
+    // that fills in the id and waits for the user: it never logs in by
+    // itself. The user types the password and presses the button.
+    static bool StartBob()
+    {
+        s_Bob->Messenger.reset(new CMessengerInstance);
+        if (!s_Bob->Messenger->Start(s_Bob->Folder, "/QPN:bob")) {
+            s_Error = "bob's messenger did not start";
+            return false;
+        }
+        CWindowQuery login;
+        login.ClassName = "#32770";
+        login.ProcessId = s_Bob->Messenger->ProcessId();
+        login.VisibleOnly = true;
+        HWND dialog = Drive_WaitWindow(login, kLoginTimeoutMs, Serve());
+        std::string id;
+        if (!dialog || !Drive_GetText(dialog, kLoginId, &id) || id != "bob") {
+            s_Error = "no login dialog with bob's id (\"" + id + "\"); windows:\n" + s_Bob->Messenger->DescribeWindows();
+            return false;
+        }
+        if (!Drive_Type(dialog, kLoginPassword, s_Bob->Password) || !Drive_Click(dialog, IDOK)) {
+            s_Error = "bob's login dialog took no password or click";
+            return false;
+        }
+        return WaitMain(s_Bob.get()) != nullptr;
+    }
+
+    static std::string ServedText() { return Run_FileText(s_ServedLog); }
+    // Waits until a served line after the first `from` lines begins with
+    // the text.
+    static bool WaitForServed(const std::string& begin, size_t from, DWORD timeoutMs)
+    {
+        const ULONGLONG end = GetTickCount64() + timeoutMs;
+        for (;;) {
+            std::istringstream in(ServedText());
+            size_t index = 0;
+            for (std::string line; std::getline(in, line); ++index)
+                if (index >= from && line.compare(0, begin.size(), begin) == 0)
+                    return true;
+            if (GetTickCount64() >= end)
+                return false;
+            for (int i = 0; i < 20; ++i) {
+                Standin_Step();
+                Sleep(5);
+            }
+        }
+    }
+    static size_t ServedCount()
+    {
+        const std::string text = ServedText();
+        return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
+
+    // The image of the other user's row in the watcher's tree once the test
+    // passes; -1 when it does not in time.
+    static int WaitForRowImage(CUserRun* watcher, CUserRun* other, const std::function<bool(int)>& test,
+                               std::string* rowsText)
+    {
+        HWND tree = Run_WaitBuddyTree(watcher->Main, kSeenTimeoutMs, Serve());
+        std::vector<CTreeRow> rows;
+        const std::string name = other->NickName;
+        int image = -1;
+        const bool seen = tree
+            && Run_WaitForTree(
+                   tree,
+                   [&](const std::vector<CTreeRow>& r) {
+                       const CTreeRow* row = Run_FindRow(r, name);
+                       image = row ? row->Image : -1;
+                       return row && test(row->Image);
+                   },
+                   kSeenTimeoutMs, Serve(), &rows);
+        *rowsText = Run_DescribeRows(rows);
+        return seen ? image : -1;
+    }
+
+    static std::string OwnStateText(CUserRun* user)
+    {
+        std::string text;
+        Drive_GetText(user->Main, kOwnStateButton, &text);
+        return text;
+    }
+
+    // Chooses the other user's row in the sender's tree, opens the send
+    // dialog for it from the main window, writes the line and sends it; the
+    // dialog closes when the send succeeded.
+    static void SendLine(CUserRun* from, CUserRun* to, const std::string& line)
+    {
+        HWND tree = Run_WaitBuddyTree(from->Main, kSeenTimeoutMs, Serve());
+        ASSERT_NE(nullptr, tree);
+        std::vector<CTreeRow> rows;
+        ASSERT_TRUE(Run_WaitForTree(
+            tree, [&](const std::vector<CTreeRow>& r) { return Run_FindRow(r, to->NickName) != nullptr; },
+            kSeenTimeoutMs, Serve(), &rows))
+            << Run_DescribeRows(rows);
+        ASSERT_EQ(1, Drive_SelectTreeRow(tree, Run_FindRow(rows, to->NickName)->Handle));
+        ASSERT_TRUE(Drive_Post(from->Main, WM_COMMAND, kOpenSendDialog, 0));
+        CWindowQuery query;
+        query.ClassName = "#32770";
+        query.ProcessId = from->Messenger->ProcessId();
+        query.VisibleOnly = true;
+        HWND dialog = nullptr;
+        const ULONGLONG end = GetTickCount64() + 15000;
+        while (!dialog && GetTickCount64() < end) {
+            for (HWND window : Drive_ListWindows(query))
+                if (GetDlgItem(window, kRecipients))
+                    dialog = window;
+            Standin_Step();
+            Sleep(10);
+        }
+        ASSERT_NE(nullptr, dialog) << "no send dialog";
+        std::string recipients;
+        Drive_GetText(dialog, kRecipients, &recipients);
+        std::string lower = recipients;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return static_cast<char>(tolower(c)); });
+        EXPECT_NE(std::string::npos, lower.find(to->Id)) << "the dialog is for \"" << recipients << "\"";
+        ASSERT_EQ(1, Drive_Type(dialog, kMessageInput, line));
+        ASSERT_EQ(1, Drive_Click(dialog, IDOK));
+        CWindowQuery gone;
+        gone.Handle = dialog;
+        ASSERT_EQ(1, Drive_WaitGone(gone, 20000, Serve())) << "the send dialog stays open";
+    }
+
+    // The user's conversation window whose title names the text (the other
+    // party's id); null when none opens in time.
+    static HWND WaitConversationWith(CUserRun* user, const std::string& text)
+    {
+        CWindowQuery query;
+        query.ClassName = "#32770";
+        query.ProcessId = user->Messenger->ProcessId();
+        query.VisibleOnly = true;
+        const ULONGLONG end = GetTickCount64() + kSeenTimeoutMs;
+        for (;;) {
+            for (HWND window : Drive_ListWindows(query)) {
+                std::string title;
+                if (GetDlgItem(window, kConversationHistory) && Drive_GetText(window, -1, &title)
+                    && title.find(text) != std::string::npos)
+                    return window;
+            }
+            if (GetTickCount64() >= end)
+                return nullptr;
+            for (int i = 0; i < 20; ++i) {
+                Standin_Step();
+                Sleep(5);
+            }
+        }
+    }
+
+    static std::string StoreOf(CUserRun* user, const char* ending)
+    {
+        return user->Folder + "\\logs\\" + user->Id + ending;
+    }
+
+    static void LogOut(CUserRun* user)
+    {
+        ASSERT_TRUE(Drive_Post(user->Main, WM_COMMAND, CMD_EXIT, 0));
+        CWindowQuery question;
+        question.ClassName = "#32770";
+        question.ProcessId = user->Messenger->ProcessId();
+        question.VisibleOnly = true;
+        // Conversation windows are dialogs too: the question is the one with Yes.
+        HWND box = nullptr;
+        const ULONGLONG end = GetTickCount64() + 10000;
+        while (!box && GetTickCount64() < end) {
+            for (HWND window : Drive_ListWindows(question))
+                if (GetDlgItem(window, IDYES))
+                    box = window;
+            Standin_Step();
+            Sleep(10);
+        }
+        ASSERT_NE(nullptr, box) << "no exit question";
+        ASSERT_EQ(1, Drive_Click(box, IDYES));
+        DWORD exitCode = 99;
+        ASSERT_EQ(1, user->Messenger->WaitForExit(kLogoutTimeoutMs, Serve(), &exitCode)) << "still running";
+        EXPECT_EQ(0u, exitCode);
+    }
+
+    static std::string s_Error;
+    static int s_Port;
+    static std::string s_ServedLog;
+    static std::unique_ptr<CUserRun> s_Alice;
+    static std::unique_ptr<CUserRun> s_Bob;
+    // What the first test found: the online picture in the trees.
+    static int s_OnlineImage;
+};
+
+std::string TwoUsersRunTest::s_Error;
+int TwoUsersRunTest::s_Port;
+std::string TwoUsersRunTest::s_ServedLog;
+std::unique_ptr<CUserRun> TwoUsersRunTest::s_Alice;
+std::unique_ptr<CUserRun> TwoUsersRunTest::s_Bob;
+int TwoUsersRunTest::s_OnlineImage = -1;
+
+TEST_F(TwoUsersRunTest, EachSeesTheOtherOnline)
+{
+    std::string rows;
+    // Both started; whichever logged in first saw the other come online.
+    s_OnlineImage = WaitForRowImage(s_Bob.get(), s_Alice.get(), [](int image) { return image >= 0; }, &rows);
+    ASSERT_LE(0, s_OnlineImage) << "no Alice in bob's tree:\n" << rows;
+    EXPECT_EQ(s_OnlineImage,
+              WaitForRowImage(s_Alice.get(), s_Bob.get(), [](int image) { return image == s_OnlineImage; }, &rows))
+        << "alice sees bob with another picture than bob sees alice; alice's tree:\n" << rows;
+}
+
+TEST_F(TwoUsersRunTest, BusyAndAwayReachTheOtherAndChangeTheOwnStateButton)
+{
+    ASSERT_LE(0, s_OnlineImage);
+    const struct {
+        const char* name;
+        WPARAM command;
+    } states[] = {
+        {"busy", IDM_PRESENCE_BUSY},
+        {"away", IDM_PRESENCE_ABSENT},
+    };
+    std::vector<int> images = {s_OnlineImage};
+    std::vector<std::string> ownTexts = {OwnStateText(s_Bob.get())};
+    for (const auto& state : states) {
+        ASSERT_TRUE(Drive_Post(s_Bob->Main, WM_COMMAND, state.command, 0)) << state.name;
+        const int before = images.back();
+        std::string rows;
+        const int image
+            = WaitForRowImage(s_Alice.get(), s_Bob.get(), [&](int i) { return i != before; }, &rows);
+        EXPECT_LE(0, image) << "alice does not see bob " << state.name << " (picture " << before << " stays):\n"
+                            << rows;
+        for (int earlier : images)
+            EXPECT_NE(earlier, image) << state.name << " shows the picture of an earlier state";
+        images.push_back(image);
+        // The word on bob's own state button follows at once.
+        const std::string own = OwnStateText(s_Bob.get());
+        for (const std::string& earlier : ownTexts)
+            EXPECT_NE(earlier, own) << "bob's own state button says \"" << own << "\" " << state.name;
+        ownTexts.push_back(own);
+    }
+    printf("[ pictures ] bob in alice's tree: online %d, busy %d, away %d\n", images[0], images[1], images[2]);
+}
+
+TEST_F(TwoUsersRunTest, ALineSentDirectlyShowsInTheReceiversWindowAndBothStores)
+{
+    const size_t before = ServedCount();
+    SendLine(s_Alice.get(), s_Bob.get(), kDirectLine);
+    if (HasFatalFailure())
+        return;
+    HWND window = WaitConversationWith(s_Bob.get(), s_Alice->Id + "@");
+    EXPECT_NE(nullptr, window) << "no conversation window with alice opened for bob";
+    const std::string content = Base64_ToString(std::string(kDirectLine));
+    EXPECT_TRUE(Run_WaitForFileText(StoreOf(s_Bob.get(), ".rcv"), content, kSeenTimeoutMs, Serve()))
+        << "the line in bob's store";
+    EXPECT_TRUE(Run_WaitForFileText(StoreOf(s_Alice.get(), ".snt"), content, kSeenTimeoutMs, Serve()))
+        << "the line in alice's sent store";
+    // Straight from messenger to messenger: the service took none of it.
+    std::istringstream in(ServedText());
+    size_t index = 0;
+    for (std::string line; std::getline(in, line); ++index) {
+        if (index >= before) {
+            EXPECT_NE(0u, line.find("PUT ")) << "went through the service: " << line;
+        }
+    }
+    if (window) {
+        const std::string picture = s_Bob->Folder + "\\conversation.png";
+        EXPECT_EQ(1, Drive_SaveShot(window, picture.c_str()));
+        printf("[ picture  ] %s\n", picture.c_str());
+    }
+}
+
+// Whether alice still shows bob or not, a line for him after his logout
+// waits at the service: straight to the queue, or there once his web server
+// no longer answers.
+TEST_F(TwoUsersRunTest, ALineForAUserWhoLoggedOutWaitsForHisNextLogin)
+{
+    LogOut(s_Bob.get());
+    if (HasFatalFailure())
+        return;
+    const size_t before = ServedCount();
+    SendLine(s_Alice.get(), s_Bob.get(), kQueuedLine);
+    if (HasFatalFailure())
+        return;
+    EXPECT_TRUE(WaitForServed("PUT /OfflineMessage 200 alice@127.0.0.1", before, kSeenTimeoutMs)) << ServedText();
+
+    ASSERT_TRUE(StartBob()) << s_Error;
+    const std::string content = Base64_ToString(std::string(kQueuedLine));
+    EXPECT_TRUE(Run_WaitForFileText(StoreOf(s_Bob.get(), ".rcv"), content, kSeenTimeoutMs, Serve()))
+        << "the queued line in bob's store after his login";
+}
+
+}  // namespace
