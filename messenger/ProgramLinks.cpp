@@ -22,6 +22,7 @@
 #include "PresenceSync.h"
 #include "ProfileMenus.h"
 #include "SendDialog.h"
+#include "DownloadWindow.h"
 #include "SendOutcome.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
@@ -29,6 +30,7 @@
 #include "SessionKey.h"
 #include "SettingsLink.h"
 #include "SkinBranding.h"
+#include "SkinRes.h"
 #include "StatusWords.h"
 #include "TreeOpeners.h"
 #include "WebMail.h"
@@ -126,6 +128,11 @@ int ResolveRecipient(HWND owner, const char* id, MsgPeerInfo* info)
     return Msg_QueryRecipientStatus(owner, id) ? 1 : 2;
 }
 
+int OpenDownload(const char* url, const char* senderId)
+{
+    return FileXfer_OpenDownloadWindow(GetResourceHandle(), Main_GetWindow(), url, senderId);
+}
+
 void SaveSentStore()
 {
     MsgStore_SaveSent(nullptr);
@@ -145,6 +152,7 @@ void InstallMessageLinks()
     core.ReceivedContainer = MsgStore_GetReceived;
     core.SentContainer = MsgStore_GetSent;
     core.SaveSentStore = SaveSentStore;
+    core.OpenDownload = OpenDownload;
     core.ClearNewMessageFlash = Main_ClearNewMessageFlash;
     core.IsNewMessageFlashing = Main_IsNewMessageFlashing;
     MsgCore_Install(&core);

@@ -237,7 +237,8 @@ int CNetRequest::StartTransfer(const std::string& headers)
     }
     unsigned connectMs, idleMs, totalMs;
     NetLayer_GetTimeouts(&connectMs, &idleMs, &totalMs);
-    url->SetTimeouts(connectMs, idleMs, totalMs);
+    // A streamed file takes as long as it takes; only a stall ends it.
+    url->SetTimeouts(connectMs, idleMs, m_StreamToOwner ? 0 : totalMs);
     // A streaming reply goes to its owner chunk by chunk; only collected
     // bodies are capped.
     url->SetMaxBodySize(m_StreamToOwner ? 0 : NetLayer_GetMaxBodySize());

@@ -92,10 +92,23 @@ uint32_t CNetStreamListener::Release()
     return (uint32_t)count;
 }
 
-nsresult CNetStreamListener::OnStartBinding(nsIURL*, const char* aContentType)
+nsresult CNetStreamListener::OnStartBinding(nsIURL* aURL, const char* aContentType)
 {
     m_ContentType = aContentType ? aContentType : "";
+    nsIConnectionInfo* info = nullptr;
+    if (aURL && NS_SUCCEEDED(aURL->QueryInterface(kConnectionInfoIid, (void**)&info)) && info) {
+        NET_URLRecord* record = nullptr;
+        if (NS_SUCCEEDED(info->GetURLInfo(&record)) && record)
+            m_HttpStatus = record->server_status;
+        info->Release();
+    }
     return NS_OK;
+}
+
+bool CNetStreamListener::StreamsBody() const
+{
+    // An error page is no part of the streamed file.
+    return m_Request && m_Request->IsStreaming() && (m_HttpStatus == 200 || m_HttpStatus == 206);
 }
 
 nsresult CNetStreamListener::OnProgress(nsIURL*, uint32_t aProgress, uint32_t aProgressMax)
@@ -123,7 +136,7 @@ nsresult CNetStreamListener::OnDataAvailable(nsIURL*, nsIInputStream* aStream, u
     uint32_t read = 0;
     if (NS_FAILED(aStream->Read(chunk.data(), 0, aLength, &read)))
         return NS_ERROR_FAILURE;
-    if (m_Request && m_Request->IsStreaming()) {
+    if (StreamsBody()) {
         chunk[read] = 0;
         m_Request->OnData(chunk.data(), read);
         m_Streamed += read;
@@ -189,7 +202,9 @@ void CNetStreamListener::Complete(nsIURL* url, nsresult status, bool* resend)
         }
         info->Release();
     }
-    const bool ok = !transportFailed && (httpStatus == 200 || NetReq_StartsWith(m_Url.c_str(), "pop3"));
+    // A streamed range (206) is what a resumed download asked for.
+    const bool ok = !transportFailed && (httpStatus == 200 || (httpStatus == 206 && m_Request->IsStreaming()) ||
+                                         NetReq_StartsWith(m_Url.c_str(), "pop3"));
     CNetRequest* request = m_Request;
     // A failed send to a peer goes once to the offline-message server.
     if (!ok && request->GetFallback()) {

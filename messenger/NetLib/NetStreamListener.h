@@ -49,6 +49,7 @@ private:
     void LogStop() const;
     void Complete(nsIURL* url, nsresult status, bool* resend);
     std::string ErrorText() const;
+    bool StreamsBody() const;
 
     CSupport m_Support;
     int m_Number;
@@ -56,6 +57,7 @@ private:
     long m_RefCount;
     std::string m_Body;
     size_t m_Streamed = 0;  // bytes handed to a streaming request
+    int m_HttpStatus = 0;   // of the reply's head
     std::string m_Url;
     CNetRequest* m_Request;
     std::string m_ContentType;

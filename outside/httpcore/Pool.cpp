@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -87,9 +88,30 @@ char* ap_pstrcat(pool* p, ...)
     return out;
 }
 
+// A drive path past the classic length limit opens only through the wide
+// functions and its long form; names are in the ANSI code page.
+static FILE* OpenLong(const char* name, const char* mode)
+{
+    const int length = MultiByteToWideChar(CP_ACP, 0, name, -1, nullptr, 0);
+    if (length <= 0)
+        return nullptr;
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, name, -1, &wide[0], length);
+    // The long form takes no '/' or dot parts: the full path first.
+    const DWORD fullLength = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (!fullLength)
+        return nullptr;
+    std::wstring full(fullLength, L'\0');
+    full.resize(GetFullPathNameW(wide.c_str(), fullLength, &full[0], nullptr));
+    const std::wstring wideMode(mode, mode + strlen(mode));
+    return _wfopen((L"\\\\?\\" + full).c_str(), wideMode.c_str());
+}
+
 FILE* ap_pfopen(pool* p, const char* name, const char* mode)
 {
-    FILE* f = fopen(name, mode);
+    const size_t length = strlen(name);
+    const bool drivePath = length > 2 && name[1] == ':' && name[2] == '\\';
+    FILE* f = length >= MAX_PATH && drivePath ? OpenLong(name, mode) : fopen(name, mode);
     if (f)
         Pool_AddCleanup(p, CloseFile, f);
     return f;

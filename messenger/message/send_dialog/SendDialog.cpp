@@ -9,6 +9,8 @@
 #include "MessageIds.h"
 #include "BuddyPicker.h"
 #include "SendLoop.h"
+#include "SendDialogBase.h"
+#include "FileSendDialog.h"
 
 #include "LayoutManager.h"
 #include "ResString.h"
@@ -28,140 +30,6 @@
 
 namespace {
 
-const int kRecipientsMax = 1000;
-const int kTextMax = 2048;
-
-std::string WindowText(HWND window)
-{
-    const int length = GetWindowTextLengthA(window);
-    std::vector<char> text(static_cast<size_t>(length) + 2, '\0');
-    GetWindowTextA(window, text.data(), length + 1);
-    return text.data();
-}
-
-int Box(HWND owner, UINT id, const std::string& argument, UINT flags)
-{
-    char text[4096];
-    snprintf(text, sizeof text, Util_GetResString(id, 1), argument.c_str());
-    const std::string caption = Util_GetResString(182, 1);
-    return MessageBoxA(owner, text, caption.c_str(), flags);
-}
-
-struct SendDialogParams {
-    const char* Ids;
-    const char* Display;
-    const char* Preset;
-    bool ChatRequest;
-};
-
-// What the two dialogs share: the font row, the text box, the layout.
-class CSendDialogBase {
-public:
-    CSendDialogBase(HWND window, const SendDialogParams& params, int inputId, int toId, const char* layoutKey)
-        : m_Window(window), m_Params(params), m_InputId(inputId), m_ToId(toId), m_Row(window, &m_Style, inputId),
-          m_Layout(layoutKey)
-    {
-    }
-    virtual ~CSendDialogBase() = default;
-
-    void Init();
-    void Destroy();
-    virtual INT_PTR OnCommand(WPARAM wParam, LPARAM lParam) = 0;
-    bool OnDrawItem(const DRAWITEMSTRUCT* item) { return m_Row.OnDrawItem(item); }
-    CLayoutManager& Layout() { return m_Layout; }
-    void DockPanels() { m_Row.DockPanels(); }
-
-protected:
-    std::string InputText() const { return MsgInput_GetText(GetDlgItem(m_Window, m_InputId)); }
-    // The recipients: the fixed ids of a display text, else the box's ids
-    // with the home domain added where they have none.
-    std::string RecipientText() const;
-    void EnableSend(bool enable, int sendId);
-    std::string FontAttributes() const { return Msg_GetFontAttrText(m_Style); }
-
-    HWND m_Window;
-    SendDialogParams m_Params;
-    int m_InputId;
-    int m_ToId;
-    MsgFontStyle m_Style;
-    CMsgFontRow m_Row;
-    CLayoutManager m_Layout;
-};
-
-void CSendDialogBase::Init()
-{
-    Look_SkinDialog(m_Window);
-    m_Style.Load();
-    m_Style.Enabled = 1;
-    HWND input = GetDlgItem(m_Window, m_InputId);
-    SendMessageA(input, EM_EXLIMITTEXT, 0, kTextMax);
-    SendMessageA(GetDlgItem(m_Window, m_ToId), m_Params.ChatRequest ? CB_LIMITTEXT : EM_LIMITTEXT,
-                 m_Params.ChatRequest ? 100 : kRecipientsMax, 0);
-    MsgInput_Subclass(input);
-    if (m_Params.Preset && !m_Params.ChatRequest)
-        SetWindowTextA(input, m_Params.Preset);
-    m_Row.ApplyToInput(false);
-
-    HWND to = GetDlgItem(m_Window, m_ToId);
-    if (m_Params.Display && *m_Params.Display) {
-        SetWindowTextA(to, m_Params.Display);
-        EnableWindow(to, FALSE);
-        EnableWindow(GetDlgItem(m_Window, IDC_MSG_PICK), FALSE);
-        SetFocus(input);
-    } else if (m_Params.Ids && *m_Params.Ids) {
-        SetWindowTextA(to, m_Params.Ids);
-        SetFocus(input);
-    } else {
-        SetFocus(to);
-    }
-
-    // The font row lies midway between the recipient box and the text box.
-    RECT toRect, inputRect;
-    GetWindowRect(to, &toRect);
-    GetWindowRect(input, &inputRect);
-    MapWindowPoints(nullptr, m_Window, reinterpret_cast<POINT*>(&toRect), 2);
-    MapWindowPoints(nullptr, m_Window, reinterpret_cast<POINT*>(&inputRect), 2);
-    m_Row.Place(toRect.left, toRect.bottom + (inputRect.top - toRect.bottom - kFontRowHeight) / 2);
-
-    m_Layout.Init(m_Window, m_Row.GetEmoticonCount() > 0 ? 375 : 305, 220, 0, 16);
-    m_Layout.AddItem(m_InputId, LAYOUT_STRETCH_X | LAYOUT_STRETCH_Y, -1);
-    m_Layout.AddItem(m_ToId, LAYOUT_STRETCH_X, -1);
-    m_Layout.AddItem(IDC_MSG_PICK, LAYOUT_MOVE_X, -1);
-    m_Layout.AddItem(IDOK, LAYOUT_MOVE_X | LAYOUT_MOVE_Y, -1);
-    m_Layout.AddItem(IDCANCEL, LAYOUT_MOVE_X | LAYOUT_MOVE_Y, -1);
-    if (m_Params.ChatRequest) {
-        m_Layout.AddItem(IDC_MSG_CHAT_SEND, LAYOUT_MOVE_X | LAYOUT_MOVE_Y, -1);
-    } else {
-        m_Layout.AddItem(IDC_MSG_PROGRESS, LAYOUT_MOVE_Y, -1);
-        m_Layout.AddItem(IDC_MSG_HINT, LAYOUT_MOVE_Y | LAYOUT_STRETCH_X, -1);
-    }
-    m_Layout.RestorePosition(0);
-}
-
-void CSendDialogBase::Destroy()
-{
-    m_Layout.SavePosition();
-    m_Style.Save();
-}
-
-std::string CSendDialogBase::RecipientText() const
-{
-    if (m_Params.Display && *m_Params.Display)
-        return m_Params.Ids ? m_Params.Ids : "";
-    std::string ids = WindowText(GetDlgItem(m_Window, m_ToId));
-    // Every id may grow by its domain.
-    std::vector<char> qualified(ids.size() * 4 + 256, '\0');
-    MsgText_Copy(qualified.data(), qualified.size(), ids.c_str());
-    if (!Config_QualifyIdList(qualified.data(), qualified.size()))
-        return ids;
-    return qualified.data();
-}
-
-void CSendDialogBase::EnableSend(bool enable, int sendId)
-{
-    EnableWindow(GetDlgItem(m_Window, sendId), enable ? TRUE : FALSE);
-}
-
 // The send-message dialog.
 class CSendMessageDialog : public CSendDialogBase, public IMsgSendHost {
 public:
@@ -174,7 +42,7 @@ public:
     int SendTo(const char* id, int online, const char* url, int networkId) override;
     bool ConfirmOnPhone(const char* name) override
     {
-        return Box(m_Window, IDS_MSG_ON_PHONE, name, MB_YESNO | MB_ICONQUESTION) == IDYES;
+        return SendDlg_Box(m_Window, IDS_MSG_ON_PHONE, name, MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
     void SendFinished(int failures) override;
 
@@ -196,7 +64,7 @@ void CSendMessageDialog::Send()
         if (GetFocus() == GetDlgItem(m_Window, IDC_MSG_RECIPIENTS))
             SetFocus(GetDlgItem(m_Window, IDC_MSG_INPUT));
         else
-            Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
+            SendDlg_Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
         return;
     }
     // Expanded once for every recipient alike; what goes out is what the
@@ -208,10 +76,10 @@ void CSendMessageDialog::Send()
     case SEND_STARTED:
         return;
     case SEND_NO_RECIPIENT:
-        Box(m_Window, IDS_MSG_NO_RECIPIENT, "", MB_OK | MB_ICONINFORMATION);
+        SendDlg_Box(m_Window, IDS_MSG_NO_RECIPIENT, "", MB_OK | MB_ICONINFORMATION);
         break;
     case SEND_NO_VALID:
-        Box(m_Window, IDS_MSG_NO_VALID, "", MB_OK | MB_ICONINFORMATION);
+        SendDlg_Box(m_Window, IDS_MSG_NO_VALID, "", MB_OK | MB_ICONINFORMATION);
         break;
     default:
         break;
@@ -223,14 +91,14 @@ int CSendMessageDialog::SendTo(const char* id, int online, const char* url, int 
 {
     const std::string& text = m_SendText;
     if (text.empty()) {
-        Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
+        SendDlg_Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
         return 0;
     }
     // The recipients as the box shows them go with a message to several,
     // so each receiver sees who else got it; a receiver alone would only
     // see his own id under the text.
-    std::string attach = WindowText(GetDlgItem(m_Window, IDC_MSG_RECIPIENTS));
-    attach.resize(MsgText_SafeLength(attach.c_str(), kRecipientsMax));
+    std::string attach = SendDlg_WindowText(GetDlgItem(m_Window, IDC_MSG_RECIPIENTS));
+    attach.resize(MsgText_SafeLength(attach.c_str(), kSendRecipientsMax));
     CRecipientList recipients;
     if (!recipients.AddFromText(attach.c_str()) || recipients.Counted() < 2)
         attach.clear();
@@ -250,7 +118,7 @@ void CSendMessageDialog::SendFinished(int failures)
     if (IsWindowEnabled(GetDlgItem(m_Window, IDC_MSG_RECIPIENTS)))
         SetDlgItemTextA(m_Window, IDC_MSG_RECIPIENTS, m_Retry.c_str());
     EnableSend(true, IDOK);
-    Box(m_Window, IDS_MSG_FAILED_TO, m_Loop.FailedNames(", "), MB_OK | MB_ICONWARNING);
+    SendDlg_Box(m_Window, IDS_MSG_FAILED_TO, m_Loop.FailedNames(", "), MB_OK | MB_ICONWARNING);
 }
 
 INT_PTR CSendMessageDialog::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -265,7 +133,7 @@ INT_PTR CSendMessageDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     case IDC_MSG_RECIPIENTS:
         // Ids typed anew replace the ones of a failed send.
         if (HIWORD(wParam) == EN_CHANGE && !m_Loop.IsSending() && !m_Retry.empty() &&
-            WindowText(GetDlgItem(m_Window, IDC_MSG_RECIPIENTS)) != m_Retry)
+            SendDlg_WindowText(GetDlgItem(m_Window, IDC_MSG_RECIPIENTS)) != m_Retry)
             m_Retry.clear();
         return TRUE;
     case IDC_MSG_PICK:
@@ -304,7 +172,7 @@ private:
 void CChatRequestDialog::Refuse(UINT message, const std::string& argument)
 {
     m_Waiting = false;
-    Box(m_Window, message, argument, MB_OK | MB_ICONINFORMATION);
+    SendDlg_Box(m_Window, message, argument, MB_OK | MB_ICONINFORMATION);
     EnableSend(true, IDC_MSG_CHAT_SEND);
 }
 
@@ -404,7 +272,7 @@ INT_PTR CChatRequestDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         if (lParam) {
             EndDialog(m_Window, 1);
         } else {
-            Box(m_Window, IDS_MSG_CHAT_FAILED, "", MB_OK | MB_ICONWARNING);
+            SendDlg_Box(m_Window, IDS_MSG_CHAT_FAILED, "", MB_OK | MB_ICONWARNING);
             EnableSend(true, IDC_MSG_CHAT_SEND);
         }
         return TRUE;
@@ -416,53 +284,14 @@ INT_PTR CChatRequestDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     }
 }
 
-INT_PTR CALLBACK SendDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+CSendDialogBase* MakeMessageDialog(HWND window, const SendDialogParams& params)
 {
-    auto* dialog = reinterpret_cast<CSendDialogBase*>(GetWindowLongPtrA(window, DWLP_USER));
-    switch (message) {
-    case WM_INITDIALOG: {
-        const auto* params = reinterpret_cast<const SendDialogParams*>(lParam);
-        if (params->ChatRequest)
-            dialog = new CChatRequestDialog(window, *params);
-        else
-            dialog = new CSendMessageDialog(window, *params);
-        SetWindowLongPtrA(window, DWLP_USER, reinterpret_cast<LONG_PTR>(dialog));
-        dialog->Init();
-        return FALSE;
-    }
-    case WM_COMMAND:
-        if (dialog && dialog->OnCommand(wParam, lParam))
-            return TRUE;
-        break;
-    case WM_DRAWITEM:
-        if (dialog && dialog->OnDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
-            return TRUE;
-        break;
-    case WM_SIZING:
-        if (dialog)
-            dialog->Layout().OnSizing(static_cast<int>(wParam), reinterpret_cast<RECT*>(lParam));
-        return TRUE;
-    case WM_SIZE:
-        if (dialog) {
-            dialog->Layout().OnSize(LOWORD(lParam), HIWORD(lParam));
-            dialog->DockPanels();
-        }
-        return TRUE;
-    case WM_MOVE:
-        if (dialog)
-            dialog->DockPanels();
-        return TRUE;
-    case WM_DESTROY:
-        if (dialog) {
-            dialog->Destroy();
-            delete dialog;
-            SetWindowLongPtrA(window, DWLP_USER, 0);
-        }
-        return FALSE;
-    default:
-        break;
-    }
-    return Look_DefDlgProc(window, message, wParam, lParam);
+    return new CSendMessageDialog(window, params);
+}
+
+CSendDialogBase* MakeChatRequestDialog(HWND window, const SendDialogParams& params)
+{
+    return new CChatRequestDialog(window, params);
 }
 
 }  // namespace
@@ -470,7 +299,8 @@ INT_PTR CALLBACK SendDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
 INT_PTR Msg_OpenSendDialog(HWND owner, const char* ids, const char* display, int type, const char* preset)
 {
     UINT templateId = 0;
-    SendDialogParams params = {ids, display, preset, false};
+    SendDialogParams params = {ids, display, preset, false, nullptr};
+    SendDialogStart start = {MakeMessageDialog, &params};
     switch (type) {
     case SENDDLG_MESSAGE:
     case SENDDLG_MESSAGE_REPLY:
@@ -480,12 +310,15 @@ INT_PTR Msg_OpenSendDialog(HWND owner, const char* ids, const char* display, int
     case SENDDLG_CHAT_REQUEST:
         templateId = IDD_MSG_CHAT_REQUEST;
         params.ChatRequest = true;
+        start.Factory = MakeChatRequestDialog;
         break;
+    case SENDDLG_FILE:
+        return FileXfer_OpenSendDialog(owner, ids, display, nullptr);
     default:
         return 0;
     }
     static const HMODULE richEdit = LoadLibraryA("riched20.dll");
     (void)richEdit;
-    return DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(templateId), owner, SendDialogProc,
-                           reinterpret_cast<LPARAM>(&params));
+    return DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(templateId), owner, SendDlg_Proc,
+                           reinterpret_cast<LPARAM>(&start));
 }

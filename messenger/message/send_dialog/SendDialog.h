@@ -13,8 +13,7 @@ enum MsgSendDialogType {
 };
 
 // The dialog's result: 1 when everything went out, 2 when cancelled (or
-// closed after a failure); 0 without a dialog (unknown type, or the file
-// dialog, which is not part of this program yet). The recipient ids are
-// separated by blanks, tabs, commas or semicolons; a display text shows
-// in their place and fixes them.
+// closed after a failure); 0 without a dialog (unknown type). The recipient
+// ids are separated by blanks, tabs, commas or semicolons; a display text
+// shows in their place and fixes them.
 INT_PTR Msg_OpenSendDialog(HWND owner, const char* ids, const char* display, int type, const char* preset);

@@ -23,8 +23,9 @@ const char kRuleDash[] = "------------------------------------------------------
 const char kRowIn[] = "<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<";
 const char kRowOut[] = ">>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>";
 
-// Base64 of the longest path a file offer can name (259 characters).
-const size_t kMaxFilePathCode = 348;
+// Base64 of the longest path a file offer can name: long paths are
+// offered too, as far as the request line holds them.
+const size_t kMaxFilePathCode = 8000;
 
 const char* Header(const CPeerRequest& request, const char* name)
 {

@@ -6,13 +6,16 @@
 
 #include <strings.h>
 
+#include <iterator>
+
 CSharedFileSet g_SharedFileSet;
 
 void CSharedFileSet::Add(const char* path, const char* id)
 {
-    if (!path || !*path || !id || !*id)
+    const std::string qualified = HttpSvr_QualifiedId(id);
+    if (!path || !*path || qualified.empty())
         return;
-    m_Entries.push_back({path, id});
+    m_Entries.push_back({path, qualified});
     // A buddy fetches it soon: its Content-MD5 is best made now, aside.
     httpd_prepare_digest(path);
 }
@@ -27,6 +30,19 @@ int CSharedFileSet::Contains(const char* path, const char* id) const
             return 1;
     }
     return 0;
+}
+
+void CSharedFileSet::Remove(const char* path, const char* id)
+{
+    const std::string qualified = HttpSvr_QualifiedId(id);
+    if (!path || qualified.empty())
+        return;
+    for (auto it = m_Entries.rbegin(); it != m_Entries.rend(); ++it) {
+        if (it->Path == path && strcasecmp(it->Id.c_str(), qualified.c_str()) == 0) {
+            m_Entries.erase(std::next(it).base());
+            return;
+        }
+    }
 }
 
 void CSharedFileSet::Clear()

@@ -185,6 +185,50 @@ TEST_F(PeerFileTest, NoticeTakesTheSenderIdAsText)
     EXPECT_EQ(std::vector<std::string>({"SYSTEMMESSAGE " + odd}), Notices()) << "the id is escaped into the notice";
 }
 
+TEST_F(PeerFileTest, WithdrawnOfferIsNoLongerServed)
+{
+    std::string second = Folder() + "\\twice.txt";
+    std::ofstream(second) << "two offers";
+    g_SharedFileSet.Add(second.c_str(), kBuddyId);
+    g_SharedFileSet.Add(second.c_str(), "lee@quill.test");
+    // An offer stored by the bare id is kept qualified.
+    g_SharedFileSet.Add(second.c_str(), "kim");
+    g_SharedFileSet.Remove(second.c_str(), kBuddyId);
+    EXPECT_EQ(200, Fetch(second).Status) << "one of two offers to kim stays";
+    g_SharedFileSet.Remove(second.c_str(), "KIM");
+    EXPECT_EQ(675, Fetch(second).Status) << "both offers to kim withdrawn";
+    EXPECT_EQ(1, g_SharedFileSet.Contains(second.c_str(), "lee@quill.test")) << "lee's offer stays";
+}
+
+TEST_F(PeerFileTest, LongPathsAreServed)
+{
+    // Paths past the classic limit exist only through the wide functions.
+    auto wide = [](const std::string& path) {
+        std::wstring text(path.size() + 1, L'\0');
+        MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, &text[0], static_cast<int>(text.size()));
+        wchar_t full[1024];
+        const DWORD length = GetFullPathNameW(text.c_str(), 1024, full, nullptr);
+        return L"\\\\?\\" + std::wstring(full, length);
+    };
+    std::string folder = Folder();
+    while (folder.size() < 300) {
+        folder += "\\a folder with a rather long name";
+        ASSERT_TRUE(CreateDirectoryW(wide(folder).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
+            << GetLastError() << " at " << folder.size() << " characters";
+    }
+    const std::string path = folder + "\\deep.txt";
+    HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, file) << GetLastError() << " at " << path.size() << " characters";
+    DWORD put = 0;
+    WriteFile(file, "deep", 4, &put, nullptr);
+    CloseHandle(file);
+    g_SharedFileSet.Add(path.c_str(), kBuddyId);
+    CHttpResult r = Fetch(path);
+    EXPECT_EQ(200, r.Status) << path.size() << " characters";
+    EXPECT_EQ("deep", r.Body);
+}
+
 TEST_F(PeerFileTest, SetMatchesQualifiedIdsCaseBlind)
 {
     CSharedFileSet set;

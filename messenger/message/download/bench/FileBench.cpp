@@ -1,0 +1,245 @@
+// file_bench: a 100 MB offered file from one client to another on loopback,
+// each in a process of its own: the sender's peer server serves it, the
+// receiver's download window fetches it. Prints the rate, both sides' longest
+// UI pump gap and, as the yardstick, a plain Winsock fetch of the same file.
+#include "DownloadWindow.h"
+
+#include "AuthToken.h"
+
+#include "GapMeter.h"
+#include "HttpSvr.h"
+#include "HttpSvrLink.h"
+#include "MsgCoreLink.h"
+#include "NetLib.h"
+#include "NetLink.h"
+#include "PeerClient.h"
+#include "ResString.h"
+#include "SessionLink.h"
+#include "SharedFileSet.h"
+#include "FileXferIds.h"
+#include "rdflib.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char kSenderId[] = "alice@quill.test";
+const char kSenderNumber[] = "10000001";
+const char kReceiverId[] = "bob@quill.test";
+const char kReceiverNumber[] = "10000002";
+const long long kFileBytes = 100LL * 1024 * 1024;
+const UINT kGapPeriodMs = 10;
+
+HWND g_Window;
+
+const char* SenderId() { return kSenderId; }
+const char* SenderNumber() { return kSenderNumber; }
+const char* ReceiverId() { return kReceiverId; }
+const char* ReceiverNumber() { return kReceiverNumber; }
+const char* NickName() { return "bench"; }
+HWND Manager() { return g_Window; }
+
+void Pump(HANDLE wait)
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    MsgWaitForMultipleObjects(wait ? 1 : 0, wait ? &wait : nullptr, FALSE, 5, QS_ALLINPUT);
+}
+
+double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
+{
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+bool MakeFile(const std::string& path)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    std::string block(1024 * 1024, '\0');
+    for (size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>(i * 131 >> 3);
+    bool written = true;
+    for (long long at = 0; at < kFileBytes && written; at += static_cast<long long>(block.size())) {
+        DWORD put = 0;
+        written = WriteFile(file, block.data(), static_cast<DWORD>(block.size()), &put, nullptr) && put == block.size();
+    }
+    CloseHandle(file);
+    return written;
+}
+
+// The sender: serves the offered file until the receiver signals the end,
+// then writes its longest UI gap to the result file.
+int SenderMain(const std::string& folder, const std::string& resultFile, const std::string& eventName)
+{
+    RDFLib_Initialize();
+    g_Window = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    HTTPSVRLINK link = {};
+    link.GetMessageWindow = Manager;
+    link.GetUserNumber = SenderNumber;
+    HttpSvrLink_Install(&link);
+    SESSIONLINK session = {};
+    session.GetFullId = SenderId;
+    session.GetNickName = NickName;
+    SessionLink_Install(&session);
+    HANDLE stop = OpenEventA(SYNCHRONIZE, FALSE, eventName.c_str());
+    const std::string path = folder + "\\offered.bin";
+    if (!stop || !MakeFile(path) || !HttpSvr_Start(0, folder.c_str()))
+        return 1;
+    g_SharedFileSet.Add(path.c_str(), kReceiverId);
+    FILE* out = fopen(resultFile.c_str(), "w");
+    if (!out)
+        return 1;
+    fprintf(out, "%d\n", HttpSvr_GetPort());
+    fclose(out);
+    GapMeter_Start(g_Window, kGapPeriodMs);
+    while (WaitForSingleObject(stop, 0) == WAIT_TIMEOUT)
+        Pump(stop);
+    const DWORD gap = GapMeter_Stop(g_Window);
+    out = fopen((resultFile + ".gap").c_str(), "w");
+    if (out) {
+        fprintf(out, "%lu\n", static_cast<unsigned long>(gap));
+        fclose(out);
+    }
+    HttpSvr_Stop();
+    DeleteFileA(path.c_str());
+    return 0;
+}
+
+std::string g_SenderUrl;
+
+int FindSender(const char*, MsgPeerInfo* info)
+{
+    info->Online = true;
+    info->Url = g_SenderUrl;
+    return 1;
+}
+
+// The yardstick: a plain Winsock GET of the same bytes, on a thread of its
+// own, with the token the request layer would send.
+double PlainFetch(int port, const std::string& path)
+{
+    char key[600] = "";
+    Crypt_MakeAuthKey(key, sizeof key, kSenderId, kReceiverId, kSenderId, kReceiverNumber);
+    const HeaderList headers = Peer_Headers(kReceiverId, kReceiverNumber, kSenderId, "alice", key);
+    const std::string request = Peer_RequestText("GET", "/File/" + Peer_Base64(path), headers, "");
+    LARGE_INTEGER from, to;
+    QueryPerformanceCounter(&from);
+    const std::string reply = Peer_Talk(port, {request});
+    QueryPerformanceCounter(&to);
+    return static_cast<double>(reply.size()) / (1024 * 1024) / Seconds(from, to);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    WSADATA wsa;
+    WSAStartup(MAKEWORD(2, 2), &wsa);
+    if (argc == 5 && strcmp(argv[1], "sender") == 0)
+        return SenderMain(argv[2], argv[3], argv[4]);
+
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    const std::string folder = std::string(temp) + "file-bench-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(folder.c_str(), nullptr);
+    const std::string resultFile = folder + "\\sender.txt";
+    const std::string eventName = "file-bench-stop-" + std::to_string(GetCurrentProcessId());
+    HANDLE stop = CreateEventA(nullptr, TRUE, FALSE, eventName.c_str());
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, sizeof self);
+    std::string command = "\"" + std::string(self) + "\" sender \"" + folder + "\" \"" + resultFile + "\" " + eventName;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION sender = {};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &sender)) {
+        printf("cannot start the sender: %lu\n", GetLastError());
+        return 1;
+    }
+    int port = 0;
+    for (DWORD waited = 0; !port && waited < 120000; waited += 50) {
+        if (FILE* in = fopen(resultFile.c_str(), "r")) {
+            if (fscanf(in, "%d", &port) != 1)
+                port = 0;
+            fclose(in);
+        }
+        if (!port)
+            Sleep(50);
+    }
+    if (!port) {
+        printf("the sender did not start\n");
+        return 1;
+    }
+
+    RDFLib_Initialize();
+    NetLib_Initialize();
+    SESSIONLINK session = {};
+    session.GetFullId = ReceiverId;
+    session.GetNickName = NickName;
+    SessionLink_Install(&session);
+    NETREQLINK net = {};
+    net.GetUserNumber = ReceiverNumber;
+    NetLink_Install(&net);
+    g_SenderUrl = "http://127.0.0.1:" + std::to_string(port);
+    MSGCORELINK core = {};
+    core.FindContact = FindSender;
+    MsgCore_Install(&core);
+    g_Window = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+
+    const std::string offered = folder + "\\offered.bin";
+    const std::string target = folder + "\\received.bin";
+    const std::string url = g_SenderUrl + "/File/" + Peer_Base64(offered);
+    printf("file_bench: %lld MB from a sender process to a receiver process on loopback\n", kFileBytes >> 20);
+    GapMeter_Start(g_Window, kGapPeriodMs);
+    LARGE_INTEGER from, to;
+    QueryPerformanceCounter(&from);
+    HWND window = FileXfer_OpenDownloadWindowTo(nullptr, url.c_str(), kSenderId, target.c_str());
+    const std::string doneTitle = Util_GetResString(IDS_DL_TITLE_DONE, 1);
+    char title[256] = "";
+    while (window && IsWindow(window)) {
+        GetWindowTextA(window, title, sizeof title);
+        if (doneTitle == title || strcmp(title, Util_GetResString(228, 1)) == 0)
+            break;
+        Pump(nullptr);
+    }
+    QueryPerformanceCounter(&to);
+    const DWORD receiverGap = GapMeter_Stop(g_Window);
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &data);
+    const long long got = (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    const double seconds = Seconds(from, to);
+    const double rate = static_cast<double>(got) / (1024 * 1024) / seconds;
+    printf("download window: %s, %lld bytes in %.2f s = %.1f MB/s (goal 100 MB/s)\n",
+           doneTitle == title ? "complete" : "NOT complete", got, seconds, rate);
+    printf("receiver's longest UI gap: %lu ms (goal under 50 ms)\n", static_cast<unsigned long>(receiverGap));
+    if (window && IsWindow(window))
+        DestroyWindow(window);
+    DeleteFileA(target.c_str());
+
+    const double plain = PlainFetch(port, offered);
+    printf("plain Winsock fetch of the same file: %.1f MB/s; the download window reaches %.2fx of it\n", plain,
+           plain > 0 ? rate / plain : 0.0);
+
+    SetEvent(stop);
+    WaitForSingleObject(sender.hProcess, 60000);
+    unsigned long senderGap = 0;
+    if (FILE* in = fopen((resultFile + ".gap").c_str(), "r")) {
+        if (fscanf(in, "%lu", &senderGap) != 1)
+            senderGap = 0;
+        fclose(in);
+    }
+    printf("sender's longest UI gap: %lu ms (goal under 50 ms)\n", senderGap);
+    DeleteFileA(resultFile.c_str());
+    DeleteFileA((resultFile + ".gap").c_str());
+    RemoveDirectoryA(folder.c_str());
+    NetLib_Shutdown();
+    return 0;
+}
