@@ -9,7 +9,6 @@
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "SearchIds.h"
-#include "ServiceConfig.h"
 
 namespace {
 
@@ -34,18 +33,6 @@ void FindUsers(HWND window)
     Search_ShowFindUsersDialog(Main_GetInstance(), window, &request);
 }
 
-void Register(HWND window)
-{
-    CRdfRequest* request = nullptr;
-    if (!Search_BuildOnlineRegistration(&request) || !request)
-        return;
-    request->SetOwner(window, WM_COMMAND, kRegistrationReply);
-    char url[kConfigValueSize] = "";
-    Config_GetUrlKey(url, sizeof url, "OnlineSearch", "");
-    // An empty URL completes the request as failed, which frees it.
-    request->Send(url);
-}
-
 // The wish goes to its service; the buddy list keeps the options either way.
 void Wish(HWND window, CRdfRequest* request, int service)
 {
@@ -64,7 +51,7 @@ int Main_RunSearchCommand(HWND window, UINT id, LPARAM lParam)
         FindUsers(window);
         return 1;
     case kRegister:
-        Register(window);
+        Search_SendOnlineRegistration(window);
         return 1;
     case kRegistrationReply:
         Search_RequestCondiBuddies(window, WM_COMMAND, kConditionReply);
