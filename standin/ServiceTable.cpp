@@ -70,6 +70,8 @@ const CRoute kRoutes[] = {
     // Where the chat server is: open, as the chat channels are.
     {"/ChatWaitRoom", kGet, false, Svc_ChatWaitRooms},
     {"/ChatChannels", kGet, false, Svc_ChatChannels},
+    // An uploaded picture that a whiteboard page takes as its background.
+    {"/whiteboard/background.jpg", kGet, false, Svc_BoardImage},
 };
 
 int MethodBit(const std::string& method)
