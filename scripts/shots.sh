@@ -43,6 +43,8 @@ shot room_shot.exe "$(win "$out")"
 shot wait_shot.exe "$(win "$out")"
 shot buddylist_shot.exe "$(win "$out")"
 shot findusers_shot.exe "$(win "$out")"
+# The online-search options page of a user who takes part.
+shot onlinepage_shot.exe "$(win "$out")"
 shot addressbook_shot.exe "$(win "$out")"
 shot sitepal_shot.exe "$(win "$out")"
 # The quote tab of the stock channel with four watched stocks.

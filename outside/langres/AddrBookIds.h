@@ -9,6 +9,7 @@
 #define IDS_AB_FILTER_RDF        183
 #define IDS_AB_FILTER_ALL        184
 #define IDS_AB_NEW_OK            211
+#define IDS_AB_FIND_OK           230
 #define IDS_AB_COL_NICKNAME      420
 #define IDS_AB_COL_REALNAME      422
 #define IDS_AB_COL_URL           424

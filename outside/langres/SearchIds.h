@@ -101,4 +101,30 @@
 #define IDC_WISH_RADIO_B            6038
 #define IDC_WISH_WHEN               1059
 
+// The online-search options page: the own profile, random and age-match
+// proposals.
+#define IDS_ONLINE_BAD_BIRTHDAY     2203
+#define IDS_ONLINE_INCOMPLETE       6152
+#define IDD_ONLINE_OPTIONS          3078
+#define IDC_ONLINE_FULL_ID          6062
+#define IDC_ONLINE_NICKNAME         6063
+#define IDC_ONLINE_REAL_NAME        1045
+#define IDC_ONLINE_YEAR             1029
+#define IDC_ONLINE_MONTH            1030
+#define IDC_ONLINE_DAY              1031
+#define IDC_ONLINE_BIRTH_HOUR       1292
+#define IDC_ONLINE_LUNAR            1282
+#define IDC_ONLINE_LEAP             1283
+#define IDC_ONLINE_TAKE_PART        1336
+#define IDC_ONLINE_MY_GENDER        1078  // 1078-1083: gender, age band,
+#define IDC_ONLINE_MY_AGE           1079  // region, occupation, hobby, style
+#define IDC_ONLINE_MY_STYLE         1083
+#define IDC_ONLINE_RANDOM           1070
+#define IDC_ONLINE_OP_GENDER        1072  // 1072-1077 in the same order
+#define IDC_ONLINE_OP_STYLE         1077
+#define IDC_ONLINE_MATCH            1301
+#define IDC_ONLINE_MATCH_BAND_1     1311  // 1311-1318: bands 1 to 8
+#define IDC_ONLINE_MATCH_BAND_8     1318
+#define IDC_ONLINE_NOTICE           1088
+
 #endif

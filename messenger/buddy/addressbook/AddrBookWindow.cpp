@@ -8,6 +8,7 @@
 #include "BuddyListPane.h"
 #include "Contact.h"
 #include "DrawingBlit.h"
+#include "FindUsers.h"
 #include "LangResIds.h"
 #include "LogSink.h"
 #include "ResString.h"
@@ -164,6 +165,45 @@ void AddResource(HWND window, RDF_Resource resource)
         SelectRow(list, row);
 }
 
+// Adds the user the find-users dialog returns; a user the book shows
+// already is only selected.
+void AddFoundUser(HWND window)
+{
+    CFindUsersRequest request;
+    lstrcpynA(request.Title, Util_GetResString(IDS_AB_FIND_TITLE, 1), sizeof request.Title);
+    lstrcpynA(request.SelectText, Util_GetResString(IDS_AB_FIND_OK, 1), sizeof request.SelectText);
+    request.SingleSelect = 1;
+    if (Search_ShowFindUsersDialog(GetResourceHandle(), window, &request) != 1 || request.ResultCount < 1)
+        return;
+    const FindUsersResult& found = request.Results[0];
+    HWND list = List(window);
+    RDF_Resource book = AddrBook_GetList();
+    RDF_Resource entry = RDF_GetResource(RDFLib_GetDB(), ("pmtp:///" + std::string(found.Id)).c_str(), 1);
+    if (!book || !entry)
+        return;
+    ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+    int row = AddrBook_FindRow(list, entry);
+    if (row < 0) {
+        RDF_SetProperty(entry, "QPN", found.Id);
+        // The entry dialog shows whom the user adds.
+        RDF_SetProperty(entry, "ID", found.Id);
+        RDF_SetProperty(entry, "ABNickName", found.Name);
+        RDF_SetProperty(entry, "ABCreatedDate", "");
+        if (RunEntryDialog(window, entry, "New", IDD_ADDRBOOK_ENTRY) != 1)
+            return;
+        row = AddrBook_InsertRow(list, entry);
+        RDF_AppendChild(book, entry);
+        Save(window);
+    } else {
+        const std::string caption = Util_GetResString(IDS_BOX_CAPTION, 1);
+        char text[512];
+        snprintf(text, sizeof text, Util_GetResString(IDS_AB_ALREADY, 0), found.Name);
+        MessageBoxA(window, text, caption.c_str(), MB_OK | MB_ICONINFORMATION);
+    }
+    if (row >= 0)
+        SelectRow(list, row);
+}
+
 // Deletes the buddy's items from the buddy list as long as the first item
 // that shows it is one of the user's own buddies.
 void DeleteBuddyItems(RDF_Resource entry)
@@ -275,8 +315,7 @@ void OnCommand(HWND window, UINT id, LPARAM lParam)
         ShowWindow(window, SW_HIDE);
         return;
     case IDC_AB_ADD:
-        // Users are added through the find-users dialog, which this build
-        // does not have yet: its button stays disabled.
+        AddFoundUser(window);
         return;
     case IDC_AB_COLUMNS:
         ChooseColumns(window);
@@ -391,7 +430,7 @@ void AddrBook_UpdateButtons(HWND window)
     EnableWindow(GetDlgItem(window, IDC_AB_USERMENU), selected == 1);
     EnableWindow(GetDlgItem(window, IDC_AB_TALK), selected >= 1);
     EnableWindow(GetDlgItem(window, IDC_AB_MORE), TRUE);
-    EnableWindow(GetDlgItem(window, IDC_AB_ADD), FALSE);
+    EnableWindow(GetDlgItem(window, IDC_AB_ADD), TRUE);
     EnableWindow(GetDlgItem(window, IDCANCEL), TRUE);
 }
 

@@ -4,6 +4,7 @@
 #include "MainState.h"
 #include "RdfRequest.h"
 #include "SearchTables.h"
+#include "ServiceConfig.h"
 #include "Session.h"
 #include "rdflib.h"
 
@@ -14,6 +15,7 @@
 namespace {
 
 const UINT kRegistrationReply = 40094;
+const UINT kRegisteredReply = 40550;
 
 RDF_Resource Options(int create)
 {
@@ -78,6 +80,18 @@ int Search_BuildOnlineRegistration(CRdfRequest** out)
     request->AddPostText(Search_RegistrationBody(registration).c_str());
     *out = request;
     return 1;
+}
+
+void Search_SendOnlineRegistration(HWND owner)
+{
+    CRdfRequest* request = nullptr;
+    if (!Search_BuildOnlineRegistration(&request) || !request)
+        return;
+    request->SetOwner(owner, WM_COMMAND, kRegisteredReply);
+    char url[kConfigValueSize] = "";
+    Config_GetUrlKey(url, sizeof url, "OnlineSearch", "");
+    // An empty URL completes the request as failed, which frees it.
+    request->Send(url);
 }
 
 int Search_AgeBandOfBirthday(const char* birthday)

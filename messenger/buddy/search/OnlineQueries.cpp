@@ -80,3 +80,15 @@ std::vector<SearchHeader> Search_MatchHeaders(int ownGender, const char* birthda
         headers.push_back({"MatchAge", matchAge});
     return headers;
 }
+
+int Search_BirthHourRow(int hour)
+{
+    if (hour < 0 || hour > 23)
+        return 0;
+    if (hour > 22)
+        hour -= 24;
+    for (int i = 0; i < 12; ++i)
+        if (2 * i - 1 <= hour && hour < 2 * i + 1)
+            return i + 1;
+    return 0;
+}

@@ -14,6 +14,11 @@ struct COnlineOption {
     int MyGender, MyAge, MyRegion, MyOccupation, MyHobby, MyStyle;
 };
 
+// The row of the birth-hour list (1-12, each two hours from 23:00) that
+// holds the hour of a stored birthday (0-23; 23 belongs to row 1); 0 for an
+// hour outside the day.
+int Search_BirthHourRow(int hour);
+
 // "Name:value" and CR LF: one line of a body the service reads by lines;
 // a line end inside the value becomes a blank.
 std::string Search_BodyLine(const char* name, const std::string& value);

@@ -80,6 +80,17 @@ void Search_SelectRow(HWND page, int control, int row)
     SendDlgItemMessageA(page, control, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
 }
 
+void Search_SelectCode(HWND page, int control, int code)
+{
+    HWND combo = GetDlgItem(page, control);
+    const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int row = 0; row < count; ++row)
+        if (static_cast<int>(SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0)) == code) {
+            SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+            return;
+        }
+}
+
 std::string Search_EditText(HWND page, int control)
 {
     HWND edit = GetDlgItem(page, control);

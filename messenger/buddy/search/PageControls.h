@@ -23,6 +23,9 @@ int Search_SelectedCode(HWND page, int control);
 // The fragment of the selected row when it is above row 0, else "".
 std::string Search_SelectedFragment(HWND page, int control);
 void Search_SelectRow(HWND page, int control, int row);
+// Selects the first row whose item data is the code; the selection stays
+// when no row has it.
+void Search_SelectCode(HWND page, int control, int code);
 // The whole text of an edit.
 std::string Search_EditText(HWND page, int control);
 void Search_LimitEdit(HWND page, int control, int characters);

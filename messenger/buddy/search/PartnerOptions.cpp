@@ -123,17 +123,6 @@ void FillList(HWND dialog, const CWishControl& control)
     SendMessageA(combo, CB_SETCURSEL, 0, 0);
 }
 
-void SelectCode(HWND dialog, int id, int code)
-{
-    HWND combo = GetDlgItem(dialog, id);
-    const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int row = 0; row < count; ++row)
-        if (static_cast<int>(SendMessageA(combo, CB_GETITEMDATA, static_cast<WPARAM>(row), 0)) == code) {
-            SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
-            return;
-        }
-}
-
 void OnInit(HWND dialog, const CWishDialog& wish)
 {
     RDF_Resource options = OptionResource(wish);
@@ -147,7 +136,7 @@ void OnInit(HWND dialog, const CWishDialog& wish)
                 SetDlgItemInt(dialog, control.Id, static_cast<UINT>(value), FALSE);
         } else {
             FillList(dialog, control);
-            SelectCode(dialog, control.Id, value);
+            Search_SelectCode(dialog, control.Id, value);
         }
     }
     if (wish.Partner) {

@@ -9,7 +9,6 @@
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "SearchIds.h"
-#include "ServiceConfig.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // merging profile replies, deleting and keeping the column layout.
 #include "AddrBookFixture.h"
 
+#include "DialogScript.h"
 #include "MessageBoxAnswer.h"
 
 #include "AddrBookColumns.h"
@@ -10,6 +11,7 @@
 #include "AddrBookWindow.h"
 #include "LangResIds.h"
 #include "ResString.h"
+#include "SearchIds.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
@@ -74,6 +76,27 @@ protected:
         return text;
     }
 };
+
+// The find-users dialog as the user leaves it: a found user shown in the
+// indexed list, selected, and the select button pressed.
+void PickFoundUser(HWND dialog, const char* id, const char* name)
+{
+    HWND list = GetDlgItem(dialog, IDC_FIND_LIST_INDEXED);
+    LVITEMA row = {};
+    row.mask = LVIF_TEXT;
+    row.pszText = const_cast<char*>(id);
+    ListView_InsertItem(list, &row);
+    ListView_SetItemText(list, 0, 1, const_cast<char*>(name));
+    ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+    SendMessageA(dialog, WM_COMMAND, IDC_FIND_SELECT, 0);
+}
+
+std::string DialogText(HWND dialog, int control)
+{
+    char text[256] = "";
+    GetDlgItemTextA(dialog, control, text, sizeof text);
+    return text;
+}
 
 }  // namespace
 
@@ -193,4 +216,82 @@ TEST_F(AddrBookWindowTest, ColumnLayoutIsKeptWhenTheWindowGoes)
     window = Open();
     EXPECT_GT(AddrBook_GetColumns()[notes].ListColumn, 0) << "a column chosen in the ini shows";
     EXPECT_EQ(123, ListView_GetColumnWidth(List(window), AddrBook_GetColumns()[id].ListColumn));
+}
+
+TEST_F(AddrBookWindowTest, AddButtonFindsAUserAndAddsItThroughTheEntryDialog)
+{
+    AddEntries({{"add-ann", {{"ABNickName", "Ann"}}}});
+    HWND window = Open();
+    HWND list = List(window);
+    ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(window, IDC_AB_ADD)));
+    std::string shownId, shownName, caption;
+    {
+        CDialogScript find(IDC_FIND_LIST_INDEXED, [](HWND dialog) { PickFoundUser(dialog, "add-dave", "Dave"); });
+        CDialogScript entry(IDC_AB_ID, [&](HWND dialog) {
+            shownId = DialogText(dialog, IDC_AB_ID);
+            shownName = DialogText(dialog, IDC_AB_NICKNAME);
+            char text[256] = "";
+            GetWindowTextA(dialog, text, sizeof text);
+            caption = text;
+            SetDlgItemTextA(dialog, IDC_AB_HANDPHONE, "010-1234");
+            SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+        });
+        SendMessageA(window, WM_COMMAND, IDC_AB_ADD, 0);
+        EXPECT_EQ(1u, find.GetRuns()) << "the find-users dialog opens";
+        EXPECT_EQ(1u, entry.GetRuns()) << "the entry dialog opens for a new user";
+    }
+    EXPECT_EQ("add-dave", shownId);
+    EXPECT_EQ("Dave", shownName) << "the found name is the entry's name";
+    EXPECT_EQ(Util_GetResString(IDS_AB_NEW_CAPTION, 0), caption);
+    ASSERT_EQ(2, ListView_GetItemCount(list));
+    const int row = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+    EXPECT_EQ(ListView_GetSelectedCount(list), 1u) << "only the new row is selected";
+    ASSERT_GE(row, 0);
+    EXPECT_EQ("add-dave", Ids(list)[static_cast<size_t>(row)]);
+    RDF_Resource dave = RDF_GetResource(RDFLib_GetDB(), "pmtp:///add-dave", 0);
+    ASSERT_NE(nullptr, dave);
+    EXPECT_STREQ("010-1234", RDF_GetProperty(dave, "ABHandPhone"));
+    const std::string saved = Test_ReadFile(BookPath());
+    EXPECT_NE(std::string::npos, saved.find("pmtp:///add-dave")) << "the book is saved:\n" << saved;
+    EXPECT_NE(std::string::npos, saved.find("010-1234")) << saved;
+}
+
+TEST_F(AddrBookWindowTest, AddButtonOnAUserInTheBookSaysSoAndCancelAddsNothing)
+{
+    AddEntries({{"add-ann", {{"ABNickName", "Ann"}}}, {"add-bo", {{"ABNickName", "Bo"}}}});
+    HWND window = Open();
+    HWND list = List(window);
+    const std::string before = Test_ReadFile(BookPath());
+    {
+        CMessageBoxAnswer answer(Util_GetResString(IDS_BOX_CAPTION, 1), IDOK);
+        CDialogScript find(IDC_FIND_LIST_INDEXED, [](HWND dialog) { PickFoundUser(dialog, "add-bo", "Bo"); });
+        CDialogScript entry(IDC_AB_ID, [](HWND dialog) { SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0); });
+        SendMessageA(window, WM_COMMAND, IDC_AB_ADD, 0);
+        EXPECT_EQ(0u, entry.GetRuns()) << "a user in the book is not entered again";
+        ASSERT_EQ(1u, answer.GetTexts().size());
+        char expected[256];
+        snprintf(expected, sizeof expected, Util_GetResString(IDS_AB_ALREADY, 0), "Bo");
+        EXPECT_EQ(expected, answer.GetTexts()[0]);
+    }
+    EXPECT_EQ(2, ListView_GetItemCount(list));
+    const int row = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ("add-bo", Ids(list)[static_cast<size_t>(row)]) << "the row that shows the user is selected";
+
+    {
+        CDialogScript find(IDC_FIND_LIST_INDEXED, [](HWND dialog) { PickFoundUser(dialog, "add-cy", "Cy"); });
+        CDialogScript entry(IDC_AB_ID, [](HWND dialog) { SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0); });
+        SendMessageA(window, WM_COMMAND, IDC_AB_ADD, 0);
+        EXPECT_EQ(1u, entry.GetRuns());
+    }
+    EXPECT_EQ(2, ListView_GetItemCount(list)) << "a cancelled entry adds no row";
+    EXPECT_EQ(before, Test_ReadFile(BookPath())) << "and leaves the file alone";
+
+    {
+        CDialogScript find(IDC_FIND_LIST_INDEXED, [](HWND dialog) { SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0); });
+        SendMessageA(window, WM_COMMAND, IDC_AB_ADD, 0);
+        EXPECT_EQ(1u, find.GetRuns());
+    }
+    EXPECT_EQ(2, ListView_GetItemCount(list)) << "closing the find-users dialog adds nothing";
 }
