@@ -21,6 +21,7 @@
 #include "PresenceNotices.h"
 #include "PresenceSync.h"
 #include "ProfileMenus.h"
+#include "RdfCommand.h"
 #include "SendDialog.h"
 #include "SendOutcome.h"
 #include "ServiceConfig.h"
@@ -192,6 +193,7 @@ void Program_InstallLinks(void)
     net.GetServiceUrl = ServiceUrl;
     net.GetOfflineMessageUrl = OfflineMessageUrl;
     net.MarkOffline = MarkOffline;
+    net.RunRdfCommand = Cmd_RunRdfCommand;
     NetLink_Install(&net);
 
     HTTPSVRLINK server = {};
