@@ -33,6 +33,6 @@ private:
 // address or a choice.
 void UploadFile(HWND owner, UINT message, WPARAM wParam, const char* settingsKey);
 // The upload once the file is chosen: the form-coded file name is appended
-// to the (expanded) address. 0 when nothing was sent; a file that cannot be
-// read is told to the user when `mode` is the normal mode.
+// to the (expanded) address. 0 when nothing was sent; an empty file or one
+// that cannot be read is told to the user when `mode` is the normal mode.
 int Main_StartUpload(HWND owner, UINT message, WPARAM wParam, const char* url, const char* path, int mode);

@@ -77,7 +77,6 @@ TEST_F(UploadTest, TheFileGoesOutWholeUnderItsCodedNameAndTheOwnerGetsTheReply)
         {"board.jpg", "board.jpg", std::string("\xFF\xD8\0\x01jpeg\r\n\0end", 14)},
         {"a b&c=d+e.txt", "a%20b%26c%3Dd%2Be.txt", "x"},
         {"100%.bmp", "100%25.bmp", std::string(70000, 'b')},
-        {"empty.txt", "empty.txt", ""},
     };
     const std::string where = "http://files.home.test/up/1/board.jpg";
     ASSERT_TRUE(m_Server.Start(Replying(&m_Server, HttpReply("200 OK", "Content-Type: text/plain\r\n", where))));
@@ -130,10 +129,11 @@ TEST_F(UploadTest, AnOwnerThatHasGoneHearsNothingAndNothingBreaks)
     EXPECT_TRUE(owner.Received.empty());
 }
 
-TEST_F(UploadTest, NothingGoesOutWithoutAnAddressOrAReadableFile)
+TEST_F(UploadTest, NothingGoesOutWithoutAnAddressOrAFileWithBytes)
 {
     ASSERT_TRUE(m_Server.Start(Replying(&m_Server, HttpReply("200 OK", "", "x"))));
     CTempFile file("board.jpg", "bytes");
+    CTempFile empty("empty.txt", "");
     COwnerWindow owner;
     const std::string url = UploadUrl();
     struct Case {
@@ -145,6 +145,7 @@ TEST_F(UploadTest, NothingGoesOutWithoutAnAddressOrAReadableFile)
         {"no path", url.c_str(), ""},
         {"a folder's path ending in a separator", url.c_str(), std::string(file.Path()) + "\\"},
         {"a file that is not there", url.c_str(), std::string(file.Path()) + ".gone"},
+        {"an empty file", url.c_str(), empty.Path()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(0, Main_StartUpload(owner.Handle(), kOwnerMessage, kOwnerParam, c.Url, c.Path.c_str(),
