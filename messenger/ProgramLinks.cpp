@@ -21,6 +21,7 @@
 #include "PresenceNotices.h"
 #include "PresenceSync.h"
 #include "ProfileMenus.h"
+#include "RdfCommand.h"
 #include "SendDialog.h"
 #include "DownloadWindow.h"
 #include "SendOutcome.h"
@@ -200,6 +201,7 @@ void Program_InstallLinks(void)
     net.GetServiceUrl = ServiceUrl;
     net.GetOfflineMessageUrl = OfflineMessageUrl;
     net.MarkOffline = MarkOffline;
+    net.RunRdfCommand = Cmd_RunRdfCommand;
     NetLink_Install(&net);
 
     HTTPSVRLINK server = {};

@@ -46,6 +46,13 @@ struct CSpamReport {
     std::string Reason;
 };
 
+// A file a user uploaded, as it came.
+struct CUploadedFile {
+    std::string Owner;
+    std::string Name;
+    std::string Bytes;
+};
+
 struct CStandinState {
     std::string Host;     // "127.0.0.1:<port>"
     std::string BaseUrl;  // "http://" + Host
@@ -63,6 +70,7 @@ struct CStandinState {
     std::vector<CSeedChannel> ChatChannels;
     int ChatPort = 0;
     std::vector<CSpamReport> SpamReports;
+    std::vector<CUploadedFile> Uploads;
     // Numbers the stock replies' rows, so that no reply adds to another's.
     unsigned int StockReplies = 0;
     // Status lists check that an online user's web server still answers.

@@ -42,6 +42,7 @@ const CRoute kRoutes[] = {
     {"/SystemMessage", kPost | kPut, true, Svc_RelayMessage},
     {"/OfflineMessage", kPost | kPut, true, Svc_OfflineMessage},
     {"/SpamReport", kPost, true, Svc_SpamReport},
+    {"/Upload", kPost, true, Svc_Upload},
     {"/MyChannel", kGet, true, Svc_MyChannel},
     {"/CheckNotice", kGet | kPost, true, Svc_EmptyList},
     // The new-mail check at the mail server the session names (TM_SERVER,

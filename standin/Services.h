@@ -43,6 +43,11 @@ void Svc_OfflineMessage(CStandinState*, const CServiceRequest&, CServiceReply*);
 // each reported user gets the service's notice.
 void Svc_SpamReport(CStandinState*, const CServiceRequest&, CServiceReply*);
 
+// A temporary upload by the session user ("/Upload?name=<file name>", the
+// file's bytes as the body): 400 without a plain file name. The reply is
+// the address the file is kept under, as text.
+void Svc_Upload(CStandinState*, const CServiceRequest&, CServiceReply*);
+
 // Version check, channel list, notices, advertisement log, new-mail check,
 // banners: an empty list.
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);

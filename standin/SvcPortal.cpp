@@ -13,6 +13,6 @@ void Svc_MainBanner(CStandinState* state, const CServiceRequest&, CServiceReply*
 {
     CResultItem banner;
     banner.Href = state->BaseUrl + "/Banner#home";
-    banner.Add("name", "Quill").Add("url", state->BaseUrl + "/").Add("LogID", "HOME0001");
+    banner.Add("name", "Quill").Add("url", state->BaseUrl + "/").Add("LogID", "HOME0001").Add("Command", "GoHomePage");
     reply->SetList({banner});
 }

@@ -58,7 +58,12 @@ const char* PageOf(RDF_Resource r)
 
 int NetReq_IsReplyCommandAllowed(const char* replyUrl, RDF_ResourceStruct* resource)
 {
-    if (!resource || !NetReq_IsServiceUrl(replyUrl))
+    return NetReq_IsServiceUrl(replyUrl) ? NetReq_IsRdfCommandSafe(resource) : 0;
+}
+
+int NetReq_IsRdfCommandSafe(RDF_ResourceStruct* resource)
+{
+    if (!resource)
         return 0;
     const char* command = RDF_GetProperty(resource, "Command");
     if (IsEmpty(command))

@@ -8,6 +8,9 @@ struct RDF_ResourceStruct;
 
 // 1 when the runner may run the resource's command for a reply of that URL.
 int NetReq_IsReplyCommandAllowed(const char* replyUrl, RDF_ResourceStruct* resource);
+// The same without the reply's origin, for nodes the program already holds
+// (banners, notices): 1 when the command is one the rules let run.
+int NetReq_IsRdfCommandSafe(RDF_ResourceStruct* resource);
 
 // Hands the resource to the command runner when it is allowed.
 void NetReq_RunReplyCommand(const char* replyUrl, RDF_ResourceStruct* resource);

@@ -9,6 +9,10 @@
 #define IDR_MAIN_COMMAND_MENUS   105
 
 #define IDS_NOTE_DEFAULT_TEXT    185
+// An upload that failed without a word from the server: "%s" is the file.
+#define IDS_CMD_UPLOAD_FAILED    6157
+// The id of the user-menu entry that is never shown (the editor's own).
+#define IDS_USERMENU_HIDDEN_ID   6160
 
 // The send-note dialog: a short note to a user's mailbox.
 #define IDD_SEND_NOTE            10310

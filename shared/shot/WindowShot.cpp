@@ -36,6 +36,53 @@ std::vector<unsigned char> Shot_CaptureRgb(HDC source, int left, int top, int wi
     return rgb;
 }
 
+namespace {
+
+struct CModalShot {
+    std::string Path;
+    int ControlId = 0;
+    void (*Prepare)(HWND) = nullptr;
+    INT_PTR EndCode = 0;
+    int Ticks = 0;
+    bool Saved = false;
+};
+CModalShot g_Modal;
+
+// A timer inside the dialog's loop: prepare, let it draw, picture, end.
+void CALLBACK ModalTick(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND dialog = GetActiveWindow();
+    if (!dialog || !GetDlgItem(dialog, g_Modal.ControlId))
+        return;
+    if (++g_Modal.Ticks == 1) {
+        if (g_Modal.Prepare)
+            g_Modal.Prepare(dialog);
+        return;
+    }
+    if (g_Modal.Ticks < 10)
+        return;
+    KillTimer(nullptr, timer);
+    g_Modal.Saved = Shot_SaveWindow(dialog, g_Modal.Path);
+    EndDialog(dialog, g_Modal.EndCode);
+}
+
+}  // namespace
+
+void Shot_ShootModal(const std::string& path, int controlId, void (*prepare)(HWND dialog), INT_PTR endCode)
+{
+    g_Modal = CModalShot();
+    g_Modal.Path = path;
+    g_Modal.ControlId = controlId;
+    g_Modal.Prepare = prepare;
+    g_Modal.EndCode = endCode;
+    SetTimer(nullptr, 0, 60, ModalTick);
+}
+
+bool Shot_ModalSaved(void)
+{
+    return g_Modal.Saved;
+}
+
 void Shot_Pump(DWORD milliseconds)
 {
     const DWORD end = GetTickCount() + milliseconds;

@@ -14,6 +14,12 @@ std::vector<unsigned char> Shot_CaptureRgb(HDC source, int left, int top, int wi
 void Shot_Pump(DWORD milliseconds);
 // Saves what the screen shows of the window as a PNG and says so.
 bool Shot_SaveWindow(HWND window, const std::string& path);
+// For a modal dialog about to run its own loop: once the active window has
+// control `controlId`, `prepare` (may be null) runs on it, a moment later
+// its picture is saved and it ends with `endCode`. Shot_ModalSaved tells
+// whether the picture was saved.
+void Shot_ShootModal(const std::string& path, int controlId, void (*prepare)(HWND dialog), INT_PTR endCode);
+bool Shot_ModalSaved(void);
 // Moves the thread to a Wine virtual desktop of its own, which draws the
 // frames a bare display would leave to a window manager.
 bool Shot_UseOwnDesktop(const char* name);

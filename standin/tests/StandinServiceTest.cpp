@@ -410,3 +410,38 @@ TEST_F(CStandinFixture, SessionKeyOpensWithTheClientsLibrary)
     EXPECT_STREQ("X-Login-Error: 401\r\n", refusal);
     FreeLibrary(library);
 }
+
+// An upload needs a session and a plain file name; the reply names where
+// the file is kept, each upload under an address of its own.
+TEST_F(CStandinFixture, UploadsTakeAPlainNameFromAUserAndAnswerTheirAddress)
+{
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    const struct {
+        const char* name;
+        std::string method;
+        std::vector<std::string> headers;
+        std::string target;
+        int status;
+    } refusals[] = {
+        {"no session", "POST", {}, "/Upload?name=board.jpg", 401},
+        {"a GET", "GET", {alice}, "/Upload?name=board.jpg", 405},
+        {"no name", "POST", {alice}, "/Upload", 400},
+        {"an empty name", "POST", {alice}, "/Upload?name=", 400},
+        {"a parent folder", "POST", {alice}, "/Upload?name=..", 400},
+        {"a folder part", "POST", {alice}, "/Upload?name=..%2Fboard.jpg", 400},
+        {"a Windows folder part", "POST", {alice}, "/Upload?name=a%5Cboard.jpg", 400},
+        {"a drive", "POST", {alice}, "/Upload?name=c%3Aboard.jpg", 400},
+        {"a line break", "POST", {alice}, "/Upload?name=board%0A.jpg", 400},
+    };
+    for (const auto& c : refusals)
+        EXPECT_EQ(c.status, Send(c.method, c.target, c.headers, "bytes").Status) << c.name;
+
+    const CHttpReply first = Send("POST", "/Upload?name=my+board.jpg", {alice}, std::string("\xFF\xD8\0x", 4));
+    ASSERT_EQ(200, first.Status);
+    const CHttpReply second = Send("POST", "/Upload?name=my+board.jpg", {alice}, "other");
+    ASSERT_EQ(200, second.Status);
+    const std::string prefix = BaseUrl() + "/Uploaded/";
+    EXPECT_EQ(0u, first.Body.find(prefix)) << first.Body;
+    EXPECT_NE(std::string::npos, first.Body.find("/my+board.jpg")) << first.Body;
+    EXPECT_NE(first.Body, second.Body) << "two uploads of one name share an address";
+}

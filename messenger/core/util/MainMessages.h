@@ -47,6 +47,15 @@ inline T Main_RecordParam(LPARAM lParam)
 {
     return lParam == 0 || lParam == 1 ? nullptr : reinterpret_cast<T>(lParam);
 }
+
+// Command 40473 (upload a file the user chooses): the owner is sent
+// (Message, Param, reply body) once the file is up. With a non-zero high
+// word of wParam the main window deletes the record afterwards.
+struct MAINUPLOADRECORD {
+    HWND Owner;
+    UINT Message;
+    WPARAM Param;
+};
 #endif
 
 #endif

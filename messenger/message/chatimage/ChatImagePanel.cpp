@@ -17,7 +17,7 @@ namespace {
 void Insert(HWND panel)
 {
     HWND list = GetDlgItem(panel, IDC_EMOTICON_LIST);
-    const int item = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    const int item = SidePanel_SelectedItem(list);
     if (item < 0)
         return;
     char name[81] = "";
@@ -57,8 +57,15 @@ void GroupChosen(HWND panel, const NMTREEVIEWA* change)
         ChatImg_FillImageList(GetDlgItem(panel, IDC_EMOTICON_LIST), name);
 }
 
+INT_PTR CALLBACK ImagePanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
+
+const SidePanelKind kImagePanel = {IDD_CHAT_EMOTICONS, ImagePanelProc, IDC_MSG_IMAGE_PANEL, IDC_EMOTICON_LIST, 0,
+                                   Insert, Layout};
+
 INT_PTR CALLBACK ImagePanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (SidePanel_OnMessage(kImagePanel, panel, message, wParam, lParam))
+        return TRUE;
     switch (message) {
     case WM_INITDIALOG:
         SetWindowLongPtrA(panel, DWLP_USER, lParam);
@@ -66,37 +73,14 @@ INT_PTR CALLBACK ImagePanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM 
         ChatImg_FillGroupTree(GetDlgItem(panel, IDC_EMOTICON_TREE));
         ChatImg_FillImageList(GetDlgItem(panel, IDC_EMOTICON_LIST), nullptr);
         return FALSE;
-    case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED)
-            Layout(panel, LOWORD(lParam), HIWORD(lParam));
-        return TRUE;
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header->idFrom == IDC_EMOTICON_TREE && header->code == TVN_SELCHANGEDA) {
             GroupChosen(panel, reinterpret_cast<const NMTREEVIEWA*>(lParam));
             return TRUE;
         }
-        if (header->idFrom == IDC_EMOTICON_LIST && header->code == NM_DBLCLK) {
-            Insert(panel);
-            return TRUE;
-        }
         break;
     }
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-            Insert(panel);
-            return TRUE;
-        case IDCANCEL:
-            DestroyWindow(panel);
-            return TRUE;
-        default:
-            break;
-        }
-        break;
-    case WM_CLOSE:
-        DestroyWindow(panel);
-        return TRUE;
     case WM_DESTROY:
         SidePanel_Detach(panel);
         FreeImages(GetDlgItem(panel, IDC_EMOTICON_LIST));
@@ -161,22 +145,5 @@ void ChatImg_FillImageList(HWND list, const char* group)
 
 HWND ChatImg_OpenPanel(HWND window, HWND* slot, HWND target)
 {
-    if (slot && *slot && IsWindow(*slot)) {
-        SetActiveWindow(*slot);
-        return *slot;
-    }
-    HWND panel = CreateDialogParamA(GetResourceHandle(), MAKEINTRESOURCEA(IDD_CHAT_EMOTICONS), window,
-                                    ImagePanelProc, reinterpret_cast<LPARAM>(target));
-    if (!panel)
-        return nullptr;
-    SidePanel_Attach(panel, slot, IDC_MSG_IMAGE_PANEL);
-    RECT windowRect, panelRect, screen;
-    GetWindowRect(window, &windowRect);
-    GetWindowRect(panel, &panelRect);
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
-    const RECT place = SidePanel_Place(windowRect, panelRect, screen, false);
-    SetWindowPos(panel, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(panel, SW_SHOW);
-    return panel;
+    return SidePanel_Open(GetResourceHandle(), kImagePanel, window, slot, target);
 }

@@ -38,7 +38,7 @@ int CALLBACK CompareRows(LPARAM first, LPARAM second, LPARAM sort)
 void Insert(HWND panel)
 {
     HWND list = GetDlgItem(panel, IDC_MACRO_LIST);
-    const int item = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    const int item = SidePanel_SelectedItem(list);
     const MacroRow* row = item >= 0 ? RowAt(list, item) : nullptr;
     if (row && !row->Text.empty())
         SidePanel_InsertIntoEdit(reinterpret_cast<HWND>(GetWindowLongPtrA(panel, DWLP_USER)), row->Text);
@@ -90,6 +90,11 @@ void Destroyed(HWND panel)
     }
 }
 
+INT_PTR CALLBACK MacroPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam);
+
+const SidePanelKind kMacroPanel = {IDD_CHAT_MACROS, MacroPanelProc, IDC_MSG_MACRO_PANEL, IDC_MACRO_LIST, kPanelWidth,
+                                   Insert, Layout};
+
 INT_PTR CALLBACK MacroPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const UINT macroChanged = Main_GetMacroChangedMessage();
@@ -97,43 +102,20 @@ INT_PTR CALLBACK MacroPanelProc(HWND panel, UINT message, WPARAM wParam, LPARAM 
         Msg_FillMacroList(GetDlgItem(panel, IDC_MACRO_LIST));
         return TRUE;
     }
+    if (SidePanel_OnMessage(kMacroPanel, panel, message, wParam, lParam))
+        return TRUE;
     switch (message) {
     case WM_INITDIALOG:
         Init(panel, reinterpret_cast<HWND>(lParam));
         return FALSE;
-    case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED)
-            Layout(panel, LOWORD(lParam), HIWORD(lParam));
-        return TRUE;
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header->idFrom != IDC_MACRO_LIST)
-            break;
-        if (header->code == NM_DBLCLK) {
-            Insert(panel);
-            return TRUE;
-        }
-        if (header->code == LVN_COLUMNCLICK) {
+        if (header->idFrom == IDC_MACRO_LIST && header->code == LVN_COLUMNCLICK) {
             Msg_SortMacroList(header->hwndFrom, reinterpret_cast<const NMLISTVIEW*>(lParam)->iSubItem);
             return TRUE;
         }
         break;
     }
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-            Insert(panel);
-            return TRUE;
-        case IDCANCEL:
-            DestroyWindow(panel);
-            return TRUE;
-        default:
-            break;
-        }
-        break;
-    case WM_CLOSE:
-        DestroyWindow(panel);
-        return TRUE;
     case WM_DESTROY:
         Destroyed(panel);
         return FALSE;
@@ -214,23 +196,5 @@ void Msg_SortMacroList(HWND list, int column)
 
 HWND Msg_OpenMacroPanel(HWND window, HWND* slot, HWND target)
 {
-    if (slot && *slot && IsWindow(*slot)) {
-        SetActiveWindow(*slot);
-        return *slot;
-    }
-    HWND panel = CreateDialogParamA(GetResourceHandle(), MAKEINTRESOURCEA(IDD_CHAT_MACROS), window, MacroPanelProc,
-                                    reinterpret_cast<LPARAM>(target));
-    if (!panel)
-        return nullptr;
-    SidePanel_Attach(panel, slot, IDC_MSG_MACRO_PANEL);
-    RECT windowRect, panelRect, screen;
-    GetWindowRect(window, &windowRect);
-    GetWindowRect(panel, &panelRect);
-    panelRect.right = panelRect.left + kPanelWidth;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
-    const RECT place = SidePanel_Place(windowRect, panelRect, screen, false);
-    SetWindowPos(panel, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    ShowWindow(panel, SW_SHOW);
-    return panel;
+    return SidePanel_Open(GetResourceHandle(), kMacroPanel, window, slot, target);
 }

@@ -4,11 +4,13 @@
 #include "MainCmdIds.h"
 #include "SkinRes.h"
 #include "UrlOpener.h"
+#include "UserMenu.h"
 #include "rdflib.h"
 
 namespace {
 
 const UINT kTrackFlags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY;
+const int kUserMenu = 5;
 
 RDF_Resource NodeOf(HMENU menu, int id)
 {
@@ -53,6 +55,9 @@ void ShowTemplateMenu(HWND window, int submenu, POINT at)
 {
     HMENU root = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_MAIN_COMMAND_MENUS));
     HMENU menu = root ? GetSubMenu(root, submenu) : nullptr;
+    // The user's own items are read each time, so an edit shows at once.
+    if (menu && submenu == kUserMenu)
+        Main_AppendUserMenuItems(menu, Main_GetUserMenuPath());
     if (menu) {
         const int chosen = Track(window, menu, at);
         if (chosen > 0)

@@ -21,6 +21,7 @@
 #include "NetRequest.h"
 #include "OptionStore.h"
 #include "ProgramFolders.h"
+#include "RdfCommand.h"
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "ServiceConfig.h"
@@ -29,6 +30,7 @@
 #include "SkinRes.h"
 #include "TreeItem.h"
 #include "TreeOpeners.h"
+#include "Upload.h"
 #include "UrlOpener.h"
 #include "rdflib.h"
 
@@ -200,13 +202,29 @@ void ImportBuddies(HWND window)
     PostMessageA(window, WM_COMMAND, kRefreshBuddyList, 0);
 }
 
-void RunNodeCommand(HWND, LPARAM lParam)
+// Another module's upload: it waits (sent) or leaves the record to us
+// (posted, high word set). An owner that has gone wants no file.
+void RunUpload(WPARAM wParam, LPARAM lParam)
 {
-    // The banner's node: its link opens.
-    RDF_Resource node = Main_RecordParam<RDF_Resource>(lParam);
-    const char* url = node ? RDF_GetPropertyUrl(node, "url") : nullptr;
-    if (url && *url)
-        Cmd_OpenUrl(url, node, nullptr);
+    MAINUPLOADRECORD* record = Main_RecordParam<MAINUPLOADRECORD*>(lParam);
+    if (!record)
+        return;
+    if (IsWindow(record->Owner))
+        UploadFile(record->Owner, record->Message, record->Param, nullptr);
+    if (HIWORD(wParam))
+        delete record;
+}
+
+// The notice's command runs once; it is shown as a page without the daily
+// date or the do-not-show choice.
+void RunNotice(LPARAM lParam)
+{
+    RDF_Resource notice = Main_RecordParam<RDF_Resource>(lParam);
+    if (!notice)
+        return;
+    RDF_SetProperty(notice, "DailyNotice", "0");
+    RDF_SetProperty(notice, "DoNotShowNextTime", "0");
+    Cmd_RunRdfCommand(notice);
 }
 
 template <typename Row, size_t N>
@@ -265,7 +283,11 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
     case 40102:
     case 40169:
     case 40335:
-        RunNodeCommand(window, lParam);
+        Cmd_RunRdfCommand(Main_RecordParam<RDF_Resource>(lParam));
+        return 1;
+    case kRdfAskReplyCommand:
+        if (RDF_Resource reply = Main_RecordParam<RDF_Resource>(lParam))
+            Cmd_RunChildCommands(RDF_GetResultList(reply));
         return 1;
     case 40105:
         Main_ShowSendNoteDialog(GetResourceHandle(), window, nullptr);
@@ -320,8 +342,14 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
     case 40385:
         ToggleAutoStart();
         return 1;
+    case 40473:
+        RunUpload(wParam, lParam);
+        return 1;
     case 40521:
         g_LogFile.Printf("\n");
+        return 1;
+    case kNoticeReply:
+        RunNotice(lParam);
         return 1;
     case 40568:
         // The reply's command is run by 40567 itself.

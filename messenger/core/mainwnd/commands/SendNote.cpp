@@ -68,29 +68,25 @@ void Send(HWND dialog)
 
 INT_PTR CALLBACK SendNoteDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
+    if (message == WM_INITDIALOG) {
         Init(dialog, reinterpret_cast<const char*>(lParam));
         return FALSE;
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-            Send(dialog);
-            return TRUE;
-        case IDCANCEL:
-            EndDialog(dialog, 0);
-            return TRUE;
-        case IDC_NOTE_PICK:
-            Msg_ShowBuddyPicker(dialog, IDC_NOTE_TO, 0, 0, kBuddySearchMode);
-            return TRUE;
-        default:
-            break;
-        }
-        break;
-    default:
-        break;
     }
-    return Look_DefDlgProc(dialog, message, wParam, lParam);
+    if (message != WM_COMMAND)
+        return Look_DefDlgProc(dialog, message, wParam, lParam);
+    switch (LOWORD(wParam)) {
+    case IDOK:
+        Send(dialog);
+        return TRUE;
+    case IDCANCEL:
+        EndDialog(dialog, 0);
+        return TRUE;
+    case IDC_NOTE_PICK:
+        Msg_ShowBuddyPicker(dialog, IDC_NOTE_TO, 0, 0, kBuddySearchMode);
+        return TRUE;
+    default:
+        return Look_DefDlgProc(dialog, message, wParam, lParam);
+    }
 }
 
 }  // namespace

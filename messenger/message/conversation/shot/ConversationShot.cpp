@@ -64,25 +64,10 @@ void FillStore()
                                                 static_cast<ptrdiff_t>(sent.size())));
 }
 
-std::string g_Folder;
-bool g_DialogSaved = false;
-
-// Inside the send dialog's modal loop: fill it, take its picture, close it.
-void CALLBACK ShootDialog(HWND, UINT, UINT_PTR timer, DWORD)
+// The send dialog with a Korean line typed.
+void TypeLine(HWND dialog)
 {
-    static int ticks = 0;
-    HWND dialog = GetActiveWindow();
-    if (!dialog || !GetDlgItem(dialog, IDC_MSG_RECIPIENTS))
-        return;
-    if (++ticks == 1) {
-        SetDlgItemTextA(dialog, IDC_MSG_INPUT, "\xB3\xBB\xC0\xCF \xB8\xB8\xB3\xAA\xBF\xE4!");
-        return;
-    }
-    if (ticks < 10)
-        return;
-    KillTimer(nullptr, timer);
-    g_DialogSaved = Shot_SaveWindow(dialog, g_Folder + "\\send_dialog.png");
-    EndDialog(dialog, 2);
+    SetDlgItemTextA(dialog, IDC_MSG_INPUT, "\xB3\xBB\xC0\xCF \xB8\xB8\xB3\xAA\xBF\xE4!");
 }
 
 }  // namespace
@@ -91,7 +76,7 @@ int main(int argc, char** argv)
 {
     if (!Shot_UseOwnDesktop(kDesktop))
         return 1;
-    g_Folder = Shot_OutputFolder(argc, argv);
+    const std::string folder = Shot_OutputFolder(argc, argv);
     RDFLib_Initialize();
     Look_Initialize();
     FillStore();
@@ -109,11 +94,11 @@ int main(int argc, char** argv)
     SetDlgItemTextA(window, IDC_MSG_INPUT, "\xB3\xD7, \xB0\xED\xB8\xBF\xBD\xC0\xB4\xCF\xB4\xD9.");
     SetForegroundWindow(window);
     Shot_Pump(600);
-    const bool conversation = Shot_SaveWindow(window, g_Folder + "\\conversation.png");
+    const bool conversation = Shot_SaveWindow(window, folder + "\\conversation.png");
     DestroyWindow(window);
 
-    SetTimer(nullptr, 0, 60, ShootDialog);
+    Shot_ShootModal(folder + "\\send_dialog.png", IDC_MSG_RECIPIENTS, TypeLine, 2);
     Msg_OpenSendDialog(nullptr, "bob@q.test carol@q.test", nullptr, SENDDLG_MESSAGE, nullptr);
     RDFLib_Shutdown();
-    return conversation && g_DialogSaved ? 0 : 1;
+    return conversation && Shot_ModalSaved() ? 0 : 1;
 }

@@ -65,25 +65,10 @@ void Fill(HWND manager)
             "received");
 }
 
-std::string g_Folder;
-bool g_ReaderSaved = false;
-
-// Inside the reader's modal loop: page once, take its picture, close it.
-void CALLBACK ShootReader(HWND, UINT, UINT_PTR timer, DWORD)
+// The reader pages once before its picture.
+void PageOnce(HWND reader)
 {
-    static int ticks = 0;
-    HWND reader = GetActiveWindow();
-    if (!reader || !GetDlgItem(reader, IDC_READER_NEXT))
-        return;
-    if (++ticks == 1) {
-        SendMessageA(reader, WM_COMMAND, IDC_READER_NEXT, 0);
-        return;
-    }
-    if (ticks < 10)
-        return;
-    KillTimer(nullptr, timer);
-    g_ReaderSaved = Shot_SaveWindow(reader, g_Folder + "\\msgreader.png");
-    EndDialog(reader, IDCANCEL);
+    SendMessageA(reader, WM_COMMAND, IDC_READER_NEXT, 0);
 }
 
 }  // namespace
@@ -92,7 +77,7 @@ int main(int argc, char** argv)
 {
     if (!Shot_UseOwnDesktop(kDesktop))
         return 1;
-    g_Folder = Shot_OutputFolder(argc, argv);
+    const std::string folder = Shot_OutputFolder(argc, argv);
     RDFLib_Initialize();
     Look_Initialize();
     RDF_SetProperty(RDF_GetResource(RDFLib_GetDB(), "QP:PrivacyList", 1), "Option", "AllowAllUsers");
@@ -113,11 +98,11 @@ int main(int argc, char** argv)
     ShowWindow(manager, SW_SHOW);
     SetForegroundWindow(manager);
     Shot_Pump(600);
-    const bool saved = Shot_SaveWindow(manager, g_Folder + "\\msgmgr.png");
+    const bool saved = Shot_SaveWindow(manager, folder + "\\msgmgr.png");
 
-    SetTimer(nullptr, 0, 60, ShootReader);
+    Shot_ShootModal(folder + "\\msgreader.png", IDC_READER_NEXT, PageOnce, IDCANCEL);
     SendMessageA(manager, WM_COMMAND, 6032, 0);
     MsgMgr_Destroy();
     RDFLib_Shutdown();
-    return saved && g_ReaderSaved ? 0 : 1;
+    return saved && Shot_ModalSaved() ? 0 : 1;
 }

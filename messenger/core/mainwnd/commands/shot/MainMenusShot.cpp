@@ -3,16 +3,10 @@
 // tray menu. Each menu is pictured with the main window behind it, as the
 // user sees it, and then closed.
 #include "MainWindow.h"
-
-#include "LookStartup.h"
-#include "MainMessages.h"
-#include "MainState.h"
-#include "SkinLayout.h"
-#include "SkinMainWindow.h"
+#include "MainWindowForShot.h"
 
 #include "PngFile.h"
 #include "WindowShot.h"
-#include "rdflib.h"
 
 #include <stdio.h>
 
@@ -79,26 +73,9 @@ int main(int argc, char** argv)
     if (!Shot_UseOwnDesktop(kDesktop))
         return 1;
     const std::string folder = Shot_OutputFolder(argc, argv);
-    Main_SetInstance(GetModuleHandleA(nullptr));
-    RDFLib_Initialize();
-    Look_Initialize();
-    Main_LoadStatusNames();
-    Main_RegisterMessages();
-    Skin_LoadMainSkin(Main_GetMainSkin());
-    if (!Main_RegisterMainClass(GetModuleHandleA(nullptr)))
-        return 1;
-    int x = 0, y = 0, width = 0, height = 0;
-    Skin_GetMainWindowRect(&x, &y, &width, &height);
-    g_Main = CreateWindowExA(0, "Quill", "Quill", WS_POPUP | WS_CLIPCHILDREN, 300, 40, width, height, nullptr, nullptr,
-                             GetModuleHandleA(nullptr), nullptr);
+    g_Main = MainShot_OpenMainWindow(300, 40);
     if (!g_Main)
         return 1;
-    Main_InitTrayIcon(g_Main);
-    Main_InitToolTips(GetModuleHandleA(nullptr), g_Main);
-    Main_CreateControls(g_Main);
-    ShowWindow(g_Main, SW_SHOW);
-    SetForegroundWindow(g_Main);
-    UpdateWindow(g_Main);
     Shot_Pump(300);
 
     int failed = 0;
@@ -117,9 +94,6 @@ int main(int argc, char** argv)
         Shot_Pump(100);
         failed += g_Saved ? 0 : 1;
     }
-    Main_TrayDelete(g_Main);
-    DestroyWindow(g_Main);
-    Shot_Pump(100);
-    Skin_FreeWindowSkin(Main_GetMainSkin());
+    MainShot_CloseMainWindow(g_Main);
     return failed ? 1 : 0;
 }
