@@ -45,6 +45,8 @@ shot buddylist_shot.exe "$(win "$out")"
 shot findusers_shot.exe "$(win "$out")"
 shot addressbook_shot.exe "$(win "$out")"
 shot sitepal_shot.exe "$(win "$out")"
+# The quote tab of the stock channel with four watched stocks.
+shot stock_shot.exe "$(win "$out")"
 # A conversation with a buddy, and the send-message dialog.
 shot conversation_shot.exe "$(win "$out")"
 # The message manager with a message previewed, and the list reader.

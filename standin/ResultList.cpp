@@ -43,7 +43,16 @@ std::string Standin_EscapeXml(const std::string& text)
 
 std::string Standin_WriteResultList(const std::vector<CResultItem>& items)
 {
-    std::string out = "<RDF:RDF>\n<Topic id=\"ResultList\" >\n";
+    return Standin_WriteResultList(items, {});
+}
+
+std::string Standin_WriteResultList(const std::vector<CResultItem>& items,
+                                    const std::vector<std::pair<std::string, std::string>>& listAttributes)
+{
+    std::string out = "<RDF:RDF>\n<Topic id=\"ResultList\"";
+    for (const auto& a : listAttributes)
+        out += " " + a.first + "=\"" + Standin_EscapeXml(a.second) + "\"";
+    out += " >\n";
     for (const CResultItem& item : items)
         WriteItem(item, 1, &out);
     out += "\n</Topic>\n</RDF:RDF>\n";

@@ -27,3 +27,6 @@ std::string Standin_EscapeXml(const std::string& text);
 
 // The whole document: head, the items at depth 1, tail.
 std::string Standin_WriteResultList(const std::vector<CResultItem>& items);
+// The same with attributes on the list itself.
+std::string Standin_WriteResultList(const std::vector<CResultItem>& items,
+                                    const std::vector<std::pair<std::string, std::string>>& listAttributes);

@@ -73,6 +73,19 @@ int Seed_Read(const std::string& text, CUserStore* store, CSeedSettings* setting
         } else if (w[0] == "chatchannel" && Words(line, 3, &w, &rest)) {
             settings->ChatChannels.push_back(CSeedChannel{w[1], w[2], rest.empty() ? w[1] + "_" + w[2] : rest});
             good = true;
+        } else if (w[0] == "stock" && Words(line, 7, &w, &rest) && rest.empty()) {
+            CUser* user = store->Find(w[1]);
+            const bool interest = w[2] == "interest";
+            if (user != nullptr && (interest || w[2] == "portfolio")) {
+                CStockEntry entry;
+                entry.Interest = interest;
+                entry.Group = w[3];
+                entry.Code = w[4];
+                (interest ? entry.High : entry.Price) = w[5];
+                (interest ? entry.Low : entry.Amount) = w[6];
+                user->Stocks.push_back(entry);
+                good = true;
+            }
         } else if (w[0] == "buddy" && Words(line, 4, &w, &rest) && rest.empty()) {
             CUser* owner = store->Find(w[1]);
             if (owner != nullptr && store->Find(w[3]) != nullptr) {

@@ -5,6 +5,8 @@
 //   buddy <owner id> <group> <buddy id>
 //   profile <id> <property> <value, the rest of the line>
 //   chatchannel <service id> <category id> <channel name, the rest of the line>
+//   stock <id> interest <group> <code> <high alarm> <low alarm>
+//   stock <id> portfolio <group> <code> <buy price> <amount>
 // Pure computation.
 #pragma once
 

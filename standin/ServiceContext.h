@@ -63,6 +63,8 @@ struct CStandinState {
     std::vector<CSeedChannel> ChatChannels;
     int ChatPort = 0;
     std::vector<CSpamReport> SpamReports;
+    // Numbers the stock replies' rows, so that no reply adds to another's.
+    unsigned int StockReplies = 0;
     // Status lists check that an online user's web server still answers.
     bool ProbePeers = false;
 };

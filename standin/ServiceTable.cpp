@@ -61,9 +61,17 @@ const CRoute kRoutes[] = {
     {"/sitepal", kGet | kPost, true, Svc_Sitepal},
     {"/SitepalIntro", kGet, true, Svc_SitepalIntro},
     {"/SitepalSite", kGet, false, Svc_EmptyList},
+    {"/StockGroup", kGet, true, Svc_StockGroups},
+    {"/MyStock", kGet, true, Svc_MyStock},
+    {"/MyQuote", kGet, true, Svc_MyQuote},
+    {"/StockSync", kGet, true, Svc_StockSync},
+    {"/StockIndex", kGet, true, Svc_StockIndex},
+    {"/StockNews", kGet, true, Svc_StockNews},
     // Where the chat server is: open, as the chat channels are.
     {"/ChatWaitRoom", kGet, false, Svc_ChatWaitRooms},
     {"/ChatChannels", kGet, false, Svc_ChatChannels},
+    // An uploaded picture that a whiteboard page takes as its background.
+    {"/whiteboard/background.jpg", kGet, false, Svc_BoardImage},
 };
 
 int MethodBit(const std::string& method)

@@ -53,6 +53,7 @@ void Svc_MyChannel(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_ClubMember(CStandinState*, const CServiceRequest&, CServiceReply*);
 // The icons that tree items name by URL: "/Icon?name=star" or "club".
 void Svc_Icon(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_BoardImage(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Search (search/SvcSearch.cpp): the indexed search by "Op..." headers, or
 // with an "Operation" header the online-search registration; the profile
@@ -68,6 +69,17 @@ void Svc_MatchBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
 // introduction before any page, and the site page (an empty list).
 void Svc_Sitepal(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_SitepalIntro(CStandinState*, const CServiceRequest&, CServiceReply*);
+
+// Stocks (stock/SvcStock.cpp): the user's groups, the quote lists of the
+// holdings and of the watched stocks, a watched stock's alarms changed
+// ("Command=5"), and the index and news trees. The lists and the change
+// answer 403 unless the query item "id" names the caller.
+void Svc_StockGroups(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_MyStock(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_MyQuote(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_StockSync(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_StockIndex(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_StockNews(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // The chat server's waiting rooms, one "PWaitRoom" entry per channel (query
 // items "servid" and "catid" choose one), and the channel lists the waiting

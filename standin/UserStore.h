@@ -15,6 +15,15 @@ struct CBuddyGroup {
     std::vector<std::string> Buddies;  // full ids
 };
 
+// One stock a user holds or watches, in one of the user's stock groups.
+struct CStockEntry {
+    bool Interest = false;  // a watched stock, else a holding
+    std::string Group;
+    std::string Code;
+    std::string High, Low;       // a watched stock's price alarms, "0" for none
+    std::string Price, Amount;   // a holding's average buy price and amount
+};
+
 struct CUser {
     std::string Id;  // full id, as the seed names it qualified
     std::string Password;
@@ -34,6 +43,7 @@ struct CUser {
     // The last online-search registration ("Name:value" lines, names lower
     // case); empty while the user takes no part.
     std::map<std::string, std::string> OnlineOptions;
+    std::vector<CStockEntry> Stocks;
 };
 
 class CUserStore {

@@ -39,6 +39,16 @@
 #define IDS_PANE_TIP_STATE       6187
 #define IDS_PANE_TIP_MESSAGE     6191
 
+// Texts of the stock pane: its buttons, the price alarms and their box.
+#define IDS_STOCK_INDEX_BUTTON   6116
+#define IDS_STOCK_NEWS_BUTTON    6117
+#define IDS_STOCK_PORTFOLIO_BUTTON 6118
+#define IDS_STOCK_MY_STOCK       17600
+#define IDS_STOCK_REFRESH_INFO   17601
+#define IDS_STOCK_UPPER_ALARM    17602
+#define IDS_STOCK_LOWER_ALARM    17603
+#define IDS_STOCK_ALARM_CAPTION  17604
+
 // The add-buddy dialog and its edit.
 #define IDD_ADD_BUDDY            10134
 #define IDC_ADD_BUDDY_ID         1043

@@ -7,6 +7,8 @@
 
 namespace {
 
+const UINT kRoomUploaded = 4031;
+
 UINT g_Message;
 std::string g_UserId, g_Nick, g_ServId, g_CatId;
 
@@ -36,6 +38,7 @@ void MakeControls(HWND owner)
         {kOwnerMemoTarget, "EDIT", "", 4, 4, 80},    {kOwnerMemoText, "EDIT", "", 88, 4, 160},
         {kOwnerMemoSend, "BUTTON", "memo", 252, 4, 50}, {kOwnerRoomTitle, "EDIT", "room", 4, 30, 120},
         {kOwnerRoomType, "EDIT", "public", 128, 30, 70}, {kOwnerRoomPassword, "EDIT", "", 202, 30, 100},
+        {kOwnerBackgroundUrl, "EDIT", "", 4, 56, 244}, {kOwnerBackgroundSend, "BUTTON", "board", 252, 56, 50},
     };
     for (const auto& c : controls)
         CreateWindowA(c.Class, c.Text, WS_CHILD | WS_VISIBLE | WS_BORDER, c.X, c.Y, c.Width, 22, owner,
@@ -85,6 +88,16 @@ BOOL CALLBACK FindRoom(HWND window, LPARAM found)
     return TRUE;
 }
 
+BOOL CALLBACK TellBackground(HWND window, LPARAM url)
+{
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    // The room window's answer to an upload: the picture's address.
+    if (std::string(name) == "RCChatWindowClass")
+        SendMessageA(window, WM_COMMAND, kRoomUploaded, url);
+    return TRUE;
+}
+
 }  // namespace
 
 int LobbyOwner_Open(HWND owner, UINT ownerMessage, const char* userId, const char* nick, const char* server,
@@ -110,6 +123,12 @@ bool LobbyOwner_Handle(HWND owner, UINT message, WPARAM wParam, LPARAM lParam, L
 {
     if (message == WM_COMMAND && LOWORD(wParam) == kOwnerMemoSend) {
         SendMemo(owner);
+        *result = 0;
+        return true;
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) == kOwnerBackgroundSend) {
+        std::string url = ControlText(owner, kOwnerBackgroundUrl);
+        EnumThreadWindows(GetCurrentThreadId(), TellBackground, reinterpret_cast<LPARAM>(url.c_str()));
         *result = 0;
         return true;
     }

@@ -13,7 +13,9 @@ enum LobbyOwnerControl {
     kOwnerMemoSend = 1003,
     kOwnerRoomTitle = 1004,   // what the create dialog would ask
     kOwnerRoomType = 1005,    // "public" or "private"
-    kOwnerRoomPassword = 1006
+    kOwnerRoomPassword = 1006,
+    kOwnerBackgroundUrl = 1007,   // an uploaded picture's address for the whiteboard
+    kOwnerBackgroundSend = 1008,
 };
 
 // Opens the waiting room: CHAT_OK or the library's error.

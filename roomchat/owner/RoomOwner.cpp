@@ -10,6 +10,11 @@
 // The creator writes the room's invitation into the file as soon as the
 // room has it; a joiner reads it from there. The owner window's title shows
 // the last notice ("error <text id>"); the program ends with its room.
+#include <winsock2.h>
+
+#include "BackgroundFile.h"
+#include "BoardFiles.h"
+#include "BoardHost.h"
 #include "ChatApi.h"
 #include "LobbyOwner.h"
 #include "SampleRoomSkin.h"
@@ -27,10 +32,27 @@ namespace {
 const char OwnerClass[] = "QuillRoomOwner";
 const UINT WM_PPCHAT = 2025;
 const UINT_PTR WatchTimer = 1;
+const UINT WM_DOWNLOADED = WM_APP + 1;  // wParam: 1 done, lParam: the record
 
 std::string g_InviteFile;
 HWND g_Room;
 bool g_Lobby;
+
+// A room's background image, fetched off the window's thread; the room
+// hears of the end through the owner.
+struct Fetch {
+    HWND Owner;
+    WbDownload Record;
+};
+
+DWORD WINAPI Download(void* parameter)
+{
+    Fetch* fetch = static_cast<Fetch*>(parameter);
+    const bool done = WBF_Download(fetch->Record.Url, fetch->Record.Path, WB_BACKGROUND_MAX_BYTES);
+    if (!PostMessageA(fetch->Owner, WM_DOWNLOADED, done ? 1 : 0, reinterpret_cast<LPARAM>(fetch)))
+        delete fetch;
+    return 0;
+}
 
 // The title tells the last event; the output keeps them all.
 void ShowState(HWND owner, const std::string& text)
@@ -46,6 +68,24 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     if (LobbyOwner_Handle(window, message, wParam, lParam, &handled))
         return handled;
     switch (message) {
+    case WM_COMMAND:
+        if (wParam == WB_OWNER_DOWNLOAD && lParam) {
+            Fetch* fetch = new Fetch{window, *reinterpret_cast<const WbDownload*>(lParam)};
+            HANDLE thread = CreateThread(nullptr, 0, Download, fetch, 0, nullptr);
+            if (thread)
+                CloseHandle(thread);
+            else
+                delete fetch;
+        }
+        return 0;
+    case WM_DOWNLOADED: {
+        Fetch* fetch = reinterpret_cast<Fetch*>(lParam);
+        ShowState(window, wParam ? "background loaded" : "background failed");
+        if (IsWindow(fetch->Record.Room))
+            SendMessageA(fetch->Record.Room, WM_COMMAND, fetch->Record.Command, static_cast<LPARAM>(wParam));
+        delete fetch;
+        return 0;
+    }
     case WM_PPCHAT:
         if (wParam == CHAT_CREATED_MEMBER) {
             // The create dialog's answer: the room's invitation, or 0.
@@ -151,7 +191,7 @@ int main(int argc, char** argv)
     WSAStartup(MAKEWORD(1, 1), &winsock);
     std::string title = std::string("room owner ") + argv[3];
     HWND owner = CreateWindowA(OwnerClass, title.c_str(), WS_OVERLAPPED, 0, 0, g_Lobby ? 320 : 200,
-                               g_Lobby ? 90 : 60, nullptr, nullptr, windowClass.hInstance, nullptr);
+                               g_Lobby ? 120 : 60, nullptr, nullptr, windowClass.hInstance, nullptr);
     Chat_SetLocalHostAddress("127.0.0.1");
     Chat_LoadImgList();
     SampleRoomSkin_Fill();

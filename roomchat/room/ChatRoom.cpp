@@ -7,6 +7,7 @@
 #include "PPServer.h"
 #include "RoomProtoIds.h"
 #include "ServerRoomIds.h"
+#include "WhiteboardIds.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,10 +38,12 @@ int RoomTypeIndex(const char* text)
 
 }  // namespace
 
-CChatRoom::CChatRoom() = default;
+CChatRoom::CChatRoom() : m_Board(new CBoardDocument(Chat_LoadText(IDS_WB_FIRST_PAGE))) {}
 
 CChatRoom::~CChatRoom()
 {
+    for (const std::string& file : m_BoardFiles)
+        DeleteFileA(file.c_str());
     for (CPPClient* link : m_Links)
         delete link;
     m_Links.clear();

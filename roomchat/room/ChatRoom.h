@@ -3,6 +3,7 @@
 // half's (CRoomView); the room owns the window procedure.
 #pragma once
 
+#include "BoardHost.h"
 #include "ChatApi.h"
 #include "ChatMember.h"
 #include "RelayGuard.h"
@@ -27,7 +28,7 @@ const UINT_PTR ROOM_REPLY_TIMER = 1;
 
 enum RoomType { ROOM_PUBLIC = 0, ROOM_PRIVATE = 1, ROOM_ONETOONE = 2, ROOM_SECRET = 3 };
 
-class CChatRoom {
+class CChatRoom : public CBoardHost {
 public:
     CChatRoom();
     virtual ~CChatRoom();
@@ -118,6 +119,13 @@ public:
     const std::string& GetWhisperId() const { return m_WhisperId; }
     bool IsVoting() const { return m_Voting; }
 
+    // -- The whiteboard (RoomBoard.cpp) -------------------------------------
+    CBoardDocument* Board() override { return m_Board.get(); }
+    std::string BoardUserId() const override { return m_UserId; }
+    HWND BoardOwner() const override { return m_Owner; }
+    ServerRoomValues BoardValues() const override { return ServerValues(); }
+    void SendBoard(std::unique_ptr<CPPCPParser> message) override;
+
     // -- The window procedure's share -------------------------------------
     static LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void OnServerNotice(WPARAM code, LPARAM lParam);
@@ -166,6 +174,11 @@ private:
     void OnPing(const CPPCPParser& parser);
     void OnSharedPage(const CPPCPParser& parser);
     void OnServerMessage(const CPPCPParser& parser, bool whisper);
+    void OnBoardMessage(const CPPCPParser& parser);
+    // The host hands a newcomer every page and object.
+    void SendBoardTo(const std::string& userId);
+    // The blank pages of the entry reply.
+    void AddBoardPages(int count);
     int SendServerChat(const char* text, const RoomFont& font);
     void LeaveServer();
     void SendServerStatus(int status);
@@ -265,4 +278,6 @@ private:
     HWND m_Owner = nullptr;
     HWND m_CreateDialog = nullptr;
     std::unique_ptr<CRoomView> m_View;
+    std::unique_ptr<CBoardDocument> m_Board;
+    std::vector<std::string> m_BoardFiles;  // downloaded backgrounds, removed with the room
 };

@@ -169,7 +169,7 @@ void CChatRoom::OnServerLine(const CPPCPParser& parser)
     }
     static const char* const Known[] = {"message", "messageto", "ping", "wwfmsg", "userenter", "userexit",
                                         "hostchanged", "hostreserve", "config", "changeroominfo", "votereq",
-                                        "voteresult", "deleteroom", "userstatus", "svrmsg"};
+                                        "voteresult", "deleteroom", "userstatus", "svrmsg", "wbmsg"};
     if (std::none_of(std::begin(Known), std::end(Known), [&](const char* known) { return command == known; }))
         return;
     if (ServerNotice(parser))
@@ -198,6 +198,8 @@ void CChatRoom::OnServerLine(const CPPCPParser& parser)
         OnServerVoteResult(parser);
     else if (command == "deleteroom")
         OnDeleteRoom(parser);
+    else if (command == "wbmsg")
+        OnBoardMessage(parser);
     else if (command == "userstatus")
         OnServerUserStatus(parser);
 }
@@ -368,6 +370,7 @@ void CChatRoom::OnJoinReply(const CPPCPParser& parser)
     }
     Notice(IDS_ROOM_ENTERED, own[1].c_str(), Green);
     m_BrowseMode = own[3];
+    AddBoardPages(pages);
     AddServerMember(own[0], own[1], own[2], m_Avatar, m_Birth, m_Gender, 1, 0);
     if (m_View)
         m_View->MembersChanged();
@@ -400,6 +403,8 @@ void CChatRoom::OnServerUserEnter(const CPPCPParser& parser)
     }
     if (m_View)
         m_View->MembersChanged();
+    if (m_HostFlag)
+        SendBoardTo(v[0]);
 }
 
 void CChatRoom::OnServerUserExit(const CPPCPParser& parser)

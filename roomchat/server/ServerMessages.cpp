@@ -41,6 +41,15 @@ std::unique_ptr<CPPCPParser> StartInRoom(const char* command, const ServerRoomVa
     return message;
 }
 
+}  // namespace
+
+std::unique_ptr<CPPCPParser> SRM_RoomMessage(const char* command, const ServerRoomValues& room)
+{
+    return StartInRoom(command, room);
+}
+
+namespace {
+
 // name, nick, birth, gender, zone, job, version and client kind.
 void AddProfile(CPPCPParser* message, const ServerRoomValues& room)
 {

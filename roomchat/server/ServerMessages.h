@@ -88,6 +88,10 @@ std::unique_ptr<CPPCPParser> SRM_UserStatus(const ServerRoomValues& room, int st
 // The answer to the server's "ping": the received message itself, anew.
 std::unique_ptr<CPPCPParser> SRM_PingAnswer(const CPPCPParser& ping);
 
+// A message that starts with "kavoid", "roomid" and "userid"; null when
+// the room has no service key.
+std::unique_ptr<CPPCPParser> SRM_RoomMessage(const char* command, const ServerRoomValues& room);
+
 // The wire text with its item-length field, as a chat server expects it.
 std::string SRM_Wire(CPPCPParser& message);
 

@@ -1,5 +1,6 @@
 #include "RoomWindow.h"
 
+#include "BoardCanvas.h"
 #include "ChatDisplay.h"
 #include "ChatDraw.h"
 #include "ChatFolders.h"
@@ -229,10 +230,12 @@ void CRoomWindow::OnClose(bool force)
     m_room->Leave();
 }
 
-LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM)
+LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const int code = HIWORD(wParam);
+    if (WBCanvas_RoomCommand(m_window, id, code, lParam))
+        return 0;
     CChatSettings* settings = ChatSettings_Get();
     switch (id) {
     case kRoomCaptionClose:

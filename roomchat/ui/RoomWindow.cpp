@@ -4,6 +4,7 @@
 #include "ChatDraw.h"
 #include "ChatLibrary.h"
 #include "ChatLook.h"
+#include "BoardCanvas.h"
 #include "ChatRoom.h"
 #include "ChatSettings.h"
 #include "ChatSkinStore.h"
@@ -176,8 +177,9 @@ bool CRoomWindow::CreateControls()
     HWND title2 = MakeControl("STATIC", "", WS_VISIBLE | SS_CENTERIMAGE, 0, kRoomTitle2);
     HWND count = MakeControl("STATIC", "", WS_VISIBLE | SS_RIGHT, 0, kRoomMemberCount);
     HWND pageTitle = MakeControl("STATIC", "", 0, 0, kRoomPageTitle);
+    HWND canvas = WBCanvas_Create(m_window, kRoomCanvas, m_room);
     if (!leftBar || !rightBar || !m_display || !m_input || !whisper || !faces || !pages || !title1 || !title2 ||
-        !count || !pageTitle)
+        !count || !pageTitle || !canvas)
         return false;
     SetFont(m_display, m_displayFont);
     ChatDisplay_Prepare(m_display);

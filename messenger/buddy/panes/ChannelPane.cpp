@@ -445,6 +445,9 @@ int CChannelPane::SelectedItemKind()
 
 int CChannelPane::OnCommand(int id, LPARAM param)
 {
+    // A control's notification other than a click is no command.
+    if (HIWORD(id) != 0)
+        return 0;
     if (id == kPaneSearchButtonId) {
         if (Pane_GetSearchEdit() && m_HasSearchEdit)
             RunSearch();
@@ -527,22 +530,30 @@ HWND CChannelPane::GetButtonWindow(int index) const
 
 void CChannelPane::CreateButtons(const ButtonSpec* specs, int count)
 {
-    m_Buttons = new (std::nothrow) CTrackLookButton*[count]();
-    if (!m_Buttons)
-        return;
-    m_ButtonCount = count;
+    for (int i = 0; i < count; ++i)
+        AddButton(Util_GetResString(specs[i].TextId, 1), specs[i].CommandId, specs[i].Bitmap1, specs[i].Bitmap2,
+                  specs[i].Bitmap3);
+}
+
+HWND CChannelPane::AddButton(const char* text, int commandId, int bitmap1, int bitmap2, int bitmap3)
+{
+    CTrackLookButton** grown = new (std::nothrow) CTrackLookButton*[m_ButtonCount + 1]();
+    if (!grown)
+        return nullptr;
+    for (int i = 0; i < m_ButtonCount; ++i)
+        grown[i] = m_Buttons[i];
+    delete[] m_Buttons;
+    m_Buttons = grown;
+    CTrackLookButton* button = new (std::nothrow) CTrackLookButton();
+    m_Buttons[m_ButtonCount++] = button;
+    if (!button)
+        return nullptr;
     HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(m_TabWindow, GWLP_HINSTANCE));
-    for (int i = 0; i < count; ++i) {
-        CTrackLookButton* button = new (std::nothrow) CTrackLookButton();
-        m_Buttons[i] = button;
-        if (!button)
-            continue;
-        HWND window = button->Create(Util_GetResString(specs[i].TextId, 1), -100, -100, 10, 10, m_TabWindow,
-                                     specs[i].CommandId, instance, specs[i].Bitmap1, specs[i].Bitmap2,
-                                     specs[i].Bitmap3, 2);
-        if (window)
-            Main_AddToolTip(window);
-    }
+    HWND window = button->Create(text, -100, -100, 10, 10, m_TabWindow, commandId, instance, bitmap1, bitmap2,
+                                 bitmap3, 2);
+    if (window)
+        Main_AddToolTip(window);
+    return window;
 }
 
 int Pane_DeleteTreeItems(HWND tree, HTREEITEM parent)

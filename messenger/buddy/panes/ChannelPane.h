@@ -79,7 +79,8 @@ public:
     void OnRefreshTimer();
     // The tooltip of the buddy under the mouse.
     void UpdateToolTip();
-    LRESULT CallTreeProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // A pane may have more than one tree: each message goes on for its own.
+    LRESULT CallTreeProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam);
 
     // Buttons of the pane: text, command and three bitmaps.
     struct ButtonSpec {
@@ -91,6 +92,8 @@ public:
 protected:
     // The buttons are made off-screen and given tooltips.
     void CreateButtons(const ButtonSpec* specs, int count);
+    // One more button with its own text; its window, or null.
+    HWND AddButton(const char* text, int commandId, int bitmap1, int bitmap2, int bitmap3);
     // Sends a root request for the pane to a URL; 1 when handed on.
     int SendRootRequest(const char* url);
     int SendRootRequestToService(int serviceId);

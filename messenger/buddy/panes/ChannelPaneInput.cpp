@@ -118,9 +118,9 @@ void CChannelPane::UpdateToolTip()
     SendMessageA(m_ToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relay));
 }
 
-LRESULT CChannelPane::CallTreeProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CChannelPane::CallTreeProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return CallWindowProcA(m_PreviousTreeProc, m_TreeWindow, message, wParam, lParam);
+    return CallWindowProcA(m_PreviousTreeProc, tree, message, wParam, lParam);
 }
 
 LRESULT CALLBACK Pane_TreeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -158,7 +158,7 @@ LRESULT CALLBACK Pane_TreeWndProc(HWND window, UINT message, WPARAM wParam, LPAR
     default:
         break;
     }
-    return pane->CallTreeProc(message, wParam, lParam);
+    return pane->CallTreeProc(window, message, wParam, lParam);
 }
 
 int Pane_TrackMenu(int menuId, int subMenuIndex, UINT checkedItem)

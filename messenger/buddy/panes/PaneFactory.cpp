@@ -4,6 +4,7 @@
 #include "BuddyListPane.h"
 #include "BuddyPanesIds.h"
 #include "SitepalPane.h"
+#include "StockPane.h"
 
 #include "ResString.h"
 #include "rdflib.h"
@@ -44,6 +45,8 @@ CChannelPane* CreateChannelPane(HWND tabWindow, RDF_Resource channel, int tabInd
         return new (std::nothrow) CChatChannelPane(tabWindow, channel, tabIndex);
     if (StartsWith(type, "Club"))
         return new (std::nothrow) CClubPane(tabWindow, channel, tabIndex);
+    if (StartsWith(type, "LView"))
+        return new (std::nothrow) CStockPane(tabWindow, channel, tabIndex);
     if (EndsWith(id, "Channel:Love"))
         return new (std::nothrow) CLovePane(tabWindow, channel, tabIndex);
     if (EndsWith(id, "Channel:Sitepal"))

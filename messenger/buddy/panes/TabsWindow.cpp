@@ -173,6 +173,8 @@ LRESULT CALLBACK Tabs_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         const UINT id = LOWORD(wParam);
         if (id >= 40466 && id <= 40469)
             host->OnPluginReply(id, lParam);
+        else if (lParam)  // a control's: its notification code stays in the high word
+            host->OnCommand(static_cast<int>(wParam), lParam);
         else
             host->OnCommand(static_cast<int>(id), lParam);
         return host->CallTabProc(message, wParam, lParam);

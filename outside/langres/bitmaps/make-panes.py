@@ -109,6 +109,16 @@ def glyph_pixel(glyph, x, y):
         return 6 <= x <= 17 and 4 <= y <= 15 and (abs((x - 6) - (y - 4)) <= 1 or abs((17 - x) - (y - 4)) <= 1)
     if glyph == "home":
         return (6 <= x <= 17 and 10 <= y <= 16) or (y >= 4 and y < 10 and abs(x - 11.5) <= (y - 3))
+    if glyph == "chart":
+        bars = ((6, 8, 11), (10, 12, 7), (14, 16, 4))
+        return any(a <= x <= b and y >= top and y <= 15 for a, b, top in bars)
+    if glyph == "news":
+        return 5 <= x <= 18 and y in (5, 8, 11, 14)
+    if glyph == "tree":
+        return (x == 7 and 4 <= y <= 15) or (y in (6, 11, 15) and 7 <= x <= 17)
+    if glyph == "refresh":
+        r = (x - 11.5) ** 2 + (y - 10) ** 2
+        return (16 <= r <= 30 and not (x > 12 and y < 10)) or (13 <= x <= 17 and 5 <= y <= 9 and x - 13 >= y - 5)
     return 8 <= x <= 15 and 6 <= y <= 14
 
 
@@ -140,6 +150,9 @@ BUTTONS = [
     ("home", (3127, 3100, 3110)), ("letter", (3108, 3126, 3117)),
     ("talk", (3383, 3382, 3381)), ("cross", (3380, 3379, 3378)),
     ("letter", (3054, 0, 0)), ("talk", (3053, 0, 0)), ("home", (3034, 0, 0)),
+    ("chart", (3384, 3385, 3386)), ("news", (3387, 3388, 3389)), ("home", (3390, 3391, 3392)),
+    ("chart", (3061, 0, 0)), ("tree", (3062, 0, 0)), ("news", (3063, 0, 0)), ("file", (3064, 0, 0)),
+    ("refresh", (3481, 3482, 3483)),
 ]
 
 

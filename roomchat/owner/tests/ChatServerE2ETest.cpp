@@ -8,6 +8,7 @@
 #include <winsock2.h>
 
 #include "DriverWindows.h"
+#include "OwnerChildren.h"
 #include "OwnerDrive.h"
 #include "RawChatClient.h"
 
@@ -30,113 +31,6 @@ const int MemberList = 52013;
 const int MemoTarget = 1001, MemoText = 1002, MemoSend = 1003, RoomTitle = 1004, RoomType = 1005,
           RoomPassword = 1006;
 const int PasswordEdit = 1001;
-
-std::string ProgramFolder()
-{
-    char path[MAX_PATH];
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string folder = path;
-    return folder.substr(0, folder.rfind('\\') + 1);
-}
-
-// A child program; its output is read when asked for.
-class CChild {
-public:
-    explicit CChild(const std::string& line)
-    {
-        SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-        HANDLE write = nullptr;
-        CreatePipe(&m_Output, &write, &inherit, 0);
-        SetHandleInformation(m_Output, HANDLE_FLAG_INHERIT, 0);
-        STARTUPINFOA startup = {};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = write;
-        startup.hStdError = write;
-        std::string command = "\"" + ProgramFolder() + line;
-        m_Started = CreateProcessA(nullptr, &command[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                                   &m_Process) != 0;
-        CloseHandle(write);
-    }
-    ~CChild()
-    {
-        if (m_Started) {
-            if (WaitForSingleObject(m_Process.hProcess, 0) == WAIT_TIMEOUT)
-                TerminateProcess(m_Process.hProcess, 1);
-            WaitForSingleObject(m_Process.hProcess, 5000);
-            CloseHandle(m_Process.hProcess);
-            CloseHandle(m_Process.hThread);
-        }
-        CloseHandle(m_Output);
-    }
-    bool Started() const { return m_Started; }
-    DWORD Pid() const { return m_Process.dwProcessId; }
-    // What the program printed until a whole line with the text came, it
-    // ended or 20 s passed.
-    std::string ReadUntil(const std::string& text)
-    {
-        char buffer[256];
-        auto have = [&] {
-            size_t at = m_Read.find(text);
-            return at != std::string::npos && m_Read.find('\n', at) != std::string::npos;
-        };
-        for (int waited = 0; !have() && waited < 20000; waited += 50) {
-            DWORD ready = 0;
-            if (!PeekNamedPipe(m_Output, nullptr, 0, nullptr, &ready, nullptr))
-                break;
-            if (ready == 0) {
-                Sleep(50);
-                continue;
-            }
-            DWORD n = 0;
-            if (!ReadFile(m_Output, buffer, sizeof buffer, &n, nullptr) || n == 0)
-                break;
-            m_Read.append(buffer, n);
-        }
-        return m_Read;
-    }
-    bool Ended(DWORD ms) const { return WaitForSingleObject(m_Process.hProcess, ms) == WAIT_OBJECT_0; }
-
-private:
-    bool m_Started = false;
-    PROCESS_INFORMATION m_Process = {};
-    HANDLE m_Output = nullptr;
-    std::string m_Read;
-};
-
-HWND WaitFor(const char* className, DWORD pid, DWORD ms = 20000, bool visible = true)
-{
-    CWindowQuery query;
-    query.ClassName = className;
-    query.ProcessId = pid;
-    query.VisibleOnly = visible;
-    return Drive_WaitWindow(query, ms);
-}
-
-// The owner window of a test owner: its title tells the last event.
-HWND OwnerWindow(DWORD pid)
-{
-    return WaitFor("QuillRoomOwner", pid, 20000, false);
-}
-
-int Rows(HWND window, int list)
-{
-    DWORD_PTR count = 0;
-    HWND control = GetDlgItem(window, list);
-    if (!control || !SendMessageTimeoutA(control, LVM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 3000, &count))
-        return -1;
-    return static_cast<int>(count);
-}
-
-bool Until(const std::function<bool()>& done, DWORD ms = 20000)
-{
-    for (DWORD waited = 0; waited < ms; waited += 50) {
-        if (done())
-            return true;
-        Sleep(50);
-    }
-    return done();
-}
 
 // Types the password into the password dialog and confirms it.
 HWND GivePassword(DWORD pid, const std::string& password)

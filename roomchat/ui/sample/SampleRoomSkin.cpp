@@ -15,7 +15,7 @@ const int kSized[4] = {0, 0, -3, -4};
 
 struct Place {
     int Id;
-    int Apply;   // 1 chat area, 2 member list, 0 whole window
+    int Apply;   // 1 chat area, 2 member list, 4 whiteboard, 0 whole window
     bool Sized;
     int X1, Y1, X2, Y2;
 };
@@ -37,6 +37,13 @@ const Place kPlaces[] = {
     {52033, 2, true, 6, -84, 66, 22},      {52034, 2, true, 76, -84, 66, 22},
     {52011, 2, true, 6, -56, 66, 22},      {52012, 2, true, 76, -56, 66, 22},
     {52035, 2, true, 6, -28, 66, 22},      {52036, 2, true, 76, -28, 66, 22},
+    // The whiteboard pane (apply 4), shown on the left by its button.
+    {52000, 4, true, 6, 6, 80, 22},        {52049, 4, false, 92, 6, -6, 26},
+    {52002, 4, true, 6, 30, 24, 24},       {52003, 4, true, 32, 30, 24, 24},
+    {52004, 4, true, 58, 30, 24, 24},      {52005, 4, true, 84, 30, 24, 24},
+    {52006, 4, true, 110, 30, 24, 24},     {52010, 4, false, 6, 58, -6, -34},
+    {52007, 4, true, 6, -28, 60, 22},      {52008, 4, true, 70, -28, 60, 22},
+    {52009, 4, true, 134, -28, 60, 22},
 };
 
 // The waiting room, 640 x 480: the rooms on top, the members of the chosen
