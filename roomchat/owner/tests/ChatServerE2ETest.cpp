@@ -55,9 +55,7 @@ bool EnterListedRoom(HWND lobby)
 {
     if (!Drive_Click(lobby, RefreshButton) || !Until([&] { return Rows(lobby, RoomsList) == 1; }))
         return false;
-    Drive_Post(GetDlgItem(lobby, RoomsList), WM_KEYDOWN, VK_DOWN, 0);
-    Sleep(300);
-    return Drive_Click(lobby, EnterButton) != 0;
+    return Owner_SelectRow(GetDlgItem(lobby, RoomsList), 0) && Drive_Click(lobby, EnterButton) != 0;
 }
 
 }  // namespace
