@@ -28,5 +28,9 @@
 #define IDS_WAIT_NO_SERVER      6371
 #define IDS_WAIT_CONNECTION     6372
 #define IDS_WAIT_BAD_LIST       6373
+// Image strips of the lists, 18 pixels a picture, blue see-through: room
+// kinds (public, private) and lobby users (female, male, unknown).
+#define IDB_WAIT_ROOM_KINDS     3611
+#define IDB_WAIT_GENDERS        3623
 
 #endif

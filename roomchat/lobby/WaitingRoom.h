@@ -140,6 +140,8 @@ private:
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW* draw);
     void OnDrawItem(const DRAWITEMSTRUCT* item);
     void OnDestroy();
+    // The owner's avatar list for the members list (CHATNOTIFY 1522).
+    void AskAvatars();
 
     // Profile.
     LobbyValues m_Own;
@@ -161,6 +163,7 @@ private:
     HWND m_Window = nullptr;
     HFONT m_Font = nullptr;
     HWND m_Pane = nullptr;
+    HIMAGELIST m_Avatars = nullptr;  // the owner's, lent until the window goes
 };
 
 // The one waiting room, or null.

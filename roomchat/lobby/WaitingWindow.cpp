@@ -4,10 +4,12 @@
 
 #include "ChatFolders.h"
 #include "ChatLibrary.h"
+#include "ChatLook.h"
 #include "ChatMacros.h"
 #include "ChatSkinStore.h"
 #include "ChatText.h"
 #include "RoomProtoIds.h"
+#include "TitleTip.h"
 #include "WaitingRoomIds.h"
 
 #include <commctrl.h>
@@ -22,6 +24,9 @@ const char WaitingClass[] = "RCWaitingRoomWindowClass";
 const UINT WM_WAIT_LINK = 4025;
 const UINT WM_WAIT_FAIL = 4037;
 const UINT_PTR WaitReplyTimer = 1;
+// The room list's title tip hides this long after the mouse last moved.
+const UINT_PTR kTitleTipTimer = 1;
+const UINT kTitleTipDelayMs = 3000;
 const int IDS_UI_LANGUAGE = 2312;
 const int IDS_DEFAULT_FACE = 445;
 
@@ -103,6 +108,58 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
         if (header->code == HDN_BEGINTRACKA || header->code == HDN_BEGINTRACKW ||
             header->code == HDN_DIVIDERDBLCLICKA || header->code == HDN_DIVIDERDBLCLICKW)
             return TRUE;
+    }
+    return DefSubclassProc(list, message, wParam, lParam);
+}
+
+// An image strip of the language library as a list's image list: 18-pixel
+// pictures, blue see-through.
+HIMAGELIST LoadStrip(int bitmapId)
+{
+    HBITMAP strip = static_cast<HBITMAP>(
+        LoadImageA(ChatLook_Language(), MAKEINTRESOURCEA(bitmapId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!strip)
+        return nullptr;
+    BITMAP size = {};
+    GetObjectA(strip, sizeof size, &size);
+    HIMAGELIST images = ImageList_Create(18, 18, ILC_COLOR24 | ILC_MASK, size.bmWidth / 18, 0);
+    if (images)
+        ImageList_AddMasked(images, strip, RGB(0, 0, 255));
+    DeleteObject(strip);
+    return images;
+}
+
+// The room list shows a title too wide for its column whole in the tip
+// (the list's reference data) while the mouse is over it.
+LRESULT CALLBACK RoomsListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR tip)
+{
+    if (message != WM_MOUSEMOVE)
+        return DefSubclassProc(list, message, wParam, lParam);
+    LVHITTESTINFO hit = {};
+    hit.pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    const LRESULT row = SendMessageA(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit));
+    RECT cell = {};
+    cell.top = 1;
+    cell.left = LVIR_BOUNDS;
+    RECT rowRect = {};
+    rowRect.left = LVIR_BOUNDS;
+    // Only the title column: the row is hit, then its title cell.
+    if (row >= 0 && SendMessageA(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell)) &&
+        PtInRect(&cell, hit.pt) &&
+        SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rowRect))) {
+        char title[512] = "";
+        LVITEMA item = {};
+        item.iSubItem = 1;
+        item.pszText = title;
+        item.cchTextMax = sizeof title;
+        SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+        const int width = static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(title)));
+        RECT place;
+        if (TitleTip_CellRect(cell, rowRect.left, width, &place)) {
+            MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&place), 2);
+            SendMessageA(reinterpret_cast<HWND>(tip), kTitleTipShow, reinterpret_cast<WPARAM>(title),
+                         reinterpret_cast<LPARAM>(&place));
+        }
     }
     return DefSubclassProc(list, message, wParam, lParam);
 }
@@ -257,6 +314,7 @@ bool CWaitingRoom::CreateControls()
                          Chat_LoadText(IDS_DEFAULT_FACE));
     if (!m_Font)
         return false;
+    AskAvatars();
     if (m_Owner) {
         RECT pane = {0, 0, 0, 0};
         if (CChatSkinStore* store = ChatSkin_Store())
@@ -292,7 +350,9 @@ bool CWaitingRoom::CreateControls()
         {kWaitHelp, "BUTTON", BS_OWNERDRAW, IDS_WAIT_HELP},
         {kWaitClose, "BUTTON", BS_OWNERDRAW, IDS_WAIT_CLOSE},
         {kWaitRooms, WC_LISTVIEWA, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, 0},
-        {kWaitMembers, WC_LISTVIEWA, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, 0},
+        // The members' avatar list stays the owner's: it is handed back.
+        {kWaitMembers, WC_LISTVIEWA,
+         LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | LVS_SHAREIMAGELISTS, 0},
         {kWaitLobby, WC_LISTVIEWA, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER, 0},
         {kWaitChannelBox, "COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, IDS_WAIT_CHANNELS},
     };
@@ -318,7 +378,16 @@ bool CWaitingRoom::CreateControls()
             column.pszText = const_cast<char*>("");
             SendMessageA(control, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
         }
+        HIMAGELIST images = made.Id == kWaitMembers ? m_Avatars : LoadStrip(made.Id == kWaitRooms ? IDB_WAIT_ROOM_KINDS
+                                                                                                  : IDB_WAIT_GENDERS);
+        if (images)
+            SendMessageA(control, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
         SetWindowSubclass(control, ListProc, 1, 0);
+        HWND tip = nullptr;
+        if (made.Id == kWaitRooms &&
+            TitleTip_Create(instance, control, &tip, kTitleTipTimer, kTitleTipDelayMs, GetSysColorBrush(COLOR_INFOBK),
+                            m_Font))
+            SetWindowSubclass(control, RoomsListProc, 2, reinterpret_cast<DWORD_PTR>(tip));
         SetWindowSubclass(reinterpret_cast<HWND>(SendMessageA(control, LVM_GETHEADER, 0, 0)), HeaderProc, 1, 0);
     }
     SetUpColumns();
@@ -562,9 +631,31 @@ void CWaitingRoom::OnDrawItem(const DRAWITEMSTRUCT* item)
     DrawFrameControl(item->hDC, const_cast<RECT*>(&item->rcItem), DFC_BUTTON, DFCS_BUTTONPUSH);
 }
 
+void CWaitingRoom::AskAvatars()
+{
+    if (!m_Owner)
+        return;
+    // {nothing, nothing, service id, the list}: the owner fills the fourth.
+    LONG_PTR record[4] = {0, 0, reinterpret_cast<LONG_PTR>(m_Channel.Values.ServId.c_str()), 0};
+    if (!SendMessageA(m_Owner, static_cast<UINT>(m_OwnerMessage), CHATNOTIFY_AVATAR,
+                      reinterpret_cast<LPARAM>(record)) ||
+        !record[3])
+        return;
+    m_Avatars = reinterpret_cast<HIMAGELIST>(record[3]);
+    record[2] = -1;
+    SendMessageA(m_Owner, static_cast<UINT>(m_OwnerMessage), CHATNOTIFY_AVATARLIST, reinterpret_cast<LPARAM>(record));
+}
+
 void CWaitingRoom::OnDestroy()
 {
     KillTimer(m_Window, WaitReplyTimer);
+    if (m_Owner && m_Avatars) {
+        const LONG_PTR record[4] = {0, 0, reinterpret_cast<LONG_PTR>(m_Channel.Values.ServId.c_str()),
+                                    reinterpret_cast<LONG_PTR>(m_Avatars)};
+        SendMessageA(m_Owner, static_cast<UINT>(m_OwnerMessage), CHATNOTIFY_AVATARFREE,
+                     reinterpret_cast<LPARAM>(record));
+    }
+    m_Avatars = nullptr;
     if (m_Owner && m_Pane) {
         const LONG_PTR record[6] = {reinterpret_cast<LONG_PTR>(m_Window), 0, kWaitWebPane, 0, 0, 0};
         SendMessageA(m_Owner, WM_COMMAND, 40563, reinterpret_cast<LPARAM>(record));

@@ -514,6 +514,8 @@ LRESULT CALLBACK CChatRoom::WndProc(HWND window, UINT message, WPARAM wParam, LP
         if (room->m_Busy > 0) {
             room->m_DestroyPending = true;
             ShowWindow(window, SW_HIDE);
+            if (room->m_View)
+                room->m_View->PasswordAnswered(kPasswordRoomClosing);
         } else {
             DestroyWindow(window);
         }

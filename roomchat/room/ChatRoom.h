@@ -272,7 +272,6 @@ private:
     int m_ChatGrade = 0;
     bool m_Invited = false;  // the join record's third field: entered from an invitation
     bool m_ReplyPending = false;
-    bool m_PasswordAsked = false;
     std::string m_LastUrl;
 
     HWND m_Window = nullptr;

@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include "RoomPassword.h"
+
 class CChatRoom;
 
 // The font a text is sent or shown with: face, size in points, colour,
@@ -48,9 +50,13 @@ public:
     virtual int AskVote(const char* requesterNick, const char* expelNick, const char* reason) = 0;
     // The vote result dialog (modal).
     virtual void ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled) = 0;
-    // The password of a private room on a chat server (modal); retry: the
-    // last one was wrong. False when the user gives up.
-    virtual bool AskPassword(bool retry, std::string* password) = 0;
+    // The password dialog of a private room on a chat server (modal): each
+    // password the user confirms goes to send, and the dialog waits,
+    // disabled, up to timeoutMs for PasswordAnswered. One of PasswordOutcome.
+    virtual int AskPassword(const PasswordSender& send, int timeoutMs) = 0;
+    // The server's answer to the last password, or the room closing
+    // (PasswordReply); false when no password dialog is open.
+    virtual bool PasswordAnswered(int reply) = 0;
 };
 
 // Made by the window half while the room window is being created (at

@@ -279,18 +279,26 @@ void CChatRoom::OnCreateJoinReply(const CPPCPParser& parser)
 
 void CChatRoom::AskPassword()
 {
-    bool retry = m_PasswordAsked;
-    m_PasswordAsked = true;
-    std::string typed;
-    if (!m_View || !m_View->AskPassword(retry, &typed)) {
-        // The user gave up: the room was never entered.
+    if (!m_View) {
         m_Closing = true;
         Destroy();
         return;
     }
-    // The typed password goes out once and is not kept.
-    SendEntry(SRM_SendPassword(ServerValues(), typed));
-    std::fill(typed.begin(), typed.end(), '\0');
+    // The answers come while the dialog is open (the room is busy with this
+    // reply, so it stays until the dialog closes). A typed password goes
+    // out once and is not kept.
+    const int outcome = m_View->AskPassword(
+        [this](const std::string& typed) {
+            return SendServer(SRM_SendPassword(ServerValues(), typed), IDS_ROOM_SEND_FAILED) != 0;
+        },
+        std::max(1, ChatLib_GetConfigInt("Chat", "ChatTimeOut", 7000)));
+    if (outcome == kPasswordTimedOut)
+        NotifyOwner(CHATNOTIFY_ERROR, IDS_ROOM_CANNOT_ENTER, true);
+    if (outcome != kPasswordAccepted) {
+        // The user gave up or the server did not answer: never entered.
+        m_Closing = true;
+        Destroy();
+    }
 }
 
 void CChatRoom::OnJoinReply(const CPPCPParser& parser)
@@ -302,9 +310,13 @@ void CChatRoom::OnJoinReply(const CPPCPParser& parser)
         return;
     }
     if (result == "passwd") {
-        AskPassword();
+        // A refused password is told by the dialog that is still open.
+        if (!m_View || !m_View->PasswordAnswered(kPasswordRefused))
+            AskPassword();
         return;
     }
+    if (m_View && result == "success")
+        m_View->PasswordAnswered(kPasswordRight);
     if (result != "success") {
         m_Closing = true;
         ReportCode(parser);

@@ -274,6 +274,11 @@ LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM lParam)
         // The member menu's vote, also when it comes as a command.
         AskVoteRequest(ListView_GetNextItem(m_members, -1, LVNI_SELECTED));
         return 0;
+    case kMemberHandOver:
+    case kMemberExpel:
+        // The host's member commands, for the selected member.
+        SelectedMemberCommand(id);
+        return 0;
     case IDC_MACRO_OPTIONS:
         m_room->NotifyOwner(CHATNOTIFY_MACROOPTIONS, reinterpret_cast<LPARAM>(m_window), false);
         return 0;
@@ -491,6 +496,33 @@ void ApplyMemberRules(HMENU menu, const std::vector<MemberMenuItem>& items)
 
 }  // namespace
 
+MemberMenuFacts CRoomWindow::MemberFacts(const CChatMember& member) const
+{
+    MemberMenuFacts facts;
+    facts.ServerHosted = m_room->IsServerHosted();
+    facts.OwnIsHost = m_room->IsHost();
+    facts.MemberIsHost = member.IsHost();
+    facts.MemberCount = m_room->GetMemberCount();
+    facts.Hidden = member.IgnoreWhispers != 0;
+    facts.Blocked = member.IgnoreAll != 0;
+    facts.OwnBirthLength = m_room->GetBirth().size();
+    facts.MemberBirthLength = member.Birth.size();
+    facts.KV = m_room->GetServId() == "KV";
+    return facts;
+}
+
+void CRoomWindow::SelectedMemberCommand(int command)
+{
+    const int row = ListView_GetNextItem(m_members, -1, LVNI_SELECTED);
+    const CChatMember* member = m_room->GetMember(row);
+    if (!member || member->UserId == m_room->GetUserId())
+        return;
+    // As a command it may do only what the member's menu would offer.
+    const MemberItemState state = MemberMenu_StateOf(MemberMenu_Rules(MemberFacts(*member)), command);
+    if (state == kItemShown || state == kItemChecked)
+        MemberCommand(command, row);
+}
+
 void CRoomWindow::MemberMenu()
 {
     const int row = ListView_GetNextItem(m_members, -1, LVNI_SELECTED);
@@ -514,17 +546,7 @@ void CRoomWindow::MemberMenu()
             DestroyMenu(resource);
         return;
     }
-    MemberMenuFacts facts;
-    facts.ServerHosted = m_room->IsServerHosted();
-    facts.OwnIsHost = m_room->IsHost();
-    facts.MemberIsHost = member->IsHost();
-    facts.MemberCount = m_room->GetMemberCount();
-    facts.Hidden = member->IgnoreWhispers != 0;
-    facts.Blocked = member->IgnoreAll != 0;
-    facts.OwnBirthLength = m_room->GetBirth().size();
-    facts.MemberBirthLength = member->Birth.size();
-    facts.KV = m_room->GetServId() == "KV";
-    const std::vector<MemberMenuItem> rules = MemberMenu_Rules(facts);
+    const std::vector<MemberMenuItem> rules = MemberMenu_Rules(MemberFacts(*member));
     ApplyMemberRules(popup, rules);
     POINT at;
     GetCursorPos(&at);
@@ -846,9 +868,17 @@ int CRoomWindow::AskVote(const char* requesterNick, const char* expelNick, const
     return RoomDialogs_AskVote(m_window, requesterNick, expelNick, reason);
 }
 
-bool CRoomWindow::AskPassword(bool retry, std::string* password)
+int CRoomWindow::AskPassword(const PasswordSender& send, int timeoutMs)
 {
-    return RoomDialogs_AskPassword(m_window, retry, password);
+    return RoomDialogs_AskPassword(m_window, send, timeoutMs, &m_passwordDialog);
+}
+
+bool CRoomWindow::PasswordAnswered(int reply)
+{
+    if (!m_passwordDialog)
+        return false;
+    SendMessageA(m_passwordDialog, kPasswordAnswerMessage, 0, reply);
+    return true;
 }
 
 void CRoomWindow::ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled)

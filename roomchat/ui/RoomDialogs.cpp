@@ -10,6 +10,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -308,9 +309,21 @@ std::string RoomDialogs_AskNick(HWND room, const char* current)
 namespace {
 
 struct PasswordRecord {
-    bool Retry;
-    std::string Typed;
+    const PasswordSender* Send;
+    int TimeoutMs;
+    HWND* Open;
 };
+
+const UINT_PTR kPasswordTimer = 1;
+
+void WaitForAnswer(HWND dialog, bool waiting, int timeoutMs)
+{
+    EnableWindow(dialog, waiting ? FALSE : TRUE);
+    if (waiting)
+        SetTimer(dialog, kPasswordTimer, static_cast<UINT>(timeoutMs), nullptr);
+    else
+        KillTimer(dialog, kPasswordTimer);
+}
 
 INT_PTR CALLBACK PasswordProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -319,21 +332,43 @@ INT_PTR CALLBACK PasswordProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_INITDIALOG:
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         record = reinterpret_cast<PasswordRecord*>(lParam);
+        *record->Open = dialog;
         SendDlgItemMessageA(dialog, IDC_SROOM_PASSWORD_EDIT, EM_LIMITTEXT, 8, 0);
-        if (record->Retry)
-            SetDlgItemTextA(dialog, IDC_SROOM_PASSWORD_NOTE, Chat_LoadText(IDS_SROOM_WRONG_PASSWORD));
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK && record) {
             char typed[16] = "";
             GetDlgItemTextA(dialog, IDC_SROOM_PASSWORD_EDIT, typed, sizeof typed);
-            record->Typed = typed;
+            std::string password = typed;
             SecureZeroMemory(typed, sizeof typed);
-            EndDialog(dialog, 1);
+            if (!password.empty() && (*record->Send)(password))
+                WaitForAnswer(dialog, true, record->TimeoutMs);
+            std::fill(password.begin(), password.end(), '\0');
         } else if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, 2);
+            EndDialog(dialog, kPasswordCancelled);
         }
         return TRUE;
+    case WM_TIMER:
+        if (wParam != kPasswordTimer)
+            return FALSE;
+        KillTimer(dialog, kPasswordTimer);
+        EndDialog(dialog, kPasswordTimedOut);
+        return TRUE;
+    case kPasswordAnswerMessage:
+        if (lParam == kPasswordRefused) {
+            WaitForAnswer(dialog, false, 0);
+            Room_MessageBox(dialog, IDS_SROOM_WRONG_PASSWORD, IDS_CHAT_CAPTION, MB_OK | MB_ICONINFORMATION);
+            SetDlgItemTextA(dialog, IDC_SROOM_PASSWORD_EDIT, "");
+            SetFocus(GetDlgItem(dialog, IDC_SROOM_PASSWORD_EDIT));
+        } else {
+            KillTimer(dialog, kPasswordTimer);
+            EndDialog(dialog, lParam == kPasswordRight ? kPasswordAccepted : kPasswordCancelled);
+        }
+        return TRUE;
+    case WM_DESTROY:
+        if (record)
+            *record->Open = nullptr;
+        return FALSE;
     default:
         return FALSE;
     }
@@ -341,15 +376,14 @@ INT_PTR CALLBACK PasswordProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 
 }  // namespace
 
-bool RoomDialogs_AskPassword(HWND room, bool retry, std::string* password)
+int RoomDialogs_AskPassword(HWND room, const PasswordSender& send, int timeoutMs, HWND* open)
 {
-    PasswordRecord record = {retry, {}};
+    PasswordRecord record = {&send, timeoutMs, open};
     const INT_PTR result = DialogBoxParamA(ChatLook_Language(), MAKEINTRESOURCEA(IDD_SROOM_PASSWORD), room,
                                            PasswordProc, reinterpret_cast<LPARAM>(&record));
-    if (result != 1)
-        return false;
-    password->swap(record.Typed);
-    return true;
+    *open = nullptr;
+    return result == kPasswordAccepted || result == kPasswordTimedOut ? static_cast<int>(result)
+                                                                       : kPasswordCancelled;
 }
 
 bool SkinDialog(HWND dialog)

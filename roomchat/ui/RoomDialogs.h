@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "RoomPassword.h"
+
 // Called by every dialog of the library in WM_INITDIALOG: caption close
 // button, region and non-client painting through the owner's callbacks.
 // At most ten dialogs are skinned at a time; others stay plain. Returns
@@ -17,9 +19,13 @@ int SkinDialog_Count(void);
 // The nick dialog of a member-hosted room: the new nick, or empty when
 // the user cancels.
 std::string RoomDialogs_AskNick(HWND room, const char* current);
-// The password of a private room (at most 8 characters); retry tells that
-// the last one was wrong. False when the user cancels.
-bool RoomDialogs_AskPassword(HWND room, bool retry, std::string* password);
+// The password dialog of a private room (at most 8 characters): OK sends
+// the typed password and waits, disabled, for the server's answer, which
+// comes as message kPasswordAnswerMessage (lParam a PasswordReply) to
+// *open while the dialog shows; no answer within timeoutMs ends it.
+// Returns a PasswordOutcome.
+const UINT kPasswordAnswerMessage = 4028;
+int RoomDialogs_AskPassword(HWND room, const PasswordSender& send, int timeoutMs, HWND* open);
 
 // The vote request: the nicks offered and the one chosen first (-1 none).
 // On OK *chosen is the index of the picked nick and *reason the reason,

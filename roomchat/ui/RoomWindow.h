@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "MemberMenuRules.h"
 #include "RoomView.h"
 
+class CChatMember;
 class CChatRoom;
 
 class CRoomWindow : public CRoomView {
@@ -32,7 +34,8 @@ public:
     void HostChanged() override;
     int AskVote(const char* requesterNick, const char* expelNick, const char* reason) override;
     void ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled) override;
-    bool AskPassword(bool retry, std::string* password) override;
+    int AskPassword(const PasswordSender& send, int timeoutMs) override;
+    bool PasswordAnswered(int reply) override;
 
     // The text of the input line handed to the room: macros, head and
     // tail sentences, then the protocol.
@@ -68,6 +71,8 @@ private:
     LRESULT OnNotify(const NMHDR* header);
     // The member menu of a room on a chat server (right click on a row).
     void MemberMenu();
+    MemberMenuFacts MemberFacts(const CChatMember& member) const;
+    void SelectedMemberCommand(int command);
     void MemberCommand(int command, int row);
     // Member menu 40555: the vote request dialog, then "votereq".
     void AskVoteRequest(int selectedRow);
@@ -99,6 +104,7 @@ private:
     HIMAGELIST m_memberImages = nullptr;
     HWND m_picker = nullptr;
     HWND m_macroList = nullptr;
+    HWND m_passwordDialog = nullptr;  // while the room waits for its password
 
     int m_boardWidth = 0;
     int m_chatWidth = 0;

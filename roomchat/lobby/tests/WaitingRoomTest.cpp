@@ -27,6 +27,10 @@ struct Recorded {
     std::string CreateHost;
     int CreatePort = 0;
     int CreateP2P = -1;
+    // The avatar list the owner lends, and what its notices carried: the
+    // code, the record's third and fourth fields.
+    HIMAGELIST Avatars = nullptr;
+    std::vector<std::vector<LONG_PTR>> AvatarNotices;
 };
 
 Recorded& Seen()
@@ -39,6 +43,13 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 {
     if (message == OwnerMessage) {
         Seen().Notices.push_back({wParam, lParam});
+        if (wParam == CHATNOTIFY_AVATAR || wParam == CHATNOTIFY_AVATARLIST || wParam == CHATNOTIFY_AVATARFREE) {
+            auto* record = reinterpret_cast<LONG_PTR*>(lParam);
+            if (wParam == CHATNOTIFY_AVATAR && Seen().Avatars)
+                record[3] = reinterpret_cast<LONG_PTR>(Seen().Avatars);
+            Seen().AvatarNotices.push_back({static_cast<LONG_PTR>(wParam), record[2], record[3]});
+            return wParam == CHATNOTIFY_AVATAR && Seen().Avatars ? 1 : 0;
+        }
         if (wParam == CHATNOTIFY_CREATEDIALOG) {
             const auto* record = reinterpret_cast<const _CHAT_CS*>(lParam);
             Seen().CreateHost = record->Host ? record->Host : "";
@@ -83,11 +94,11 @@ std::string Text(int id)
 // One room of two members and one waiting user, in a non-KV channel;
 // without the key named by drop.
 std::string ListReply(const char* command, const std::string& roomPort, bool withUserId = false,
-                      const char* drop = "")
+                      const char* drop = "", const std::string& title = "Tea")
 {
     const std::vector<std::pair<const char*, std::string>> items = {
         {"result", "success"}, {"cm", "1"}, {"cc", "1"}, {"sc", "1"}, {"d0", "R1"},
-        {"t0", "Tea"}, {"y0", "public"}, {"m0", "2"}, {"l0", "8"}, {"mc0", "2"},
+        {"t0", title}, {"y0", "public"}, {"m0", "2"}, {"l0", "8"}, {"mc0", "2"},
         {"a0", "127.0.0.1"}, {"p0", roomPort},
         {"m0i0", "bob"}, {"m0k0", "Bobby"}, {"m0n0", "B"}, {"m0b0", "1988010100"},
         {"m0g0", "M"}, {"m0z0", "Busan"}, {"m0j0", "x"}, {"m0v0", "1"}, {"m0f0", "buddy"},
@@ -205,6 +216,80 @@ TEST_F(WaitingRoomTest, ShowsRoomsMembersAndTheOwnUserWaiting)
     char count[128] = {};
     GetDlgItemTextA(m_Window, 51002, count, sizeof count);
     EXPECT_EQ(Text(6318) + ": 2" + Text(6319), count);
+}
+
+TEST_F(WaitingRoomTest, ListsShowTheirPicturesAndTheOwnersAvatarsGoBackAtTheEnd)
+{
+    auto images = [&](int list) {
+        return reinterpret_cast<HIMAGELIST>(SendMessageA(GetDlgItem(m_Window, list), LVM_GETIMAGELIST, LVSIL_SMALL, 0));
+    };
+    EXPECT_EQ(2, ImageList_GetImageCount(images(51010)));  // public, private
+    EXPECT_EQ(3, ImageList_GetImageCount(images(51012)));  // female, male, unknown
+    // This owner lent no avatars: the members list has no pictures.
+    EXPECT_EQ(nullptr, images(51011));
+
+    // Another waiting room, whose owner lends its avatars.
+    Chat_FinishWaitingRoom(0);
+    HIMAGELIST avatars = ImageList_Create(18, 18, ILC_COLOR24, 4, 0);
+    Seen() = Recorded();
+    Seen().Avatars = avatars;
+    ASSERT_EQ(CHAT_OK, Chat_InitWaitingRoom(m_Owner, OwnerMessage, "alice", "Alice", "1990010200", "F", "Seoul",
+                                            "dev", 0));
+    m_Window = FindWindowA("RCWaitingRoomWindowClass", nullptr);
+    ASSERT_TRUE(m_Window);
+    EXPECT_EQ(avatars, images(51011));
+    Chat_FinishWaitingRoom(0);
+    const std::vector<std::vector<LONG_PTR>> expected = {
+        {CHATNOTIFY_AVATAR, Seen().AvatarNotices.empty() ? 0 : Seen().AvatarNotices[0][1],
+         reinterpret_cast<LONG_PTR>(avatars)},
+        {CHATNOTIFY_AVATARLIST, -1, reinterpret_cast<LONG_PTR>(avatars)},
+        {CHATNOTIFY_AVATARFREE, Seen().AvatarNotices.empty() ? 0 : Seen().AvatarNotices[0][1],
+         reinterpret_cast<LONG_PTR>(avatars)}};
+    EXPECT_EQ(expected, Seen().AvatarNotices);
+    // Handed back whole: the list is still the owner's to destroy.
+    EXPECT_TRUE(ImageList_Destroy(avatars));
+}
+
+// The mouse over the title cell of the first room: the tip window when it
+// shows, else null.
+HWND TitleTipOver(HWND waiting)
+{
+    HWND rooms = GetDlgItem(waiting, 51010);
+    // Without a skin the list has no place of its own.
+    MoveWindow(rooms, 0, 0, 300, 120, FALSE);
+    RECT cell = {};
+    cell.top = 1;
+    cell.left = LVIR_BOUNDS;
+    SendMessageA(rooms, LVM_GETSUBITEMRECT, 0, reinterpret_cast<LPARAM>(&cell));
+    SendMessageA(rooms, WM_MOUSEMOVE, 0, MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+    HWND tip = FindWindowA("TITLETIP_CLASS", nullptr);
+    return tip && IsWindowVisible(tip) ? tip : nullptr;
+}
+
+TEST_F(WaitingRoomTest, ALongRoomTitleShowsWholeInItsTip)
+{
+    const std::string title = "A room title far too long for its narrow column";
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", "7100", false, "", title));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    SetActiveWindow(m_Window);
+    HWND tip = TitleTipOver(m_Window);
+    ASSERT_TRUE(tip);
+    char shown[128] = {};
+    GetWindowTextA(tip, shown, sizeof shown);
+    EXPECT_EQ(title, shown);
+    ShowWindow(tip, SW_HIDE);
+}
+
+TEST_F(WaitingRoomTest, AShortRoomTitleShowsNoTip)
+{
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", "7100"));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    SetActiveWindow(m_Window);
+    EXPECT_EQ(nullptr, TitleTipOver(m_Window));
 }
 
 TEST_F(WaitingRoomTest, KVChannelAsksItsCheckFirst)

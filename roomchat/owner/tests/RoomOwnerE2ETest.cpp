@@ -2,6 +2,7 @@
 // (and a fourth that finds the room full) on the test display, their room
 // windows driven and read with the driver's hands and eyes.
 #include "DriverWindows.h"
+#include "OwnerDrive.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,6 @@
 namespace {
 
 const char RoomClass[] = "RCChatWindowClass";
-const int DisplayId = 52038;
-const int InputId = 52039;
-const int MemberListId = 52013;
 
 // One member's program.
 class COwner {
@@ -63,7 +61,7 @@ private:
 
 int MemberRows(HWND room)
 {
-    HWND list = GetDlgItem(room, MemberListId);
+    HWND list = GetDlgItem(room, kOwnerMembers);
     DWORD_PTR count = 0;
     if (!list || !SendMessageTimeoutA(list, LVM_GETITEMCOUNT, 0, 0, SMTO_ABORTIFHUNG, 3000, &count))
         return -1;
@@ -78,77 +76,6 @@ bool WaitRows(HWND room, int rows)
         Sleep(50);
     }
     return false;
-}
-
-// The room display is a rich edit of the wide kind: its text is asked for
-// as wide characters, which come back whole from another process.
-std::string Display(HWND room)
-{
-    HWND display = GetDlgItem(room, DisplayId);
-    std::wstring wide(65536, L'\0');
-    DWORD_PTR length = 0;
-    if (!display || !SendMessageTimeoutW(display, WM_GETTEXT, wide.size(),
-                                         reinterpret_cast<LPARAM>(&wide[0]), SMTO_ABORTIFHUNG, 3000,
-                                         &length))
-        return std::string();
-    wide.resize(length);
-    std::string text(wide.size() * 2 + 1, '\0');
-    int bytes = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), static_cast<int>(wide.size()), &text[0],
-                                    static_cast<int>(text.size()), nullptr, nullptr);
-    text.resize(bytes > 0 ? static_cast<size_t>(bytes) : 0);
-    return text;
-}
-
-bool WaitShown(HWND room, const std::string& line)
-{
-    for (int i = 0; i < 200; ++i) {
-        if (Display(room).find(line) != std::string::npos)
-            return true;
-        Sleep(50);
-    }
-    return false;
-}
-
-// Types into the input line and presses Enter, as the user does.
-bool Say(HWND room, const std::string& line)
-{
-    HWND combo = GetDlgItem(room, InputId);
-    HWND edit = combo ? FindWindowExA(combo, nullptr, "Edit", nullptr) : nullptr;
-    if (!edit || !Drive_Type(edit, -1, line))
-        return false;
-    return Drive_Post(edit, WM_KEYDOWN, VK_RETURN, 0) != 0;
-}
-
-// The message box a program shows, read and answered with OK.
-std::string AnswerBox(DWORD pid)
-{
-    CWindowQuery query;
-    query.ClassName = "#32770";
-    query.ProcessId = pid;
-    query.VisibleOnly = true;
-    HWND box = Drive_WaitWindow(query, 20000);
-    if (!box)
-        return std::string();
-    std::string text;
-    Drive_GetText(box, 0xFFFF, &text);
-    Drive_Click(box, IDOK);
-    return text;
-}
-
-// A dialog of a program that holds the given control, once it shows.
-HWND WaitDialog(DWORD pid, int controlId, DWORD ms = 20000)
-{
-    for (DWORD waited = 0; waited < ms; waited += 50) {
-        CWindowQuery query;
-        query.ClassName = "#32770";
-        query.ProcessId = pid;
-        query.VisibleOnly = true;
-        HWND dialog = Drive_FindWindow(query);
-        if (dialog && GetDlgItem(dialog, controlId))
-            return dialog;
-        Sleep(50);
-    }
-    return nullptr;
 }
 
 std::string TempFile(const char* name)
@@ -182,23 +109,23 @@ TEST(RoomOwners, ThreeMembersTalkFindTheRoomFullAndOutliveTheirHost)
     ASSERT_TRUE(WaitRows(boRoom, 3));
 
     // A line typed in one window shows in every member's window.
-    ASSERT_TRUE(Say(boRoom, "hello from bo"));
-    EXPECT_TRUE(WaitShown(amyRoom, "hello from bo")) << Display(amyRoom);
-    EXPECT_TRUE(WaitShown(cyRoom, "hello from bo")) << Display(cyRoom);
-    EXPECT_TRUE(WaitShown(boRoom, "hello from bo")) << Display(boRoom);
+    ASSERT_TRUE(Owner_Say(boRoom, "hello from bo"));
+    EXPECT_TRUE(Owner_WaitShown(amyRoom, "hello from bo")) << Owner_Display(amyRoom);
+    EXPECT_TRUE(Owner_WaitShown(cyRoom, "hello from bo")) << Owner_Display(cyRoom);
+    EXPECT_TRUE(Owner_WaitShown(boRoom, "hello from bo")) << Owner_Display(boRoom);
 
     // bo takes another nick through the nick dialog; the others are told.
     ASSERT_TRUE(Drive_Click(boRoom, 52033));
-    HWND nickDialog = WaitDialog(bo.Pid(), 1005);
+    HWND nickDialog = Owner_WaitDialog(bo.Pid(), 1005);
     ASSERT_NE(nullptr, nickDialog);
     ASSERT_TRUE(Drive_Type(nickDialog, 1005, "bobby"));
     ASSERT_TRUE(Drive_Click(nickDialog, IDOK));
-    EXPECT_TRUE(WaitShown(amyRoom, "bobby")) << Display(amyRoom);
-    EXPECT_TRUE(WaitShown(cyRoom, "bobby")) << Display(cyRoom);
+    EXPECT_TRUE(Owner_WaitShown(amyRoom, "bobby")) << Owner_Display(amyRoom);
+    EXPECT_TRUE(Owner_WaitShown(cyRoom, "bobby")) << Owner_Display(cyRoom);
 
     // Three of three: a fourth is told and its program ends.
     COwner dee("join dee@x dee " + invitation);
-    EXPECT_FALSE(AnswerBox(dee.Pid()).empty());
+    EXPECT_FALSE(Owner_AnswerBox(dee.Pid()).empty());
     EXPECT_TRUE(dee.Ended(10000));
     EXPECT_EQ(3, MemberRows(amyRoom));
 
@@ -206,9 +133,9 @@ TEST(RoomOwners, ThreeMembersTalkFindTheRoomFullAndOutliveTheirHost)
     amy.Kill();
     ASSERT_TRUE(WaitRows(boRoom, 2));
     ASSERT_TRUE(WaitRows(cyRoom, 2));
-    ASSERT_TRUE(Say(cyRoom, "still talking"));
-    EXPECT_TRUE(WaitShown(boRoom, "still talking")) << Display(boRoom);
-    EXPECT_TRUE(WaitShown(cyRoom, "still talking")) << Display(cyRoom);
+    ASSERT_TRUE(Owner_Say(cyRoom, "still talking"));
+    EXPECT_TRUE(Owner_WaitShown(boRoom, "still talking")) << Owner_Display(boRoom);
+    EXPECT_TRUE(Owner_WaitShown(cyRoom, "still talking")) << Owner_Display(cyRoom);
 
     char shots[MAX_PATH];
     GetModuleFileNameA(nullptr, shots, MAX_PATH);
@@ -247,7 +174,7 @@ TEST(RoomOwners, FourMembersVoteOneOut)
     // bo asks, from the member menu's command, to vote dee out: the dialog
     // offers amy, cy and dee in the room's order.
     ASSERT_TRUE(Drive_Post(boRoom, WM_COMMAND, 40555, 0));
-    HWND request = WaitDialog(bo.Pid(), 1006);
+    HWND request = Owner_WaitDialog(bo.Pid(), 1006);
     ASSERT_NE(nullptr, request);
     LRESULT picked = 0;
     ASSERT_TRUE(Drive_Send(GetDlgItem(request, 1006), CB_SETCURSEL, 2, 0, 3000, &picked));
@@ -260,7 +187,7 @@ TEST(RoomOwners, FourMembersVoteOneOut)
 
     // amy and cy are asked and agree; the asker and the target are not.
     for (const COwner* voter : {&amy, &cy}) {
-        HWND vote = WaitDialog(voter->Pid(), 1012);
+        HWND vote = Owner_WaitDialog(voter->Pid(), 1012);
         ASSERT_NE(nullptr, vote);
         std::string reason;
         Drive_GetText(vote, 1004, &reason);
@@ -268,12 +195,12 @@ TEST(RoomOwners, FourMembersVoteOneOut)
         ASSERT_TRUE(Drive_Click(vote, IDOK));
     }
     // Three of four agreed: dee is told, leaves the room and its program ends.
-    EXPECT_FALSE(AnswerBox(dee.Pid()).empty());
+    EXPECT_FALSE(Owner_AnswerBox(dee.Pid()).empty());
     EXPECT_TRUE(dee.Ended(20000));
     EXPECT_TRUE(WaitRows(amyRoom, 3));
     EXPECT_TRUE(WaitRows(boRoom, 3));
     for (const COwner* member : {&amy, &bo, &cy}) {
-        HWND result = WaitDialog(member->Pid(), 1019);
+        HWND result = Owner_WaitDialog(member->Pid(), 1019);
         ASSERT_NE(nullptr, result);
         std::string sentence;
         Drive_GetText(result, 1019, &sentence);

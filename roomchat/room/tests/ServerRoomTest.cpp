@@ -118,19 +118,54 @@ TEST_F(ServerRoomTest, PrivateRoomAsksUntilThePasswordIsRightAndKeepsNone)
     ASSERT_TRUE(Sent("ppcp:///joinroom:"));
     CTestRoomView* view = View(room);
     view->Passwords = {"wrong", "right"};
+    // The server answers each password while the dialog waits for it.
+    view->PasswordSent = [&](const std::string& password) {
+        if (password != "right")
+            Reply(Ppcp("joinroom", {{"result", "passwd"}}));
+        else
+            Reply(Ppcp("joinroom", {{"result", "success"}, {"roomtype", "private"}, {"count", "1"},
+                                    {"userid0", "alice"}, {"nick0", "Ally"}, {"authority0", "guest"}, {"ava0", "0"},
+                                    {"clientinfo0", "buddy"}, {"status0", "0"}, {"birth0", "x"}, {"gender0", "F"},
+                                    {"userid", "alice"}, {"nick", "Ally"}, {"authority", "guest"},
+                                    {"wwfset", "wbfree"}, {"wbpage", "0"}}));
+    };
     Reply(Ppcp("joinroom", {{"result", "passwd"}}));
-    ASSERT_TRUE(Sent("passwd:5=wrong"));
-    Reply(Ppcp("joinroom", {{"result", "passwd"}}));
-    ASSERT_TRUE(Sent("passwd:5=right"));
-    Reply(Ppcp("joinroom", {{"result", "success"}, {"roomtype", "private"}, {"count", "1"}, {"userid0", "alice"},
-                            {"nick0", "Ally"}, {"authority0", "guest"}, {"ava0", "0"}, {"clientinfo0", "buddy"},
-                            {"status0", "0"}, {"birth0", "x"}, {"gender0", "F"}, {"userid", "alice"}, {"nick", "Ally"},
-                            {"authority", "guest"}, {"wwfset", "wbfree"}, {"wbpage", "0"}}));
     ASSERT_TRUE(Pump([&] { return Room(room) && IsWindowVisible(room); }));
-    EXPECT_EQ((std::vector<bool>{false, true}), view->PasswordRetries);
+    EXPECT_TRUE(Sent("passwd:5=wrong"));
+    EXPECT_TRUE(Sent("passwd:5=right"));
+    // One dialog: the refusal is told in it and the user tries again there.
+    EXPECT_EQ(1, view->PasswordDialogs);
+    EXPECT_EQ(1, view->PasswordsRefused);
     EXPECT_TRUE(Password(Room(room)).empty());
     // The own row is not listed twice.
     EXPECT_EQ(1, Room(room)->GetMemberCount());
+}
+
+TEST_F(ServerRoomTest, AnUnansweredPasswordClosesTheRoomAndTellsTheOwner)
+{
+    HWND room = Join("12", "private");
+    ASSERT_TRUE(room && Sent("ppcp:///joinroom:"));
+    View(room)->Passwords = {"pw"};
+    Reply(Ppcp("joinroom", {{"result", "passwd"}}));
+    EXPECT_TRUE(Sent("passwd:2=pw"));
+    EXPECT_TRUE(Posted(IDS_ROOM_CANNOT_ENTER));
+    EXPECT_TRUE(Pump([&] { return Gone(room); }));
+}
+
+TEST_F(ServerRoomTest, ARefusalForAnotherReasonEndsTheDialogAndTheRoom)
+{
+    HWND room = Join("12", "private");
+    ASSERT_TRUE(room && Sent("ppcp:///joinroom:"));
+    CTestRoomView* view = View(room);
+    view->Passwords = {"pw", "never sent"};
+    // The room filled up while the user typed.
+    view->PasswordSent = [&](const std::string&) {
+        Reply(Ppcp("joinroom", {{"result", "fail"}, {"code", "2005"}}));
+    };
+    Reply(Ppcp("joinroom", {{"result", "passwd"}}));
+    EXPECT_TRUE(Posted(2005 - 2001 + 6352));
+    EXPECT_TRUE(Pump([&] { return Gone(room); }));
+    EXPECT_EQ(std::string::npos, m_Server->Received.find("never sent"));
 }
 
 TEST_F(ServerRoomTest, GivingUpThePasswordClosesTheRoom)

@@ -89,12 +89,45 @@ bool CTestRoomView::HasLine(const std::string& text) const
                        [&](const ShownLine& line) { return line.Text == text; });
 }
 
-bool CTestRoomView::AskPassword(bool retry, std::string* password)
+int CTestRoomView::AskPassword(const PasswordSender& send, int timeoutMs)
 {
-    PasswordRetries.push_back(retry);
-    if (Passwords.empty())
+    ++PasswordDialogs;
+    m_PasswordOpen = true;
+    int outcome = kPasswordCancelled;
+    while (!Passwords.empty()) {
+        const std::string password = Passwords.front();
+        Passwords.erase(Passwords.begin());
+        m_PasswordReply = -1;
+        if (!send(password))
+            continue;
+        if (PasswordSent)
+            PasswordSent(password);
+        const DWORD start = GetTickCount();
+        while (m_PasswordReply < 0 && GetTickCount() - start < static_cast<DWORD>(timeoutMs)) {
+            MSG message;
+            if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                Sleep(1);
+                continue;
+            }
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        if (m_PasswordReply < 0)
+            outcome = kPasswordTimedOut;
+        else if (m_PasswordReply == kPasswordRight)
+            outcome = kPasswordAccepted;
+        if (m_PasswordReply != kPasswordRefused)
+            break;
+        ++PasswordsRefused;
+    }
+    m_PasswordOpen = false;
+    return outcome;
+}
+
+bool CTestRoomView::PasswordAnswered(int reply)
+{
+    if (!m_PasswordOpen)
         return false;
-    *password = Passwords.front();
-    Passwords.erase(Passwords.begin());
+    m_PasswordReply = reply;
     return true;
 }

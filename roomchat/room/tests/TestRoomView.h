@@ -3,6 +3,7 @@
 
 #include "RoomView.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,10 @@ public:
     void HostChanged() override { ++HostChanges; }
     int AskVote(const char* requesterNick, const char* expelNick, const char* reason) override;
     void ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled) override;
-    // Answers with the next of Passwords; gives up when none is left.
-    bool AskPassword(bool retry, std::string* password) override;
+    // Sends the next of Passwords and runs the room's messages until it is
+    // answered or timeoutMs pass; gives up when none is left.
+    int AskPassword(const PasswordSender& send, int timeoutMs) override;
+    bool PasswordAnswered(int reply) override;
 
     bool HasLine(const std::string& text) const;
 
@@ -49,7 +52,14 @@ public:
     // What this member answers when asked to vote: 1 yes, 0 no.
     int VoteAnswer = 1;
     std::vector<std::string> Passwords;
-    std::vector<bool> PasswordRetries;
+    // Called with each password once it went out, as the server would hear it.
+    std::function<void(const std::string&)> PasswordSent;
+    int PasswordDialogs = 0;
+    int PasswordsRefused = 0;
+
+private:
+    bool m_PasswordOpen = false;
+    int m_PasswordReply = -1;
 };
 
 // The view of a room window, or null when it has gone.
