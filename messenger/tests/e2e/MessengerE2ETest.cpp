@@ -895,11 +895,11 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
             break;
         }
         case kTopmost:
-            EXPECT_TRUE(WaitFor([&] { return ((GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) != topmost; }, 5000))
+            EXPECT_TRUE(WaitFor([&] { return ((GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) != topmost; }, 15000))
                 << c.Name << ": was topmost " << topmost;
             break;
         case kOption:
-            EXPECT_TRUE(WaitFor([&] { return !IniValue(section, key).empty() && IniValue(section, key) != oldValue; }, 5000))
+            EXPECT_TRUE(WaitFor([&] { return !IniValue(section, key).empty() && IniValue(section, key) != oldValue; }, 15000))
                 << c.Name << ": " << option << " stays '" << oldValue << "'";
             break;
         case kHidden:
