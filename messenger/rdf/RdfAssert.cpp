@@ -46,7 +46,7 @@ void FindPropertyUse(RDF_Resource r, void* arg)
 
 bool InUse(RDF_Resource r)
 {
-    if (r->SubjectList || r->ValueList || r->Private || r->Attachment || (r->Flags & RDF_FLAG_BUSY))
+    if (r->SubjectList || r->ValueList || r->Attachment || (r->Flags & RDF_FLAG_BUSY))
         return true;
     for (int i = 0; i < RDF_CORE_COUNT; ++i)
         if (RDF_GetCoreProperty(static_cast<RDF_CoreIndex>(i)) == r)
@@ -182,7 +182,7 @@ int RDF_ReleaseResource(RDF_DB db, RDF_Resource r)
         if ((*link)->Db == db) {
             RDF_DBNode* node = *link;
             *link = node->Next;
-            RDF_Free(node);
+            RDF_FreeDBNode(node);
             break;
         }
     }

@@ -26,14 +26,13 @@ RDF_AssertionRec* FindLink(RDF_Resource container, RDF_Resource child)
 
 RDF_AssertionRec* NewLink(RDF_Resource container, RDF_Resource child)
 {
-    RDF_AssertionRec* as = RDF_NewAssertion();
+    RDF_AssertionRec* as = RDF_NewAssertion(RDF_RESOURCE_TYPE);
     if (!as)
         return nullptr;
     as->Subject = child;
     as->Property = Parent();
     as->Value = container;
     as->TruthValue = 1;
-    as->ValueType = RDF_RESOURCE_TYPE;
     as->Store = RDF_GetRemoteStore();
     return as;
 }

@@ -28,11 +28,9 @@ RDF_DataSource* FindOrMakeSource(const char* url)
 
 bool PushDB(RDF_DBNode** list, RDF_DBStruct* db)
 {
-    RDF_DBNode* node = static_cast<RDF_DBNode*>(RDF_Alloc(sizeof(RDF_DBNode)));
+    RDF_DBNode* node = RDF_NewDBNode(db, *list);
     if (!node)
         return false;
-    node->Db = db;
-    node->Next = *list;
     *list = node;
     return true;
 }
@@ -43,7 +41,7 @@ void RemoveDB(RDF_DBNode** list, RDF_DBStruct* db)
         if ((*link)->Db == db) {
             RDF_DBNode* node = *link;
             *link = node->Next;
-            RDF_Free(node);
+            RDF_FreeDBNode(node);
             return;
         }
     }
@@ -59,6 +57,21 @@ void ForgetDB(RDF_Resource r, void* db)
 } // namespace
 
 extern "C" {
+
+RDF_DBNode* RDF_NewDBNode(RDF_DBStruct* db, RDF_DBNode* next)
+{
+    RDF_DBNode* node = static_cast<RDF_DBNode*>(RDF_PoolAlloc(sizeof(RDF_DBNode)));
+    if (node) {
+        node->Db = db;
+        node->Next = next;
+    }
+    return node;
+}
+
+void RDF_FreeDBNode(RDF_DBNode* node)
+{
+    RDF_PoolFree(node, sizeof(RDF_DBNode));
+}
 
 int RDF_Init(void)
 {

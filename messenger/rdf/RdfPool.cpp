@@ -6,7 +6,6 @@
 #include "rdfstore.h"
 
 #include <stdlib.h>
-#include <string.h>
 
 namespace {
 
@@ -76,16 +75,6 @@ void RDF_PoolFree(void* block, size_t size)
     FreeBlock* freed = static_cast<FreeBlock*>(block);
     freed->Next = pool.Free;
     pool.Free = freed;
-}
-
-char* RDF_PoolText(const char* text, size_t length)
-{
-    char* copy = static_cast<char*>(RDF_PoolAlloc(length + 1));
-    if (copy) {
-        memcpy(copy, text, length);
-        copy[length] = '\0';
-    }
-    return copy;
 }
 
 } // extern "C"

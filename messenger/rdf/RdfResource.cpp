@@ -153,12 +153,8 @@ void RDF_RegisterResource(RDF_Resource r, RDF_DBStruct* db)
     for (RDF_DBNode* node = r->Databases; node; node = node->Next)
         if (node->Db == db)
             return;
-    RDF_DBNode* node = static_cast<RDF_DBNode*>(RDF_Alloc(sizeof(RDF_DBNode)));
-    if (!node)
-        return;
-    node->Db = db;
-    node->Next = r->Databases;
-    r->Databases = node;
+    if (RDF_DBNode* node = RDF_NewDBNode(db, r->Databases))
+        r->Databases = node;
 }
 
 void RDF_ForEachResource(void (*visit)(RDF_Resource r, void* arg), void* arg)
@@ -174,7 +170,7 @@ void RDF_ForgetResource(RDF_Resource r)
     PL_HashTableRemove(g_IdIndex, r->Id);
     while (RDF_DBNode* node = r->Databases) {
         r->Databases = node->Next;
-        RDF_Free(node);
+        RDF_FreeDBNode(node);
     }
     RDF_PoolFree(r, BlockSize(r->Id));
 }

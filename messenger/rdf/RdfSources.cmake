@@ -5,6 +5,7 @@ set(QUILL_RDF_SOURCES
   RdfResource.cpp
   RdfStore.cpp
   RdfPool.cpp
+  RdfSharedText.cpp
   RdfQuery.cpp
   RdfNotify.cpp
   RdfDatabase.cpp

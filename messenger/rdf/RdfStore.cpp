@@ -5,7 +5,7 @@
 #include <stdint.h>
 #include <string.h>
 
-#include <new>
+#include <stddef.h>
 
 namespace {
 
@@ -14,6 +14,11 @@ RDF_DataSource* g_RemoteStore;
 inline int Truth(int truthValue)
 {
     return truthValue ? 1 : 0;
+}
+
+size_t RecordSize(int valueType)
+{
+    return valueType == RDF_RESOURCE_TYPE ? sizeof(RDF_AssertionRec) : offsetof(RDF_AssertionRec, NextInValue);
 }
 
 // An empty or null text matches any string value, as "delete" in a reply
@@ -253,12 +258,12 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
         tail = &as->Next;
     }
 
-    RDF_AssertionRec* as = RDF_NewAssertion();
+    RDF_AssertionRec* as = RDF_NewAssertion(valueType);
     if (!as)
         return nullptr;
     if (valueType == RDF_STRING_TYPE) {
         const char* text = value ? static_cast<const char*>(value) : "";
-        as->Value = RDF_PoolText(text, strlen(text));
+        as->Value = RDF_ShareText(text, strlen(text));
     } else {
         as->Value = value;
     }
@@ -269,7 +274,6 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
     as->Subject = subject;
     as->Property = property;
     as->TruthValue = Truth(truthValue);
-    as->ValueType = static_cast<uint16_t>(valueType);
     as->Store = store;
     *tail = as;
     if (valueType == RDF_RESOURCE_TYPE)
@@ -301,10 +305,11 @@ void RDF_StoreUnlink(RDF_AssertionRec* as)
         if (c->NextAssertion == as)
             c->NextAssertion = c->Inverse ? as->NextInValue : as->Next;
     UnlinkFromSubject(as);
-    if (as->ValueType == RDF_RESOURCE_TYPE)
-        UnlinkFromValue(as);
     as->Next = nullptr;
-    as->NextInValue = nullptr;
+    if (as->ValueType == RDF_RESOURCE_TYPE) {
+        UnlinkFromValue(as);
+        as->NextInValue = nullptr;
+    }
 }
 
 void RDF_StoreLinkValue(RDF_AssertionRec* as, size_t position)
@@ -323,19 +328,25 @@ void RDF_StoreLinkValue(RDF_AssertionRec* as, size_t position)
         value->ValueTail = as;
 }
 
-RDF_AssertionRec* RDF_NewAssertion(void)
+RDF_AssertionRec* RDF_NewAssertion(int valueType)
 {
-    void* block = RDF_PoolAlloc(sizeof(RDF_AssertionRec));
-    return block ? new (block) RDF_AssertionRec() : nullptr;
+    const size_t size = RecordSize(valueType);
+    void* block = RDF_PoolAlloc(size);
+    if (!block)
+        return nullptr;
+    memset(block, 0, size);
+    RDF_AssertionRec* as = static_cast<RDF_AssertionRec*>(block);
+    as->ValueType = static_cast<uint16_t>(valueType);
+    return as;
 }
 
 void RDF_FreeAssertion(RDF_AssertionRec* as)
 {
     if (!as)
         return;
-    if (as->ValueType == RDF_STRING_TYPE && as->Value)
-        RDF_PoolFree(as->Value, strlen(static_cast<const char*>(as->Value)) + 1);
-    RDF_PoolFree(as, sizeof(RDF_AssertionRec));
+    if (as->ValueType == RDF_STRING_TYPE)
+        RDF_ReleaseText(static_cast<char*>(as->Value));
+    RDF_PoolFree(as, RecordSize(as->ValueType));
 }
 
 int RDF_StoreReplaceText(RDF_AssertionRec* as, const char* text)
@@ -347,10 +358,10 @@ int RDF_StoreReplaceText(RDF_AssertionRec* as, const char* text)
     // The same text again (as reading a document again gives) changes nothing.
     if (old == text || (strncmp(old, text, length) == 0 && !old[length]))
         return 1;
-    char* copy = RDF_PoolText(text, length);
+    char* copy = RDF_ShareText(text, length);
     if (!copy)
         return 0;
-    RDF_PoolFree(as->Value, strlen(old) + 1);
+    RDF_ReleaseText(static_cast<char*>(as->Value));
     as->Value = copy;
     return 1;
 }

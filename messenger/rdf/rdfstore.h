@@ -40,7 +40,6 @@ struct RDF_ResourceStruct {
     // Resource-valued assertions whose value is this resource.
     RDF_AssertionRec* ValueList;
     RDF_DBNode* Databases;
-    void* Private;
     void* Attachment;
     // The last of the value list, so that appending to a large container
     // does not walk it.
@@ -55,8 +54,10 @@ struct RDF_AssertionRec {
     int32_t TruthValue;
     uint16_t ValueType;
     RDF_AssertionRec* Next;
-    RDF_AssertionRec* NextInValue;
     RDF_DataSource* Store;
+    // Only resource-valued assertions have it: the record of any other value
+    // ends before it (RDF_NewAssertion), as most values are texts.
+    RDF_AssertionRec* NextInValue;
 };
 
 struct RDF_DataSource {
@@ -149,19 +150,27 @@ void RDF_StoreUnlink(RDF_AssertionRec* as);
 // goes through here; a position past the end appends.
 void RDF_StoreLinkValue(RDF_AssertionRec* as, size_t position);
 void RDF_FreeAssertion(RDF_AssertionRec* as);
-// A zero-filled assertion record, freed by RDF_FreeAssertion.
-RDF_AssertionRec* RDF_NewAssertion(void);
-// Gives a string assertion a copy of text in place of its old text; 0 when
-// memory runs out (the old text stays).
+// A zero-filled assertion record for a value of the type, freed by
+// RDF_FreeAssertion; its value type never changes.
+RDF_AssertionRec* RDF_NewAssertion(int valueType);
+// Gives a string assertion text in place of its old text; 0 when memory
+// runs out (the old text stays).
 int RDF_StoreReplaceText(RDF_AssertionRec* as, const char* text);
 
-// Blocks of the store's records and texts. A string value lives in a block
-// of its length plus one and is never written in place; a resource's id
-// lives in its record's block, right after the record.
+// Blocks of the store's records and texts. A resource's id lives in its
+// record's block, right after the record.
 void* RDF_PoolAlloc(size_t size);
 void RDF_PoolFree(void* block, size_t size);
-// A block holding text[0, length) and a terminator.
-char* RDF_PoolText(const char* text, size_t length);
+// The text of a string value, text[0, length), counted and never written in
+// place: an equal short text asserted lately is shared rather than copied,
+// since records repeat a status, a type or the user's own id. Null when
+// memory runs out.
+char* RDF_ShareText(const char* text, size_t length);
+// Drops a reference RDF_ShareText gave; the last one frees the text.
+void RDF_ReleaseText(char* text);
+// A node of a database list, from the pools.
+RDF_DBNode* RDF_NewDBNode(RDF_DBStruct* db, RDF_DBNode* next);
+void RDF_FreeDBNode(RDF_DBNode* node);
 
 // A new store over url; the database layer enters it in the source index.
 RDF_DataSource* RDF_NewStore(const char* url);

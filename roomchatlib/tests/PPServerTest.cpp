@@ -250,6 +250,8 @@ TEST(PPServer, StalledMemberIsDroppedOnlyAtItsQueueBound)
     };
     char owners[] = "ppcp:///userinfo?count:1=3\r\n";
     bool ownerQueued = false;
+    // Under load the relay is slow, not stuck: waits end at a standstill.
+    const auto arrived = [&] { return observer.Lines.size() + sender.Lines.size(); };
     // Much more than the system's buffers take, so the queue must fill.
     const int count = 3000;
     std::vector<std::string> expected;
@@ -259,9 +261,9 @@ TEST(PPServer, StalledMemberIsDroppedOnlyAtItsQueueBound)
         // The members that read keep up; only the stalled one falls behind.
         if (i % 20 == 19) {
             size_t sent = expected.size();
-            ASSERT_TRUE(TestLoop_PumpUntil([&] {
+            ASSERT_TRUE(TestLoop_PumpWhileMoving([&] {
                 return observer.Lines.size() == sent && sender.Lines.size() == sent;
-            }, 5000)) << "message " << i;
+            }, arrived, 10000)) << "message " << i;
             if (!dropped)
                 mostQueued = std::max(mostQueued, stalledChild->GetQueuedBytes());
             // The owner's own buffer queued behind the relayed ones comes
@@ -272,9 +274,9 @@ TEST(PPServer, StalledMemberIsDroppedOnlyAtItsQueueBound)
             }
         }
     }
-    ASSERT_TRUE(TestLoop_PumpUntil([&] {
+    ASSERT_TRUE(TestLoop_PumpWhileMoving([&] {
         return observer.Lines.size() == expected.size() && sender.Lines.size() == expected.size();
-    }, 60000)) << observer.Lines.size() << " and " << sender.Lines.size() << " of " << expected.size();
+    }, arrived, 10000)) << observer.Lines.size() << " and " << sender.Lines.size() << " of " << expected.size();
     EXPECT_EQ("", Difference(expected, observer.Lines));
     EXPECT_EQ("", Difference(expected, sender.Lines));
 

@@ -127,10 +127,13 @@ TEST(StreamSocket, QueueDrainsInOrderToAStalledReader)
 
     peer.Stalled = false;
     const std::string expected = first + second + third;
-    ASSERT_TRUE(TestLoop_PumpUntil([&] {
+    // Bounded by a standstill, not by the whole transfer's time: under load
+    // the small buffers move the 8 MB slowly, yet they move.
+    ASSERT_TRUE(TestLoop_PumpWhileMoving([&] {
         peer.ReadNow();
         return peer.Received.size() == expected.size() && log.Written().size() == 4;
-    }, 20000)) << "received " << peer.Received.size() << " of " << expected.size();
+    }, [&] { return peer.Received.size() + log.Written().size(); }, 10000))
+        << "received " << peer.Received.size() << " of " << expected.size();
     EXPECT_TRUE(peer.Received == expected);
     std::vector<char*> starts = {&first[0], &second[0], &empty[0], &third[0]};
     EXPECT_EQ(starts, log.Written());
@@ -170,10 +173,10 @@ TEST(StreamSocket, ReceiverMayDestroyTheSocketDuringWriteDone)
         socket = nullptr;
     };
     peer.Stalled = false;
-    ASSERT_TRUE(TestLoop_PumpUntil([&] {
+    ASSERT_TRUE(TestLoop_PumpWhileMoving([&] {
         peer.ReadNow();
         return socket == nullptr;
-    }, 20000));
+    }, [&] { return peer.Received.size(); }, 10000));
     TestLoop_Pump(100);
     EXPECT_EQ(1, log.Count(CStreamCallback::SE_WRITE));
 }

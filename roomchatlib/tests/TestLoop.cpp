@@ -41,6 +41,20 @@ bool TestLoop_PumpUntil(const std::function<bool()>& done, DWORD timeoutMs)
     return true;
 }
 
+bool TestLoop_PumpWhileMoving(const std::function<bool()>& done, const std::function<size_t()>& progress,
+                              DWORD quietMs)
+{
+    size_t last = progress();
+    for (;;) {
+        const bool moved = TestLoop_PumpUntil([&] { return done() || progress() != last; }, quietMs);
+        if (done())
+            return true;
+        if (!moved)
+            return false;
+        last = progress();
+    }
+}
+
 void TestLoop_Pump(DWORD ms)
 {
     TestLoop_PumpUntil([] { return false; }, ms);

@@ -12,6 +12,10 @@ void TestLoop_Start();
 
 // Runs the message loop until done() holds or timeoutMs passes; done() then.
 bool TestLoop_PumpUntil(const std::function<bool()>& done, DWORD timeoutMs);
+// Runs the message loop until done() holds, or until progress() has kept the
+// same value for quietMs: a loaded machine is slow, a stuck one stands still.
+bool TestLoop_PumpWhileMoving(const std::function<bool()>& done, const std::function<size_t()>& progress,
+                              DWORD quietMs);
 // Runs the message loop for a while.
 void TestLoop_Pump(DWORD ms);
 

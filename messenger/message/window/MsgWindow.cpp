@@ -20,6 +20,9 @@ HWND g_Window;
 // The first batch of a login holds what waited while the user was away:
 // it is listed, but invitations in it are stale.
 int g_FirstBatchDone;
+// Set while a save of the sent store is posted: the echoes of a burst of
+// sends are saved once, not once each into an ever larger file.
+bool g_SentSavePending;
 
 // The records of a reply in the order they came, taken out of its result
 // list so that the next reply to the same URL brings only its own.
@@ -101,6 +104,17 @@ void ListSent(HWND window, LPARAM reply)
             RDF_AddChild(sent, record);
         QualifyNumericParty(record, "Toid", "To");
     }
+    if (!g_SentSavePending && PostMessageA(window, WM_COMMAND, kMsgCmdSaveSent, 0))
+        g_SentSavePending = true;
+    else if (!g_SentSavePending)
+        MsgStore_SaveSent(window);
+}
+
+void SavePendingSent(HWND window)
+{
+    if (!g_SentSavePending)
+        return;
+    g_SentSavePending = false;
     MsgStore_SaveSent(window);
 }
 
@@ -133,6 +147,9 @@ int MsgWindow_OnCommand(HWND window, WPARAM wParam, LPARAM lParam, CMsgBatchOutc
     case kMsgCmdSentEcho:
         ListSent(window, lParam);
         return 1;
+    case kMsgCmdSaveSent:
+        SavePendingSent(window);
+        return 1;
     default:
         return 0;
     }
@@ -160,6 +177,7 @@ HWND MsgMgr_GetWindow(void)
 
 void MsgMgr_Destroy(void)
 {
+    SavePendingSent(g_Window);
     if (g_Window && IsWindow(g_Window))
         DestroyWindow(g_Window);
     g_Window = nullptr;

@@ -13,6 +13,8 @@ const WPARAM kMsgCmdPeerRecords = 40089;
 const WPARAM kMsgCmdServerBatch = 50000;
 const WPARAM kMsgCmdWebMailBatch = 50002;
 const WPARAM kMsgCmdSentEcho = 40172;
+// Posted by the window itself: the sent store's save after echoes.
+const WPARAM kMsgCmdSaveSent = 40173;
 
 // What a batch of received records came to.
 struct CMsgBatchOutcome {
@@ -28,6 +30,6 @@ HWND MsgMgr_Create(HWND owner);
 HWND MsgMgr_GetWindow(void);
 void MsgMgr_Destroy(void);
 
-// Handles the four commands above for the window; 1 when the command was
+// Handles the five commands above for the window; 1 when the command was
 // one of them (a received batch fills the outcome), 0 otherwise.
 int MsgWindow_OnCommand(HWND window, WPARAM wParam, LPARAM lParam, CMsgBatchOutcome* outcome);

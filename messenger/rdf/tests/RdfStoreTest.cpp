@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,6 +99,59 @@ TEST_F(RdfTest, NullCursorsAndNullArguments)
     EXPECT_STREQ("store:never-linked",
                  static_cast<const char*>(RDF_PeekSlotValue(m_Db, lonely, nullptr, RDF_STRING_TYPE, 0, 1)))
         << "the string of no property is the id";
+}
+
+// Equal texts are shared between assertions: changing or dropping one
+// assertion's value must leave every other holder's text as it was, also
+// after the freed blocks are handed out again.
+TEST_F(RdfTest, SharedTextsOutliveEachHolder)
+{
+    RDF_Resource a = Res("store:share-a");
+    RDF_Resource b = Res("store:share-b");
+    RDF_Resource c = Res("store:share-c");
+    ASSERT_NE(nullptr, SetString(a, "MStatus", "0"));
+    ASSERT_NE(nullptr, SetString(b, "MStatus", "0"));
+    ASSERT_NE(nullptr, SetString(c, "MStatus", "0"));
+    EXPECT_EQ(Peek(a, "MStatus"), Peek(b, "MStatus")) << "one text for equal values";
+
+    EXPECT_EQ(nullptr, SetString(a, "MStatus", "1")) << "a replacement, not a new assertion";
+    RDF_AssertionRec* gone =
+        RDF_StoreUnassert(m_Store, b, RDF_GetResource(m_Db, "MStatus", 0), "0", RDF_STRING_TYPE);
+    ASSERT_NE(nullptr, gone);
+    RDF_FreeAssertion(gone);
+    // Blocks of the same size, written over if the text was freed too soon.
+    for (int i = 0; i < 64; ++i) {
+        const std::string id = "store:share-filler" + std::to_string(i);
+        SetString(Res(id.c_str()), "MStatus", std::to_string(i % 10).c_str());
+    }
+    EXPECT_STREQ("1", Peek(a, "MStatus"));
+    EXPECT_EQ(nullptr, Peek(b, "MStatus"));
+    EXPECT_STREQ("0", Peek(c, "MStatus"));
+}
+
+// A text shared by more holders than its count can tell is copied afresh;
+// releasing every holder but one frees nothing that one still reads.
+TEST(RdfSharedText, CountsBeyondTheirRangeStartANewCopy)
+{
+    const int holders = 70000;
+    std::vector<char*> texts;
+    for (int i = 0; i < holders; ++i) {
+        texts.push_back(RDF_ShareText("PBuddy", 6));
+        ASSERT_NE(nullptr, texts.back());
+    }
+    EXPECT_EQ(texts.front(), texts[1]);
+    EXPECT_NE(texts.front(), texts.back()) << "one count cannot hold them all";
+    std::set<char*> copies(texts.begin(), texts.end());
+    EXPECT_LE(copies.size(), 3u);
+    for (int i = 1; i < holders; ++i)
+        RDF_ReleaseText(texts[static_cast<size_t>(i)]);
+    std::vector<char*> others;
+    for (int i = 0; i < 16; ++i)
+        others.push_back(RDF_ShareText("XXXXXX", 6));
+    EXPECT_STREQ("PBuddy", texts.front());
+    RDF_ReleaseText(texts.front());
+    for (char* other : others)
+        RDF_ReleaseText(other);
 }
 
 TEST_F(RdfTest, UnassertMatchesAnyStringByEmptyText)

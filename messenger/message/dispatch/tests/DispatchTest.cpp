@@ -6,6 +6,7 @@
 #include "MsgDispatch.h"
 #include "MsgLink.h"
 #include "MsgRecord.h"
+#include "MsgSend.h"
 #include "MsgStore.h"
 #include "MsgTypes.h"
 #include "MsgWindow.h"
@@ -187,6 +188,30 @@ TEST_F(DispatchTest, OneToOneInvitationsNeedAFreshHandshake)
     Msg_NoteChatHandshake("kim@quill.test", GetTickCount());
     Deliver(kMsgCmdPeerRecords, Record("c3", "CHAT1TO1INVITE", "kim@quill.test", "Attach=\"ppcp://10.0.0.5:9000/room\""));
     EXPECT_EQ(1u, g_Joined.size()) << "a blocked sender's invitation is not taken";
+}
+
+// The echoes of a burst of sends are saved together once they are listed,
+// and a save still due when the window closes is not lost.
+TEST_F(DispatchTest, EchoesOfABurstReachTheSentStoreEvenWhenTheWindowCloses)
+{
+    const int kEchoes = 20;
+    for (int i = 0; i < kEchoes; ++i) {
+        const std::string element = "<child href=\"burst" + std::to_string(i) + "\" Fromid=\"me@quill.test\" "
+            "Toid=\"kim@quill.test\" MsgType=\"MESSAGE\" Content=\"aGk=\" />";
+        ASSERT_EQ(1, Msg_EchoSent(element.c_str()));
+    }
+    // Only the echoes are handled; the save they asked for still waits.
+    int listed = 0;
+    MSG message;
+    while (listed < kEchoes && PeekMessageA(&message, m_Window, WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+        listed += message.wParam == kMsgCmdSentEcho ? 1 : 0;
+        DispatchMessageA(&message);
+    }
+    ASSERT_EQ(kEchoes, listed);
+    MsgMgr_Destroy();
+    const std::string saved = Test_ReadFile(m_Folder->File("logs\\disp" + std::to_string(g_Run) + ".snt"));
+    for (int i = 0; i < kEchoes; ++i)
+        EXPECT_NE(std::string::npos, saved.find("burst" + std::to_string(i) + "\"")) << i;
 }
 
 TEST_F(DispatchTest, RecordsWhileTheStoreLoadsOpenNoWindow)
