@@ -1,10 +1,10 @@
 // Members drawing together on a room of the stand-in's chat server, as
-// users would: alice picks her tools from the palette and a colour from the
-// colour dialog, draws a 120-point stroke, a rectangle and a text, and drags
-// the stroke; bob's board holds the stroke moved whole. A JPEG and a GIF
-// background reach every member, a late joiner gets every page with its
-// objects and background, and the pictures saved through the save dialog
-// open in ImageMagick with the chosen size.
+// users would: alice picks her tools from the palette, a colour from the
+// colour dialog and a size from the font dialog, draws a 120-point stroke, a
+// rectangle and a text, and drags the stroke; bob's board holds the stroke
+// moved whole. A JPEG and a GIF background reach every member, a late joiner
+// gets every page with its objects and background, and the pictures saved
+// through the save dialog open in ImageMagick with the chosen size.
 #include <winsock2.h>
 
 #include "DriverWindows.h"
@@ -31,9 +31,9 @@ const int RoomTitle = 1004, BackgroundUrl = 1007, BackgroundSend = 1008;
 const int BoardToggle = 52015, ToolButton = 52002, PageBox = 52000, PageNew = 52007, Canvas = 52010;
 const int SaveSmall = 40509, SaveMedium = 40511, SaveLarge = 40514;
 const int TitleEdit = 1081;
-// The common dialogs' controls: the file type box, the colour dialog's
+// The common dialogs' controls: the file type and font size boxes, the colour dialog's
 // button that opens its custom part, and its red, green and blue fields.
-const int FileTypes = 0x470, ColourDefine = 0x2cf, ColourRed = 0x2c2, ColourGreen = 0x2c3, ColourBlue = 0x2c4;
+const int FileTypes = 0x470, FontSizes = 0x472, ColourDefine = 0x2cf, ColourRed = 0x2c2, ColourGreen = 0x2c3, ColourBlue = 0x2c4;
 const int JpegType = 0, BmpType = 1;
 const COLORREF Blue = RGB(0, 0, 200);
 
@@ -41,6 +41,7 @@ const COLORREF Blue = RGB(0, 0, 200);
 const int StrokeLeft = 70, StrokeY = 70, StrokePoints = 120, MoveDown = 40;
 const RECT Box = {20, 150, 120, 200};
 const POINT TextAt = {140, 150};
+const int TextPoints = 20;
 
 std::string ChatPort(CChild* standin, std::string* webPort)
 {
@@ -54,15 +55,28 @@ std::string ChatPort(CChild* standin, std::string* webPort)
     return std::to_string(atoi(output.c_str() + chatAt + chat.size()));
 }
 
-// A member in the lobby who enters the only listed room and shows its board.
-HWND EnterAndShowBoard(CChild* member)
+// A member in the lobby who enters the only listed room and shows its
+// board. A list that comes in again drops the selection, so the row is
+// chosen again until the room opens.
+::testing::AssertionResult EnterAndShowBoard(CChild* member, HWND* room)
 {
     HWND lobby = WaitFor(WaitingClass, member->Pid());
-    if (!lobby || !Drive_Click(lobby, RefreshButton) || !Until([&] { return Rows(lobby, RoomsList) == 1; }) ||
-        !Owner_SelectRow(GetDlgItem(lobby, RoomsList), 0) || !Drive_Click(lobby, EnterButton))
-        return nullptr;
-    HWND room = WaitFor(RoomClass, member->Pid());
-    return room && Drive_Click(room, BoardToggle) ? room : nullptr;
+    if (!lobby)
+        return ::testing::AssertionFailure() << "no lobby";
+    if (!Until([&] { return Drive_Click(lobby, RefreshButton) != 0; }))
+        return ::testing::AssertionFailure() << "the refresh button is refused";
+    if (!Until([&] { return Rows(lobby, RoomsList) == 1; }))
+        return ::testing::AssertionFailure() << "rooms listed: " << Rows(lobby, RoomsList);
+    *room = nullptr;
+    for (int attempt = 0; attempt < 3 && !*room; ++attempt) {
+        if (Owner_SelectRow(GetDlgItem(lobby, RoomsList), 0) && Drive_Click(lobby, EnterButton))
+            *room = WaitFor(RoomClass, member->Pid(), 10000);
+    }
+    if (!*room)
+        return ::testing::AssertionFailure() << "no room; the program said: " << member->ReadUntil("\x01");
+    if (!Until([&] { return Drive_Click(*room, BoardToggle) != 0; }))
+        return ::testing::AssertionFailure() << "the board button is refused";
+    return ::testing::AssertionSuccess();
 }
 
 LPARAM At(int x, int y)
@@ -120,6 +134,33 @@ bool ChooseColour(DWORD pid, HWND room, int button, COLORREF colour)
     gone.Handle = dialog;
     gone.VisibleOnly = true;
     return Drive_Click(dialog, IDOK) && Drive_WaitGone(gone, 10000);
+}
+
+// Sets the text font's size in the font dialog that the button opens: a
+// size over 24 points is refused, the next one taken.
+bool ChooseFontSize(DWORD pid, HWND room, int button, int refused, int points)
+{
+    if (!Drive_Click(room, ToolButton + button))
+        return false;
+    HWND dialog = Owner_WaitDialog(pid, FontSizes);
+    HWND size = dialog ? FindWindowExA(GetDlgItem(dialog, FontSizes), nullptr, "Edit", nullptr) : nullptr;
+    auto give = [&](int value) {
+        const std::string text = std::to_string(value);
+        return size && Drive_Type(size, -1, text) && Until([&] {
+                   std::string typed;
+                   return Drive_GetText(size, -1, &typed) && typed == text;
+               }, 10000) &&
+               Drive_Click(dialog, IDOK);
+    };
+    if (!give(refused))
+        return false;
+    const std::string told = Owner_AnswerBox(pid, IDOK, dialog);
+    if (told.find("24") == std::string::npos || !give(points))
+        return false;
+    CWindowQuery gone;
+    gone.Handle = dialog;
+    gone.VisibleOnly = true;
+    return Drive_WaitGone(gone, 10000) != 0;
 }
 
 // Answers a dialog that asks for one line (the text tool, a page title).
@@ -247,13 +288,16 @@ void ExpectFirstPage(const CPicture& picture, const char* who)
     EXPECT_EQ(Blue, picture.At((Box.left + Box.right) / 2, Box.top));
     EXPECT_EQ(Blue, picture.At(Box.left, (Box.top + Box.bottom) / 2));
     EXPECT_EQ(White, picture.At((Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2));
-    // The text, in that colour too.
-    int inked = 0;
-    for (int y = TextAt.y; y < TextAt.y + 20; ++y) {
-        for (int x = TextAt.x; x < TextAt.x + 80; ++x)
-            inked += picture.At(x, y) != White;
+    // The text in the chosen size: its tall letters reach over more rows
+    // than the first font's 13 pixels.
+    int rows = 0;
+    for (int y = TextAt.y; y < TextAt.y + 2 * TextPoints; ++y) {
+        bool inked = false;
+        for (int x = TextAt.x; x < TextAt.x + 200 && !inked; ++x)
+            inked = picture.At(x, y) != White;
+        rows += inked;
     }
-    EXPECT_GT(inked, 10);
+    EXPECT_GT(rows, 16);
 }
 
 void ExpectSecondPage(const CPicture& picture, const char* who)
@@ -313,7 +357,8 @@ std::string Identify(const std::string& path)
     std::string line = "Z:\\bin\\sh -c \"if command -v identify >/dev/null; then identify -format '%w %h %m' '" + in +
                        "' >'" + part + "' 2>&1; else echo absent >'" + part + "'; fi; mv '" + part + "' '" + out +
                        "'\"";
-    STARTUPINFOA startup = {sizeof startup};
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
     if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return "absent";
@@ -364,8 +409,8 @@ TEST(WhiteboardE2E, MembersDrawTogetherAndALateJoinerGetsEverything)
     ASSERT_TRUE(aliceRoom);
     ASSERT_TRUE(Drive_Click(aliceRoom, BoardToggle));
     CChild bob("room_owner.exe\" lobby bob Bobby 127.0.0.1 " + port + " QP 10");
-    HWND bobRoom = EnterAndShowBoard(&bob);
-    ASSERT_TRUE(bobRoom);
+    HWND bobRoom = nullptr;
+    ASSERT_TRUE(EnterAndShowBoard(&bob, &bobRoom));
     ASSERT_TRUE(Until([&] { return Rows(aliceRoom, kOwnerMembers) == 2; }));
     HWND canvas = GetDlgItem(aliceRoom, Canvas);
     ASSERT_TRUE(canvas && Until([&] { return IsWindowVisible(canvas) != 0; }));
@@ -392,6 +437,7 @@ TEST(WhiteboardE2E, MembersDrawTogetherAndALateJoinerGetsEverything)
     ASSERT_TRUE(Drag(canvas, {{Box.left, Box.top}, {Box.left + 40, Box.top + 20}, {Box.right, Box.bottom}}));
     ASSERT_TRUE(PickFromPalette(alice.Pid(), aliceRoom, 0, 2));
     ASSERT_FALSE(IsWindowVisible(GetDlgItem(aliceRoom, ToolButton + 4)));
+    ASSERT_TRUE(ChooseFontSize(alice.Pid(), aliceRoom, 1, 30, TextPoints));
     ASSERT_TRUE(Drive_Post(canvas, WM_LBUTTONDOWN, MK_LBUTTON, At(TextAt.x, TextAt.y)));
     ASSERT_TRUE(AnswerLine(alice.Pid(), "hello board"));
 
@@ -443,8 +489,8 @@ TEST(WhiteboardE2E, MembersDrawTogetherAndALateJoinerGetsEverything)
     // carol comes late: her board gets both pages, every object and both
     // backgrounds.
     CChild carol("room_owner.exe\" lobby carol Caz 127.0.0.1 " + port + " QP 10");
-    HWND carolRoom = EnterAndShowBoard(&carol);
-    ASSERT_TRUE(carolRoom);
+    HWND carolRoom = nullptr;
+    ASSERT_TRUE(EnterAndShowBoard(&carol, &carolRoom));
     for (HWND room : {aliceRoom, bobRoom, carolRoom})
         ASSERT_TRUE(Until([&] { return Rows(room, kOwnerMembers) == 3; })) << Rows(room, kOwnerMembers);
     ASSERT_TRUE(Loaded(&carol, pictures + "jpg"));
