@@ -9,6 +9,7 @@
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "SearchIds.h"
+#include "ServiceConfig.h"
 
 namespace {
 
