@@ -288,13 +288,14 @@ void ExpectFirstPage(const CPicture& picture, const char* who)
     EXPECT_EQ(Blue, picture.At((Box.left + Box.right) / 2, Box.top));
     EXPECT_EQ(Blue, picture.At(Box.left, (Box.top + Box.bottom) / 2));
     EXPECT_EQ(White, picture.At((Box.left + Box.right) / 2, (Box.top + Box.bottom) / 2));
-    // The text in the chosen size: its tall letters reach over more rows
-    // than the first font's 13 pixels.
+    // The text in the chosen colour and size: its tall letters reach over
+    // more rows than the first font's 13 pixels. Where the letters sit in
+    // their line depends on the face's metrics.
     int rows = 0;
-    for (int y = TextAt.y; y < TextAt.y + 2 * TextPoints; ++y) {
+    for (int y = TextAt.y; y < TextAt.y + 6 * TextPoints; ++y) {
         bool inked = false;
         for (int x = TextAt.x; x < TextAt.x + 200 && !inked; ++x)
-            inked = picture.At(x, y) != White;
+            inked = picture.At(x, y) == Blue;
         rows += inked;
     }
     EXPECT_GT(rows, 16);
