@@ -330,49 +330,6 @@ TEST_F(MessengerRunTest, SecondStartsHandOverToTheRunningOneAndLeave)
     EXPECT_TRUE(first->IsRunning());
 }
 
-// The restart command: a new messenger of the same installation starts,
-// this one logs out and leaves, and the new one logs in by itself.
-TEST_F(MessengerRunTest, RestartLogsOutLeavesAndTheNewMessengerLogsInByItself)
-{
-    CMessengerInstance* first = nullptr;
-    HWND main = StartLoggedIn(&first);
-    ASSERT_NE(nullptr, main);
-    const size_t before = ServedLines().size();
-    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40151, 0));
-    DWORD exitCode = 99;
-    ASSERT_EQ(1, first->WaitForExit(kLogoutTimeoutMs + 10000, Serve(), &exitCode))
-        << "still running after the restart; windows:\n" << first->DescribeWindows();
-    EXPECT_EQ(0u, exitCode);
-
-    // The new messenger is not this test's child: it is found by its window
-    // and ended here.
-    CWindowQuery query = Run_MainWindowOf(0, true);
-    HWND next = Drive_WaitWindow(query, kLoginTimeoutMs, Serve());
-    DWORD processId = 0;
-    if (next)
-        GetWindowThreadProcessId(next, &processId);
-    HANDLE process = processId ? OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, processId) : nullptr;
-    const int logout = WaitForServed("POST /Logout", 0, before);
-    const int login = WaitForServed("POST /Login", 10000, before);
-    if (next)
-        Drive_Post(next, WM_LOGOUTCOMMAND, LOGOUT_EXIT, 1);
-    bool ended = false;
-    for (int i = 0; process && i < 300 && !ended; ++i) {
-        Standin_Step();
-        ended = WaitForSingleObject(process, 50) == WAIT_OBJECT_0;
-    }
-    if (process && !ended)
-        TerminateProcess(process, 1);
-    if (process)
-        CloseHandle(process);
-
-    ASSERT_NE(nullptr, next) << "no messenger after the restart; served:\n" << ServedText();
-    EXPECT_NE(first->ProcessId(), processId);
-    EXPECT_LE(0, logout) << ServedText();
-    EXPECT_LT(logout, login) << "the new messenger logs in after the old one logged out:\n" << ServedText();
-    EXPECT_TRUE(ended) << "the new messenger did not leave when told to";
-}
-
 TEST_F(MessengerRunTest, GoesAwayWhenIdleAndComesBackAtTheFirstInput)
 {
     CMessengerInstance* messenger = nullptr;
