@@ -11,6 +11,7 @@
 #include "BuddyListPane.h"
 #include "BuddyTreeFile.h"
 #include "Contact.h"
+#include "ConversationWindow.h"
 #include "LaterNotice.h"
 #include "LangResIds.h"
 #include "LogFile.h"
@@ -312,16 +313,19 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
         LoadImageFor(lParam);
         return 1;
     case 40497:
-    case 40549:
     case 40561:
     case 40562:
     case 40563:
-        // Records of the chat library's downloads, memos and web panes:
+        // Records of the chat library's downloads and web panes:
         // their modules are not part of this program yet, and the record
         // must not reach a pane as a command of its own.
         return 1;
     case 40105:
         Main_ShowSendNoteDialog(GetResourceHandle(), window, nullptr);
+        return 1;
+    case 40549:
+        // The chat library's memo record, read during the call.
+        Msg_ShowChatMemo(Main_RecordParam<const _CHAT_MESSAGE*>(lParam));
         return 1;
     case 40138:
     case 40458:
