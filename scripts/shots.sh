@@ -54,6 +54,14 @@ shot conversation_shot.exe "$(win "$out")"
 # The message manager with a message previewed, and the list reader.
 shot msgmgr_shot.exe "$(win "$out")"
 
+# The boards of members who drew together, as the whiteboard's end-to-end
+# test leaves them: the drawer's, another member's and a late joiner's.
+rm -f "$build/bin"/whiteboard-*.png
+shot whiteboard_e2e_tests.exe --gtest_brief=1
+for board in alice bob carol; do
+    cp "$build/bin/whiteboard-$board.png" "$out/" 2>/dev/null || { echo "shots: no board of $board" >&2; failed=1; }
+done
+
 # A picture of one colour shows nothing of its window: the window did not
 # draw, or the capture missed it.
 for picture in "$out"/*.png; do

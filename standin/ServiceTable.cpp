@@ -73,6 +73,7 @@ const CRoute kRoutes[] = {
     {"/ChatChannels", kGet, false, Svc_ChatChannels},
     // An uploaded picture that a whiteboard page takes as its background.
     {"/whiteboard/background.jpg", kGet, false, Svc_BoardImage},
+    {"/whiteboard/background.gif", kGet, false, Svc_BoardGif},
 };
 
 int MethodBit(const std::string& method)

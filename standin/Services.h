@@ -59,6 +59,7 @@ void Svc_ClubMember(CStandinState*, const CServiceRequest&, CServiceReply*);
 // The icons that tree items name by URL: "/Icon?name=star" or "club".
 void Svc_Icon(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_BoardImage(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_BoardGif(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Search (search/SvcSearch.cpp): the indexed search by "Op..." headers, or
 // with an "Operation" header the online-search registration; the profile

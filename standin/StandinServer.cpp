@@ -92,7 +92,7 @@ int Handle(request_rec* r)
         return reply.Status;
     r->content_type = ap_pstrdup(r->pool, reply.ContentType.c_str());
     ap_send_http_header(r);
-    ap_rputs(reply.Body.c_str(), r);
+    ap_rwrite(reply.Body.data(), static_cast<int>(reply.Body.size()), r);
     return OK;
 }
 

@@ -235,6 +235,8 @@ HTTPCORE_API int ap_each_byterange(request_rec *r, long long *offset, long long 
 
 HTTPCORE_API void ap_send_http_header(request_rec *r);
 HTTPCORE_API int ap_rputs(const char *str, request_rec *r);
+// The bytes as they are, NUL bytes too (pictures, files).
+HTTPCORE_API int ap_rwrite(const void *buf, int nbyte, request_rec *r);
 // Queue the file from its current position (to its end, or length bytes);
 // the caller may close the FILE right away.
 HTTPCORE_API long long ap_send_fd(FILE *f, request_rec *r);

@@ -92,14 +92,20 @@ void ap_send_http_header(request_rec* r)
     Request_Of(r)->HeaderSent = true;
 }
 
-int ap_rputs(const char* str, request_rec* r)
+int ap_rwrite(const void* buf, int nbyte, request_rec* r)
 {
+    if (nbyte < 0)
+        return -1;
     CRequest* req = Request_Of(r);
-    size_t n = strlen(str);
     if (req->Output.empty() || req->Output.back().File)
         req->Output.emplace_back();
-    req->Output.back().Data.append(str, n);
-    return static_cast<int>(n);
+    req->Output.back().Data.append(static_cast<const char*>(buf), static_cast<size_t>(nbyte));
+    return nbyte;
+}
+
+int ap_rputs(const char* str, request_rec* r)
+{
+    return ap_rwrite(str, static_cast<int>(strlen(str)), r);
 }
 
 long long ap_send_fd_length(FILE* f, request_rec* r, long long length)

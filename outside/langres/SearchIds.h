@@ -57,6 +57,7 @@
 #define IDD_SEARCH_OFFLINE_FIXED    17315
 #define IDD_SEARCH_OFFLINE_FORM     17316
 #define IDD_SEARCH_CHAT_USERS       17329
+#define IDD_CHAT_VIEWERS            17327
 
 // The find-users dialog.
 #define IDC_FIND_TABS               1048
@@ -67,6 +68,17 @@
 #define IDC_FIND_JOIN_ROOM          40165
 #define IDC_FIND_USER_MENU          1313
 #define IDC_FIND_TALK_MENU          6155
+
+// The chat viewer list: the users of one chat room; its pop-up is
+// sub-menu 1 of menu 151.
+#define IDC_VIEWER_LIST             6152
+#define IDC_VIEWER_MESSAGE          40001
+#define IDC_VIEWER_CHAT             40002
+#define IDC_VIEWER_PROFILE          40003
+#define IDC_VIEWER_ADD_BUDDY        40004
+#define IDC_VIEWER_FILE             40010
+#define IDC_VIEWER_MENU             40177
+#define WM_VIEWER_REPLY             1124
 
 // The search pages (one id, one meaning on every page).
 #define IDC_SEARCH_RESET            4

@@ -3,6 +3,7 @@
 #include "ChatApi.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -40,8 +41,11 @@ void MakeControls(HWND owner)
         {kOwnerRoomType, "EDIT", "public", 128, 30, 70}, {kOwnerRoomPassword, "EDIT", "", 202, 30, 100},
         {kOwnerBackgroundUrl, "EDIT", "", 4, 56, 244}, {kOwnerBackgroundSend, "BUTTON", "board", 252, 56, 50},
     };
+    // Edits scroll, so that an address longer than the field is taken whole.
     for (const auto& c : controls)
-        CreateWindowA(c.Class, c.Text, WS_CHILD | WS_VISIBLE | WS_BORDER, c.X, c.Y, c.Width, 22, owner,
+        CreateWindowA(c.Class, c.Text,
+                      WS_CHILD | WS_VISIBLE | WS_BORDER | (strcmp(c.Class, "EDIT") == 0 ? ES_AUTOHSCROLL : 0), c.X,
+                      c.Y, c.Width, 22, owner,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.Id)), GetModuleHandleA(nullptr), nullptr);
 }
 

@@ -12,6 +12,7 @@
 // the last notice ("error <text id>"); the program ends with its room.
 #include <winsock2.h>
 
+#include "AniImage.h"
 #include "BackgroundFile.h"
 #include "BoardFiles.h"
 #include "BoardHost.h"
@@ -54,6 +55,33 @@ DWORD WINAPI Download(void* parameter)
     return 0;
 }
 
+// A GIF background's first picture, through the bounds-checked decoder;
+// null when the file does not decode.
+HBITMAP DecodeGif(const char* path)
+{
+    CGifImage image;
+    if (!path || !image.LoadFromFile(nullptr, path, RGB(255, 255, 255), nullptr))
+        return nullptr;
+    // The decoder keeps every frame, one under the other.
+    HBITMAP strip = image.DetachStripBitmap(0);
+    const int width = image.GetWidth(), height = image.GetHeight();
+    HDC screen = GetDC(nullptr);
+    HBITMAP first = strip ? CreateCompatibleBitmap(screen, width, height) : nullptr;
+    HDC from = CreateCompatibleDC(screen), to = CreateCompatibleDC(screen);
+    if (first) {
+        HGDIOBJ oldFrom = SelectObject(from, strip), oldTo = SelectObject(to, first);
+        BitBlt(to, 0, 0, width, height, from, 0, 0, SRCCOPY);
+        SelectObject(from, oldFrom);
+        SelectObject(to, oldTo);
+    }
+    DeleteDC(from);
+    DeleteDC(to);
+    ReleaseDC(nullptr, screen);
+    if (strip)
+        DeleteObject(strip);
+    return first;
+}
+
 // The title tells the last event; the output keeps them all.
 void ShowState(HWND owner, const std::string& text)
 {
@@ -69,7 +97,10 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return handled;
     switch (message) {
     case WM_COMMAND:
-        if (wParam == WB_OWNER_DOWNLOAD && lParam) {
+        if (wParam == WB_OWNER_GIF && lParam) {
+            const WbGifRequest* request = reinterpret_cast<const WbGifRequest*>(lParam);
+            *request->Bitmap = DecodeGif(request->Path);
+        } else if (wParam == WB_OWNER_DOWNLOAD && lParam) {
             Fetch* fetch = new Fetch{window, *reinterpret_cast<const WbDownload*>(lParam)};
             HANDLE thread = CreateThread(nullptr, 0, Download, fetch, 0, nullptr);
             if (thread)
@@ -80,7 +111,7 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_DOWNLOADED: {
         Fetch* fetch = reinterpret_cast<Fetch*>(lParam);
-        ShowState(window, wParam ? "background loaded" : "background failed");
+        ShowState(window, std::string(wParam ? "background loaded " : "background failed ") + fetch->Record.Url);
         if (IsWindow(fetch->Record.Room))
             SendMessageA(fetch->Record.Room, WM_COMMAND, fetch->Record.Command, static_cast<LPARAM>(wParam));
         delete fetch;

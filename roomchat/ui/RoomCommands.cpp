@@ -1,6 +1,7 @@
 #include "RoomWindow.h"
 
 #include "BoardCanvas.h"
+#include "BoardPalette.h"
 #include "ChatDisplay.h"
 #include "ChatDraw.h"
 #include "ChatFolders.h"
@@ -420,7 +421,8 @@ void CRoomWindow::OnDrawItem(const DRAWITEMSTRUCT* item)
         return;
     }
     if (id >= kRoomBoardTool0 && id <= kRoomBoardTool4) {
-        store->DrawBitmapButton(-6, 3589, 3589, item, 0);
+        const int face = WBP_ButtonFace(m_room->Board()->Tool(), id - kRoomBoardTool0);
+        store->DrawBitmapButton(-6, face, face, item, 0);
         return;
     }
     store->DrawPushButton(item);

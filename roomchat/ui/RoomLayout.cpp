@@ -1,5 +1,6 @@
 #include "RoomWindow.h"
 
+#include "BoardPalette.h"
 #include "ChatRoom.h"
 #include "ChatSkinStore.h"
 #include "RoomIds.h"
@@ -78,7 +79,9 @@ void CRoomWindow::Layout(bool toggle)
         const int show = m_boardShown ? SW_SHOW : SW_HIDE;
         for (int id : kBoardControls)
             ShowWindow(Control(id), show);
-        if (!m_boardShown) {
+        if (m_boardShown) {
+            WBP_ShowButtons(m_window, m_room->Board()->Tool());
+        } else {
             for (int id : kBoardTools)
                 ShowWindow(Control(id), SW_HIDE);
         }

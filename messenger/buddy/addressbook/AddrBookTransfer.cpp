@@ -3,42 +3,28 @@
 #include "AddrBookIds.h"
 #include "AddrBookStore.h"
 
+#include "FileChooser.h"
 #include "LangResIds.h"
 #include "MainPanes.h"
 #include "ProgramIni.h"
 #include "ResString.h"
 
-#include <commdlg.h>
-
 #include <string>
 
 namespace {
-
-// "<text 183>\0*.rdf\0<text 184>\0*.*\0\0"
-std::string Filter(void)
-{
-    std::string filter = Util_GetResString(IDS_AB_FILTER_RDF, 0);
-    filter.append(1, '\0').append("*.rdf").append(1, '\0');
-    filter += Util_GetResString(IDS_AB_FILTER_ALL, 0);
-    filter.append(1, '\0').append("*.*").append(1, '\0').append(1, '\0');
-    return filter;
-}
 
 bool ChooseFile(HWND owner, bool save, char* path, size_t size)
 {
     char folder[MAX_PATH];
     Util_ReadDefaultString("PBuddyFile", "InitDir", folder, sizeof folder);
-    const std::string filter = Filter();
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = static_cast<DWORD>(size);
-    dialog.lpstrInitialDir = folder;
-    dialog.lpstrDefExt = "rdf";
-    dialog.Flags = save ? (OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST) : (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
-    return (save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog)) != 0;
+    FileChoice choice;
+    choice.Owner = owner;
+    choice.Save = save;
+    choice.Filters = {{Util_GetResString(IDS_AB_FILTER_RDF, 0), "*.rdf"},
+                      {Util_GetResString(IDS_AB_FILTER_ALL, 0), "*.*"}};
+    choice.Folder = folder;
+    choice.DefaultExtension = "rdf";
+    return Util_ChooseFile(choice, path, size) != 0;
 }
 
 } // namespace

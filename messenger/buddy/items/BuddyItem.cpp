@@ -15,7 +15,6 @@
 
 namespace {
 
-const WPARAM kPresenceNewBuddy = 40419;
 const WPARAM kPresenceAskNode = 40178;
 
 void SetTextAndImages(HWND tree, HTREEITEM handle, char* text, int image)
@@ -34,7 +33,7 @@ void SetTextAndImages(HWND tree, HTREEITEM handle, char* text, int image)
 CBuddyItem::CBuddyItem(RDF_Resource resource, HTREEITEM handle, CChannelPane* pane, int kind, int subMenu)
     : CTreeItem(resource, handle, pane, TREE_KIND_BUDDY_BUILDING), m_SubMenu(subMenu)
 {
-    Tree_PostPresence(kPresenceNewBuddy, resource);
+    Tree_PostNewBuddy(resource);
     SetKind(kind);
 }
 

@@ -24,7 +24,6 @@
 
 namespace {
 
-const WPARAM kPresenceNewBuddy = 40419;
 const WPARAM kPresenceNodeList = 40205;
 // Room for the home domain behind the longest id accepted.
 const size_t kIdRoom = kContactMaxIdLength + 64;
@@ -128,6 +127,36 @@ HTREEITEM Tree_FindInsertPosition(HWND tree, HTREEITEM parent, int kind)
     return found ? found : TVI_FIRST;
 }
 
+HTREEITEM CInsertPositions::Find(int kind)
+{
+    if (!m_Known) {
+        // A parent without children or without an object is answered from
+        // the top level: nothing there to keep.
+        const bool ownChildren = !m_Parent ||
+            (TreeView_GetChild(m_Tree, m_Parent) && Tree_ItemFromHandle(m_Tree, m_Parent));
+        if (!ownChildren)
+            return Tree_FindInsertPosition(m_Tree, m_Parent, kind);
+        m_LastGroup = Tree_FindInsertPosition(m_Tree, m_Parent, TREE_KIND_OWN_GROUP);
+        m_LastGroupOrBuddy = Tree_FindInsertPosition(m_Tree, m_Parent, TREE_KIND_OWN_BUDDY);
+        m_Known = true;
+    }
+    return kind == TREE_KIND_OWN_GROUP ? m_LastGroup : m_LastGroupOrBuddy;
+}
+
+void CInsertPositions::Inserted(int kind, HTREEITEM handle)
+{
+    if (!m_Known || !handle)
+        return;
+    if (kind == TREE_KIND_OWN_GROUP) {
+        // A group goes in front of the buddies, unless there are none yet.
+        if (m_LastGroupOrBuddy == m_LastGroup)
+            m_LastGroupOrBuddy = handle;
+        m_LastGroup = handle;
+    } else if (kind == TREE_KIND_OWN_BUDDY) {
+        m_LastGroupOrBuddy = handle;
+    }
+}
+
 int Tree_InsertBuddy(HWND owner, const TreeGroupRecord* group, const char* id, const char* nickname,
                      HTREEITEM insertAfter)
 {
@@ -178,7 +207,7 @@ int Tree_InsertBuddy(HWND owner, const TreeGroupRecord* group, const char* id, c
     }
     RDF_AppendChild(group->Resource, buddy);
     Tree_PostPresence(kPresenceNodeList, buddy);
-    Tree_PostPresence(kPresenceNewBuddy, buddy);
+    Tree_PostNewBuddy(buddy);
     Tree_PostSaveBuddyList();
     return 1;
 }

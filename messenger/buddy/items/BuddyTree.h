@@ -22,6 +22,24 @@ struct TreeGroupRecord {
 // group; TVI_FIRST when there is none.
 HTREEITEM Tree_FindInsertPosition(HWND tree, HTREEITEM parent, int kind);
 
+// The same positions for one parent while items are added to it in a row:
+// its children are scanned once instead of once per item.
+class CInsertPositions {
+public:
+    CInsertPositions(HWND tree, HTREEITEM parent) : m_Tree(tree), m_Parent(parent) {}
+    // As Tree_FindInsertPosition (kind 1 or 11).
+    HTREEITEM Find(int kind);
+    // The item of that kind went in at the position Find gave.
+    void Inserted(int kind, HTREEITEM handle);
+
+private:
+    HWND m_Tree;
+    HTREEITEM m_Parent;
+    bool m_Known = false;
+    HTREEITEM m_LastGroup = nullptr;
+    HTREEITEM m_LastGroupOrBuddy = nullptr;
+};
+
 // 1 when the buddy was added to the group.
 int Tree_InsertBuddy(HWND owner, const TreeGroupRecord* group, const char* id, const char* nickname,
                      HTREEITEM insertAfter);

@@ -10,21 +10,33 @@
 
 namespace {
 
+const WPARAM kPresenceNewBuddy = 40419;
+
 int g_Depth;
 int g_DisplayStyle;
 std::vector<CTreeItem*> g_Folders;
+RDF_Resource g_FillFolder;
+bool g_NewBuddies;
 
 }  // namespace
 
-CTreeBatch::CTreeBatch()
+CTreeBatch::CTreeBatch(RDF_Resource folder)
 {
-    ++g_Depth;
+    if (g_Depth++ == 0) {
+        g_FillFolder = folder;
+        g_NewBuddies = false;
+    }
 }
 
 CTreeBatch::~CTreeBatch()
 {
     if (--g_Depth > 0)
         return;
+    // The presence step takes a folder and pools every buddy below it.
+    if (g_NewBuddies)
+        Tree_PostPresence(kPresenceNewBuddy, g_FillFolder);
+    g_FillFolder = nullptr;
+    g_NewBuddies = false;
     g_DisplayStyle = 0;
     std::vector<CTreeItem*> folders;
     folders.swap(g_Folders);
@@ -53,4 +65,13 @@ int Tree_BuddyDisplayStyle(void)
     if (!g_DisplayStyle)
         g_DisplayStyle = Opt_GetBuddyDisplayStyle();
     return g_DisplayStyle;
+}
+
+void Tree_PostNewBuddy(RDF_Resource buddy)
+{
+    if (g_Depth > 0 && g_FillFolder) {
+        g_NewBuddies = true;
+        return;
+    }
+    Tree_PostPresence(kPresenceNewBuddy, buddy);
 }

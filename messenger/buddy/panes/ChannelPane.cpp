@@ -219,13 +219,14 @@ int CChannelPane::Populate(HTREEITEM parent, RDF_Resource container, int depth, 
         return request->Send();
     }
     int count = 0;
-    CTreeBatch batch;
+    CTreeBatch batch(container);
     if (RDF_IsContainer(container)) {
+        CInsertPositions positions(m_TreeWindow, parent);
         RDF_Cursor cursor = RDF_GetChildren(container);
         while (RDF_Resource child = cursor ? RDF_Next(cursor) : nullptr) {
             const char* mode = RDF_GetProperty(child, "ExpandMode");
             const int mark = mode && (_stricmp(mode, "OnStart") == 0 || _stricmp(mode, "Always") == 0);
-            HTREEITEM added = AddItem(parent, child, insertAfter);
+            HTREEITEM added = InsertItem(parent, child, insertAfter, &positions);
             if (!added)
                 continue;
             ++count;
@@ -258,6 +259,13 @@ int CChannelPane::Populate(HTREEITEM parent, RDF_Resource container, int depth, 
 
 HTREEITEM CChannelPane::AddItem(HTREEITEM parent, RDF_Resource resource, HTREEITEM insertAfter)
 {
+    CInsertPositions positions(m_TreeWindow, parent);
+    return InsertItem(parent, resource, insertAfter, &positions);
+}
+
+HTREEITEM CChannelPane::InsertItem(HTREEITEM parent, RDF_Resource resource, HTREEITEM insertAfter,
+                                   CInsertPositions* positions)
+{
     if (!resource || !m_TreeWindow || IsOwnEntry(resource))
         return nullptr;
     CTreeItem* item = Tree_CreateItem(resource, nullptr, this);
@@ -280,7 +288,8 @@ HTREEITEM CChannelPane::AddItem(HTREEITEM parent, RDF_Resource resource, HTREEIT
     item->GetLabel(label, kLabelSize);
     TVINSERTSTRUCTA insert = {};
     insert.hParent = parent;
-    insert.hInsertAfter = (kind == 1 || kind == 11) ? Tree_FindInsertPosition(m_TreeWindow, parent, kind) : insertAfter;
+    const bool ordered = kind == 1 || kind == 11;
+    insert.hInsertAfter = ordered ? positions->Find(kind) : insertAfter;
     insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_CHILDREN;
     insert.item.pszText = label;
     insert.item.iImage = item->GetImage(0);
@@ -293,6 +302,8 @@ HTREEITEM CChannelPane::AddItem(HTREEITEM parent, RDF_Resource resource, HTREEIT
         delete item;
         return nullptr;
     }
+    if (ordered)
+        positions->Inserted(kind, handle);
     item->SetHandle(handle);
     return handle;
 }

@@ -14,6 +14,7 @@
 
 class CTrackLookButton;
 class CPaneRequest;
+class CInsertPositions;
 
 // Insert-after positions and the top level of a pane's tree.
 #define PANE_TOP ((HTREEITEM) nullptr)
@@ -127,6 +128,9 @@ protected:
     CTrackLookButton** m_Buttons;
 
 private:
+    // AddItem with the positions of buddies and groups kept by the caller.
+    HTREEITEM InsertItem(HTREEITEM parent, RDF_Resource resource, HTREEITEM insertAfter, CInsertPositions* positions);
+
     std::set<CPaneRequest*> m_Requests;
 };
 

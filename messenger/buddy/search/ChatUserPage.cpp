@@ -10,7 +10,6 @@
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
 #include "SkinRes.h"
-#include "SkinnedFrame.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
@@ -97,41 +96,20 @@ void Reset(HWND page)
         Search_SelectRow(page, control, 0);
 }
 
+void OnReply(HWND page, HWND list, RDF_Resource reply)
+{
+    SearchFill fill;
+    fill.Cell = SetChatUserCell;
+    fill.ChatUsers = true;
+    Search_FillResults(page, list, reply, fill, 1);
+    SetRoomCells(list);
+}
+
+const SearchPageKind kPage = {IDC_FIND_LIST_CHAT_USERS, 1, OnInit, Search, Reset, OnReply, nullptr};
+
 INT_PTR CALLBACK Search_ChatUserPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        OnInit(page);
-        Look_SkinDialog(page);
-        return FALSE;
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-            Search(page);
-            return TRUE;
-        case IDC_SEARCH_RESET:
-            Reset(page);
-            return TRUE;
-        case kSearchReplyCommand: {
-            SearchFill fill;
-            fill.Cell = SetChatUserCell;
-            fill.ChatUsers = true;
-            HWND list = Search_PageList(page, IDC_FIND_LIST_CHAT_USERS);
-            Search_FillResults(page, list, reinterpret_cast<RDF_Resource>(lParam), fill, 1);
-            SetRoomCells(list);
-            return TRUE;
-        }
-        case kSearchStatusCommand:
-            Search_UpdateRowStatus(Search_PageList(page, IDC_FIND_LIST_CHAT_USERS), reinterpret_cast<RDF_Resource>(lParam), 1);
-            return TRUE;
-        default:
-            break;
-        }
-        break;
-    default:
-        break;
-    }
-    return Look_DefDlgProc(page, message, wParam, lParam);
+    return Search_PageProc(kPage, page, message, wParam, lParam);
 }
 
 }  // namespace

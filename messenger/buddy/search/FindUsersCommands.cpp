@@ -3,6 +3,7 @@
 #include "FindUsers.h"
 #include "FindUsersInternal.h"
 
+#include "ChatRooms.h"
 #include "ResString.h"
 #include "ResultRows.h"
 #include "SearchIds.h"
@@ -39,15 +40,6 @@ int NameColumn(HWND dialog)
     return IsChatList(dialog) ? 0 : 1;
 }
 
-std::vector<int> SelectedRows(HWND list)
-{
-    std::vector<int> rows;
-    for (int row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)); row >= 0;
-         row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED)))
-        rows.push_back(row);
-    return rows;
-}
-
 void CopyField(char* field, size_t size, const std::string& text)
 {
     const size_t length = text.size() < size - 1 ? text.size() : size - 1;
@@ -58,7 +50,7 @@ void CopyField(char* field, size_t size, const std::string& text)
 void DeliverResults(HWND dialog)
 {
     HWND list = FindUsers_GetCurrentList(dialog);
-    const std::vector<int> rows = SelectedRows(list);
+    const std::vector<int> rows = Search_SelectedRows(list);
     if (rows.empty()) {
         const std::string caption = Util_GetResString(IDS_SEARCH_CAPTION, 1);
         MessageBoxA(dialog, Util_GetResString(IDS_SEARCH_NO_SELECTION, 1), caption.c_str(), MB_OK | MB_ICONINFORMATION);
@@ -173,6 +165,11 @@ int FindUsers_OnCommand(HWND dialog, UINT command)
         return 1;
     case IDC_FIND_SELECT:
         DeliverResults(dialog);
+        return 1;
+    case IDC_FIND_JOIN_ROOM:
+        // Only chat users sit in rooms.
+        if (IsChatList(dialog))
+            Search_JoinSelectedRooms(dialog, FindUsers_GetCurrentList(dialog));
         return 1;
     default:
         break;

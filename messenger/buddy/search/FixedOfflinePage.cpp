@@ -11,7 +11,6 @@
 #include "SearchTables.h"
 #include "ServiceUrl.h"
 #include "SkinRes.h"
-#include "SkinnedFrame.h"
 
 #include <commctrl.h>
 
@@ -93,40 +92,24 @@ void Reset(HWND page)
         Search_SelectRow(page, control, 0);
 }
 
+void OnReply(HWND page, HWND list, RDF_Resource reply)
+{
+    Search_FillOfflineResults(page, list, reply, 1);
+}
+
+int OnCommand(HWND page, UINT id, LPARAM)
+{
+    if (id != IDC_SEARCH_BY_NAME && id != IDC_SEARCH_BY_PROFILE)
+        return 0;
+    ChooseByName(page, id == IDC_SEARCH_BY_NAME);
+    return 1;
+}
+
+const SearchPageKind kPage = {IDC_FIND_LIST_OFFLINE, 0, OnInit, Search, Reset, OnReply, OnCommand};
+
 INT_PTR CALLBACK Search_FixedOfflinePageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        OnInit(page);
-        Look_SkinDialog(page);
-        return FALSE;
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-            Search(page);
-            return TRUE;
-        case IDC_SEARCH_RESET:
-            Reset(page);
-            return TRUE;
-        case IDC_SEARCH_BY_NAME:
-        case IDC_SEARCH_BY_PROFILE:
-            ChooseByName(page, LOWORD(wParam) == IDC_SEARCH_BY_NAME);
-            return TRUE;
-        case kSearchReplyCommand:
-            Search_FillOfflineResults(page, Search_PageList(page, IDC_FIND_LIST_OFFLINE),
-                                      reinterpret_cast<RDF_Resource>(lParam), 1);
-            return TRUE;
-        case kSearchStatusCommand:
-            Search_UpdateRowStatus(Search_PageList(page, IDC_FIND_LIST_OFFLINE), reinterpret_cast<RDF_Resource>(lParam), 0);
-            return TRUE;
-        default:
-            break;
-        }
-        break;
-    default:
-        break;
-    }
-    return Look_DefDlgProc(page, message, wParam, lParam);
+    return Search_PageProc(kPage, page, message, wParam, lParam);
 }
 
 }  // namespace

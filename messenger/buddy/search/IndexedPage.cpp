@@ -11,7 +11,6 @@
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
 #include "SkinRes.h"
-#include "SkinnedFrame.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
@@ -169,42 +168,26 @@ void Reset(HWND page)
         SetDlgItemTextA(page, control, "");
 }
 
+void OnReply(HWND page, HWND list, RDF_Resource reply)
+{
+    SearchFill fill;
+    fill.Cell = SetIndexedCell;
+    Search_FillResults(page, list, reply, fill, 1);
+}
+
+int OnCommand(HWND page, UINT id, LPARAM lParam)
+{
+    if (id != kDomainIndexCommand)
+        return 0;
+    OnDomainIndex(page, reinterpret_cast<RDF_Resource>(lParam));
+    return 1;
+}
+
+const SearchPageKind kPage = {IDC_FIND_LIST_INDEXED, 0, OnInit, Search, Reset, OnReply, OnCommand};
+
 INT_PTR CALLBACK Search_IndexedPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        OnInit(page);
-        Look_SkinDialog(page);
-        return FALSE;
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-            Search(page);
-            return TRUE;
-        case IDC_SEARCH_RESET:
-            Reset(page);
-            return TRUE;
-        case kDomainIndexCommand:
-            OnDomainIndex(page, reinterpret_cast<RDF_Resource>(lParam));
-            return TRUE;
-        case kSearchReplyCommand: {
-            SearchFill fill;
-            fill.Cell = SetIndexedCell;
-            Search_FillResults(page, Search_PageList(page, IDC_FIND_LIST_INDEXED), reinterpret_cast<RDF_Resource>(lParam),
-                               fill, 1);
-            return TRUE;
-        }
-        case kSearchStatusCommand:
-            Search_UpdateRowStatus(Search_PageList(page, IDC_FIND_LIST_INDEXED), reinterpret_cast<RDF_Resource>(lParam), 0);
-            return TRUE;
-        default:
-            break;
-        }
-        break;
-    default:
-        break;
-    }
-    return Look_DefDlgProc(page, message, wParam, lParam);
+    return Search_PageProc(kPage, page, message, wParam, lParam);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "ServiceLink.h"
 #include "ServiceUrl.h"
 #include "SkinRes.h"
-#include "SkinnedFrame.h"
 #include "UrlCoding.h"
 #include "rdflib.h"
 
@@ -177,36 +176,16 @@ void Reset(HWND page)
     }
 }
 
+void OnReply(HWND page, HWND list, RDF_Resource reply)
+{
+    Search_FillOfflineResults(page, list, reply, 1);
+}
+
+const SearchPageKind kPage = {IDC_FIND_LIST_OFFLINE, 0, BuildForm, Search, Reset, OnReply, nullptr};
+
 INT_PTR CALLBACK Search_OfflineFormPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG:
-        BuildForm(page);
-        Look_SkinDialog(page);
-        return FALSE;
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-            Search(page);
-            return TRUE;
-        case IDC_SEARCH_RESET:
-            Reset(page);
-            return TRUE;
-        case kSearchReplyCommand:
-            Search_FillOfflineResults(page, Search_PageList(page, IDC_FIND_LIST_OFFLINE),
-                                      reinterpret_cast<RDF_Resource>(lParam), 1);
-            return TRUE;
-        case kSearchStatusCommand:
-            Search_UpdateRowStatus(Search_PageList(page, IDC_FIND_LIST_OFFLINE), reinterpret_cast<RDF_Resource>(lParam), 0);
-            return TRUE;
-        default:
-            break;
-        }
-        break;
-    default:
-        break;
-    }
-    return Look_DefDlgProc(page, message, wParam, lParam);
+    return Search_PageProc(kPage, page, message, wParam, lParam);
 }
 
 }  // namespace

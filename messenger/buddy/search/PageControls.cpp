@@ -4,8 +4,10 @@
 #include "RdfRequest.h"
 #include "ResultRows.h"
 #include "SearchLabels.h"
+#include "SearchIds.h"
 #include "SearchTables.h"
 #include "ServiceUrl.h"
+#include "SkinnedFrame.h"
 
 #include <new>
 
@@ -124,4 +126,35 @@ int Search_SendPageRequest(HWND page, const std::string& url, int method, const 
     for (const SearchHeader& header : headers)
         request->AddHeader(header.Name.c_str(), header.Value.c_str());
     return request->Send();
+}
+
+INT_PTR Search_PageProc(const SearchPageKind& kind, HWND page, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        kind.Init(page);
+        Look_SkinDialog(page);
+        return FALSE;
+    }
+    if (message != WM_COMMAND)
+        return Look_DefDlgProc(page, message, wParam, lParam);
+    const UINT id = LOWORD(wParam);
+    switch (id) {
+    case IDOK:
+        kind.Search(page);
+        return TRUE;
+    case IDC_SEARCH_RESET:
+        kind.Reset(page);
+        return TRUE;
+    case kSearchReplyCommand:
+        kind.OnReply(page, Search_PageList(page, kind.ListId), reinterpret_cast<RDF_Resource>(lParam));
+        return TRUE;
+    case kSearchStatusCommand:
+        Search_UpdateRowStatus(Search_PageList(page, kind.ListId), reinterpret_cast<RDF_Resource>(lParam),
+                               kind.ChatUsers);
+        return TRUE;
+    default:
+        if (kind.OnCommand && kind.OnCommand(page, id, lParam))
+            return TRUE;
+        return Look_DefDlgProc(page, message, wParam, lParam);
+    }
 }

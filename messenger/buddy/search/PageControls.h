@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SearchQueries.h"
+#include "rdf.h"
 
 // A list filled from a program-wide code table (ProfileCodes.h): label as
 // text, code as item data; row 0 selected.
@@ -31,6 +32,21 @@ std::string Search_EditText(HWND page, int control);
 void Search_LimitEdit(HWND page, int control, int characters);
 // The result list of the dialog that holds the page.
 HWND Search_PageList(HWND page, int listId);
+
+// What one search page does; the procedure they share does the rest: the
+// look, search and reset, the reply and the status follow-up on its list.
+struct SearchPageKind {
+    int ListId;
+    // The status follow-up finds chat users by their "userid".
+    int ChatUsers;
+    void (*Init)(HWND page);
+    void (*Search)(HWND page);
+    void (*Reset)(HWND page);
+    void (*OnReply)(HWND page, HWND list, RDF_Resource reply);
+    // The page's own commands, null when it has none: 1 when taken.
+    int (*OnCommand)(HWND page, UINT id, LPARAM lParam);
+};
+INT_PTR Search_PageProc(const SearchPageKind& kind, HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Sends the page's search: its reply comes back to the page as WM_COMMAND
 // 50000; a failure is shown by the request layer. 0 when it could not go

@@ -33,25 +33,6 @@ std::string Qualified(const std::string& id)
     return text.data();
 }
 
-std::string UserIdOf(RDF_Resource child)
-{
-    char* id = Util_GetUserIdFromUrl(RDF_GetResourceId(child));
-    std::string text = id ? id : "";
-    free(id);
-    return text;
-}
-
-int InsertRow(HWND list, int index, const std::string& text, int image, RDF_Resource resource)
-{
-    LVITEMA item = {};
-    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-    item.iItem = index;
-    item.pszText = const_cast<char*>(text.c_str());
-    item.iImage = image;
-    item.lParam = reinterpret_cast<LPARAM>(resource);
-    return static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-}
-
 void SetRowImage(HWND list, int row, int image)
 {
     LVITEMA item = {};
@@ -90,6 +71,25 @@ void SendStatusRequest(HWND page, const std::string& ids)
 }
 
 }  // namespace
+
+std::string Search_UserIdOf(RDF_Resource child)
+{
+    char* id = Util_GetUserIdFromUrl(RDF_GetResourceId(child));
+    std::string text = id ? id : "";
+    free(id);
+    return text;
+}
+
+int Search_InsertRow(HWND list, int index, const std::string& text, int image, RDF_Resource resource)
+{
+    LVITEMA item = {};
+    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+    item.iItem = index;
+    item.pszText = const_cast<char*>(text.c_str());
+    item.iImage = image;
+    item.lParam = reinterpret_cast<LPARAM>(resource);
+    return static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+}
 
 int Search_StatusIcon(RDF_Resource user)
 {
@@ -165,12 +165,12 @@ int Search_FillResults(HWND page, HWND list, RDF_Resource reply, const SearchFil
             const char* userId = RDF_GetProperty(child, "userid");
             id = userId ? userId : "";
         } else {
-            id = UserIdOf(child);
+            id = Search_UserIdOf(child);
             text = id;
             if (fill.IdOnly)
                 text = text.substr(0, text.find('@'));
         }
-        const int row = InsertRow(list, static_cast<int>(rows), text, Search_StatusIcon(child), child);
+        const int row = Search_InsertRow(list, static_cast<int>(rows), text, Search_StatusIcon(child), child);
         if (row < 0)
             continue;
         ++rows;
@@ -257,16 +257,25 @@ std::string Search_RowId(HWND list, int row, int idColumn)
     return id.empty() ? id : Qualified(id);
 }
 
+std::vector<int> Search_SelectedRows(HWND list)
+{
+    std::vector<int> rows;
+    for (int row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+         row >= 0; row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED)))
+        rows.push_back(row);
+    return rows;
+}
+
 int Search_CollectSelected(HWND list, std::string* ids, int idColumn, std::string* names, int nameColumn,
                            const char* separator, int (*filter)(const char* id))
 {
     ids->clear();
     if (names)
         names->clear();
-    int row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
-    if (row < 0)
+    const std::vector<int> rows = Search_SelectedRows(list);
+    if (rows.empty())
         return 0;
-    for (; row >= 0; row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(row), LVNI_SELECTED))) {
+    for (int row : rows) {
         const std::string id = Search_RowId(list, row, idColumn);
         if (id.empty() || (filter && !filter(id.c_str())))
             continue;

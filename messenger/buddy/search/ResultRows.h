@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "rdf.h"
 
@@ -32,6 +33,11 @@ struct SearchFill {
 
 // Image of a found user in the tree image list.
 int Search_StatusIcon(RDF_Resource user);
+// The user id of a result, without its scheme; "" when none.
+std::string Search_UserIdOf(RDF_Resource result);
+// Inserts a row of that text and image whose item data is the resource;
+// its index, or -1.
+int Search_InsertRow(HWND list, int index, const std::string& text, int image, RDF_Resource resource);
 // A cell's text; out-of-range columns are ignored by the list.
 void Search_SetCell(HWND list, int row, int column, const char* text);
 // A column of the given title (a numbered text, or the literal when id 0).
@@ -53,6 +59,8 @@ std::string Search_RowId(HWND list, int row, int idColumn);
 std::string Search_RowText(HWND list, int row, int column);
 RDF_Resource Search_RowResource(HWND list, int row);
 
+// The selected rows, in list order.
+std::vector<int> Search_SelectedRows(HWND list);
 // The selected rows' ids (and names when wanted), each followed by the
 // separator; without one only the first accepted row. Rows the filter
 // refuses, or without an id, are skipped. 0 when no row is selected.

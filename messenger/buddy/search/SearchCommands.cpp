@@ -1,6 +1,7 @@
 // The main window's commands that belong to the search module.
 #include "MainSearch.h"
 
+#include "ChatViewerList.h"
 #include "FindUsers.h"
 #include "MainMessages.h"
 #include "MainState.h"
@@ -10,6 +11,7 @@
 #include "ResString.h"
 #include "SearchIds.h"
 #include "ServiceConfig.h"
+#include "SkinRes.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ const UINT kPartnerOptions = 40395;
 const UINT kPartnerReply = 40396;
 const UINT kInstantReply = 40397;
 const UINT kSaveBuddyList = 40157;
+const UINT kChatViewerList = 40503;
 const int kInstantService = 0x911;
 const int kPartnerService = 0x910;
 
@@ -40,6 +43,24 @@ void Wish(HWND window, CRdfRequest* request, int service)
     if (request)
         request->SendToService(service, nullptr, nullptr);
     PostMessageA(window, WM_COMMAND, kSaveBuddyList, 0);
+}
+
+// Beside the room that asked, as tall as it.
+void ShowChatViewerList(LPARAM lParam)
+{
+    const ChatViewerListStruct* record = Main_RecordParam<const ChatViewerListStruct*>(lParam);
+    HWND list = Search_CreateChatViewerList(GetResourceHandle(), record);
+    if (!list)
+        return;
+    RECT owner;
+    GetWindowRect(record->Owner, &owner);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(record->Owner, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT place = Search_ChatViewerPlace(owner, monitor.rcWork);
+    SetWindowPos(list, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(list, SW_SHOW);
 }
 
 }  // namespace
@@ -88,6 +109,9 @@ int Main_RunSearchCommand(HWND window, UINT id, LPARAM lParam)
         return 1;
     case kPartnerReply:
         Search_OnPartnerBuddyReply(Main_RecordParam<RDF_Resource>(lParam));
+        return 1;
+    case kChatViewerList:
+        ShowChatViewerList(lParam);
         return 1;
     default:
         return 0;

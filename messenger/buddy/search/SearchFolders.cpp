@@ -87,7 +87,8 @@ int OnFolderReply(CSearchFolder* folder, RDF_Resource reply)
     HWND tree = PaneLink_GetTree(pane);
     if (!pane || !tree)
         return 0;
-    RDF_Cursor children = RDF_GetChildren(RDF_GetResultList(reply));
+    RDF_Resource list = RDF_GetResultList(reply);
+    RDF_Cursor children = RDF_GetChildren(list);
     while (RDF_Resource child = RDF_Next(children)) {
         const char* type = RDF_GetProperty(child, "type");
         if (!type || strcmp(type, folder->FolderType) != 0)
@@ -110,6 +111,9 @@ int OnFolderReply(CSearchFolder* folder, RDF_Resource reply)
         RDF_RemoveChildren(child);
     }
     RDF_DisposeCursor(children);
+    // Replies of one URL pile up in one list: an earlier reply's folder
+    // must not come back with the next one.
+    RDF_RemoveChildren(list);
     return 1;
 }
 

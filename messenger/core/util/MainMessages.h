@@ -56,6 +56,20 @@ struct MAINUPLOADRECORD {
     UINT Message;
     WPARAM Param;
 };
+
+// Command 40426: a page opened in the browser signed in, with the sender's
+// extra cookie text (or null).
+struct MAINSIGNEDURLRECORD {
+    const char* Url;
+    const char* Extra;
+};
+
+// Command 40501: a picture file decoded for the sender, who owns the
+// bitmap stored at Bitmap (null when the file could not be read).
+struct MAINIMAGERECORD {
+    const char* Path;
+    HBITMAP* Bitmap;
+};
 #endif
 
 #endif

@@ -19,3 +19,6 @@ struct CTreeRow {
 int Drive_ReadTree(HWND tree, std::vector<CTreeRow>* rows);
 // Selects the row as the program's own code would; 1 when it answered.
 int Drive_SelectTreeRow(HWND tree, HTREEITEM row);
+// Moves the mouse onto the row and reads the tree's tooltip text, as the
+// user would see it; 0 when the tree or its tooltip cannot be read.
+int Drive_ReadTreeTip(HWND tree, HTREEITEM row, std::string* text);

@@ -236,7 +236,8 @@ int Drive_Type(HWND window, int controlId, const std::string& text)
                 : 0;
         }
     }
-    if (!PostMessageA(control, EM_SETSEL, 0, -1))
+    // The text replaces what was there, also when it is empty.
+    if (!PostMessageA(control, EM_SETSEL, 0, -1) || !PostMessageA(control, WM_CLEAR, 0, 0))
         return 0;
     for (char c : text) {
         if (!PostMessageA(control, WM_CHAR, static_cast<unsigned char>(c), 1))

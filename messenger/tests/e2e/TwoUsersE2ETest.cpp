@@ -40,6 +40,8 @@ const int kLoginPassword = 1002;
 const int kMessageInput = 1073;
 const int kRecipients = 1026;
 const int kOpenSendDialog = 40007;
+const int kEditStatusText = 40489;
+const int kStatusTextEdit = 6134;
 // The buddy tree's pictures of a buddy's presence.
 const int kImageOnline = 2;
 const int kImageOffline = 3;
@@ -274,6 +276,68 @@ class TwoUsersRunTest : public ::testing::Test {
         return text;
     }
 
+    // The user's visible dialog that has the control; null when none
+    // shows in time.
+    static HWND WaitDialogWith(CUserRun* user, int controlId, DWORD timeoutMs)
+    {
+        CWindowQuery query;
+        query.ClassName = "#32770";
+        query.ProcessId = user->Messenger->ProcessId();
+        query.VisibleOnly = true;
+        const ULONGLONG end = GetTickCount64() + timeoutMs;
+        for (;;) {
+            for (HWND window : Drive_ListWindows(query))
+                if (GetDlgItem(window, controlId))
+                    return window;
+            if (GetTickCount64() >= end)
+                return nullptr;
+            Standin_Step();
+            Sleep(10);
+        }
+    }
+
+    // Sets the user's status text through the main window's command and
+    // its dialog.
+    static void SetStatusText(CUserRun* user, const std::string& text)
+    {
+        ASSERT_TRUE(Drive_Post(user->Main, WM_COMMAND, kEditStatusText, 0));
+        HWND dialog = WaitDialogWith(user, kStatusTextEdit, 15000);
+        ASSERT_NE(nullptr, dialog) << "no status-text dialog";
+        ASSERT_EQ(1, Drive_Type(dialog, kStatusTextEdit, text));
+        ASSERT_EQ(1, Drive_Click(dialog, IDOK));
+        CWindowQuery gone;
+        gone.Handle = dialog;
+        ASSERT_EQ(1, Drive_WaitGone(gone, 10000, Serve())) << "the status-text dialog stays open";
+    }
+
+    // Waits until the watcher's tooltip of the other's row passes the test;
+    // the last tip read.
+    static std::string WaitForTip(CUserRun* watcher, CUserRun* other, const std::function<bool(const std::string&)>& test)
+    {
+        HWND tree = Run_WaitBuddyTree(watcher->Main, kSeenTimeoutMs, Serve());
+        std::string tip = "(no tree)";
+        std::vector<CTreeRow> rows;
+        if (tree)
+            Run_WaitForTree(
+                tree,
+                [&](const std::vector<CTreeRow>& r) {
+                    const CTreeRow* row = Run_FindRow(r, other->NickName);
+                    tip = "(no row)";
+                    if (!row || r.front().Handle == row->Handle)
+                        return false;
+                    // The tip follows a row the mouse comes onto: off the
+                    // row and back, as the user does to see it again. Only
+                    // the selected buddy has one.
+                    std::string away;
+                    Drive_ReadTreeTip(tree, r.front().Handle, &away);
+                    if (!Drive_SelectTreeRow(tree, row->Handle) || !Drive_ReadTreeTip(tree, row->Handle, &tip))
+                        return false;
+                    return test(tip);
+                },
+                kSeenTimeoutMs, Serve(), &rows);
+        return tip;
+    }
+
     // Chooses the other user's row in the sender's tree, opens the send
     // dialog for it from the main window, writes the line and sends it; the
     // dialog closes when the send succeeded.
@@ -288,19 +352,7 @@ class TwoUsersRunTest : public ::testing::Test {
             << Run_DescribeRows(rows);
         ASSERT_EQ(1, Drive_SelectTreeRow(tree, Run_FindRow(rows, to->NickName)->Handle));
         ASSERT_TRUE(Drive_Post(from->Main, WM_COMMAND, kOpenSendDialog, 0));
-        CWindowQuery query;
-        query.ClassName = "#32770";
-        query.ProcessId = from->Messenger->ProcessId();
-        query.VisibleOnly = true;
-        HWND dialog = nullptr;
-        const ULONGLONG end = GetTickCount64() + 15000;
-        while (!dialog && GetTickCount64() < end) {
-            for (HWND window : Drive_ListWindows(query))
-                if (GetDlgItem(window, kRecipients))
-                    dialog = window;
-            Standin_Step();
-            Sleep(10);
-        }
+        HWND dialog = WaitDialogWith(from, kRecipients, 15000);
         ASSERT_NE(nullptr, dialog) << "no send dialog";
         std::string recipients;
         Drive_GetText(dialog, kRecipients, &recipients);
@@ -347,20 +399,8 @@ class TwoUsersRunTest : public ::testing::Test {
     static void LogOut(CUserRun* user)
     {
         ASSERT_TRUE(Drive_Post(user->Main, WM_COMMAND, CMD_EXIT, 0));
-        CWindowQuery question;
-        question.ClassName = "#32770";
-        question.ProcessId = user->Messenger->ProcessId();
-        question.VisibleOnly = true;
         // Conversation windows are dialogs too: the question is the one with Yes.
-        HWND box = nullptr;
-        const ULONGLONG end = GetTickCount64() + 10000;
-        while (!box && GetTickCount64() < end) {
-            for (HWND window : Drive_ListWindows(question))
-                if (GetDlgItem(window, IDYES))
-                    box = window;
-            Standin_Step();
-            Sleep(10);
-        }
+        HWND box = WaitDialogWith(user, IDYES, 10000);
         ASSERT_NE(nullptr, box) << "no exit question";
         ASSERT_EQ(1, Drive_Click(box, IDYES));
         DWORD exitCode = 99;
@@ -416,6 +456,22 @@ TEST_F(TwoUsersRunTest, BusyAwayAndOnlineAgainReachTheOtherAndChangeTheOwnStateB
         EXPECT_EQ(StatusName(s_Bob.get(), state.ownText), OwnStateText(s_Bob.get()))
             << "bob's own state button " << state.name;
     }
+}
+
+// The status text travels with the presence: the other's tooltip of the
+// row shows it, and no longer once it is cleared.
+TEST_F(TwoUsersRunTest, AStatusTextShowsInTheOthersTooltipUntilItIsCleared)
+{
+    const std::string text = "back at three";
+    SetStatusText(s_Bob.get(), text);
+    std::string tip = WaitForTip(s_Alice.get(), s_Bob.get(),
+                                 [&](const std::string& t) { return t.find(text) != std::string::npos; });
+    EXPECT_NE(std::string::npos, tip.find(text)) << "alice's tip of bob:\n" << tip;
+    EXPECT_NE(std::string::npos, tip.find("ID:bob@")) << tip;
+    SetStatusText(s_Bob.get(), "");
+    tip = WaitForTip(s_Alice.get(), s_Bob.get(),
+                     [&](const std::string& t) { return t.find("ID:bob@") == 0 && t.find(text) == std::string::npos; });
+    EXPECT_EQ(std::string::npos, tip.find(text)) << "alice's tip of bob after he cleared it:\n" << tip;
 }
 
 TEST_F(TwoUsersRunTest, ALineSentDirectlyShowsInTheReceiversWindowAndBothStores)

@@ -125,7 +125,7 @@ int Echo(request_rec* r)
     }
     std::string text = "reads=" + std::to_string(reads) + " bytes=" + std::to_string(body.size()) + "\n" + body;
     ap_send_http_header(r);
-    ap_rputs(text.c_str(), r);
+    ap_rwrite(text.data(), static_cast<int>(text.size()), r);
     return OK;
 }
 

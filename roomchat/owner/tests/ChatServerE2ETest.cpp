@@ -50,12 +50,19 @@ std::string ChatPort(CChild* standin)
     return at == std::string::npos ? std::string() : std::to_string(atoi(output.c_str() + at + banner.size()));
 }
 
-// Enters the only room of the lobby's list, as the user does.
+// Enters the only room of the lobby's list, as the user does. A list that
+// comes in again drops the selection, so the row is chosen again until the
+// room opens.
 bool EnterListedRoom(HWND lobby)
 {
     if (!Drive_Click(lobby, RefreshButton) || !Until([&] { return Rows(lobby, RoomsList) == 1; }))
         return false;
-    return Owner_SelectRow(GetDlgItem(lobby, RoomsList), 0) && Drive_Click(lobby, EnterButton) != 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (Owner_SelectRow(GetDlgItem(lobby, RoomsList), 0) && Drive_Click(lobby, EnterButton) &&
+            WaitFor(RoomClass, Drive_GetProcessId(lobby), 10000))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace

@@ -167,6 +167,10 @@ void SampleRoomSkin_Fill(void)
     ChatSkinFaceRecord tool = {-5, MakeFace(24, 24, RGB(0xEE, 0xF3, 0xFA), RGB(0x7A, 0x96, 0xC0)),
                                MakeFace(24, 24, RGB(0xB6, 0xC9, 0xE3), RGB(0x3A, 0x6E, 0xA5)), nullptr, nullptr};
     Chat_AddSkinItem(kSkinButtonFace, &tool);
+    // The whiteboard's buttons show their tool's pictures on a plain face.
+    ChatSkinFaceRecord boardTool = {-6, MakeFace(24, 24, RGB(0xFF, 0xFF, 0xFF), RGB(0x7A, 0x96, 0xC0)),
+                                    MakeFace(24, 24, RGB(0xB6, 0xC9, 0xE3), RGB(0x3A, 0x6E, 0xA5)), nullptr, nullptr};
+    Chat_AddSkinItem(kSkinButtonFace, &boardTool);
     ChatSkinFaceRecord simple = {52050, MakeFace(24, 24, RGB(0xEE, 0xF3, 0xFA), RGB(0x7A, 0x96, 0xC0)),
                                  MakeFace(24, 24, RGB(0xB6, 0xC9, 0xE3), RGB(0x3A, 0x6E, 0xA5)), nullptr, nullptr};
     Chat_AddSkinItem(kSkinButtonFace, &simple);

@@ -40,6 +40,7 @@ public:
 
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
     WbDrawing* Drawing() { return &m_drawing; }
+    int Tool() { return Board()->Tool(); }
     HBITMAP Background(int page) const
     {
         auto found = m_backgrounds.find(page);
@@ -710,6 +711,12 @@ WbDrawing* WBCanvas_Drawing(HWND canvas)
 {
     CBoardCanvas* board = From(canvas);
     return board ? board->Drawing() : nullptr;
+}
+
+int WBCanvas_Tool(HWND canvas)
+{
+    CBoardCanvas* board = From(canvas);
+    return board ? board->Tool() : -1;
 }
 
 HBITMAP WBCanvas_Background(HWND canvas, int page)

@@ -22,6 +22,8 @@ struct WbDrawing {
     LOGFONTA Font{};
 };
 WbDrawing* WBCanvas_Drawing(HWND canvas);
+// The board's current tool; -1 without a canvas.
+int WBCanvas_Tool(HWND canvas);
 // The background of a page (0-based); null when none is loaded.
 HBITMAP WBCanvas_Background(HWND canvas, int page);
 // The room's command to add a page: asks the title; true when added.

@@ -1,6 +1,7 @@
 // The room window's share of the whiteboard: its page box, the new page,
 // save and edit buttons, and the commands it hands on to the canvas.
 #include "BoardCanvas.h"
+#include "BoardPalette.h"
 
 #include "ChatLook.h"
 #include "RoomChatIds.h"
@@ -10,6 +11,8 @@
 namespace {
 
 const int PageBox = 52000;
+const int ToolButton0 = 52002;
+const int ToolButton4 = 52006;
 const int PageNew = 52007;
 const int PageSave = 52008;
 const int PageEdit = 52009;
@@ -46,6 +49,10 @@ bool WBCanvas_RoomCommand(HWND room, int id, int code, LPARAM lParam)
 {
     HWND canvas = GetDlgItem(room, Canvas);
     HWND pages = GetDlgItem(room, PageBox);
+    if (id >= ToolButton0 && id <= ToolButton4) {
+        WBP_Open(room, id - ToolButton0);
+        return true;
+    }
     switch (id) {
     case PageBox:
         if (code != CBN_SELCHANGE)

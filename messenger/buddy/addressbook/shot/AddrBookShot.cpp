@@ -5,15 +5,12 @@
 
 #include "PresenceSync.h"
 
-#include "LookStartup.h"
-#include "MainState.h"
+#include "PaneShot.h"
 #include "ProgramFolders.h"
 #include "Session.h"
 #include "rdflib.h"
 
-#include "WindowShot.h"
-
-#include <commctrl.h>
+#include <cstdio>
 
 #include <string>
 
@@ -49,22 +46,9 @@ const char kBook[] =
 
 int main(int argc, char** argv)
 {
-    if (!Shot_UseOwnDesktop(kDesktop))
+    PaneShot shot;
+    if (!PaneShot_Start(kDesktop, argc, argv, &shot))
         return 1;
-    const std::string folder = Shot_OutputFolder(argc, argv);
-    Main_SetInstance(GetModuleHandleA(nullptr));
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
-    RDFLib_Initialize();
-    Look_Initialize();
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "AddrBookShot";
-    RegisterClassA(&windowClass);
-    HWND main = CreateWindowExA(0, "AddrBookShot", "Quill", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-    Main_SetWindow(main);
     g_Session.SetCredentials("alice", "");
     RDF_MakeResource("http://127.0.0.1/Resource", kBuddyList, static_cast<ptrdiff_t>(sizeof kBuddyList - 1));
     // The book's own file, as a user's folder keeps it.
@@ -74,15 +58,11 @@ int main(int argc, char** argv)
         fclose(file);
     }
     Presence_OnStatusList(RDF_MakeResource("http://127.0.0.1/Status", kStatuses, sizeof kStatuses - 1));
-    HWND window = AddrBook_Show(main, 1);
+    HWND window = AddrBook_Show(shot.Main, 1);
     if (!window)
         return 1;
     SetWindowPos(window, nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    UpdateWindow(window);
-    Shot_Pump(500);
-    const bool saved = Shot_SaveWindow(window, folder + "\\addressbook.png");
-    DestroyWindow(window);
+    const int result = PaneShot_Save(&shot, window, "addressbook.png");
     DeleteFileA(path.c_str());
-    DestroyWindow(main);
-    return saved ? 0 : 1;
+    return result;
 }

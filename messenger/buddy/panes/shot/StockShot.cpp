@@ -1,15 +1,10 @@
 // The quote tab of the stock channel with a few watched stocks, as a PNG
 // beside the program (or in the folder given), to check the look by eye.
 #include "ChannelTabs.h"
+#include "PaneShot.h"
 #include "StockPane.h"
 
-#include "LookStartup.h"
-#include "MainState.h"
 #include "rdflib.h"
-
-#include "WindowShot.h"
-
-#include <commctrl.h>
 
 #include <string>
 
@@ -48,39 +43,20 @@ std::string Row(const std::string& id, const char* name, const char* code, const
 
 int main(int argc, char** argv)
 {
-    if (!Shot_UseOwnDesktop(kDesktop))
+    PaneShot shot;
+    if (!PaneShot_Start(kDesktop, argc, argv, &shot))
         return 1;
-    const std::string folder = Shot_OutputFolder(argc, argv);
-    Main_SetInstance(GetModuleHandleA(nullptr));
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_TREEVIEW_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES};
-    InitCommonControlsEx(&controls);
-    RDFLib_Initialize();
-    Look_Initialize();
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcA;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    windowClass.lpszClassName = "StockShot";
-    RegisterClassA(&windowClass);
-    HWND main = CreateWindowExA(0, "StockShot", "Quill", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), nullptr);
-    Main_SetWindow(main);
-    HWND frame = CreateWindowExA(0, "StockShot", "Quill", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 40, 40, 300, 360,
-                                 nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     // The buddy tab and the quote tab, which is shown.
-    const std::string channels = "<RDF:RDF>\n<Topic id=\"ResultList\">\n"
-                                 "<child href=\"Channel:BuddyList\" name=\"\xC4\xA3\xB1\xB8\"/>\n"
-                                 "<child href=\"Channel:MyQuote\" name=\"\xB0\xFC\xBD\xC9\xC1\xBE\xB8\xF1\" "
-                                 "type=\"LViewQuote\"/>\n"
-                                 "</Topic>\n</RDF:RDF>\n";
-    CChannelTabs* tabs = Main_GetChannelTabs();
-    tabs->Create(frame, 0, 0, 300, 360, GetModuleHandleA(nullptr), 40368);
-    tabs->Load(RDF_MakeResource("http://127.0.0.1/MyChannel", channels.c_str(),
-                                static_cast<ptrdiff_t>(channels.size())));
+    PaneShot_ShowChannels(&shot, 300, 360,
+                          "<RDF:RDF>\n<Topic id=\"ResultList\">\n"
+                          "<child href=\"Channel:BuddyList\" name=\"\xC4\xA3\xB1\xB8\"/>\n"
+                          "<child href=\"Channel:MyQuote\" name=\"\xB0\xFC\xBD\xC9\xC1\xBE\xB8\xF1\" "
+                          "type=\"LViewQuote\"/>\n"
+                          "</Topic>\n</RDF:RDF>\n");
     CStockPane* pane = Stock_GetQuotePane();
     if (!pane)
         return 1;
-    tabs->SelectTab(tabs->GetTabCount() - 1);
+    shot.Tabs->SelectTab(shot.Tabs->GetTabCount() - 1);
     // Prices between the alarms: a picture raises no alarm box.
     const std::string quotes =
         std::string("<RDF:RDF>\n<Topic id=\"ResultList\" Group=\"1\">\n") + kHeader +
@@ -90,11 +66,5 @@ int main(int argc, char** argv)
         Row("QP:Shot4", "\xC7\xF6\xB4\xEB\xC2\xF7", "005380", "185000", "0", "0", "0") + "</Topic>\n</RDF:RDF>\n";
     pane->Open(RDF_MakeResource("http://127.0.0.1/MyQuote?id=shot", quotes.c_str(),
                                 static_cast<ptrdiff_t>(quotes.size())));
-    UpdateWindow(frame);
-    Shot_Pump(500);
-    const bool saved = Shot_SaveWindow(frame, folder + "\\stock.png");
-    tabs->Destroy();
-    DestroyWindow(frame);
-    DestroyWindow(main);
-    return saved ? 0 : 1;
+    return PaneShot_Save(&shot, shot.Frame, "stock.png");
 }

@@ -11,10 +11,12 @@
 #include "TreeFactory.h"
 #include "TreeItem.h"
 
+#include "MainMessages.h"
 #include "Session.h"
 #include "rdflib.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,49 @@ TEST_F(PaneContentTest, AddBuddyTakesAsciiIdsOfTwoOrMoreBytes)
                  {"bob\x80", 0}};
     for (const Case& c : cases)
         EXPECT_EQ(c.accepted, BuddyList_IsAsciiId(c.id)) << (c.id ? c.id : "(null)");
+}
+
+// The buddy list as the stand-in keeps it may name buddies before groups:
+// the tree shows groups first, each buddy after the groups and buddies
+// before it. The whole fill asks the buddies' presence once, for the list.
+TEST_F(PaneContentTest, AFilledBuddyListShowsGroupsFirstAndAsksPresenceOnce)
+{
+    RDF_Resource list = RDF_GetResource(RDFLib_GetDB(), "QP:PBuddyList", 1);
+    RDF_RemoveChildren(list);
+    RDF_SetContainer(list, 1);
+    auto add = [](RDF_Resource parent, const char* id, const char* name, bool group) {
+        RDF_Resource child = RDF_GetResource(RDFLib_GetDB(), id, 1);
+        RDF_SetProperty(child, group ? "name" : "NickName", name);
+        RDF_SetProperty(child, "type", "PBuddy");
+        if (group)
+            RDF_SetContainer(child, 1);
+        RDF_AppendChild(parent, child);
+        return child;
+    };
+    add(list, "pmtp:///fill1@127.0.0.1", "First", false);
+    RDF_Resource school = add(list, "QP:FillSchool", "School", true);
+    add(school, "pmtp:///fill3@127.0.0.1", "Third", false);
+    add(list, "pmtp:///fill2@127.0.0.1", "Second", false);
+    add(list, "QP:FillWork", "Work", true);
+    CBuddyListPane* pane = new CBuddyListPane(m_Tabs->GetWindow(), nullptr, 0);
+    Test_Pump();
+    HWND tree = pane->GetTreeWindow();
+    std::string rows;
+    for (HTREEITEM top = TreeView_GetRoot(tree); top; top = TreeView_GetNextSibling(tree, top)) {
+        rows += ItemText(tree, top) + ":";
+        for (HTREEITEM child = TreeView_GetChild(tree, top); child; child = TreeView_GetNextSibling(tree, child))
+            rows += " " + ItemText(tree, child);
+        rows += "\n";
+    }
+    EXPECT_EQ("School(0/1): Third\nWork(0/0):\nFirst:\nSecond:\n", rows);
+    std::vector<LPARAM> asked;
+    for (const CPostedCommand& posted : Test_Posted())
+        if (posted.Message == WM_PRESENCECOMMAND && posted.Id == 40419)
+            asked.push_back(posted.Param);
+    EXPECT_EQ(std::vector<LPARAM>{reinterpret_cast<LPARAM>(list)}, asked)
+        << "one notice for the list, whose buddies the presence step pools";
+    delete pane;
+    RDF_RemoveChildren(list);
 }
 
 } // namespace

@@ -56,6 +56,18 @@ void Test_Pump(void)
     }
 }
 
+void Test_PumpUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 300 && !done(); ++i) {
+        Test_Pump();
+        Sleep(10);
+    }
+    for (int i = 0; i < 20; ++i) {
+        Test_Pump();
+        Sleep(10);
+    }
+}
+
 RDF_Resource Test_MakeReply(const char* url, const std::string& text)
 {
     return RDF_MakeResource(url, text.c_str(), static_cast<ptrdiff_t>(text.size()));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct CPostedCommand {
 // Commands and presence steps the main window got, in order.
 std::vector<CPostedCommand>& Test_Posted(void);
 void Test_Pump(void);
+// Pumps until done holds (a few seconds at most), then a little longer so
+// that replies on their way land.
+void Test_PumpUntil(const std::function<bool()>& done);
 // The reply root of an RDF text read as if it came from the URL.
 RDF_Resource Test_MakeReply(const char* url, const std::string& text);
 // A text of the result-list form holding the given items.

@@ -123,14 +123,7 @@ protected:
     // had time to land.
     void WaitForRequests(size_t count)
     {
-        for (int i = 0; i < 300 && m_Server.Requests().size() < count; ++i) {
-            Test_Pump();
-            Sleep(10);
-        }
-        for (int i = 0; i < 20; ++i) {
-            Test_Pump();
-            Sleep(10);
-        }
+        Test_PumpUntil([&] { return m_Server.Requests().size() >= count; });
     }
     std::vector<std::string> RequestLines()
     {

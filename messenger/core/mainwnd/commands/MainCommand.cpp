@@ -58,6 +58,8 @@ const int kNoticeService = 0xB00;
 const int kNewMailService = 0x1003;
 
 const WPARAM kPresenceOnline = 40415;
+// Its result is the animated-image window it made.
+const UINT kAnimatedImage = 40560;
 
 // The request layer owns a sent request; replies come back as WM_COMMAND.
 void SendRequest(HWND owner, const char* url, UINT replyCommand, bool silent)
@@ -163,6 +165,10 @@ void FetchLoginNotice(HWND window, LPARAM lParam)
 LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
+    // No animated-image windows exist yet: no window, and the record stays
+    // the sender's.
+    if (id == kAnimatedImage)
+        return 0;
     if (RunPresenceCommand(id) || Main_OnStateCommand(window, id))
         return 1;
     switch (id) {

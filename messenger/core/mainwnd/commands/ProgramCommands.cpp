@@ -12,6 +12,7 @@
 #include "BuddyTreeFile.h"
 #include "Contact.h"
 #include "ConversationWindow.h"
+#include "LaterNotice.h"
 #include "LangResIds.h"
 #include "LogFile.h"
 #include "LoginStepsInternal.h"
@@ -27,6 +28,7 @@
 #include "ResString.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
+#include "SkinBrandImages.h"
 #include "SkinBranding.h"
 #include "SkinRes.h"
 #include "TreeItem.h"
@@ -228,6 +230,20 @@ void RunNotice(LPARAM lParam)
     Cmd_RunRdfCommand(notice);
 }
 
+void OpenSignedIn(LPARAM lParam)
+{
+    const MAINSIGNEDURLRECORD* record = Main_RecordParam<const MAINSIGNEDURLRECORD*>(lParam);
+    if (record && record->Url && *record->Url)
+        Bind_OpenUrlSignedIn(record->Url, record->Extra);
+}
+
+void LoadImageFor(LPARAM lParam)
+{
+    const MAINIMAGERECORD* record = Main_RecordParam<const MAINIMAGERECORD*>(lParam);
+    if (record && record->Path && record->Bitmap)
+        *record->Bitmap = Skin_LoadImageFile(record->Path);
+}
+
 template <typename Row, size_t N>
 const Row* Find(const Row (&rows)[N], UINT id)
 {
@@ -289,6 +305,20 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
     case kRdfAskReplyCommand:
         if (RDF_Resource reply = Main_RecordParam<RDF_Resource>(lParam))
             Cmd_RunChildCommands(RDF_GetResultList(reply));
+        return 1;
+    case 40426:
+        OpenSignedIn(lParam);
+        return 1;
+    case 40501:
+        LoadImageFor(lParam);
+        return 1;
+    case 40497:
+    case 40561:
+    case 40562:
+    case 40563:
+        // Records of the chat library's downloads and web panes:
+        // their modules are not part of this program yet, and the record
+        // must not reach a pane as a command of its own.
         return 1;
     case 40105:
         Main_ShowSendNoteDialog(GetResourceHandle(), window, nullptr);

@@ -20,10 +20,6 @@ void Main_UpdateMenuState(UINT item, UINT flags, HMENU menu);
 // item data is the node; an item whose URL is the current one is checked.
 void BuildMenuFromRdf(HMENU menu, int* nextId, RDF_Resource folder, const char* currentUrl);
 
-// Says that the command's window comes with a later version: a message box
-// on the owner.
-void Main_ShowComesLater(HWND owner);
-
 // The modal send-note dialog; a given recipient is fixed. Returns 1.
 int Main_ShowSendNoteDialog(HINSTANCE resources, HWND owner, const char* recipient);
 

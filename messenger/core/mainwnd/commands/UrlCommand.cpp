@@ -5,6 +5,7 @@
 #include "UrlCommand.h"
 
 #include "ChannelTabs.h"
+#include "LaterNotice.h"
 #include "MainMessages.h"
 #include "MainState.h"
 #include "Session.h"

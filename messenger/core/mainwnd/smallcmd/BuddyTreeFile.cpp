@@ -1,13 +1,12 @@
 #include "BuddyTreeFile.h"
 
+#include "FileChooser.h"
 #include "FileUtil.h"
 #include "LangResIds.h"
 #include "MainCmdIds.h"
 #include "ProgramIni.h"
 #include "ResString.h"
 #include "rdflib.h"
-
-#include <commdlg.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,26 +77,15 @@ int WriteTree(const char* path, void*)
 // last: 1 with the chosen path.
 bool ChooseFile(HWND owner, bool save, char* path, size_t size)
 {
-    std::string filter = Util_GetResString(IDS_CMD_FILTER_BUDDIES, 1);
-    filter += '\0';
-    filter += "*.rdf";
-    filter += '\0';
-    filter += Util_GetResString(IDS_CMD_FILTER_ALL, 1);
-    filter += '\0';
-    filter += "*.*";
-    filter += '\0';
     char folder[MAX_PATH] = "";
     Util_ReadIniString(kFolderSection, kFolderKey, "", folder, sizeof folder);
-    path[0] = '\0';
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = static_cast<DWORD>(size);
-    dialog.lpstrInitialDir = folder[0] ? folder : nullptr;
-    dialog.Flags = OFN_HIDEREADONLY | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
-    if (!(save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog)))
+    FileChoice choice;
+    choice.Owner = owner;
+    choice.Save = save;
+    choice.Filters = {{Util_GetResString(IDS_CMD_FILTER_BUDDIES, 1), "*.rdf"},
+                      {Util_GetResString(IDS_CMD_FILTER_ALL, 1), "*.*"}};
+    choice.Folder = folder;
+    if (!Util_ChooseFile(choice, path, size))
         return false;
     Util_WriteIniString(kFolderSection, kFolderKey, path);
     return true;

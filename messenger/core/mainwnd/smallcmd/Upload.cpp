@@ -1,13 +1,12 @@
 #include "Upload.h"
 
+#include "FileChooser.h"
 #include "LangResIds.h"
 #include "MainCmdIds.h"
 #include "ResString.h"
 #include "ServiceConfig.h"
 #include "UrlCoding.h"
 #include "UrlMacros.h"
-
-#include <commdlg.h>
 
 #include <cstring>
 #include <new>
@@ -46,19 +45,10 @@ const char* FileNameOf(const char* path)
 
 bool ChooseFile(HWND owner, char* path, size_t size)
 {
-    std::string filter = Util_GetResString(IDS_CMD_FILTER_ALL, 1);
-    filter += '\0';
-    filter += "*.*";
-    filter += '\0';
-    path[0] = '\0';
-    OPENFILENAMEA dialog = {};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = static_cast<DWORD>(size);
-    dialog.Flags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
-    return GetOpenFileNameA(&dialog) != 0;
+    FileChoice choice;
+    choice.Owner = owner;
+    choice.Filters = {{Util_GetResString(IDS_CMD_FILTER_ALL, 1), "*.*"}};
+    return Util_ChooseFile(choice, path, size) != 0;
 }
 
 }  // namespace

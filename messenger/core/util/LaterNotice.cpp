@@ -1,4 +1,4 @@
-#include "ProgramCommands.h"
+#include "LaterNotice.h"
 
 #include "LangResIds.h"
 #include "MainCmdIds.h"

@@ -1,0 +1,131 @@
+// The condition and match folders that the online search's replies put at
+// the end of the buddy list.
+#include "SearchFixture.h"
+
+#include "BuddyItemsIds.h"
+#include "LangResIds.h"
+#include "BuddyListPane.h"
+#include "ChannelTabs.h"
+#include "OnlineOptions.h"
+
+#include "MainState.h"
+#include "ResString.h"
+#include "rdflib.h"
+
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Label(HWND tree, HTREEITEM item)
+{
+    char text[600] = "";
+    TVITEMA info = {};
+    info.mask = TVIF_TEXT;
+    info.hItem = item;
+    info.pszText = text;
+    info.cchTextMax = sizeof text;
+    SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&info));
+    return text;
+}
+
+// Each top-level row as "label: child, child".
+std::vector<std::string> Rows(HWND tree)
+{
+    std::vector<std::string> rows;
+    for (HTREEITEM top = TreeView_GetRoot(tree); top; top = TreeView_GetNextSibling(tree, top)) {
+        std::string row = Label(tree, top) + ":";
+        for (HTREEITEM child = TreeView_GetChild(tree, top); child; child = TreeView_GetNextSibling(tree, child))
+            row += " " + Label(tree, child);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A folder of the given type holding users "nick@127.0.0.1", online when
+// the nickname begins with a capital.
+std::string Folder(const char* type, const char* name, std::initializer_list<const char*> nicks)
+{
+    std::string text = std::string("<child>\n<Topic id=\"http://search.home.net/") + type + "\" type=\"" + type + "\"";
+    if (name)
+        text += std::string(" name=\"") + name + "\"";
+    text += ">\n";
+    for (const char* nick : nicks) {
+        const bool online = nick[0] >= 'A' && nick[0] <= 'Z';
+        text += std::string("<child href=\"pmtp:///") + nick + "@127.0.0.1\" NickName=\"" + nick + "\" Status=\"" +
+                (online ? "Online" : "Offline") + "\" url=\"" + (online ? "http://127.0.0.2:7979" : "") + "\" />\n";
+    }
+    return text + "</Topic>\n</child>\n";
+}
+
+class SearchFolderTest : public CSearchTest {
+protected:
+    void SetUp() override
+    {
+        CSearchTest::SetUp();
+        m_Frame = CreateWindowExA(0, WC_STATICA, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 480, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+        Main_SetWindow(m_Frame);
+        m_Tabs = Main_GetChannelTabs();
+        ASSERT_TRUE(m_Tabs->Create(m_Frame, 0, 0, 300, 440, GetModuleHandleA(nullptr), 40368));
+        RDF_Resource list = RDF_GetResource(RDFLib_GetDB(), Util_GetResString(IDS_RES_BUDDYLIST, 1), 1);
+        RDF_RemoveChildren(list);
+        RDF_Resource group = RDF_GetResource(RDFLib_GetDB(), "QP:SearchFolderTestGroup", 1);
+        RDF_SetContainer(group, 1);
+        RDF_SetProperty(group, "name", "Friends");
+        RDF_SetProperty(group, "type", "PBuddy");
+        RDF_AppendChild(list, group);
+        m_Pane = new CBuddyListPane(m_Tabs->GetWindow(), nullptr, 0);
+        m_Tree = m_Pane->GetTreeWindow();
+        m_Options = RDF_GetResource(RDFLib_GetDB(), "QP:OnlineOption", 1);
+        for (const char* name : {"OnlineOption", "RandomOption", "MatchOption"})
+            RDF_SetProperty(m_Options, name, "Set");
+    }
+    void TearDown() override
+    {
+        delete m_Pane;
+        m_Tabs->Destroy();
+        Main_SetWindow(nullptr);
+        DestroyWindow(m_Frame);
+        RDF_DeleteAllArcs(RDFLib_GetDB(), m_Options);
+        CSearchTest::TearDown();
+    }
+
+    HWND m_Frame = nullptr;
+    CChannelTabs* m_Tabs = nullptr;
+    CBuddyListPane* m_Pane = nullptr;
+    HWND m_Tree = nullptr;
+    RDF_Resource m_Options = nullptr;
+};
+
+TEST_F(SearchFolderTest, EachReplyReplacesItsOwnFolderAndAnOptionTurnedOffRemovesIt)
+{
+    const std::string condition = Util_GetResString(IDS_TREE_CONDI_FOLDER, 1);
+    const std::string friends = Rows(m_Tree).at(0);
+    ASSERT_EQ(1u, Rows(m_Tree).size());
+
+    ASSERT_EQ(1, Search_OnConditionBuddyReply(
+                     Reply("http://search.home.net/CondiBuddy", Folder("CondiBuddyFolder", nullptr, {"Ann", "bo"}))));
+    EXPECT_EQ((std::vector<std::string>{friends, condition + "(1/2): Ann bo"}), Rows(m_Tree))
+        << "a folder without a name gets the default one; online users are counted";
+
+    Search_OnMatchBuddyReply(
+        Reply("http://search.home.net/MatchBuddy", Folder("MatchBuddyFolder", "Pairs", {"Cy"})));
+    Search_OnConditionBuddyReply(
+        Reply("http://search.home.net/CondiBuddy", Folder("CondiBuddyFolder", nullptr, {"Di"})));
+    EXPECT_EQ((std::vector<std::string>{friends, "Pairs(1/1): Cy", condition + "(1/1): Di"}), Rows(m_Tree))
+        << "the new condition folder replaces the old one, the match folder stays";
+
+    // A reply of another kind only is no folder of this kind.
+    Search_OnMatchBuddyReply(
+        Reply("http://search.home.net/MatchBuddy", Folder("CondiBuddyFolder", "Stray", {"Ed"})));
+    EXPECT_EQ((std::vector<std::string>{friends, condition + "(1/1): Di"}), Rows(m_Tree));
+
+    RDF_SetProperty(m_Options, "RandomOption", "Unset");
+    EXPECT_EQ(0, Search_RequestCondiBuddies(m_Frame, WM_COMMAND, 40094)) << "nothing is asked";
+    EXPECT_EQ((std::vector<std::string>{friends}), Rows(m_Tree)) << "the condition folder went";
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Main commands that other modules send with a record in lParam: the
+// picture decoded for the sender, and the records whose modules are not
+// part of the program yet, which are neither read nor passed on.
+#include "MainMessages.h"
+#include "MainWindow.h"
+#include "ProgramCommands.h"
+#include "ProgramLinks.h"
+#include "TempProgramFolder.h"
+#include "rdflib.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// A 5 x 3 picture of one frame.
+const unsigned char kGif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x05, 0x00, 0x03, 0x00, 0xf0, 0x00, 0x00, 0x00,
+                              0x00, 0xc0, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x2c,
+                              0x00, 0x00, 0x00, 0x00, 0x05, 0x00, 0x03, 0x00, 0x00, 0x02, 0x03, 0x84, 0x8f, 0x59,
+                              0x00, 0x3b};
+
+TEST(RecordCommandsTest, APictureFileIsDecodedIntoTheSendersBitmap)
+{
+    ASSERT_TRUE(RDFLib_Initialize());
+    Program_InstallLinks();
+    CTempProgramFolder folder("[Default]\r\nTitle=Quill\r\n");
+    const std::string path = folder.File("picture.gif");
+    Test_WriteFile(path, std::string(reinterpret_cast<const char*>(kGif), sizeof kGif));
+    Test_WriteFile(folder.File("broken.gif"), "GIF89a broken");
+
+    const struct {
+        const char* What;
+        std::string Path;
+        bool Decoded;
+    } cases[] = {
+        {"a GIF file", path, true},
+        {"a missing file", folder.File("none.gif"), false},
+        {"a broken picture", folder.File("broken.gif"), false},
+    };
+    for (const auto& c : cases) {
+        HBITMAP bitmap = reinterpret_cast<HBITMAP>(1);
+        MAINIMAGERECORD record = {c.Path.c_str(), &bitmap};
+        EXPECT_EQ(1, Main_RunProgramCommand(nullptr, 40501, reinterpret_cast<LPARAM>(&record))) << c.What;
+        EXPECT_EQ(c.Decoded, bitmap != nullptr) << c.What;
+        if (c.Decoded) {
+            BITMAP shape = {};
+            GetObjectA(bitmap, sizeof shape, &shape);
+            EXPECT_EQ(5, shape.bmWidth);
+            EXPECT_EQ(3, shape.bmHeight);
+        }
+        if (bitmap)
+            DeleteObject(bitmap);
+    }
+    // The flags 0 and 1 are never records.
+    EXPECT_EQ(1, Main_RunProgramCommand(nullptr, 40501, 1));
+    EXPECT_EQ(1, Main_RunProgramCommand(nullptr, 40426, 1));
+}
+
+TEST(RecordCommandsTest, RecordsOfModulesStillToComeAreTakenAndLeftAlone)
+{
+    // A record that would crash whoever read it.
+    const LPARAM poison = static_cast<LPARAM>(0x10);
+    for (UINT id : {40497u, 40561u, 40562u, 40563u})
+        EXPECT_EQ(1, Main_RunProgramCommand(nullptr, id, poison)) << id << " must not reach a pane";
+    EXPECT_EQ(0, Main_OnCommand(nullptr, 40560, poison)) << "no animated-image window was made";
+}
+
+}  // namespace
