@@ -33,7 +33,7 @@ CBuddyListPane* g_Instance;
 int g_ShowOnlyOnline;
 DWORD g_RefreshInterval = 5000;
 
-const CChannelPane::ButtonSpec kButtons[] = {
+const CChannelPane::ButtonDef kButtons[] = {
     {IDS_PANE_SEND_MESSAGE, 40007, 3027, 3104, 3114}, {IDS_PANE_CHAT_REQUEST, 40008, 3023, 3095, 3096},
     {IDS_PANE_SEND_FILE, 40074, 3026, 3103, 3113},    {IDS_PANE_ADD_BUDDY, 40013, 3024, 3097, 3115},
     {IDS_PANE_DELETE, 40015, 3025, 3102, 3112},

@@ -543,11 +543,11 @@ HWND CChannelPane::GetButtonWindow(int index) const
     return m_Buttons[index]->GetWindow();
 }
 
-void CChannelPane::CreateButtons(const ButtonSpec* specs, int count)
+void CChannelPane::CreateButtons(const ButtonDef* buttons, int count)
 {
     for (int i = 0; i < count; ++i)
-        AddButton(Util_GetResString(specs[i].TextId, 1), specs[i].CommandId, specs[i].Bitmap1, specs[i].Bitmap2,
-                  specs[i].Bitmap3);
+        AddButton(Util_GetResString(buttons[i].TextId, 1), buttons[i].CommandId, buttons[i].Bitmap1, buttons[i].Bitmap2,
+                  buttons[i].Bitmap3);
 }
 
 HWND CChannelPane::AddButton(const char* text, int commandId, int bitmap1, int bitmap2, int bitmap3)

@@ -84,7 +84,7 @@ public:
     LRESULT CallTreeProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam);
 
     // Buttons of the pane: text, command and three bitmaps.
-    struct ButtonSpec {
+    struct ButtonDef {
         UINT TextId;
         int CommandId;
         int Bitmap1, Bitmap2, Bitmap3;
@@ -92,7 +92,7 @@ public:
 
 protected:
     // The buttons are made off-screen and given tooltips.
-    void CreateButtons(const ButtonSpec* specs, int count);
+    void CreateButtons(const ButtonDef* buttons, int count);
     // One more button with its own text; its window, or null.
     HWND AddButton(const char* text, int commandId, int bitmap1, int bitmap2, int bitmap3);
     // Sends a root request for the pane to a URL; 1 when handed on.

@@ -86,7 +86,7 @@ RDF_Resource FetchedRoot(RDF_Resource reply, UINT fallbackTextId)
 CChannelDirPane::CChannelDirPane(HWND tabWindow, RDF_Resource channel, int tabIndex)
     : CChannelPane(tabWindow, channel, tabIndex)
 {
-    static const ButtonSpec kButtons[] = {{IDS_PANE_ADD_CHANNEL, 40457, 3027, 3104, 3114}};
+    static const ButtonDef kButtons[] = {{IDS_PANE_ADD_CHANNEL, 40457, 3027, 3104, 3114}};
     CreateButtons(kButtons, 1);
     SendRootRequestToService(kChannelDirService);
 }
@@ -117,7 +117,7 @@ int CChannelDirPane::OnCommand(int id, LPARAM param)
 
 CClubPane::CClubPane(HWND tabWindow, RDF_Resource channel, int tabIndex) : CChannelPane(tabWindow, channel, tabIndex)
 {
-    static const ButtonSpec kButtons[] = {{IDS_PANE_CLUB_MAKE, 40059, 3127, 3100, 3110},
+    static const ButtonDef kButtons[] = {{IDS_PANE_CLUB_MAKE, 40059, 3127, 3100, 3110},
                                           {IDS_PANE_CLUB_HOME, 40084, 3108, 3126, 3117}};
     CreateButtons(kButtons, 2);
     if (!HasOwnContent(channel))
@@ -161,7 +161,7 @@ int CClubPane::OnCommand(int id, LPARAM param)
 CChatChannelPane::CChatChannelPane(HWND tabWindow, RDF_Resource channel, int tabIndex)
     : CChannelPane(tabWindow, channel, tabIndex)
 {
-    ButtonSpec buttons[2];
+    ButtonDef buttons[2];
     int count = 0;
     char value[kValueSize];
     if (*Config_GetString(value, sizeof(value), "Url", "ChatHelp", ""))
@@ -196,7 +196,7 @@ int CChatChannelPane::OnCommand(int id, LPARAM param)
 
 CLovePane::CLovePane(HWND tabWindow, RDF_Resource channel, int tabIndex) : CChannelPane(tabWindow, nullptr, tabIndex)
 {
-    static const ButtonSpec kButtons[] = {{IDS_PANE_LOVE_FIRST, 40403, 3054, 0, 0},
+    static const ButtonDef kButtons[] = {{IDS_PANE_LOVE_FIRST, 40403, 3054, 0, 0},
                                           {IDS_PANE_LOVE_SECOND, 40404, 3053, 0, 0},
                                           {IDS_PANE_OPEN_LINK, 40405, 3034, 0, 0}};
     CreateButtons(kButtons, 3);
