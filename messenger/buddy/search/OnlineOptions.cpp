@@ -82,16 +82,17 @@ int Search_BuildOnlineRegistration(CRdfRequest** out)
     return 1;
 }
 
-void Search_SendOnlineRegistration(HWND owner)
+int Search_SendOnlineRegistration(HWND owner)
 {
     CRdfRequest* request = nullptr;
     if (!Search_BuildOnlineRegistration(&request) || !request)
-        return;
+        return 0;
     request->SetOwner(owner, WM_COMMAND, kRegisteredReply);
     char url[kConfigValueSize] = "";
     Config_GetUrlKey(url, sizeof url, "OnlineSearch", "");
     // An empty URL completes the request as failed, which frees it.
     request->Send(url);
+    return 1;
 }
 
 int Search_AgeBandOfBirthday(const char* birthday)
