@@ -15,7 +15,6 @@
 namespace {
 
 const UINT kRegistrationReply = 40094;
-const UINT kRegisteredReply = 40550;
 
 RDF_Resource Options(int create)
 {
@@ -79,19 +78,6 @@ int Search_BuildOnlineRegistration(CRdfRequest** out)
     request->AddHeader("Operation", Search_RegistrationOperation(registration).c_str());
     request->AddPostText(Search_RegistrationBody(registration).c_str());
     *out = request;
-    return 1;
-}
-
-int Search_SendOnlineRegistration(HWND owner)
-{
-    CRdfRequest* request = nullptr;
-    if (!Search_BuildOnlineRegistration(&request) || !request)
-        return 0;
-    request->SetOwner(owner, WM_COMMAND, kRegisteredReply);
-    char url[kConfigValueSize] = "";
-    Config_GetUrlKey(url, sizeof url, "OnlineSearch", "");
-    // An empty URL completes the request as failed, which frees it.
-    request->Send(url);
     return 1;
 }
 

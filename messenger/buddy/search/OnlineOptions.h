@@ -19,10 +19,6 @@ int Search_ReadOnlineOptions(COnlineOption* record);
 // and sends it to [URL] OnlineSearch. Returns 1.
 int Search_BuildOnlineRegistration(CRdfRequest** request);
 
-// Builds the registration and sends it to [URL] OnlineSearch; its reply
-// comes to the owner as WM_COMMAND 40550. 0 when no request could be built.
-int Search_SendOnlineRegistration(HWND owner);
-
 // Age bands of a birthday text (yyyy[mm[dd]]); 0 for null.
 int Search_AgeBandOfBirthday(const char* birthday);
 // The own options: the match age band, the own age band, the birthday and

@@ -1,5 +1,7 @@
 #include "OnlinePage.h"
 
+#include "MainSearch.h"
+
 #include "Age.h"
 #include "FortuneCalendar.h"
 #include "MainState.h"

@@ -9,6 +9,7 @@
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "SearchIds.h"
+#include "ServiceConfig.h"
 
 namespace {
 
@@ -42,6 +43,19 @@ void Wish(HWND window, CRdfRequest* request, int service)
 }
 
 }  // namespace
+
+int Search_SendOnlineRegistration(HWND window)
+{
+    CRdfRequest* request = nullptr;
+    if (!Search_BuildOnlineRegistration(&request) || !request)
+        return 0;
+    request->SetOwner(window, WM_COMMAND, kRegistrationReply);
+    char url[kConfigValueSize] = "";
+    Config_GetUrlKey(url, sizeof url, "OnlineSearch", "");
+    // An empty URL completes the request as failed, which frees it.
+    request->Send(url);
+    return 1;
+}
 
 int Main_RunSearchCommand(HWND window, UINT id, LPARAM lParam)
 {
