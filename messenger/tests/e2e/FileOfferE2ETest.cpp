@@ -159,6 +159,10 @@ class FileOfferRunTest : public TwoUsersRunTest {
     // would, then addresses the listed file to bob with the text and sends.
     static void Offer(const std::string& path, const std::string& text)
     {
+        // Only a recipient shown online gets an offer.
+        std::string tree;
+        ASSERT_EQ(kImageOnline, WaitForImage(s_Alice.get(), s_Bob.get(), kImageOnline, &tree)) << tree;
+        ASSERT_EQ(kImageOnline, WaitForImage(s_Bob.get(), s_Alice.get(), kImageOnline, &tree)) << tree;
         LRESULT result = 0;
         // The dialog is modal inside the handler: the call does not wait.
         Drive_SendCopyData(s_Alice->Main, COPYDATA_COMMAND_LINE, path, 200, &result);
@@ -385,8 +389,6 @@ TEST_F(FileOfferRunTest, ADownloadCutByTheSendersDeathResumesFromItsPartFile)
     // logs in when she presses the button) and offers it again; bob's second
     // download goes on from the bytes he has.
     ASSERT_TRUE(StartSecond(s_Alice.get())) << s_Error;
-    std::string rows;
-    ASSERT_EQ(kImageOnline, WaitForImage(s_Bob.get(), s_Alice.get(), kImageOnline, &rows)) << rows;
     Offer(path, std::string(kBigName) + " 2");
     if (HasFatalFailure())
         return;

@@ -821,7 +821,7 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"address book", 40190, kDialog, nullptr},
         {"export the buddy list", 40321, kDialog, nullptr},
         {"import a buddy list", 40320, kDialog, nullptr},
-        {"send a file", 40010, kComesLater, nullptr},
+        {"send a file", 40010, kDialog, nullptr},
         {"invite to a chat", 40071, kComesLater, nullptr},
         {"preferences", 40104, kComesLater, nullptr},
         {"about", 40031, kComesLater, nullptr},
