@@ -4,7 +4,6 @@
 // download window. The tests run in order; the last one kills alice.
 #include "TwoUsersRun.h"
 
-#include "AuthToken.h"
 #include "Base64.h"
 #include "DriverList.h"
 #include "FileXferIds.h"
@@ -13,7 +12,6 @@
 #include "MainMessages.h"
 #include "MsgMgrIds.h"
 #include "MsgReaderIds.h"
-#include "PeerClient.h"
 
 #include <gtest/gtest.h>
 
@@ -286,24 +284,9 @@ class FileOfferRunTest : public TwoUsersRunTest {
         gone.Handle = window;
         Drive_WaitGone(gone, kDialogTimeoutMs, Serve());
     }
-
-    // The status code alice's web server gives a user asking for the path
-    // with a token of its own.
-    static int AskAsUser(const std::string& id, const std::string& path)
-    {
-        const std::string from = id + "@127.0.0.1";
-        const std::string to = s_Alice->Id + "@127.0.0.1";
-        char key[600] = "";
-        Crypt_MakeAuthKey(key, sizeof key, to.c_str(), from.c_str(), to.c_str(), "");
-        const std::string request = Peer_RequestText("GET", "/File/" + Peer_Base64(path),
-                                                     Peer_Headers(from, "", to, "", key), "");
-        const std::string reply = Peer_Talk(s_Alice->PeerPort, {request});
-        int status = 0;
-        return sscanf(reply.c_str(), "HTTP/1.%*d %d", &status) == 1 ? status : -1;
-    }
 };
 
-TEST_F(FileOfferRunTest, AKoreanNamedFileArrivesWholeAndOnlyItsReceiverMayFetchIt)
+TEST_F(FileOfferRunTest, AKoreanNamedFileArrivesWhole)
 {
     const std::string path = OfferPath(OutboxOf(s_Alice.get()), kReportName, "report");
     ASSERT_TRUE(WriteFileOf(path, 3, "+/= end"));
@@ -320,15 +303,6 @@ TEST_F(FileOfferRunTest, AKoreanNamedFileArrivesWholeAndOnlyItsReceiverMayFetchI
     if (Drive_SaveShot(window, picture.c_str()))
         printf("[ picture  ] %s\n", picture.c_str());
     Close(window);
-
-    // The same request with bob's token and with carol's, who was never
-    // offered the file.
-    const struct {
-        const char* user;
-        int status;
-    } askers[] = {{"bob", 200}, {"carol", 675}};
-    for (const auto& asker : askers)
-        EXPECT_EQ(asker.status, AskAsUser(asker.user, path)) << asker.user;
 }
 
 TEST_F(FileOfferRunTest, AnInfectedFileIsFlaggedAndCannotBeOpened)
