@@ -1,7 +1,11 @@
+#include <winsock2.h>
+
 #include "ProgramLinks.h"
 
 #include "BindQpAuto.h"
+#include "BuddyPicker.h"
 #include "BuddyTree.h"
+#include "ChatLink.h"
 #include "Contact.h"
 #include "ConversationWindow.h"
 #include "HttpSvr.h"
@@ -18,12 +22,14 @@
 #include "MsgStore.h"
 #include "MsgWindow.h"
 #include "NetLink.h"
+#include "OneToOneChat.h"
 #include "PresenceNotices.h"
 #include "PresenceSync.h"
 #include "ProfileMenus.h"
 #include "RdfCommand.h"
 #include "SendDialog.h"
 #include "DownloadWindow.h"
+#include "FindUsers.h"
 #include "SendOutcome.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
@@ -37,6 +43,11 @@
 #include "WebMail.h"
 #include "XecureLogin.h"
 #include "rdflib.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -144,6 +155,67 @@ HWND OpenForReceivedRecord(RDF_ResourceStruct* record, int create, int minimized
     return MsgWnd_OpenForRecord(record, 0, create, minimized);
 }
 
+// A chat the user starts or accepts from a record: with what the buddy
+// list knows of the peer.
+int StartOneToOneChat(const char* buddyId)
+{
+    CContact* contact = Contact_FindById(buddyId);
+    if (!contact)
+        return 0;
+    return Msg_StartOneToOneChat(Main_GetWindow(), buddyId, contact->IsOnline() ? 1 : 0, contact->GetUrl(),
+                                 contact->GetNetworkId());
+}
+
+int FindReachablePeer(const char* id, std::string* url, int* networkId)
+{
+    CContact* contact = Contact_FindById(id);
+    if (!contact || !contact->IsReachable(1) || !contact->GetUrl())
+        return 0;
+    *url = contact->GetUrl();
+    *networkId = contact->GetNetworkId();
+    return 1;
+}
+
+// A one-to-one room holds two, unless its invitation says otherwise.
+const int kOneToOneMembers = 2;
+
+void JoinOneToOneRoom(RDF_ResourceStruct*, const char* roomUrl)
+{
+    ChatLink_JoinOneToOneFromInvite(roomUrl, kOneToOneMembers);
+}
+
+// A room link of a received record: server rooms carry their room id and
+// are not entered from here yet.
+int JoinRoom(const char* roomUrl)
+{
+    if (!roomUrl || strstr(roomUrl, "roomid"))
+        return 0;
+    return ChatLink_JoinOneToOneFromInvite(roomUrl, kOneToOneMembers);
+}
+
+// The buddy picker's search: the find-users dialog as a picker.
+int PickFoundUsers(HWND owner, const char* title, const char* selectText, int singleSelect, int mode,
+                   std::vector<std::string>* ids)
+{
+    CFindUsersRequest request;
+    snprintf(request.Title, sizeof request.Title, "%s", title);
+    snprintf(request.SelectText, sizeof request.SelectText, "%s", selectText);
+    request.SingleSelect = singleSelect ? 1 : 0;
+    request.Mode = mode;
+    if (Search_ShowFindUsersDialog(GetResourceHandle(), owner, &request) != 1)
+        return 0;
+    for (int i = 0; i < request.ResultCount && request.Results; ++i) {
+        const FindUsersResult& found = request.Results[i];
+        ids->push_back(std::string(found.Id, strnlen(found.Id, sizeof found.Id)));
+    }
+    return 1;
+}
+
+void PollServersFast(DWORD duration, DWORD interval)
+{
+    Main_SetFastPoll(duration, interval);
+}
+
 void InstallMessageLinks()
 {
     MSGCORELINK core = {};
@@ -154,6 +226,8 @@ void InstallMessageLinks()
     core.SentContainer = MsgStore_GetSent;
     core.SaveSentStore = SaveSentStore;
     core.OpenDownload = OpenDownload;
+    core.StartOneToOneChat = StartOneToOneChat;
+    core.JoinRoom = JoinRoom;
     core.ClearNewMessageFlash = Main_ClearNewMessageFlash;
     core.IsNewMessageFlashing = Main_IsNewMessageFlashing;
     MsgCore_Install(&core);
@@ -167,12 +241,16 @@ void InstallMessageLinks()
     windows.ApplyPresenceNotice = ApplyPresenceNotice;
     windows.AnswerStatusRequest = AnswerStatusRequest;
     windows.RefreshSenderPresence = RefreshSenderPresence;
+    windows.JoinOneToOneRoom = JoinOneToOneRoom;
+    windows.PollServersFast = PollServersFast;
+    windows.FindReachablePeer = FindReachablePeer;
     windows.CreateManager = MsgMgr_CreateDialog;
     windows.ShowManager = MsgMgr_Show;
     windows.ShowUnreadReader = Msg_ShowUnreadReader;
     MsgLink_Install(&windows);
 
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);
+    Msg_SetPickerSearch(PickFoundUsers);
 }
 
 } // namespace

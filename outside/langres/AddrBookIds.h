@@ -4,11 +4,13 @@
 #ifndef ADDRBOOK_IDS_H
 #define ADDRBOOK_IDS_H
 
+#include "LangResIds.h"
+
 #define IDS_AB_ALREADY           164
 #define IDS_AB_DELETE_BUDDY      165
 #define IDS_AB_FILTER_RDF        183
-#define IDS_AB_FILTER_ALL        184
-#define IDS_AB_NEW_OK            211
+#define IDS_AB_FILTER_ALL        IDS_ALL_FILES
+#define IDS_AB_NEW_OK            IDS_FIND_USERS_OK
 #define IDS_AB_FIND_OK           230
 #define IDS_AB_COL_NICKNAME      420
 #define IDS_AB_COL_REALNAME      422
@@ -26,8 +28,8 @@
 #define IDS_AB_NEW_CAPTION       435
 #define IDS_AB_EDIT_CAPTION      436
 #define IDS_AB_EDIT_OK           437
-#define IDS_AB_SORT_UP           462
-#define IDS_AB_SORT_DOWN         463
+#define IDS_AB_SORT_UP           IDS_SORT_UP
+#define IDS_AB_SORT_DOWN         IDS_SORT_DOWN
 #define IDS_AB_BUDDY_PATH        6135
 #define IDS_AB_SAVE_FAILED       6136
 #define IDS_AB_IMPORT_FAILED     6137

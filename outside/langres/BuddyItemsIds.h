@@ -4,6 +4,8 @@
 #ifndef BUDDY_ITEMS_IDS_H
 #define BUDDY_ITEMS_IDS_H
 
+#include "LangResIds.h"
+
 // Menus. 147 and 148 hold the panes' own menus as sub-menu 0.
 #define IDM_TREE_CLUB            147
 #define IDM_TREE_BUDDY           148
@@ -27,7 +29,7 @@
 #define IDS_TREE_ADD_SELF        142
 #define IDS_TREE_CONDI_FOLDER    439
 #define IDS_TREE_RENAME_GROUP    440
-#define IDS_TREE_GROUP_ROOT      441
+#define IDS_TREE_GROUP_ROOT      IDS_BUDDY_LIST_TITLE
 #define IDS_TREE_NEED_BIRTHDAY   2204
 #define IDS_TREE_MATCH_FOLDER    2205
 #define IDS_TREE_NO_BIRTHDATE    2219

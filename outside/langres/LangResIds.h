@@ -120,6 +120,14 @@
 #define IDC_ASK_PROMPT           1007
 #define IDC_ASK_USER             1017
 #define IDC_ASK_PASSWORD         1018
+// Texts several windows share: each is defined once, and the modules'
+// own names for them are aliases.
+#define IDS_ALL_FILES            184
+#define IDS_FIND_USERS_OK        211
+#define IDS_BUDDY_LIST_TITLE     441
+#define IDS_SORT_UP              462
+#define IDS_SORT_DOWN            463
+
 #ifndef IDC_STATIC
 #define IDC_STATIC               (-1)
 #endif

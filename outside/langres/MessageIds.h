@@ -19,6 +19,8 @@
 
 #define IDS_MSG_NO_MEMORY         122
 #define IDS_MSG_FILE_FROM_PRIVATE 131
+// The text of a one-to-one room invitation.
+#define IDS_MSG_ONETOONE_INVITE   416
 #define IDS_MSG_NOT_REACHABLE     520
 // A send that finally failed: the recipients who did not get it.
 #define IDS_MSG_SEND_FAILED       6330

@@ -3,6 +3,8 @@
 #ifndef MSG_CONV_IDS_H
 #define MSG_CONV_IDS_H
 
+#include "LangResIds.h"
+
 #include "MsgFontIds.h"
 #include "MsgSendIds.h"
 
@@ -42,6 +44,6 @@
 #define IDS_MSG_SELECTION_LONG   384
 #define IDS_MSG_NO_FILE          6177
 #define IDS_MSG_TEXT_FILES       6220
-#define IDS_MSG_ALL_FILES        184
+#define IDS_MSG_ALL_FILES        IDS_ALL_FILES
 
 #endif

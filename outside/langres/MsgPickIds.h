@@ -3,11 +3,13 @@
 #ifndef MSG_PICK_IDS_H
 #define MSG_PICK_IDS_H
 
+#include "LangResIds.h"
+
 #define IDD_MSG_PICKER           10348
 // The menu's item that opens the find-users dialog.
 #define IDM_MSG_PICK_SEARCH      4
 
-#define IDS_MSG_PICK_OK          211
+#define IDS_MSG_PICK_OK          IDS_FIND_USERS_OK
 #define IDS_MSG_PICK_BUDDIES     386
 #define IDS_MSG_PICK_SEARCH      387
 #define IDS_MSG_PICK_TITLE       388

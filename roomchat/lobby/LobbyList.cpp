@@ -1,8 +1,8 @@
 #include "LobbyList.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -105,21 +105,45 @@ private:
     size_t m_Mask = 0;
 };
 
-// Keys are made in a small buffer: "d3", "mc3", "m3i12".
+// Keys are made in a small buffer: "d3", "mc3", "m3i12". Written by hand:
+// a formatted print per key cost more than the look-up it serves.
 class CKeyText {
 public:
     const char* operator()(const char* name, int index)
     {
-        snprintf(m_Text, sizeof m_Text, "%s%d", name, index);
+        char* at = m_Text;
+        while (*name)
+            *at++ = *name++;
+        *Digits(at, index) = '\0';
         return m_Text;
     }
     const char* operator()(int room, char letter, int member)
     {
-        snprintf(m_Text, sizeof m_Text, "m%d%c%d", room, letter, member);
+        char* at = m_Text;
+        *at++ = 'm';
+        at = Digits(at, room);
+        *at++ = letter;
+        *Digits(at, member) = '\0';
         return m_Text;
     }
 
 private:
+    static char* Digits(char* at, int value)
+    {
+        unsigned n = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+        if (value < 0)
+            *at++ = '-';
+        char reversed[10];
+        int count = 0;
+        do {
+            reversed[count++] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n);
+        while (count)
+            *at++ = reversed[--count];
+        return at;
+    }
+
     char m_Text[48];
 };
 
@@ -195,6 +219,9 @@ bool LBY_ReadLists(const CPPCPParser& message, bool kv, LobbyLists* lists)
             return false;
         lists->Rooms.push_back(std::move(room));
         LobbyRoom& kept = lists->Rooms.back();
+        // Each member takes at least ten items of the message, which bounds
+        // the room this takes whatever the count claims.
+        kept.Members.reserve(static_cast<size_t>(std::max(0, std::min(entries, message.GetItemCount() / 10))));
         for (int j = 0; j < entries; ++j) {
             LobbyMember member;
             if (!ReadRoomMember(keys, i, j, kv, &member))

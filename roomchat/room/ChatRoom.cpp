@@ -326,6 +326,8 @@ int CChatRoom::SendPpcp(CPPCPParser* parser, int target)
         return 0;
     int result;
     if (target < 0) {
+        if (m_View)
+            m_View->LogLine(std::string(text, static_cast<size_t>(length) - 2).c_str(), 1);
         if (m_Links.empty()) {
             free(text);
             return 1;

@@ -113,6 +113,8 @@ void CChatRoom::OnClientNotice(WPARAM code, LPARAM lParam)
         std::vector<char> line(static_cast<size_t>(lParam) + 1);
         if (!m_Links.front()->ReadData(line.data(), line.size()) || line[0] == '\0')
             break;
+        if (m_View)
+            m_View->LogLine(line.data(), 0);
         OnLine(line.data());
         break;
     }

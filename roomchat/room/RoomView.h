@@ -57,6 +57,9 @@ public:
     // The server's answer to the last password, or the room closing
     // (PasswordReply); false when no password dialog is open.
     virtual bool PasswordAnswered(int reply) = 0;
+    // A protocol line to the chat log, without its CR LF: sent (1) on the
+    // room's own connection or received (0) on it.
+    virtual void LogLine(const char* line, int sent) = 0;
 };
 
 // Made by the window half while the room window is being created (at

@@ -119,6 +119,8 @@ void CChatRoom::OnServerClientNotice(WPARAM code, LPARAM)
         std::vector<char> line(PPCP_ROOM_MESSAGE_MAX + 1);
         if (!m_Links.front()->ReadData(line.data(), line.size()) || line[0] == '\0')
             break;
+        if (m_View)
+            m_View->LogLine(line.data(), 0);
         CPPCPParser parser;
         if (parser.SetURL(line.data()))
             OnServerLine(parser);

@@ -101,6 +101,10 @@ void CaretToEnd(HWND display)
 }
 
 const char kBatchProperty[] = "QuillDisplayBatch";
+// Set while a batch holds appended text that the display has not yet
+// scrolled to: finding the last line walks the whole display in Wine's rich
+// edit, so it is done once per batch, not once per chunk.
+const char kScrollProperty[] = "QuillDisplayScroll";
 
 void SetInsertFormat(HWND display, COLORREF color, DWORD effects, int points, const char* face)
 {
@@ -260,6 +264,8 @@ CDisplayBatch::~CDisplayBatch()
         return;
     }
     RemovePropA(m_display, kBatchProperty);
+    if (RemovePropA(m_display, kScrollProperty))
+        ShowLastLine(m_display);
     SendMessageA(m_display, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(m_display, nullptr, FALSE);
 }
@@ -280,7 +286,7 @@ void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effect
         return;
     CDisplayBatch batch(display);
     AppendChunks(display, text, color, effects, points, face, emoticons);
-    ShowLastLine(display);
+    SetPropA(display, kScrollProperty, reinterpret_cast<HANDLE>(1));
 }
 
 void ChatDisplay_Trim(HWND display, int keep)

@@ -10,9 +10,9 @@
 // no undo, which would keep every line and picture the display ever showed.
 void ChatDisplay_Prepare(HWND display);
 // Holds back the display's drawing while a line is appended in several
-// chunks: it is drawn once, when the outermost batch ends. Showing every
-// chunk on its own made the rich edit lay out and paint the display again
-// for each of them.
+// chunks: it is drawn once, and scrolled to its last line once, when the
+// outermost batch ends. Showing every chunk on its own made the rich edit
+// lay out and paint the display again for each of them.
 class CDisplayBatch {
 public:
     explicit CDisplayBatch(HWND display);

@@ -2,17 +2,11 @@
 
 #include "ChatApi.h"
 #include "RoomChatIds.h"
+#include "ServerMessages.h"
 #include "SkinRes.h"
 
 #include <cstdio>
 #include <ctime>
-
-namespace {
-
-const int kServerCodeFirst = 2001;
-const int kServerCodeLast = 2013;
-
-}  // namespace
 
 void Chat_CopyText(int id, char* out, size_t size)
 {
@@ -65,22 +59,9 @@ int Chat_AgeFromDate(const char* date)
     return age;
 }
 
-int Room_ServerCodeTextId(int code)
-{
-    if (code >= kServerCodeFirst && code <= kServerCodeLast)
-        return 6352 + (code - kServerCodeFirst);
-    if (code == 3001)
-        return 6365;
-    if (code == 3002)
-        return 6366;
-    if (code == 5006)
-        return 6375;
-    return 0;
-}
-
 int Room_ServerCodeToText(HWND owner, UINT message, int code)
 {
-    const int id = Room_ServerCodeTextId(code);
+    const int id = SRM_CodeText(code);
     if (!id)
         return 0;
     PostMessageA(owner, message, CHATNOTIFY_ERROR, id);

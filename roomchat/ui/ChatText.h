@@ -13,7 +13,5 @@ const char* Chat_DefaultFace(void);
 // Age from a birth text of year, month and day digits, counted the Korean
 // way when text 2312 says "Korean".
 int Chat_AgeFromDate(const char* date);
-// The text id of a chat server result code, or 0 when there is none.
-int Room_ServerCodeTextId(int code);
 // Posts CHATNOTIFY 1515 with the code's text to the owner; 1 when mapped.
 int Room_ServerCodeToText(HWND owner, UINT message, int code);

@@ -315,6 +315,11 @@ void CRoomWindow::MembersChanged()
     TitleChanged();
 }
 
+void CRoomWindow::LogLine(const char* line, int sent)
+{
+    WriteChatLog(line, sent ? kChatLogSent : kChatLogReceived);
+}
+
 void CRoomWindow::ShowNotice(const char* text, COLORREF color)
 {
     CDisplayBatch batch(m_display);

@@ -36,6 +36,7 @@ public:
     void ShowVoteResult(int yesCount, int noCount, const char* nick, int expelled) override;
     int AskPassword(const PasswordSender& send, int timeoutMs) override;
     bool PasswordAnswered(int reply) override;
+    void LogLine(const char* line, int sent) override;
 
     // The text of the input line handed to the room: macros, head and
     // tail sentences, then the protocol.

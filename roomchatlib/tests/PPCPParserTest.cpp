@@ -124,6 +124,39 @@ TEST(PPCPParser, RawLengthAndTextConstructor)
     EXPECT_EQ(0, CPPCPParser::ChecknGetRawLength(nullptr));
 }
 
+TEST(PPCPParser, ParsedItemsOutliveTheTextAndSurviveEdits)
+{
+    CPPCPParser parser;
+    {
+        std::string wire = "ppcp:///m?a:3=x&y&b:0=&c:4=1\r\n2\r\n";
+        ASSERT_EQ(1, parser.SetURL(wire.c_str()));
+        wire.assign(wire.size(), '#');
+    }
+    // A second text adds its items; the first one's stay readable.
+    std::string second = "ppcp:///n?d:2=dd&a:1=z";
+    ASSERT_EQ(1, parser.SetURL(second.c_str()));
+    second.assign(second.size(), '#');
+    ASSERT_EQ(5, parser.GetItemCount());
+    bool found = false;
+    EXPECT_EQ("x&y", Value(parser, "a", &found));
+    EXPECT_EQ("", Value(parser, "b", &found));
+    EXPECT_TRUE(found);
+    EXPECT_EQ("1\r\n2", Value(parser, "c", &found));
+    EXPECT_EQ("dd", Value(parser, "d", &found));
+    EXPECT_STREQ("n", parser.GetCommand());
+    // Removing and replacing items moves the rest, which still read right.
+    EXPECT_EQ(1, parser.DelKey("a"));
+    EXPECT_EQ(1, parser.SetValue("b", "new", 3));
+    EXPECT_EQ("z", Value(parser, "a", &found));
+    EXPECT_EQ("new", Value(parser, "b", &found));
+    EXPECT_STREQ("c", parser.GetItem(0)->GetKey());
+    EXPECT_EQ(4, parser.GetItem(0)->GetLength());
+    char* text = nullptr;
+    int length = 0;
+    parser.GetURL(&text, &length, 0);
+    EXPECT_EQ("ppcp:///n?c:4=1\r\n2&d:2=dd&a:1=z&b:3=new\r\n", std::string(text, static_cast<size_t>(length)));
+}
+
 TEST(PPCPParser, BuildThenParseRoundTrips)
 {
     const Items values = {

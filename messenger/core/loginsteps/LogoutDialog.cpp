@@ -1,6 +1,9 @@
+#include <winsock2.h>
+
 #include "LoginSteps.h"
 
 #include "AdLog.h"
+#include "ChatLink.h"
 
 #include "DrawingButton.h"
 #include "LoginRequest.h"
@@ -98,6 +101,7 @@ void UploadBuddyList(HWND dialog)
 void OnStart(HWND dialog)
 {
     ShowProgress(dialog, 0);
+    ChatLink_DestroyAllRooms(1);
     // The counts since the last timer tick; the session still holds.
     Main_SendAdLog();
     if (g_Session.GetOnlineState()) {

@@ -1,4 +1,8 @@
+#include <winsock2.h>
+
 #include "ConversationWindow.h"
+
+#include "ChatLine.h"
 
 #include "FontRow.h"
 #include "InputEdit.h"
@@ -6,7 +10,9 @@
 #include "MsgConvIds.h"
 #include "MsgHistory.h"
 #include "MsgCoreLink.h"
+#include "MsgDispatch.h"
 #include "MessageIds.h"
+#include "MsgWindow.h"
 #include "RecordKinds.h"
 #include "SendDialog.h"
 #include "SendLoop.h"
@@ -17,6 +23,7 @@
 #include "LayoutManager.h"
 #include "MainState.h"
 #include "OptionStore.h"
+#include "Session.h"
 #include "ResString.h"
 #include "SkinRes.h"
 #include "SkinnedFrame.h"
@@ -71,7 +78,12 @@ public:
     bool ConfirmOnPhone(const char* name) override;
     void SendFinished(int failures) override;
 
+    int SendThroughChat(const char* peerId, const char* peerNick, const char* servId, const char* catId,
+                        RDF_Resource* echo);
+
 private:
+    bool SendInChatChannel();
+    void SetChatChannel(const CMsgChatChannel* channel);
     void Send();
     void SetInputBusy(bool busy);
     void Raise(bool focusInput);
@@ -87,6 +99,11 @@ private:
     std::string m_SendText;
     std::string m_BuddyId;
     std::string m_NickName;
+    std::string m_OwnNickName;
+    // Set while the conversation runs through a chat channel.
+    bool m_ChatChannel = false;
+    std::string m_ChatServId;
+    std::string m_ChatCatId;
 };
 
 std::string CMsgWndState::InputText() const
@@ -196,6 +213,8 @@ void CMsgWndState::Send()
     Msg_ExpandAbbreviations(GetDlgItem(m_Window, IDC_MSG_INPUT));
     m_SendText = InputText();
     SetInputBusy(true);
+    if (m_ChatChannel && SendInChatChannel())
+        return;
     switch (m_Loop.Start(m_BuddyId.c_str())) {
     case SEND_STARTED:
         return;
@@ -209,6 +228,56 @@ void CMsgWndState::Send()
         break;
     }
     SetInputBusy(false);
+}
+
+// The line goes through the channel; when the library cannot take it, the
+// ordinary send follows.
+bool CMsgWndState::SendInChatChannel()
+{
+    RDF_Resource echo = nullptr;
+    if (SendThroughChat(m_BuddyId.c_str(), m_NickName.c_str(), m_ChatServId.c_str(), m_ChatCatId.c_str(), &echo) < 0)
+        return false;
+    if (echo)
+        m_History.ShowRecord(echo, nullptr, true, false);
+    SetWindowTextA(GetDlgItem(m_Window, IDC_MSG_INPUT), "");
+    SetInputBusy(false);
+    return true;
+}
+
+int CMsgWndState::SendThroughChat(const char* peerId, const char* peerNick, const char* servId, const char* catId,
+                                  RDF_Resource* echo)
+{
+    if (echo)
+        *echo = nullptr;
+    const std::string text = InputText();
+    if (text.empty()) {
+        MessageBoxA(m_Window, Util_GetResString(IDS_MSG_NO_TEXT, 1), Caption().c_str(), MB_OK);
+        return -1;
+    }
+    const std::string ownNick = m_OwnNickName.empty() ? g_Session.GetNickName() : m_OwnNickName;
+    _CHAT_MESSAGE memo = {2, ownNick.c_str(), servId, catId, peerId, peerNick, m_Style.Face, m_Style.Size,
+                          m_Style.Effects, m_Style.Color, text.c_str()};
+    return Msg_SendChatLine(&memo, echo);
+}
+
+void CMsgWndState::SetChatChannel(const CMsgChatChannel* channel)
+{
+    if (!channel) {
+        m_ChatChannel = false;
+        return;
+    }
+    if (channel->ServId && *channel->ServId && channel->CatId && *channel->CatId) {
+        m_ChatServId = channel->ServId;
+        m_ChatCatId = channel->CatId;
+        m_ChatChannel = true;
+    }
+    if (channel->NickName && *channel->NickName) {
+        m_NickName = channel->NickName;
+        m_OwnNickName = channel->OwnNickName ? channel->OwnNickName : "";
+    }
+    char title[512];
+    snprintf(title, sizeof title, Util_GetResString(IDS_MSG_CHAT_TITLE, 1), m_NickName.c_str());
+    SetWindowTextA(m_Window, title);
 }
 
 int CMsgWndState::SendTo(const char* id, int online, const char* url, int networkId)
@@ -267,6 +336,9 @@ bool CMsgWndState::OnCommand(WPARAM wParam, LPARAM lParam)
     case kMsgWndNotice:
         if (lParam)
             m_History.AddNotice(reinterpret_cast<const char*>(lParam));
+        return true;
+    case kMsgWndChatChannel:
+        SetChatChannel(reinterpret_cast<const CMsgChatChannel*>(lParam));
         return true;
     case IDC_MSG_MANAGER:
         SetFocus(GetDlgItem(m_Window, IDC_MSG_INPUT));
@@ -477,4 +549,37 @@ HWND MsgWnd_OpenForRecord(RDF_Resource record, int sent, int open, int minimized
         return CreateConversation(params);
     }
     return nullptr;
+}
+
+int Msg_SendThroughChat(HWND window, const char* peerId, const char* peerNick, const char* servId,
+                        const char* catId, RDF_Resource* echo)
+{
+    auto* state = window ? reinterpret_cast<CMsgWndState*>(GetWindowLongPtrA(window, DWLP_USER)) : nullptr;
+    if (echo)
+        *echo = nullptr;
+    return state ? state->SendThroughChat(peerId, peerNick, servId, catId, echo) : -1;
+}
+
+void Msg_ShowChatMemo(const _CHAT_MESSAGE* memo)
+{
+    if (!memo || !memo->UserId || !*memo->UserId)
+        return;
+    if (memo->Kind == 3 || memo->Kind == 4) {
+        HWND window = MsgWnd_FindWindow(memo->UserId);
+        if (!window || !IsWindow(window))
+            return;
+        SendMessageA(window, WM_COMMAND, kMsgWndChatChannel, 0);
+        const std::string notice = Util_GetResString(memo->Kind == 3 ? IDS_MSG_CHAT_ENDED : IDS_MSG_CHAT_GONE, 1);
+        SendMessageA(window, WM_COMMAND, kMsgWndNotice, reinterpret_cast<LPARAM>(notice.c_str()));
+        return;
+    }
+    RDF_Resource record = Msg_RecordFromChatMemo(memo);
+    // A memo the dispatch drops (a blocked sender) opens nothing.
+    if (!record || !Msg_DispatchIncoming(MsgMgr_GetWindow(), record, 1, 0, nullptr))
+        return;
+    HWND window = MsgWnd_OpenForRecord(record, 0, 1, 1);
+    if (!window)
+        return;
+    const CMsgChatChannel channel = {memo->ServId, memo->CatId, memo->Nick, memo->OwnNick};
+    SendMessageA(window, WM_COMMAND, kMsgWndChatChannel, reinterpret_cast<LPARAM>(&channel));
 }

@@ -11,10 +11,33 @@ const int kMsgWndShowReceived = 40089;  // lParam: a received record, or 0 only 
 const int kMsgWndShowSent = 40172;      // lParam: a sent record
 const int kMsgWndScrollEnd = 40176;
 const int kMsgWndNotice = 40600;        // lParam: a grey line for the history
+// Sent: lParam a CMsgChatChannel (read during the call), or 0 when the
+// conversation leaves its chat channel.
+const int kMsgWndChatChannel = 40601;
 const int kMsgWndFlashTimer = 100;
+
+struct _CHAT_MESSAGE;
+
+// A conversation that runs through a chat channel of a service.
+struct CMsgChatChannel {
+    const char* ServId;
+    const char* CatId;
+    const char* NickName;     // the buddy's
+    const char* OwnNickName;  // the user's in that channel
+};
 
 // Raises the buddy's window, or opens one; null for an empty id.
 HWND MsgWnd_OpenForBuddy(const char* buddyId);
 // Hands a record to the window of its other party, opening one when asked
 // (minimised and flashing with `minimized`); null when no window took it.
 HWND MsgWnd_OpenForRecord(RDF_Resource record, int sent, int open, int minimized);
+
+// Sends the window's input to the buddy through the chat channel: the
+// library's result, negative when it could not (-1 for an empty input).
+// The line listed as sent goes to *echo.
+int Msg_SendThroughChat(HWND window, const char* peerId, const char* peerNick, const char* servId,
+                        const char* catId, RDF_Resource* echo);
+// Main command 40549: a memo from a chat channel's user becomes a received
+// message in that user's conversation, which then runs through the
+// channel; a delivery notice (kinds 3 and 4) ends that.
+void Msg_ShowChatMemo(const _CHAT_MESSAGE* memo);

@@ -10,6 +10,7 @@
 #include "MsgRecord.h"
 #include "MsgStore.h"
 #include "MsgTypes.h"
+#include "OneToOneChat.h"
 #include "OptionStore.h"
 #include "PrivacyFilter.h"
 #include "ResString.h"
@@ -180,7 +181,13 @@ int Msg_DispatchIncoming(HWND manager, RDF_Resource record, int live, int webMai
         if (!live || HttpSvr_IsSenderBlocked(sender, type) || !Msg_TakeChatHandshake(sender, GetTickCount()))
             return 0;
         if (hostRequest) {
-            MsgLink_HostOneToOneRoom(sender);
+            // Hosted only for a contact this side can reach now. The send's
+            // completion goes to the main window: on the manager its command
+            // would read as a server batch.
+            std::string url;
+            int networkId = 0;
+            if (MsgLink_FindReachablePeer(sender, &url, &networkId))
+                Msg_OpenOneToOneChat(Main_GetWindow(), sender, 1, url.c_str(), networkId);
             return 0;
         }
         const char* room = RDF_GetProperty(record, "Attach");

@@ -36,8 +36,10 @@ void MsgLink_Install(const MSGLINK* link)
         g_Link.RefreshSenderPresence = link->RefreshSenderPresence;
     if (link->JoinOneToOneRoom)
         g_Link.JoinOneToOneRoom = link->JoinOneToOneRoom;
-    if (link->HostOneToOneRoom)
-        g_Link.HostOneToOneRoom = link->HostOneToOneRoom;
+    if (link->PollServersFast)
+        g_Link.PollServersFast = link->PollServersFast;
+    if (link->FindReachablePeer)
+        g_Link.FindReachablePeer = link->FindReachablePeer;
     if (link->StartNewMessageFlash)
         g_Link.StartNewMessageFlash = link->StartNewMessageFlash;
     if (link->CreateManager)
@@ -127,10 +129,15 @@ void MsgLink_JoinOneToOneRoom(RDF_Resource record, const char* roomUrl)
         g_Link.JoinOneToOneRoom(record, roomUrl);
 }
 
-void MsgLink_HostOneToOneRoom(const char* peerId)
+void MsgLink_PollServersFast(DWORD duration, DWORD interval)
 {
-    if (g_Link.HostOneToOneRoom)
-        g_Link.HostOneToOneRoom(peerId);
+    if (g_Link.PollServersFast)
+        g_Link.PollServersFast(duration, interval);
+}
+
+int MsgLink_FindReachablePeer(const char* id, std::string* url, int* networkId)
+{
+    return g_Link.FindReachablePeer ? g_Link.FindReachablePeer(id, url, networkId) : 0;
 }
 
 void MsgLink_StartNewMessageFlash(HICON icon)

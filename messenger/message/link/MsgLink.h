@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "rdf.h"
 
 struct MSGLINK {
@@ -25,10 +27,14 @@ struct MSGLINK {
     // A sender who wrote: when the buddy list shows the sender offline, its
     // presence is asked for again.
     void (*RefreshSenderPresence)(const char* senderId);
-    // One-to-one chat: join the room of an invitation (its PPCP URL),
-    // or host a room for the peer who asked.
+    // One-to-one chat: join the room of an invitation (its PPCP URL).
     void (*JoinOneToOneRoom)(RDF_Resource record, const char* roomUrl);
-    void (*HostOneToOneRoom)(const char* peerId);
+    // 1 with the peer web server and network id of a contact that is
+    // online and reachable from here now.
+    int (*FindReachablePeer)(const char* id, std::string* url, int* networkId);
+    // Asks the servers for waiting records every interval for a while: a
+    // peer's answer may come through the relay.
+    void (*PollServersFast)(DWORD duration, DWORD interval);
     // The main window's new-message flash, with an icon it then owns.
     void (*StartNewMessageFlash)(HICON icon);
     // The message manager: the window that receives every record (made at
@@ -55,7 +61,9 @@ void MsgLink_ApplyPresenceNotice(RDF_Resource record);
 void MsgLink_AnswerStatusRequest(RDF_Resource record);
 void MsgLink_RefreshSenderPresence(const char* senderId);
 void MsgLink_JoinOneToOneRoom(RDF_Resource record, const char* roomUrl);
-void MsgLink_HostOneToOneRoom(const char* peerId);
+void MsgLink_PollServersFast(DWORD duration, DWORD interval);
+// Default: 0, no contact is known.
+int MsgLink_FindReachablePeer(const char* id, std::string* url, int* networkId);
 // Default: the icon is destroyed, nothing flashes.
 void MsgLink_StartNewMessageFlash(HICON icon);
 // Default: null (the core's hidden message window is made instead).

@@ -18,6 +18,7 @@ const int kMaxDepth = 32;
 
 // The ids behind the running ids of the menu being shown.
 std::vector<std::string> g_PickedIds;
+MsgPickerSearch g_Search;
 
 void FillMenu(HMENU menu, int* runningId, int onlineOnly, RDF_Resource container, int depth)
 {
@@ -50,36 +51,69 @@ struct PickerParams {
     int EditId;
     int OnlineOnly;
     int Append;
+    int SearchMode;
 };
+
+// The menu under the owner's picker button: a buddy's id, or the search.
+void RunMenu(HWND dialog, const PickerParams* params)
+{
+    int runningId = kFirstBuddyCommand;
+    HMENU menu = Msg_BuildBuddyPopupMenu(&runningId, params->OnlineOnly);
+    int command = 0;
+    if (menu) {
+        RECT button{};
+        GetWindowRect(GetDlgItem(params->Owner, IDC_MSG_PICK), &button);
+        command = TrackPopupMenu(menu, TPM_RIGHTALIGN | TPM_RETURNCMD, button.right, button.top, 0, dialog, nullptr);
+    }
+    const std::string id = command ? Msg_GetPickedBuddyId(menu, command) : std::string();
+    if (menu)
+        DestroyMenu(menu);
+    if (command == IDM_MSG_PICK_SEARCH) {
+        PostMessageA(dialog, WM_COMMAND, IDM_MSG_PICK_SEARCH, 0);
+        return;
+    }
+    if (!id.empty())
+        Msg_PutPickedId(params->Owner, params->EditId, id.c_str(), params->Append);
+    EndDialog(dialog, id.empty() ? 0 : 1);
+}
+
+void RunSearch(HWND dialog, const PickerParams* params)
+{
+    std::vector<std::string> ids;
+    const std::string title = Util_GetResString(IDS_MSG_PICK_TITLE, 0);
+    const std::string select = Util_GetResString(IDS_MSG_PICK_OK, 0);
+    if (!g_Search || !g_Search(dialog, title.c_str(), select.c_str(), params->SearchMode != 0, params->SearchMode, &ids))
+        ids.clear();
+    int put = 0;
+    for (const std::string& id : ids) {
+        if (id.empty())
+            continue;
+        Msg_PutPickedId(params->Owner, params->EditId, id.c_str(), params->Append);
+        put = 1;
+    }
+    EndDialog(dialog, put);
+}
 
 INT_PTR CALLBACK PickerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        PostMessageA(dialog, WM_COMMAND, kPickCommand, 0);
+        PostMessageA(dialog, WM_COMMAND,
+                     reinterpret_cast<const PickerParams*>(lParam)->SearchMode ? IDM_MSG_PICK_SEARCH : kPickCommand, 0);
         return FALSE;
     case WM_ERASEBKGND:
         return TRUE;
     case WM_COMMAND: {
         const auto* params = reinterpret_cast<const PickerParams*>(GetWindowLongPtrA(dialog, DWLP_USER));
-        if (LOWORD(wParam) != kPickCommand || !params)
+        if (!params)
             return FALSE;
-        int runningId = kFirstBuddyCommand;
-        HMENU menu = Msg_BuildBuddyPopupMenu(&runningId, params->OnlineOnly);
-        int command = 0;
-        if (menu) {
-            RECT button{};
-            GetWindowRect(GetDlgItem(params->Owner, IDC_MSG_PICK), &button);
-            command = TrackPopupMenu(menu, TPM_RIGHTALIGN | TPM_RETURNCMD, button.right, button.top, 0, dialog,
-                                     nullptr);
-        }
-        const std::string id = command ? Msg_GetPickedBuddyId(menu, command) : std::string();
-        if (menu)
-            DestroyMenu(menu);
-        if (!id.empty())
-            Msg_PutPickedId(params->Owner, params->EditId, id.c_str(), params->Append);
-        EndDialog(dialog, id.empty() ? 0 : 1);
+        if (LOWORD(wParam) == kPickCommand)
+            RunMenu(dialog, params);
+        else if (LOWORD(wParam) == IDM_MSG_PICK_SEARCH)
+            RunSearch(dialog, params);
+        else
+            return FALSE;
         return TRUE;
     }
     default:
@@ -88,6 +122,11 @@ INT_PTR CALLBACK PickerProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 }  // namespace
+
+void Msg_SetPickerSearch(MsgPickerSearch search)
+{
+    g_Search = search;
+}
 
 HMENU Msg_BuildBuddyPopupMenu(int* firstId, int onlineOnly)
 {
@@ -99,6 +138,7 @@ HMENU Msg_BuildBuddyPopupMenu(int* firstId, int onlineOnly)
     HMENU tree = CreatePopupMenu();
     FillMenu(tree, firstId, onlineOnly, root, 0);
     AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(tree), Util_GetResString(IDS_MSG_PICK_BUDDIES, 0));
+    AppendMenuA(menu, MF_STRING, IDM_MSG_PICK_SEARCH, Util_GetResString(IDS_MSG_PICK_SEARCH, 0));
     return menu;
 }
 
@@ -126,9 +166,9 @@ void Msg_PutPickedId(HWND owner, int editId, const char* id, int append)
     SetDlgItemTextA(owner, editId, text.c_str());
 }
 
-INT_PTR Msg_ShowBuddyPicker(HWND owner, int editId, int onlineOnly, int append, int)
+INT_PTR Msg_ShowBuddyPicker(HWND owner, int editId, int onlineOnly, int append, int searchMode)
 {
-    PickerParams params = {owner, editId, onlineOnly, append};
+    PickerParams params = {owner, editId, onlineOnly, append, searchMode};
     return DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(IDD_MSG_PICKER), owner, PickerProc,
                            reinterpret_cast<LPARAM>(&params));
 }

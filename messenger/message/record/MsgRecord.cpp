@@ -14,8 +14,9 @@ namespace {
 
 std::atomic<unsigned> g_Serial{0};
 
-// Escapes like the store's writer, so a typed text comes back unchanged.
-std::string Escaped(const char* text)
+}  // namespace
+
+std::string Msg_EscapeValue(const char* text)
 {
     if (!text || !*text)
         return std::string();
@@ -27,15 +28,13 @@ std::string Escaped(const char* text)
     return result;
 }
 
-void Attribute(std::string* out, const char* name, const std::string& value)
+void Msg_AppendAttribute(std::string* out, const char* name, const std::string& value)
 {
     *out += name;
     *out += "=\"";
     *out += value;
     *out += "\" ";
 }
-
-}  // namespace
 
 unsigned Msg_NextSerial(void)
 {
@@ -103,18 +102,18 @@ std::string Msg_BuildElement(const CMsgFields& f, const std::string& recordId, c
 {
     std::string out = "<child ";
     out.reserve(512 + (f.Content ? strlen(f.Content) * 2 : 0) + (f.Attach ? strlen(f.Attach) * 2 : 0));
-    Attribute(&out, "href", Escaped(recordId.c_str()));
-    Attribute(&out, "Fromid", Escaped(f.SenderId));
-    Attribute(&out, "Toid", Escaped(f.RecipientId));
-    Attribute(&out, "From", Escaped(Msg_PartBeforeAt(f.LoginName).c_str()));
-    Attribute(&out, "To", Escaped(Msg_PartBeforeAt(f.RecipientId).c_str()));
-    Attribute(&out, "NickName", Escaped(f.NickName));
-    Attribute(&out, "Time", Escaped(timeText.c_str()));
-    Attribute(&out, "MsgType", Escaped(f.TypeWord));
-    Attribute(&out, "MStatus", "0");
-    Attribute(&out, "IsPrivateIP", std::to_string(f.NetworkId));
-    Attribute(&out, "BuddyType", std::to_string(f.BuddyType));
-    Attribute(&out, "Content", f.Content ? Msg_Base64(f.Content, strlen(f.Content)) : std::string());
+    Msg_AppendAttribute(&out, "href", Msg_EscapeValue(recordId.c_str()));
+    Msg_AppendAttribute(&out, "Fromid", Msg_EscapeValue(f.SenderId));
+    Msg_AppendAttribute(&out, "Toid", Msg_EscapeValue(f.RecipientId));
+    Msg_AppendAttribute(&out, "From", Msg_EscapeValue(Msg_PartBeforeAt(f.LoginName).c_str()));
+    Msg_AppendAttribute(&out, "To", Msg_EscapeValue(Msg_PartBeforeAt(f.RecipientId).c_str()));
+    Msg_AppendAttribute(&out, "NickName", Msg_EscapeValue(f.NickName));
+    Msg_AppendAttribute(&out, "Time", Msg_EscapeValue(timeText.c_str()));
+    Msg_AppendAttribute(&out, "MsgType", Msg_EscapeValue(f.TypeWord));
+    Msg_AppendAttribute(&out, "MStatus", "0");
+    Msg_AppendAttribute(&out, "IsPrivateIP", std::to_string(f.NetworkId));
+    Msg_AppendAttribute(&out, "BuddyType", std::to_string(f.BuddyType));
+    Msg_AppendAttribute(&out, "Content", f.Content ? Msg_Base64(f.Content, strlen(f.Content)) : std::string());
     if (f.Extra && *f.Extra) {
         out += ' ';
         out += f.Extra;
@@ -124,7 +123,7 @@ std::string Msg_BuildElement(const CMsgFields& f, const std::string& recordId, c
     if (f.Attach && *f.Attach)
         attach = f.FileOffer ? std::string(f.OwnUrl ? f.OwnUrl : "") + "/File/" + Msg_Base64(f.Attach, strlen(f.Attach))
                              : std::string(f.Attach);
-    out += "Attach=\"" + Escaped(attach.c_str()) + "\" />";
+    out += "Attach=\"" + Msg_EscapeValue(attach.c_str()) + "\" />";
     return out;
 }
 

@@ -36,6 +36,12 @@ std::string Msg_FormatTime(time_t when);
 // The wire form: attributes in their fixed order, every value escaped.
 std::string Msg_BuildElement(const CMsgFields& fields, const std::string& recordId, const std::string& timeText);
 
+// A text as an attribute value: escaped like the store's writer, so that a
+// typed text comes back unchanged ("" for null).
+std::string Msg_EscapeValue(const char* text);
+// name="value" and a blank; the value must be escaped already.
+void Msg_AppendAttribute(std::string* out, const char* name, const std::string& value);
+
 // The element inside a ResultList document, as peers, the echo and the
 // store read it.
 std::string Msg_WrapResultList(const std::string& elements);

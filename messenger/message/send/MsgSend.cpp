@@ -1,5 +1,6 @@
 #include "MsgSend.h"
 
+#include "ChatHandshake.h"
 #include "ContactRules.h"
 #include "LangResIds.h"
 #include "LogFile.h"
@@ -179,6 +180,10 @@ int Msg_SendMessage(HWND owner, const char* recipientId, int online, const char*
         Refuse(owner, route == MSGROUTE_REFUSE_FILE ? IDS_MSG_FILE_FROM_PRIVATE : IDS_MSG_NOT_REACHABLE, recipientId);
         return 0;
     }
+    // The peer's answer to this request (an invitation, or a request to
+    // host) is acted on only for a while after it.
+    if (Msg_IsTypeWord(typeWord, IDS_MSGTYPE_CHATREQUEST))
+        Msg_NoteChatHandshake(recipientId, GetTickCount());
 
     CMsgFields fields;
     fields.SenderId = g_Session.GetFullId();

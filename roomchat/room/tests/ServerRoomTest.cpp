@@ -322,6 +322,27 @@ TEST_F(ServerRoomTest, OwnWhisperShowsBeforeItIsSentToTheTarget)
     EXPECT_NE(std::string::npos, m_Server->Received.find("touserid:3=bob&nickto:5=Bobby"));
 }
 
+TEST_F(ServerRoomTest, EveryLineOnTheConnectionGoesToTheChatLog)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Room(room)->SendChat("hi there", kTestFont);
+    ASSERT_TRUE(Sent("data:8=hi there"));
+    Reply(Ppcp("message", {{"userid", "bob"}, {"nick", "Bobby"}, {"data", "hello back"}}));
+    ASSERT_TRUE(Pump([&] { return View(room)->HasLine("hello back"); }));
+    const CTestRoomView* view = View(room);
+    auto logged = [](const std::vector<std::string>& log, const std::string& part) {
+        return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+            return line.find(part) != std::string::npos && line.find('\r') == std::string::npos;
+        });
+    };
+    EXPECT_TRUE(logged(view->SentLog, "ppcp:///joinroom:"));
+    EXPECT_TRUE(logged(view->SentLog, "data:8=hi there"));
+    EXPECT_TRUE(logged(view->ReceivedLog, "ppcp:///joinroom?result:7=success"));
+    EXPECT_TRUE(logged(view->ReceivedLog, "data:10=hello back"));
+    EXPECT_FALSE(logged(view->SentLog, "hello back"));
+}
+
 TEST_F(ServerRoomTest, ExpelledUserIsToldAndTheRoomCloses)
 {
     HWND room = Enter();

@@ -38,6 +38,7 @@ public:
     // answered or timeoutMs pass; gives up when none is left.
     int AskPassword(const PasswordSender& send, int timeoutMs) override;
     bool PasswordAnswered(int reply) override;
+    void LogLine(const char* line, int sent) override { (sent ? SentLog : ReceivedLog).push_back(line); }
 
     bool HasLine(const std::string& text) const;
 
@@ -54,6 +55,8 @@ public:
     std::vector<std::string> Passwords;
     // Called with each password once it went out, as the server would hear it.
     std::function<void(const std::string&)> PasswordSent;
+    // The chat log's lines.
+    std::vector<std::string> SentLog, ReceivedLog;
     int PasswordDialogs = 0;
     int PasswordsRefused = 0;
 

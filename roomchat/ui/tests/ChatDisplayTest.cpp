@@ -253,6 +253,30 @@ TEST_F(CDisplayFixture, OnlyTheOutermostBatchTurnsDrawingBackOn)
     EXPECT_EQ(1, ObjectCount());
 }
 
+TEST_F(CDisplayFixture, TheLastLineShowsAfterEachBatchedLine)
+{
+    RECT client;
+    GetClientRect(m_display, &client);
+    for (int i = 0; i < 40; ++i) {
+        char text[32];
+        snprintf(text, sizeof text, "line %d <smile>", i);
+        {
+            CDisplayBatch line(m_display);
+            AppendChatText(m_display, "nick: ", 0, CFE_BOLD, 10, nullptr, 0);
+            AppendChatText(m_display, text, 0, 0, 10, nullptr, 1);
+            AppendChatText(m_display, "\n", 0, 0, 10, nullptr, 0);
+        }
+        EXPECT_EQ(nullptr, GetPropA(m_display, "QuillDisplayScroll")) << "after line " << i;
+        const LRESULT lines = SendMessageA(m_display, EM_GETLINECOUNT, 0, 0);
+        POINTL last{};
+        SendMessageA(m_display, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&last),
+                     SendMessageA(m_display, EM_LINEINDEX, lines - 2, 0));
+        ASSERT_GE(last.y, 0) << "after line " << i;
+        ASSERT_LT(last.y, client.bottom) << "after line " << i;
+    }
+    EXPECT_GT(SendMessageA(m_display, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+}
+
 TEST_F(CDisplayFixture, TrimmingKeepsTheLastLines)
 {
     ChatSettingsValues settings{};

@@ -11,6 +11,7 @@
 #include "BuddyListPane.h"
 #include "BuddyTreeFile.h"
 #include "Contact.h"
+#include "ConversationWindow.h"
 #include "LangResIds.h"
 #include "LogFile.h"
 #include "LoginStepsInternal.h"
@@ -291,6 +292,10 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
         return 1;
     case 40105:
         Main_ShowSendNoteDialog(GetResourceHandle(), window, nullptr);
+        return 1;
+    case 40549:
+        // The chat library's memo record, read during the call.
+        Msg_ShowChatMemo(Main_RecordParam<const _CHAT_MESSAGE*>(lParam));
         return 1;
     case 40138:
     case 40458:

@@ -1,14 +1,20 @@
+#include <winsock2.h>
+
 #include "MsgWindowsFixture.h"
 
+#include "ChatApi.h"
 #include "ConversationWindow.h"
 #include "SendOutcome.h"
 #include "MsgConvIds.h"
 #include "MsgSendIds.h"
+#include "MsgStore.h"
 #include "ResString.h"
 #include "WindowRegistry.h"
 #include "rdflib.h"
 
 #include <richedit.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -124,6 +130,46 @@ TEST_F(ConversationTest, AFailedSendIsMarkedInTheSentListAndItsWindow)
     window = MsgWnd_OpenForBuddy("bob@q.test");
     const std::string text = HistoryText(window);
     EXPECT_LT(text.find("did it arrive?"), text.find(notice)) << text;
+    DestroyWindow(window);
+}
+
+// A memo from a chat channel's user opens that user's conversation in the
+// channel; a line typed there that the channel cannot take goes the
+// ordinary way, once; a delivery notice ends the channel.
+TEST_F(ConversationTest, AChatMemoTurnsTheConversationToItsChannelUntilANoticeEndsIt)
+{
+    // The program's windows read the message store's received records.
+    s_Received = MsgStore_GetReceived();
+    _CHAT_MESSAGE memo = {1, "Me", "CH", "12", "kim@q.test", "Kimmy", "Gulim", 10, 0, 0, "memo line"};
+    Msg_ShowChatMemo(&memo);
+    HWND window = MsgWnd_FindWindow("kim@q.test");
+    ASSERT_TRUE(window && IsWindow(window));
+    char title[256];
+    snprintf(title, sizeof title, Util_GetResString(IDS_MSG_CHAT_TITLE, 0), "Kimmy");
+    EXPECT_EQ(title, Text(window));
+    ASSERT_TRUE(Pump([&] { return HistoryText(window).find("memo line") != std::string::npos; }))
+        << HistoryText(window);
+
+    HWND input = GetDlgItem(window, IDC_MSG_INPUT);
+    SetWindowTextA(input, "reply");
+    SendMessageA(window, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(Pump([&] { return IsWindowEnabled(GetDlgItem(window, IDOK)) && !s_Sent.empty(); }));
+    ASSERT_EQ(1u, s_Sent.size()) << "no chat connection: the ordinary send, once";
+    EXPECT_EQ("kim@q.test", s_Sent[0].Id);
+    EXPECT_EQ("reply", s_Sent[0].Content);
+
+    for (int kind : {3, 4}) {
+        _CHAT_MESSAGE notice = memo;
+        notice.Kind = kind;
+        Msg_ShowChatMemo(&notice);
+        const std::string line = Util_GetResString(kind == 3 ? IDS_MSG_CHAT_ENDED : IDS_MSG_CHAT_GONE, 0);
+        EXPECT_NE(std::string::npos, HistoryText(window).find(line)) << kind << ": " << HistoryText(window);
+    }
+    _CHAT_MESSAGE stranger = memo;
+    stranger.Kind = 3;
+    stranger.UserId = "nobody@q.test";
+    Msg_ShowChatMemo(&stranger);
+    EXPECT_EQ(nullptr, MsgWnd_FindWindow("nobody@q.test")) << "a notice opens no window";
     DestroyWindow(window);
 }
 

@@ -1,15 +1,21 @@
 // Sending against the stand-in and a recording peer: every route of the
 // destination table, what each request carries, each record queued once
 // for its recipient, and the outcome of a send that fails.
+#include <winsock2.h>
+
 #include "PresenceHarness.h"
 
+#include "ChatHandshake.h"
+#include "ChatLink.h"
 #include "LoopbackServer.h"
 #include "MessageIds.h"
 #include "MsgLink.h"
+#include "MsgRecord.h"
 #include "MsgSend.h"
 #include "MsgStore.h"
 #include "MsgWindow.h"
 #include "NetLib.h"
+#include "OneToOneChat.h"
 #include "ResString.h"
 #include "MsgSpamIds.h"
 #include "Session.h"
@@ -18,6 +24,7 @@
 #include "StandinServer.h"
 #include "rdflib.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -204,6 +211,144 @@ TEST_F(SendTest, FailedSendIsMarkedInTheSentList)
     RDF_DisposeCursor(children);
     EXPECT_EQ(1, listed) << "the echo is listed as sent";
     EXPECT_EQ(1, failed) << "and marked failed";
+}
+
+std::vector<DWORD> g_FastPolls;
+
+void RecordFastPoll(DWORD duration, DWORD)
+{
+    g_FastPolls.push_back(duration);
+}
+
+std::string Attribute(const std::string& body, const std::string& name)
+{
+    const std::string start = " " + name + "=\"";
+    const size_t at = body.find(start);
+    if (at == std::string::npos)
+        return "<none>";
+    const size_t from = at + start.size();
+    return body.substr(from, body.find('"', from) - from);
+}
+
+// The own and the peer's addresses decide who hosts the room: this side
+// hosts and invites, or asks the peer to host, or there is no way.
+TEST_F(SendTest, AOneToOneChatIsHostedHereOrAskedOfThePeer)
+{
+    CLoopbackServer peer;
+    ASSERT_TRUE(peer.Start(Replying(&peer, "200 OK")));
+    MSGLINK link = {};
+    link.PollServersFast = RecordFastPoll;
+    MsgLink_Install(&link);
+    g_Session.SetLocalAddress("127.0.0.1");
+    const struct {
+        const char* Name;
+        const char* OwnNet;
+        int PeerNet;
+        const char* Type;  // of the record the peer gets; null: none
+    } cases[] = {
+        {"both public: hosted here", "0", 0, "CHAT1TO1INVITE"},
+        {"one private network: hosted here", "5", 5, "CHAT1TO1INVITE"},
+        {"private here, the peer public: the peer hosts", "5", 0, "Create1To1ChatRoom"},
+        {"two private networks", "5", 7, nullptr},
+        {"own address unknown", "-1", 0, nullptr},
+        {"the peer's address unknown", "0", -1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SetOwnNet(c.OwnNet);
+        g_FastPolls.clear();
+        Msg_TakeChatHandshake("bob", GetTickCount());
+        const size_t before = peer.Requests().size();
+        const int sent = Msg_StartOneToOneChat(m_Main->Handle(), "bob", 1, peer.BaseUrl().c_str(), c.PeerNet);
+        if (!c.Type) {
+            EXPECT_EQ(0, sent) << c.Name;
+            Test_PumpFor(200);
+            EXPECT_EQ(before, peer.Requests().size()) << c.Name;
+            EXPECT_EQ(0, Msg_TakeChatHandshake("bob", GetTickCount())) << c.Name << ": no answer is awaited";
+            continue;
+        }
+        EXPECT_EQ(1, sent) << c.Name;
+        ASSERT_TRUE(Test_PumpUntil([&] { return peer.Requests().size() > before; }, 8000)) << c.Name;
+        const std::string body = peer.Requests().back().Body;
+        EXPECT_EQ(c.Type, Attribute(body, "MsgType")) << c.Name << ": " << body;
+        EXPECT_EQ(1, Msg_TakeChatHandshake("bob", GetTickCount())) << c.Name << ": the peer's answer is awaited";
+        if (strcmp(c.Type, "Create1To1ChatRoom") == 0) {
+            EXPECT_EQ("Q3JlYXRlMVRvMUNoYXRSb29t", Attribute(body, "Content")) << c.Name;
+            EXPECT_EQ("", Attribute(body, "Attach")) << c.Name;
+            EXPECT_EQ((std::vector<DWORD>{5000}), g_FastPolls) << c.Name << ": the answer may come through the relay";
+            continue;
+        }
+        // The invitation names the room this side now hosts.
+        const std::string room = Attribute(body, "Attach");
+        char host[64] = "";
+        unsigned short port = 0;
+        ASSERT_EQ(1, ChatLink_GetPPCPAddress(room.c_str(), host, sizeof host, &port)) << c.Name << ": " << room;
+        EXPECT_STREQ("127.0.0.1", host) << c.Name;
+        EXPECT_NE(0, port) << c.Name;
+        EXPECT_EQ(std::string::npos, room.find("roomid")) << c.Name << ": a one-to-one room, not a server's";
+        EXPECT_TRUE(g_FastPolls.empty()) << c.Name;
+    }
+    ChatLink_DestroyAllRooms(1);
+    peer.Stop();
+}
+
+std::string g_BobId, g_BobUrl;
+
+// The buddy list knows bob online with a public address.
+int BobIsReachable(const char* id, std::string* url, int* networkId)
+{
+    if (g_BobId != id)
+        return 0;
+    *url = g_BobUrl;
+    *networkId = 0;
+    return 1;
+}
+
+// A peer's request to host a room is taken only from a reachable contact
+// this user asked for a chat a moment ago.
+TEST_F(SendTest, APeersRequestToHostIsTakenOnlyAfterTheUsersOwnRequest)
+{
+    CLoopbackServer peer;
+    ASSERT_TRUE(peer.Start(Replying(&peer, "200 OK")));
+    g_Session.SetLocalAddress("127.0.0.1");
+    g_BobId = std::string("bob") + strchr(g_Session.GetFullId(), '@');
+    g_BobUrl = peer.BaseUrl();
+    MSGLINK link = {};
+    link.FindReachablePeer = BobIsReachable;
+    MsgLink_Install(&link);
+    const std::string bobId = g_BobId;
+    HWND manager = MsgMgr_GetWindow();
+    int batch = 0;
+    const auto deliver = [&](WPARAM command, const std::string& children) {
+        const std::string base = Test_UniqueId("http://peer.test/batch") + std::to_string(++batch);
+        const std::string text = Msg_WrapResultList(children);
+        RDF_Resource reply = RDF_MakeResource(base.c_str(), text.c_str(), static_cast<ptrdiff_t>(text.size()));
+        ASSERT_NE(nullptr, reply);
+        SendMessageA(manager, WM_COMMAND, command, reinterpret_cast<LPARAM>(reply));
+    };
+    const auto ask = [&](const std::string& id) {
+        return "<child href=\"" + Test_UniqueId(("http://peer.test/" + id).c_str()) + "\" Fromid=\"" + bobId
+            + "\" MsgType=\"Create1To1ChatRoom\" Content=\"Q3JlYXRlMVRvMUNoYXRSb29t\" />\n";
+    };
+    deliver(kMsgCmdServerBatch, "");  // the login's first batch is over
+    deliver(kMsgCmdPeerRecords, ask("unasked"));
+    Test_PumpFor(300);
+    EXPECT_TRUE(peer.Requests().empty()) << "nobody asked bob for a chat";
+
+    // Alice's request to bob; his client asks hers to host.
+    const int before = m_Main->Count(WM_COMMAND, kMsgSendDone);
+    ASSERT_EQ(1, Msg_SendMessage(m_Main->Handle(), bobId.c_str(), 1, peer.BaseUrl().c_str(), 0,
+                                 Util_GetResString(IDS_MSGTYPE_CHATREQUEST, 0), "chat?", "", 1, nullptr));
+    ASSERT_TRUE(Test_PumpUntil([&] { return m_Main->Count(WM_COMMAND, kMsgSendDone) > before; }, 8000));
+    const size_t requested = peer.Requests().size();
+    deliver(kMsgCmdPeerRecords, ask("asked"));
+    ASSERT_TRUE(Test_PumpUntil([&] { return peer.Requests().size() > requested; }, 8000))
+        << "the room is hosted and bob invited";
+    EXPECT_EQ("CHAT1TO1INVITE", Attribute(peer.Requests().back().Body, "MsgType"));
+    deliver(kMsgCmdPeerRecords, ask("again"));
+    Test_PumpFor(300);
+    EXPECT_EQ(requested + 1, peer.Requests().size()) << "one request, one room";
+    ChatLink_DestroyAllRooms(1);
+    peer.Stop();
 }
 
 // A recipient who is no known contact is asked about at the status server;

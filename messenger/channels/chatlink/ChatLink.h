@@ -1,0 +1,26 @@
+// The messenger's side of the chat-room library RoomChat.dll: it is loaded
+// from the program file's own folder on first use and its exports are bound
+// by name. Without the library every call fails quietly.
+#pragma once
+
+#include "ChatApi.h"
+
+// Hands the own address to the library and creates the room; *room is the
+// room's window, null when none was made. The library's result.
+int ChatLink_CreateRoom(const _CHAT_CS* record, HWND owner, HWND* room);
+int ChatLink_JoinRoom(const _CHAT_JS* record, HWND owner, HWND* room);
+// The invitation URL of a room this side hosts; 1 when it fits the buffer.
+int ChatLink_GetInviteURL(HWND room, char* url, int size);
+// The host and port of a PPCP URL; 1 when found and the host fits.
+int ChatLink_GetPPCPAddress(const char* url, char* host, int size, unsigned short* port);
+// One key's value of a PPCP URL; 1 when found and it fits.
+int ChatLink_GetPPCPValueByKey(const char* url, const char* key, char* value, int size);
+// A memo through the open chat connection of its service: 1 queued,
+// CHAT_ENOMEMOROOM when there is none (or no library).
+int ChatLink_SendMessage(const _CHAT_MESSAGE* memo);
+// Enters the one-to-one room an invitation URL describes, at most
+// maxMembers when the URL names no limit; 1 when the room opened, 0 when
+// the URL lacks its title, host or port.
+int ChatLink_JoinOneToOneFromInvite(const char* url, int maxMembers);
+// Closes every room (logout and exit).
+void ChatLink_DestroyAllRooms(int flag);
