@@ -49,10 +49,13 @@ shot addressbook_shot.exe "$(win "$out")"
 shot sitepal_shot.exe "$(win "$out")"
 # The quote tab of the stock channel with four watched stocks.
 shot stock_shot.exe "$(win "$out")"
-# A conversation with a buddy, and the send-message dialog.
+# A conversation with a buddy, its macro and chat image panels, the
+# send-message dialog and the file send dialog.
 shot conversation_shot.exe "$(win "$out")"
 # The message manager with a message previewed, and the list reader.
 shot msgmgr_shot.exe "$(win "$out")"
+# A download on its way.
+shot download_shot.exe "$(win "$out")"
 
 # The boards of members who drew together, as the whiteboard's end-to-end
 # test leaves them: the drawer's, another member's and a late joiner's.

@@ -19,11 +19,11 @@ HWND OwnerOr(HWND owner)
 
 TREESENDDIALOGPROC g_SendDialogOpener = nullptr;
 
-INT_PTR OpenSendDialog(HWND owner, const char* ids, const char* names, int type)
+INT_PTR OpenSendDialog(HWND owner, const char* ids, const char* names, int type, const char* preset = nullptr)
 {
     if (!g_SendDialogOpener)
         return 0;
-    return g_SendDialogOpener(OwnerOr(owner), ids, names, type, nullptr);
+    return g_SendDialogOpener(OwnerOr(owner), ids, names, type, preset);
 }
 
 int FindInFolder(RDF_Resource folder, const char* userId, int depth)
@@ -71,6 +71,11 @@ int Tree_OpenChatRequestDialog(const char* ids, const char* names, HWND owner)
 int Tree_OpenFileSendDialog(const char* ids, const char* names, HWND owner)
 {
     return static_cast<int>(OpenSendDialog(owner, ids, names, 4));
+}
+
+int Tree_OpenFileSendForFile(const char* path, HWND owner)
+{
+    return static_cast<int>(OpenSendDialog(owner, nullptr, nullptr, 4, path));
 }
 
 int Tree_OpenChatInviteDialog(const char*, const char*)

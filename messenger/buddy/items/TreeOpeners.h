@@ -19,6 +19,9 @@ void Tree_SetSendDialogOpener(TREESENDDIALOGPROC opener);
 int Tree_OpenMessageDialog(const char* ids, const char* names, HWND owner, RDF_Resource source);
 int Tree_OpenChatRequestDialog(const char* ids, const char* names, HWND owner);
 int Tree_OpenFileSendDialog(const char* ids, const char* names, HWND owner);
+// The file send dialog with a file given from outside listed first (a path
+// in double quotes is taken without them).
+int Tree_OpenFileSendForFile(const char* path, HWND owner);
 int Tree_OpenChatInviteDialog(const char* ids, const char* names);
 int Tree_OpenProfile(const char* id, HWND owner);
 

@@ -14,6 +14,7 @@
 #include "SendDialogBase.h"
 #include "SendLoop.h"
 
+#include "FolderMacros.h"
 #include "ResString.h"
 #include "Session.h"
 #include "SharedFileSet.h"
@@ -292,4 +293,14 @@ INT_PTR FileXfer_OpenSendDialog(HWND owner, const char* ids, const char* display
     InitCommonControlsEx(&controls);
     return DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(IDD_FILE_SEND), owner, SendDlg_Proc,
                            reinterpret_cast<LPARAM>(&start));
+}
+
+INT_PTR FileXfer_OpenSendForFile(HINSTANCE, HWND owner, const char* path)
+{
+    if (!Upg_IsNonEmptyFile(path))
+        return 0;
+    std::string plain = path;
+    if (plain.size() >= 2 && plain.front() == '"' && plain.back() == '"')
+        plain = plain.substr(1, plain.size() - 2);
+    return FileXfer_OpenSendDialog(owner, nullptr, nullptr, plain.c_str());
 }

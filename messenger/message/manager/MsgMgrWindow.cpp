@@ -11,6 +11,7 @@
 #include "LayoutManager.h"
 #include "MessageIds.h"
 #include "MsgCoreLink.h"
+#include "MsgFontIds.h"
 #include "MsgHistory.h"
 #include "MsgMgrIds.h"
 #include "MsgPage.h"
@@ -19,9 +20,12 @@
 #include "MsgTypes.h"
 #include "MsgWindow.h"
 #include "OptionStore.h"
+#include "ProgramIni.h"
+#include "RecordKinds.h"
 #include "ResString.h"
 #include "SendDialog.h"
 #include "ServiceLink.h"
+#include "SpamReport.h"
 #include "BuddyTree.h"
 #include "SkinBrandImages.h"
 #include "SkinRes.h"
@@ -47,6 +51,8 @@ const int kImageIds[] = {IDI_MSGKIND_OTHER, IDI_MSGKIND_MESSAGE, IDI_MSGKIND_CHA
 // a notice of the service.
 const unsigned kTalkMaskMail = 53;
 const unsigned kTalkMaskSystem = 54;
+// The user menu of a received message, with its spam report.
+const int kSpamUserMenu = 5;
 
 // One manager per login.
 struct ManagerState {
@@ -343,6 +349,22 @@ void TalkMenu(HWND manager)
     Tree_ShowUserTalkMenu(manager, IDC_MGR_TALK_MENU, MsgMgr_GetPeerId(manager).c_str(), 1, mask, 0);
 }
 
+// The shown received record's text, reported as a message of its sender.
+void ReportSpam(HWND manager)
+{
+    RDF_Resource record = MsgMgr_GetCurrentRecord(manager);
+    const std::string content = record && !MsgMgr_IsSentTab(manager) ? Msg_DecodeContent(record, false) : "";
+    if (content.empty())
+        return;
+    const std::string peer = MsgMgr_GetPeerId(manager);
+    std::string name = Msg_GetContactNickName(peer.c_str());
+    if (name.empty())
+        name = MsgPage_Prop(record, "NickName");
+    if (name.empty())
+        name = peer;
+    Msg_ReportSpamMessage(GetResourceHandle(), manager, peer.c_str(), name.c_str(), content.c_str(), SPAM_MESSAGE);
+}
+
 bool OnCommand(HWND manager, WPARAM wParam, LPARAM lParam)
 {
     CMsgBatchOutcome outcome;
@@ -389,7 +411,11 @@ bool OnCommand(HWND manager, WPARAM wParam, LPARAM lParam)
         Msg_ShowListReader(manager, MsgMgr_GetCurrentContainer(manager));
         return true;
     case IDC_MGR_USER_MENU:
-        Tree_ShowUserMenu(manager, IDC_MGR_USER_MENU, MsgMgr_GetPeerId(manager).c_str(), 0, 0);
+        Tree_ShowUserMenu(manager, IDC_MGR_USER_MENU, MsgMgr_GetPeerId(manager).c_str(),
+                          !MsgMgr_IsSentTab(manager) && Msg_IsSpamReportEnabled() ? kSpamUserMenu : 0, 0);
+        return true;
+    case IDM_MSG_SPAM_REPORT:
+        ReportSpam(manager);
         return true;
     case IDC_MGR_TALK_MENU:
         TalkMenu(manager);
@@ -600,8 +626,25 @@ void OnInit(HWND manager)
     MsgMgr_ShowPreview(manager, 0, -1);
 }
 
+// The columns' widths as the user left them, into the program ini.
+void SaveColumnWidths(HWND manager)
+{
+    const struct {
+        int List;
+        bool Sent;
+        const char* Section;
+    } lists[] = {{IDC_MSG_RECEIVED_LIST, false, "MsgMgrRcvHeaderWidth"}, {IDC_MSG_SENT_LIST, true, "MsgMgrSntHeaderWidth"}};
+    for (const auto& list : lists) {
+        const std::vector<MsgMgrColumn>& columns = MsgMgr_GetColumns(list.Sent);
+        for (size_t i = 0; i < columns.size(); ++i)
+            Util_WriteIniInt(list.Section, columns[i].Property,
+                             static_cast<int>(SendDlgItemMessageA(manager, list.List, LVM_GETCOLUMNWIDTH, i, 0)));
+    }
+}
+
 void OnDestroy(HWND manager)
 {
+    SaveColumnWidths(manager);
     MsgMgr_ClearFileList(manager);
     if (HIMAGELIST files = reinterpret_cast<HIMAGELIST>(SendDlgItemMessageA(manager, IDC_MGR_FILES, LVM_GETIMAGELIST,
                                                                               LVSIL_SMALL, 0)))

@@ -313,6 +313,8 @@ INT_PTR Msg_OpenSendDialog(HWND owner, const char* ids, const char* display, int
         start.Factory = MakeChatRequestDialog;
         break;
     case SENDDLG_FILE:
+        if (preset && *preset)
+            return FileXfer_OpenSendForFile(GetResourceHandle(), owner, preset);
         return FileXfer_OpenSendDialog(owner, ids, display, nullptr);
     default:
         return 0;

@@ -15,5 +15,6 @@ enum MsgSendDialogType {
 // The dialog's result: 1 when everything went out, 2 when cancelled (or
 // closed after a failure); 0 without a dialog (unknown type). The recipient
 // ids are separated by blanks, tabs, commas or semicolons; a display text
-// shows in their place and fixes them.
+// shows in their place and fixes them. The file send dialog takes a preset
+// as a file to list first, given from outside.
 INT_PTR Msg_OpenSendDialog(HWND owner, const char* ids, const char* display, int type, const char* preset);

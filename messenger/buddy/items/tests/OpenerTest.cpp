@@ -15,6 +15,7 @@ struct CSendCall {
     std::string Ids;
     std::string Names;
     int Type;
+    std::string Preset;
 };
 
 std::vector<CSendCall> g_Calls;
@@ -22,8 +23,7 @@ INT_PTR g_Result = 0;
 
 INT_PTR RecordSendDialog(HWND owner, const char* ids, const char* names, int type, const char* preset)
 {
-    EXPECT_EQ(nullptr, preset);
-    g_Calls.push_back({owner, ids ? ids : "(null)", names ? names : "(null)", type});
+    g_Calls.push_back({owner, ids ? ids : "(null)", names ? names : "(null)", type, preset ? preset : "(null)"});
     return g_Result;
 }
 
@@ -59,7 +59,22 @@ TEST_F(OpenerTest, EachOpenerNamesItsDialogAndRecipients)
         EXPECT_EQ("bob carol", g_Calls[0].Ids) << c.Name;
         EXPECT_EQ("Bob Carol", g_Calls[0].Names) << c.Name;
         EXPECT_EQ(c.Type, g_Calls[0].Type) << c.Name;
+        EXPECT_EQ("(null)", g_Calls[0].Preset) << c.Name;
     }
+}
+
+// A file given from outside (the command line, a second start) reaches the file
+// send dialog as its preset, for nobody yet.
+TEST_F(OpenerTest, AFileFromOutsideOpensTheFileDialogWithIt)
+{
+    const HWND owner = reinterpret_cast<HWND>(0x1234);
+    g_Result = 1;
+    EXPECT_EQ(1, Tree_OpenFileSendForFile("\"C:\\docs\\a b.txt\"", owner));
+    ASSERT_EQ(1u, g_Calls.size());
+    EXPECT_EQ(owner, g_Calls[0].Owner);
+    EXPECT_EQ(4, g_Calls[0].Type);
+    EXPECT_EQ("(null)", g_Calls[0].Ids);
+    EXPECT_EQ("\"C:\\docs\\a b.txt\"", g_Calls[0].Preset);
 }
 
 TEST_F(OpenerTest, TreeCommandsOpenEmptyMessageAndChatDialogs)
@@ -78,6 +93,7 @@ TEST_F(OpenerTest, WithoutMessageWindowsNothingOpens)
     Tree_SetSendDialogOpener(nullptr);
     EXPECT_EQ(0, Tree_OpenMessageDialog("bob", "Bob", nullptr, nullptr));
     EXPECT_EQ(0, Tree_OpenChatRequestDialog("bob", "Bob", nullptr));
+    EXPECT_EQ(0, Tree_OpenFileSendForFile("C:\\a.txt", nullptr));
     EXPECT_TRUE(g_Calls.empty());
 }
 

@@ -5,6 +5,7 @@
 #include "UrlCommand.h"
 
 #include "ChannelTabs.h"
+#include "FolderMacros.h"
 #include "LaterNotice.h"
 #include "MainMessages.h"
 #include "MainState.h"
@@ -16,18 +17,6 @@ namespace {
 
 const UINT kChannelEditor = 40207;
 const WPARAM kJoinRoom = 40165;
-
-// A file worth offering: it exists and is not empty.
-bool IsNonEmptyFile(const std::string& path)
-{
-    std::string plain = path;
-    if (plain.size() >= 2 && plain.front() == '"' && plain.back() == '"')
-        plain = plain.substr(1, plain.size() - 2);
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(plain.c_str(), GetFileExInfoStandard, &data))
-        return false;
-    return !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && (data.nFileSizeLow || data.nFileSizeHigh);
-}
 
 void GoChannel(HWND window, const CUrlCommand& command)
 {
@@ -65,7 +54,7 @@ int Main_RunUrlCommand(WPARAM commandId, const char* text)
         Main_ShowComesLater(window);
         break;
     case URLCMD_FILE:
-        if (IsNonEmptyFile(command.Path) && !Tree_OpenFileSendDialog(nullptr, nullptr, window))
+        if (Upg_IsNonEmptyFile(command.Path.c_str()) && !Tree_OpenFileSendForFile(command.Path.c_str(), window))
             Main_ShowComesLater(window);
         break;
     case URLCMD_NONE:

@@ -1,12 +1,17 @@
 // A conversation with a buddy (Korean lines both ways, a web address, a
-// file offer and a chat request) and the send-message dialog with a
-// Korean line typed, as PNG files beside the program (or in the folder
-// given), to check their look by eye.
+// file offer and a chat request), its macro and chat image panels, the
+// send-message dialog with a Korean line typed and the file send dialog
+// with a file of a Korean name listed, as PNG files beside the program (or
+// in the folder given), to check their look by eye.
+#include "ChatImagePanel.h"
+#include "ChatImageText.h"
 #include "ConversationWindow.h"
+#include "MacroPanel.h"
 #include "MsgCoreLink.h"
 #include "SendDialog.h"
 
 #include "Base64.h"
+#include "FileXferIds.h"
 #include "LookStartup.h"
 #include "MsgConvIds.h"
 #include "MsgSendIds.h"
@@ -70,6 +75,27 @@ void TypeLine(HWND dialog)
     SetDlgItemTextA(dialog, IDC_MSG_INPUT, "\xB3\xBB\xC0\xCF \xB8\xB8\xB3\xAA\xBF\xE4!");
 }
 
+// The file send dialog's text, for the file listed.
+void TypeFileLine(HWND dialog)
+{
+    SetDlgItemTextA(dialog, IDC_FILE_TEXT, "\xC8\xB8\xC0\xC7 \xC0\xDA\xB7\xE1\xC0\xD4\xB4\xCF\xB4\xD9.");
+}
+
+// "회의 자료.txt" in the temporary folder, with a few bytes.
+std::string MakeOfferedFile()
+{
+    char folder[MAX_PATH] = "";
+    GetTempPathA(sizeof folder, folder);
+    const std::string path = std::string(folder) + "\xC8\xB8\xC0\xC7 \xC0\xDA\xB7\xE1.txt";
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return path;
+    DWORD written = 0;
+    WriteFile(file, "agenda\r\n", 8, &written, nullptr);
+    CloseHandle(file);
+    return path;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -95,10 +121,29 @@ int main(int argc, char** argv)
     SetForegroundWindow(window);
     Shot_Pump(600);
     const bool conversation = Shot_SaveWindow(window, folder + "\\conversation.png");
+    // Each panel docked beside the window, one at a time as the buttons open them.
+    HWND input = GetDlgItem(window, IDC_MSG_INPUT);
+    HWND macros = nullptr;
+    Msg_OpenMacroPanel(window, &macros, input);
+    Shot_Pump(400);
+    const bool macroPanel = macros && Shot_SaveWindow(macros, folder + "\\macro_panel.png");
+    if (macros)
+        DestroyWindow(macros);
+    Msg_LoadChatImageCatalog();
+    HWND images = nullptr;
+    ChatImg_OpenPanel(window, &images, input);
+    Shot_Pump(400);
+    const bool imagePanel = images && Shot_SaveWindow(images, folder + "\\chatimage_panel.png");
     DestroyWindow(window);
 
     Shot_ShootModal(folder + "\\send_dialog.png", IDC_MSG_RECIPIENTS, TypeLine, 2);
     Msg_OpenSendDialog(nullptr, "bob@q.test carol@q.test", nullptr, SENDDLG_MESSAGE, nullptr);
+    const bool sendDialog = Shot_ModalSaved();
+
+    const std::string offered = MakeOfferedFile();
+    Shot_ShootModal(folder + "\\file_send_dialog.png", IDC_FILE_LIST, TypeFileLine, 2);
+    Msg_OpenSendDialog(nullptr, nullptr, nullptr, SENDDLG_FILE, offered.c_str());
+    DeleteFileA(offered.c_str());
     RDFLib_Shutdown();
-    return conversation && Shot_ModalSaved() ? 0 : 1;
+    return conversation && macroPanel && imagePanel && sendDialog && Shot_ModalSaved() ? 0 : 1;
 }

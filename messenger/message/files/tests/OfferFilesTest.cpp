@@ -1,5 +1,6 @@
 // The files of an offer as they stand on disk, and the file list's rows.
 #include "FileRows.h"
+#include "FileSendDialog.h"
 #include "FileXferIds.h"
 #include "OfferFiles.h"
 
@@ -40,6 +41,15 @@ TEST_F(OfferFilesTest, EachFileMustOpenAndHoldBytes)
         COfferedFile file;
         EXPECT_EQ(c.Expected, FileXfer_CheckOfferFile(c.Path, &file)) << c.Name;
     }
+}
+
+// Only a file worth offering opens the dialog: these return at once.
+TEST_F(OfferFilesTest, AFileFromOutsideThatHoldsNothingOpensNoDialog)
+{
+    const std::string empty = File("empty.txt", "");
+    const std::string cases[] = {empty, "\"" + empty + "\"", m_Folder.File("missing.txt"), m_Folder.GetPath(), ""};
+    for (const std::string& path : cases)
+        EXPECT_EQ(0, FileXfer_OpenSendForFile(nullptr, nullptr, path.c_str())) << path;
 }
 
 TEST_F(OfferFilesTest, SizesPastFourGigabytesAreKept)

@@ -11,6 +11,7 @@
 #include "MsgRows.h"
 #include "MsgStore.h"
 #include "MsgWindow.h"
+#include "ProgramIni.h"
 #include "ResString.h"
 #include "ServiceDomains.h"
 #include "rdflib.h"
@@ -68,6 +69,36 @@ TEST_F(ManagerTest, ColumnsFollowTheEdition)
         EXPECT_EQ(static_cast<int>(MsgMgr_GetColumns(false).size()), HeaderColumns(List(IDC_MSG_RECEIVED_LIST)));
         EXPECT_EQ(static_cast<int>(MsgMgr_GetColumns(true).size()), HeaderColumns(List(IDC_MSG_SENT_LIST)));
     }
+}
+
+TEST_F(ManagerTest, ClosingKeepsEachColumnsWidthInTheProgramIni)
+{
+    const struct {
+        int List;
+        bool Sent;
+        const char* Section;
+        const char* Property;
+        int Width;  // set by the user, else the built-in one stays
+    } columns[] = {
+        {IDC_MSG_RECEIVED_LIST, false, "MsgMgrRcvHeaderWidth", "Content", 211},
+        {IDC_MSG_RECEIVED_LIST, false, "MsgMgrRcvHeaderWidth", "Time", 0},
+        {IDC_MSG_SENT_LIST, true, "MsgMgrSntHeaderWidth", "To", 97},
+    };
+    std::vector<int> expected;
+    for (const auto& c : columns) {
+        const std::vector<MsgMgrColumn>& table = MsgMgr_GetColumns(c.Sent);
+        int index = 0;
+        while (index < static_cast<int>(table.size()) && c.Property != std::string(table[index].Property))
+            ++index;
+        ASSERT_LT(index, static_cast<int>(table.size())) << c.Property;
+        if (c.Width)
+            SendMessageA(List(c.List), LVM_SETCOLUMNWIDTH, index, c.Width);
+        expected.push_back(c.Width ? c.Width : table[index].Width);
+        Util_WriteIniInt(c.Section, c.Property, -1);
+    }
+    MsgMgr_Destroy();
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(expected[i], Util_ReadIniInt(columns[i].Section, columns[i].Property, -2)) << columns[i].Property;
 }
 
 TEST_F(ManagerTest, ABurstSelectsTheNewestRowWithoutMarkingAnythingRead)
