@@ -85,8 +85,15 @@ TEST_F(BuddyTipTest, TheSelectedBuddysTipShowsItsCustomStateAndMessage)
             if (c.message)
                 expected += "\n" + Line(IDS_PANE_TIP_MESSAGE, c.message);
         }
+        // The tip follows the pointer through the display, which may lag
+        // behind: read it until it settles.
         std::string tip;
-        EXPECT_EQ(1, Drive_ReadTreeTip(tree, row, &tip)) << c.href;
+        int read = 0;
+        Test_PumpUntil([&] {
+            read = Drive_ReadTreeTip(tree, row, &tip);
+            return read == 1 && tip == expected;
+        });
+        EXPECT_EQ(1, read) << c.href;
         EXPECT_EQ(expected, tip) << c.href;
         row = TreeView_GetNextSibling(tree, row);
     }

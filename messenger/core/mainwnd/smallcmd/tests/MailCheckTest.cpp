@@ -66,10 +66,12 @@ TEST(MailCheck, TheMailboxUrlFromTheUsersSettings)
 TEST(MailCheck, ThePasswordIsReadThroughTheSecretStoreOnly)
 {
     CTempProgramFolder folder;
-    Write({"1", "kim", "pw", "mail"});
+    // Long enough that the protected form cannot hold it by chance.
+    const char password[] = "kim-mail-password";
+    Write({"1", "kim", password, "mail"});
     char stored[256] = "";
     Util_ReadIniString(kSection, "EMailPassword", "", stored, sizeof stored);
-    EXPECT_EQ(std::string::npos, std::string(stored).find("pw")) << "kept protected: " << stored;
+    EXPECT_EQ(std::string::npos, std::string(stored).find(password)) << "kept protected: " << stored;
     // A value the store cannot read is no password: nothing is sent.
     Util_WriteIniString(kSection, "EMailPassword", "!!not a stored secret!!");
     EXPECT_EQ("", Main_MailCheckUrl(kSection, nullptr));
