@@ -8,6 +8,7 @@
 #include "TempProgramFolder.h"
 
 #include "BuddyPanesIds.h"
+#include "DriverList.h"
 #include "ChannelTabs.h"
 #include "ResString.h"
 #include "ServiceLink.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -136,16 +138,6 @@ protected:
     {
         const std::string base = m_Server.BaseUrl();
         m_Tabs->Load(Test_MakeReply((base + "/MyChannel").c_str(), Test_ResultList(child)));
-    }
-    static std::string Cell(HWND list, int row, int column)
-    {
-        char text[128] = "";
-        LVITEMA item = {};
-        item.iSubItem = column;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-        return text;
     }
 
     CTempProgramFolder m_Folder;
@@ -282,8 +274,10 @@ TEST_F(StockPaneTest, QuoteListRaisesItsAlarmsAndFollowsTheGroup)
         EXPECT_EQ(c.Format, column.fmt & LVCFMT_JUSTIFYMASK) << "column " << c.Index;
     }
     ASSERT_EQ(3, static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)));
-    EXPECT_EQ("Samsung", Cell(list, 0, 0));
-    EXPECT_EQ("10000", Cell(list, 1, 8));
+    std::vector<std::vector<std::string>> rows;
+    ASSERT_EQ(1, Drive_ReadList(list, 9, &rows));
+    EXPECT_EQ("Samsung", rows[0][0]);
+    EXPECT_EQ("10000", rows[1][8]);
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(row < 2 ? LVIS_SELECTED : 0u,
                   static_cast<UINT>(SendMessageA(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED)))
@@ -309,7 +303,8 @@ TEST_F(StockPaneTest, QuoteListRaisesItsAlarmsAndFollowsTheGroup)
     ASSERT_EQ(4u, m_Server.Requests().size());
     EXPECT_EQ("GET /MyQuote?id=alice&Group=Later HTTP/1.1", RequestLines()[3]);
     ASSERT_EQ(1, static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0)));
-    EXPECT_EQ("Hyundai", Cell(list, 0, 0));
+    ASSERT_EQ(1, Drive_ReadList(list, 1, &rows));
+    EXPECT_EQ("Hyundai", rows[0][0]);
 
     // Other notifications of the combo box reload nothing.
     SendMessageA(m_Tabs->GetWindow(), WM_COMMAND, MAKEWPARAM(kStockGroupComboId, CBN_DROPDOWN),
