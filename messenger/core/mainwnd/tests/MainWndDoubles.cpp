@@ -20,6 +20,7 @@ namespace {
 
 HWND g_LoginDialog;
 HWND g_LogoutDialog;
+HWND g_EditableFocus;
 int g_Flashing;
 
 long long Record(const char* name, long long first = 0, long long second = 0)
@@ -61,6 +62,11 @@ void Double_SetLogoutDialog(HWND dialog)
     g_LogoutDialog = dialog;
 }
 
+void Double_SetEditableFocus(HWND window)
+{
+    g_EditableFocus = window;
+}
+
 void Double_SetFlashing(int flashing)
 {
     g_Flashing = flashing;
@@ -97,6 +103,11 @@ HWND Main_GetLogoutDialog(void)
 HWND Login_GetDialog(void)
 {
     return g_LoginDialog;
+}
+
+int Main_IsEditableFocus(HWND window)
+{
+    return window && window == g_EditableFocus ? 1 : 0;
 }
 
 int SaveBuddyList(int upload)
