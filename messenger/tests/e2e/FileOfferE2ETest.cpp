@@ -4,7 +4,9 @@
 // download window. The tests run in order; the last one kills alice.
 #include "TwoUsersRun.h"
 
+#include "AuthToken.h"
 #include "Base64.h"
+#include "CipherKey.h"
 #include "DriverList.h"
 #include "FileXferIds.h"
 #include "LangResIds.h"
@@ -12,6 +14,7 @@
 #include "MainMessages.h"
 #include "MsgMgrIds.h"
 #include "MsgReaderIds.h"
+#include "PeerClient.h"
 
 #include <gtest/gtest.h>
 
@@ -284,9 +287,32 @@ class FileOfferRunTest : public TwoUsersRunTest {
         gone.Handle = window;
         Drive_WaitGone(gone, kDialogTimeoutMs, Serve());
     }
+
+    // The status code alice's web server gives a request for the path that
+    // names the user as its sender. A messenger seals its token under the
+    // key the service handed out at login; a forged one uses the built-in
+    // key.
+    static int AskAs(const std::string& id, const std::string& path, bool forged)
+    {
+        CHttpReply check;
+        if (!HttpTest_Send(s_Port, "GET", "/CheckConfig", {}, "", &check) || check.Status != 200)
+            return -2;
+        const std::string from = id + "@127.0.0.1";
+        const std::string to = s_Alice->Id + "@127.0.0.1";
+        char key[600] = "";
+        if (!forged)
+            Crypt_SetKeyEditText(Test_Attribute(check.Body, "DummyKey").c_str());
+        Crypt_MakeAuthKey(key, sizeof key, to.c_str(), from.c_str(), to.c_str(), "");
+        Crypt_SetKeyEditText(nullptr);
+        const std::string request = Peer_RequestText("GET", "/File/" + Peer_Base64(path),
+                                                     Peer_Headers(from, "", to, "", key), "");
+        const std::string reply = Peer_Talk(s_Alice->PeerPort, {request});
+        int status = 0;
+        return sscanf(reply.c_str(), "HTTP/1.%*d %d", &status) == 1 ? status : -1;
+    }
 };
 
-TEST_F(FileOfferRunTest, AKoreanNamedFileArrivesWhole)
+TEST_F(FileOfferRunTest, AKoreanNamedFileArrivesWholeAndOnlyItsReceiverMayFetchIt)
 {
     const std::string path = OfferPath(OutboxOf(s_Alice.get()), kReportName, "report");
     ASSERT_TRUE(WriteFileOf(path, 3, "+/= end"));
@@ -303,6 +329,16 @@ TEST_F(FileOfferRunTest, AKoreanNamedFileArrivesWhole)
     if (Drive_SaveShot(window, picture.c_str()))
         printf("[ picture  ] %s\n", picture.c_str());
     Close(window);
+
+    // carol was never offered the file; a token that does not open is
+    // refused before the offer is looked at.
+    const struct {
+        const char* user;
+        bool forged;
+        int status;
+    } askers[] = {{"bob", false, 200}, {"carol", false, 675}, {"bob", true, 674}, {"carol", true, 674}};
+    for (const auto& asker : askers)
+        EXPECT_EQ(asker.status, AskAs(asker.user, path, asker.forged)) << asker.user << (asker.forged ? " forged" : "");
 }
 
 TEST_F(FileOfferRunTest, AnInfectedFileIsFlaggedAndCannotBeOpened)
