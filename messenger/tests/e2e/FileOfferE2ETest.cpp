@@ -27,6 +27,7 @@
 namespace {
 
 const DWORD kDialogTimeoutMs = 20000;
+const DWORD kCopyDataTimeoutMs = 5000;
 const DWORD kDownloadTimeoutMs = 180000;
 const WPARAM kUnreadReader = 40391;
 // The file name boxes of the common save dialog, old and new layouts.
@@ -132,12 +133,17 @@ class FileOfferRunTest : public TwoUsersRunTest {
         } else {
             printf("[ names    ] Korean names are not stored by this system; \"%s\" stands in\n", latin.c_str());
         }
-        for (int n = 0; n < 1000; ++n) {
-            const std::string path = folder + "\\" + (korean ? stem : latin) + " " + std::to_string(n) + ".txt";
-            const std::string code = Base64_ToString(path);
-            if (code.back() == '='
-                && (!korean || (code.find('+') != std::string::npos && code.find('/') != std::string::npos)))
-                return path;
+        // The leading marks shift the stem against base64's groups of three
+        // bytes: in some folders no number alone gives both characters.
+        for (const std::string lead : {"", "_", "__"}) {
+            for (int n = 0; n < 1000; ++n) {
+                const std::string path =
+                    folder + "\\" + lead + (korean ? stem : latin) + " " + std::to_string(n) + ".txt";
+                const std::string code = Base64_ToString(path);
+                if (code.back() == '='
+                    && (!korean || (code.find('+') != std::string::npos && code.find('/') != std::string::npos)))
+                    return path;
+            }
         }
         return folder + "\\" + latin + ".txt";
     }
@@ -165,8 +171,10 @@ class FileOfferRunTest : public TwoUsersRunTest {
         ASSERT_EQ(kImageOnline, WaitForImage(s_Alice.get(), s_Bob.get(), kImageOnline, &tree)) << tree;
         ASSERT_EQ(kImageOnline, WaitForImage(s_Bob.get(), s_Alice.get(), kImageOnline, &tree)) << tree;
         LRESULT result = 0;
-        // The dialog is modal inside the handler: the call does not wait.
-        Drive_SendCopyData(s_Alice->Main, COPYDATA_COMMAND_LINE, path, 200, &result);
+        // The dialog is modal inside the handler, so the call ends by its
+        // time limit; Wine drops a message not taken by then, and a messenger
+        // busy after its login may take a while.
+        Drive_SendCopyData(s_Alice->Main, COPYDATA_COMMAND_LINE, path, kCopyDataTimeoutMs, &result);
         HWND dialog = WaitDialogWith(s_Alice.get(), IDC_FILE_LIST, kDialogTimeoutMs);
         ASSERT_NE(nullptr, dialog) << "no file send dialog for " << path;
         std::vector<std::vector<std::string>> rows;
