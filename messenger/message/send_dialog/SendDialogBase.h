@@ -11,6 +11,8 @@
 #include "InputEdit.h"
 #include "LayoutManager.h"
 
+class CMsgSendLoop;
+
 const int kSendRecipientsMax = 1000;
 const int kSendTextMax = 2048;
 
@@ -55,6 +57,10 @@ protected:
     // with the home domain added where they have none.
     std::string RecipientText() const;
     void EnableSend(bool enable, int sendId);
+    // Expands the abbreviations of the text box, keeps its text in sendText
+    // and starts the loop to the ids with the send button disabled; a loop
+    // that does not start is told, and the button comes back.
+    void StartSend(CMsgSendLoop* loop, const std::string& ids, int sendId, std::string* sendText);
     std::string FontAttributes() const { return Msg_GetFontAttrText(m_Style); }
 
     HWND m_Window;
