@@ -114,8 +114,9 @@ int FindSender(const char*, MsgPeerInfo* info)
 }
 
 // The yardstick: a plain Winsock GET of the same bytes, on a thread of its
-// own, with the token the request layer would send.
-double PlainFetch(int port, const std::string& path)
+// own, with the token the request layer would send, reading at most
+// readSize bytes a call.
+double PlainFetch(int port, const std::string& path, size_t readSize)
 {
     char key[600] = "";
     Crypt_MakeAuthKey(key, sizeof key, kSenderId, kReceiverId, kSenderId, kReceiverNumber);
@@ -123,7 +124,7 @@ double PlainFetch(int port, const std::string& path)
     const std::string request = Peer_RequestText("GET", "/File/" + Peer_Base64(path), headers, "");
     LARGE_INTEGER from, to;
     QueryPerformanceCounter(&from);
-    const std::string reply = Peer_Talk(port, {request});
+    const std::string reply = Peer_Talk(port, {request}, 0, readSize);
     QueryPerformanceCounter(&to);
     return static_cast<double>(reply.size()) / (1024 * 1024) / Seconds(from, to);
 }
@@ -213,9 +214,13 @@ int main(int argc, char** argv)
         DestroyWindow(window);
     DeleteFileA(target.c_str());
 
-    const double plain = PlainFetch(port, offered);
-    printf("plain Winsock fetch of the same file: %.1f MB/s; the download window reaches %.2fx of it\n", plain,
-           plain > 0 ? rate / plain : 0.0);
+    // Reads of 8 KB are what WinHTTP makes under Wine.
+    for (const size_t readSize : {8u << 10, 1u << 20}) {
+        const double plain = PlainFetch(port, offered, readSize);
+        printf("plain Winsock fetch of the same file, %zu KB a read: %.1f MB/s; the download window reaches %.2fx "
+               "of it\n",
+               readSize >> 10, plain, plain > 0 ? rate / plain : 0.0);
+    }
 
     SetEvent(stop);
     WaitForSingleObject(sender.hProcess, 60000);
@@ -227,9 +232,9 @@ int main(int argc, char** argv)
         fclose(in);
     }
     printf("sender's longest UI gap: %lu ms (goal under 50 ms)\n", senderGap);
-    // It served the file twice, and digested it.
+    // It served the file three times, and digested it.
     printf("sender's processor time: %.1f ms per MB served, its content digest included\n",
-           MsPerMegabyte(senderCpu / 2));
+           MsPerMegabyte(senderCpu / 3));
     DeleteFileA(resultFile.c_str());
     DeleteFileA((resultFile + ".gap").c_str());
     RemoveDirectoryA(folder.c_str());
