@@ -163,7 +163,8 @@ void CFileSendDialog::Send()
             return;
         }
     }
-    StartSend(&m_Loop, RecipientText(), IDC_FILE_SEND, &m_SendText);
+    TakeSendText(IDC_FILE_SEND, &m_SendText);
+    StartSendLoop(&m_Loop, RecipientText(), IDC_FILE_SEND);
 }
 
 int CFileSendDialog::SendTo(const char* id, int online, const char* url, int networkId)

@@ -158,13 +158,17 @@ INT_PTR CALLBACK SendDlg_Proc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return Look_DefDlgProc(window, message, wParam, lParam);
 }
 
-void CSendDialogBase::StartSend(CMsgSendLoop* loop, const std::string& ids, int sendId, std::string* sendText)
+void CSendDialogBase::TakeSendText(int sendId, std::string* sendText)
 {
     // Expanded once for every recipient alike; what goes out is what the
     // box shows, the expansion cut at the box's limit.
     Msg_ExpandAbbreviations(GetDlgItem(m_Window, m_InputId));
     *sendText = InputText();
     EnableSend(false, sendId);
+}
+
+void CSendDialogBase::StartSendLoop(CMsgSendLoop* loop, const std::string& ids, int sendId)
+{
     switch (loop->Start(ids.c_str())) {
     case SEND_STARTED:
         return;

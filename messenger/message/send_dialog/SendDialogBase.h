@@ -21,12 +21,17 @@ std::string SendDlg_WindowText(HWND window);
 // caption text 182.
 int SendDlg_Box(HWND owner, UINT id, const std::string& argument, UINT flags);
 
+struct _CHAT_MESSAGE;
+
 struct SendDialogParams {
     const char* Ids;
     const char* Display;
     const char* Preset;
     bool ChatRequest;
     const char* File;  // a file to list first (the file send dialog)
+    // A chat memo the dialog answers: the text goes through the memo's chat
+    // channel first.
+    const _CHAT_MESSAGE* Memo = nullptr;
 };
 
 class CSendDialogBase {
@@ -58,9 +63,11 @@ protected:
     std::string RecipientText() const;
     void EnableSend(bool enable, int sendId);
     // Expands the abbreviations of the text box, keeps its text in sendText
-    // and starts the loop to the ids with the send button disabled; a loop
-    // that does not start is told, and the button comes back.
-    void StartSend(CMsgSendLoop* loop, const std::string& ids, int sendId, std::string* sendText);
+    // and disables the send button.
+    void TakeSendText(int sendId, std::string* sendText);
+    // Starts the loop to the ids; a loop that does not start is told, and
+    // the send button comes back.
+    void StartSendLoop(CMsgSendLoop* loop, const std::string& ids, int sendId);
     std::string FontAttributes() const { return Msg_GetFontAttrText(m_Style); }
 
     HWND m_Window;
