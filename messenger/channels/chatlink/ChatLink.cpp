@@ -1,41 +1,38 @@
 #include "ChatLink.h"
 
+#include "DrawingText.h"
 #include "MainMessages.h"
 #include "MainState.h"
+#include "ProgramFolders.h"
+#include "ProfileCodes.h"
 #include "Session.h"
+#include "rdflib.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <strings.h>
 
 namespace {
 
 HMODULE g_Library;
-
-// The library's folder, with its settings file; "" when unknown.
-std::string LibraryFolder()
-{
-    char path[MAX_PATH + 16];
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    if (!length || length >= MAX_PATH)
-        return std::string();
-    char* slash = strrchr(path, '\\');
-    if (!slash)
-        return std::string();
-    slash[1] = '\0';
-    return path;
-}
+CHATLINKLABELPROC g_Labels;
 
 HMODULE Library()
 {
     if (g_Library)
         return g_Library;
     // By full path: a RoomChat.dll in the current folder is never taken.
-    const std::string folder = LibraryFolder();
-    if (folder.empty())
+    char path[MAX_PATH + 16];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    if (!length || length >= MAX_PATH)
         return nullptr;
-    g_Library = LoadLibraryA((folder + "RoomChat.dll").c_str());
+    char* slash = strrchr(path, '\\');
+    if (!slash)
+        return nullptr;
+    strcpy(slash + 1, "RoomChat.dll");
+    g_Library = LoadLibraryA(path);
     return g_Library;
 }
 
@@ -56,47 +53,75 @@ void HandOwnAddress()
             set(address);
 }
 
-// The community service keeps the messenger's nickname; elsewhere the
-// user's chat nickname, when set, stands for it.
-std::string ChatNick(const char* servId, const char* nickName)
-{
-    const char* own = nickName ? nickName : "";
-    if (servId && strcmp(servId, "KV") == 0)
-        return own;
-    char nick[256] = "";
-    GetPrivateProfileStringA("ChatInitSet", "Nick", own, nick, sizeof nick, (LibraryFolder() + "chatset.ini").c_str());
-    return nick[0] ? nick : own;
-}
+// The community service's rooms keep the nick the caller gives.
+const char kCommunityService[] = "KV";
+const size_t kChatNickMax = 29;
+const char kNoValue[] = "novalue";
 
-// What a chat server shows of the user, from the login's profile.
-struct OwnProfile {
-    std::string Name, Birth, Gender, Zone, Job;
+// What a room shows of the user: the online-search profile when the user
+// set one, else "novalue" throughout.
+struct COwnProfile {
+    std::string Name = kNoValue, Birth = kNoValue, Gender = kNoValue, Zone = kNoValue, Job = kNoValue;
 };
 
-OwnProfile ReadOwnProfile()
+// A text cut to what a buffer of the size holds.
+std::string Fitted(const char* text, size_t size)
 {
-    OwnProfile profile;
-    const struct {
-        const char* Property;
-        std::string OwnProfile::*Field;
-    } kFields[] = {{"RealName", &OwnProfile::Name},  {"Birthday", &OwnProfile::Birth}, {"Gender", &OwnProfile::Gender},
-                   {"Region", &OwnProfile::Zone},    {"Occupation", &OwnProfile::Job}};
-    for (const auto& field : kFields)
-        if (const char* value = g_Session.GetLoginProperty(field.Property))
-            profile.*field.Field = value;
-    if (profile.Name.empty())
-        profile.Name = g_Session.GetNickName() ? g_Session.GetNickName() : "";
+    return std::string(text, strnlen(text, size - 1));
+}
+
+COwnProfile OwnProfile()
+{
+    COwnProfile profile;
+    RDF_Resource options = RDF_GetResource(RDFLib_GetDB(), "QP:OnlineOption", 0);
+    const char* set = options ? RDF_GetProperty(options, "OnlineOption") : nullptr;
+    if (!set || strcasecmp(set, "Set") != 0)
+        return profile;
+    // A missing property stays "novalue"; a code is shown by its label.
+    const auto take = [options](const char* key, size_t size, std::string* text) {
+        if (const char* value = RDF_GetProperty(options, key))
+            *text = Fitted(value, size);
+    };
+    const auto label = [options](const char* key, int list, size_t size, std::string* text) {
+        if (const char* value = RDF_GetProperty(options, key)) {
+            const char* found = g_Labels ? g_Labels(list, atoi(value)) : nullptr;
+            *text = Fitted(found ? found : "", size);
+        }
+    };
+    take("RealName", 100, &profile.Name);
+    take("Birthday", 12, &profile.Birth);
+    label("MyGender", CODELIST_GENDER, 12, &profile.Gender);
+    label("MyRegion", CODELIST_REGION, 100, &profile.Zone);
+    label("MyOccupation", CODELIST_OCCUPATION, 100, &profile.Job);
     return profile;
 }
 
-// One value of a PPCP URL, "" when missing.
-std::string UrlValue(const char* url, const char* key)
+}  // namespace
+
+void ChatLink_SetCodeLabels(CHATLINKLABELPROC labels)
 {
-    char value[1024];
-    return ChatLink_GetPPCPValueByKey(url, key, value, sizeof value) ? value : "";
+    g_Labels = labels;
 }
 
-}  // namespace
+std::string ChatLink_ChatNick(const char* servId, const char* nick)
+{
+    const std::string given = nick ? nick : "";
+    if (servId && strcmp(servId, kCommunityService) == 0)
+        return given;
+    char chosen[256] = "";
+    const std::string ini = std::string(Util_GetModuleFolder()) + "\\chatset.ini";
+    GetPrivateProfileStringA("ChatInitSet", "Nick", given.c_str(), chosen, sizeof chosen, ini.c_str());
+    // Cut on a character's boundary: a Korean nick loses no half letter.
+    size_t length = 0;
+    const size_t all = strlen(chosen);
+    while (length < all) {
+        const size_t next = length + Util_CharLength(chosen + length, all - length);
+        if (next > kChatNickMax)
+            break;
+        length = next;
+    }
+    return std::string(chosen, length);
+}
 
 int ChatLink_CreateRoom(const _CHAT_CS* record, HWND owner, HWND* room)
 {
@@ -120,8 +145,8 @@ int ChatLink_JoinRoom(const _CHAT_JS* record, HWND owner, HWND* room)
     auto join = Export<int (*)(const _CHAT_JS*, HWND, HWND*)>("Chat_JoinRoom");
     if (!join || !record)
         return CHAT_ENOINSTANCE;
+    const std::string nick = ChatLink_ChatNick(record->ServId, record->Nick);
     _CHAT_JS named = *record;
-    const std::string nick = ChatNick(record->ServId, record->Nick);
     named.Nick = nick.c_str();
     HWND made = nullptr;
     const int result = join(&named, owner, &made);
@@ -184,44 +209,46 @@ int ChatLink_JoinOneToOneFromInvite(const char* url, int maxMembers)
 
 int ChatLink_JoinRoomFromInvite(const char* url)
 {
-    char host[256];
-    unsigned short port = 0;
-    if (!url || !ChatLink_GetPPCPAddress(url, host, sizeof host, &port) || !port)
-        return 0;
-    const std::string roomId = UrlValue(url, "roomid"), title = UrlValue(url, "title"),
-                      channel = UrlValue(url, "channel"), roomType = UrlValue(url, "roomtype"),
-                      infoUrl = UrlValue(url, "infoqueryurl"), servId = UrlValue(url, "servid"),
-                      catId = UrlValue(url, "catid");
-    for (const std::string* value : {&roomId, &title, &roomType, &servId})
-        if (value->empty())
+    struct {
+        const char* Key;
+        int Size;
+        char Value[501];
+    } values[] = {{"roomid", 50, ""},  {"title", 500, ""},        {"channel", 500, ""},
+                  {"maxmembers", 50, ""}, {"viewmaxmembers", 50, ""}, {"roomtype", 50, ""},
+                  {"infoqueryurl", 500, ""}, {"servid", 10, ""},      {"catid", 50, ""}};
+    for (auto& value : values)
+        if (!ChatLink_GetPPCPValueByKey(url, value.Key, value.Value, value.Size))
             return 0;
-    const OwnProfile profile = ReadOwnProfile();
+    char host[52];
+    unsigned short port = 0;
+    if (!ChatLink_GetPPCPAddress(url, host, sizeof host, &port))
+        return 0;
+    const COwnProfile profile = OwnProfile();
     _CHAT_JS record = {};
     record.P2P = 0;
     record.IPType = g_Session.GetPrivateIpFlag();
-    record.ServId = servId.c_str();
-    record.CatId = catId.c_str();
+    record.RoomId = values[0].Value;
+    record.Title = values[1].Value;
+    record.Channel = values[2].Value;
+    record.MaxMembers = atoi(values[3].Value);
+    record.ViewMaxMembers = atoi(values[4].Value);
+    record.RoomType = values[5].Value;
+    record.InfoQueryUrl = values[6].Value;
+    record.ServId = values[7].Value;
+    record.CatId = values[8].Value;
     record.Host = host;
     record.Port = port;
-    record.RoomId = roomId.c_str();
-    record.Channel = channel.c_str();
-    record.Title = title.c_str();
-    record.MaxMembers = atoi(UrlValue(url, "maxmembers").c_str());
-    record.ViewMaxMembers = atoi(UrlValue(url, "viewmaxmembers").c_str());
-    record.RoomType = roomType.c_str();
     record.UserId = g_Session.GetFullId();
     record.Name = profile.Name.c_str();
-    record.Nick = g_Session.GetNickName();
     record.Birth = profile.Birth.c_str();
     record.Gender = profile.Gender.c_str();
     record.Zone = profile.Zone.c_str();
     record.Job = profile.Job.c_str();
-    record.InfoQueryUrl = infoUrl.c_str();
+    record.Nick = g_Session.GetNickName();
     record.Owner = Main_GetWindow();
     record.OwnerMessage = WM_PPCHAT;
     HWND room = nullptr;
-    const int result = ChatLink_JoinRoom(&record, Main_GetWindow(), &room);
-    return result == CHAT_OK || result == CHAT_EOPEN ? 1 : 0;
+    return ChatLink_JoinRoom(&record, Main_GetWindow(), &room);
 }
 
 int ChatLink_OpenWaitingRoom(const char* address, int port, const char* servId, const char* catId,
@@ -235,14 +262,14 @@ int ChatLink_OpenWaitingRoom(const char* address, int port, const char* servId, 
     if (!isReady || !init || !open)
         return CHAT_ENOINSTANCE;
     if (!isReady()) {
-        const OwnProfile profile = ReadOwnProfile();
+        const COwnProfile profile = OwnProfile();
         const int made = init(Main_GetWindow(), WM_PPCHAT, g_Session.GetFullId(), profile.Name.c_str(),
                               profile.Birth.c_str(), profile.Gender.c_str(), profile.Zone.c_str(),
                               profile.Job.c_str(), g_Session.GetPrivateIpFlag());
         if (made != CHAT_OK)
             return made;
     }
-    const std::string nick = ChatNick(servId, nickName);
+    const std::string nick = ChatLink_ChatNick(servId, nickName);
     return open(address, port, servId, catId, channel, nick.c_str(), infoUrl, grade, flag, 0);
 }
 
