@@ -58,6 +58,7 @@ const CRoute kRoutes[] = {
     {"/OnlineSearch", kGet | kPost, true, Svc_OnlineSearch},
     {"/OfflineSearch", kGet, true, Svc_OfflineSearch},
     {"/ChatSearch", kGet, true, Svc_ChatSearch},
+    {"/ChatViewerList", kGet, true, Svc_ChatViewerList},
     {"/CondiBuddy", kGet, true, Svc_CondiBuddy},
     {"/MatchBuddy", kGet, true, Svc_MatchBuddy},
     {"/sitepal", kGet | kPost, true, Svc_Sitepal},
