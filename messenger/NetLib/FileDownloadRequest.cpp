@@ -18,6 +18,9 @@ int CFileDownloadRequest::Start()
 int CFileDownloadRequest::OnData(const char* chunk, size_t length)
 {
     m_Received += length;
+    // A file that missed a block is no use; the end reports the failure.
+    if (m_WriteFailed)
+        return 0;
     // Opened for each block, so that nothing stays open between blocks.
     FILE* file = fopen(m_Path.c_str(), m_Created ? "ab" : "wb");
     if (!file) {

@@ -28,6 +28,15 @@
 #define IDS_CMD_EXPORT_FAILED    17604
 #define IDS_CMD_NOTHING_TO_SHOW  17605
 
+// The main menus' names of the product; "%s" is its title.
+#define IDS_MENU_ABOUT           2168
+#define IDS_MENU_HELP            6193
+#define IDS_MENU_REPORT          6192
+#define IDS_MENU_POLICY          6222
+#define IDS_MENU_NOTICES         6348
+// Text 395 is the download window's open button, so the show item has its own.
+#define IDS_MENU_SHOW_MAIN       17606
+
 // Menu items that name commands of the main window.
 #define IDM_CMD_RELOGIN          40151
 #define IDM_CMD_IMPORT_BUDDIES   40320

@@ -38,22 +38,12 @@ POINT CornerOf(HWND window, int controlId, Corner corner)
     return point;
 }
 
-void CheckPresenceItems(HMENU menu)
-{
-    const int code = g_Session.GetOnlineState();
-    for (size_t i = 0; i < kPresenceCommandCount; ++i) {
-        const PresenceCommand& item = kPresenceCommands[i];
-        const bool checked = item.Code == code && (code != 1 || !Presence_HasOwnState());
-        CheckMenuItem(menu, item.CommandId, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-    }
-}
-
 void ShowPlainStateMenu(HWND window)
 {
     HMENU root = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_MAIN_MENUS));
     HMENU menu = root ? GetSubMenu(root, kPresenceSubmenu) : nullptr;
     if (menu) {
-        CheckPresenceItems(menu);
+        Main_CheckPresenceItems(menu);
         const POINT at = CornerOf(window, kStateButton, CORNER_RIGHT_BOTTOM);
         TrackPopupMenu(menu, TPM_RIGHTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     }
@@ -147,4 +137,15 @@ void Main_OnTrayStatePick(HMENU trayMenu, int chosen)
     Presence_SetUserDefined(g_Session.GetLoginResult(), "State", colon + 1);
     Presence_SetOptionState(colon + 1);
     g_Session.SetOnlineState(1, 1);
+}
+
+void Main_CheckPresenceItems(HMENU menu)
+{
+    const int code = g_Session.GetOnlineState();
+    for (size_t i = 0; i < kPresenceCommandCount; ++i) {
+        const PresenceCommand& item = kPresenceCommands[i];
+        // Online with a custom state is that state, not plain online.
+        const bool checked = item.Code == code && (code != 1 || !Presence_HasOwnState());
+        CheckMenuItem(menu, item.CommandId, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+    }
 }

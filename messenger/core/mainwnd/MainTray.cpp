@@ -85,12 +85,7 @@ void PrepareTrayMenu(HMENU menu, HWND window)
     HWND manager = MsgMgr_GetWindow();
     if (manager && IsWindowVisible(manager))
         EnableMenuItem(menu, IDM_MESSAGE_MANAGER, MF_BYCOMMAND | MF_GRAYED);
-    const int code = g_Session.GetOnlineState();
-    for (size_t i = 0; i < kPresenceCommandCount; ++i) {
-        const PresenceCommand& item = kPresenceCommands[i];
-        const bool checked = item.Code == code && (code != 1 || !Presence_HasOwnState());
-        CheckMenuItem(menu, item.CommandId, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
-    }
+    Main_CheckPresenceItems(menu);
 }
 
 } // namespace

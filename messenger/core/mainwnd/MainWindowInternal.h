@@ -73,6 +73,8 @@ struct PresenceCommand {
 };
 extern const PresenceCommand kPresenceCommands[];
 extern const size_t kPresenceCommandCount;
+// Checks the presence item of the own state in a tray or state menu.
+void Main_CheckPresenceItems(HMENU menu);
 
 // The state button (40111), the state and character pictures (40480,
 // 40481) and the status-text command (40489); 0 for any other id.

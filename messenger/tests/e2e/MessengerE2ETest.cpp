@@ -975,7 +975,7 @@ TEST_F(MessengerRunTest, MessagesReachTheReceiversStoreQueuedRelayedAndDirect)
 // later version.
 class MainCommandsRunTest : public MessengerRunTest {
   protected:
-    enum Outcome { kDialog, kComesLater, kServed, kMenu, kTopmost, kOption, kMenuBar, kHidden };
+    enum Outcome { kDialog, kComesLater, kServed, kMenu, kTopmost, kOption, kMenuBar, kOpen, kHidden };
     struct Command {
         const char* Name;
         WPARAM Id;
@@ -1101,7 +1101,8 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"open the manager on arrival", 40148, kOption, "OPTION/PopupMsgMan"},
         {"menu bar off", 40319, kOption, "Option/ShowMenuBar"},
         {"menu bar on", 40319, kMenuBar, nullptr},
-        {"hide to the tray", 40136, kHidden, nullptr},
+        {"message manager left open", 40055, kOpen, nullptr},
+        {"hide to the tray with the manager", 40136, kHidden, nullptr},
     };
     for (const Command& c : commands) {
         CWindowQuery dialogs;
@@ -1162,8 +1163,13 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
             EXPECT_TRUE(WaitFor([&] { return (GetMenu(main) != nullptr) != hadMenuBar; }, 15000))
                 << c.Name << ": had a menu bar " << hadMenuBar;
             break;
+        case kOpen:
+            EXPECT_NE(nullptr, WaitNewDialog(*messenger, before)) << c.Name << ": no window";
+            break;
         case kHidden:
             EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 5000)) << c.Name;
+            EXPECT_TRUE(WaitFor([&] { return Drive_ListWindows(dialogs).empty(); }, 5000))
+                << c.Name << ": a window stays; its windows:\n" << messenger->DescribeWindows();
             Drive_Post(main, WM_COMMAND, CMD_SHOW_MAIN, 0);
             EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(main) != 0; }, 5000)) << "shown again";
             break;

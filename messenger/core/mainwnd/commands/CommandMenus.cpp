@@ -2,10 +2,13 @@
 #include "ProgramCommands.h"
 
 #include "MainCmdIds.h"
+#include "MenuBrand.h"
 #include "SkinRes.h"
 #include "UrlOpener.h"
 #include "UserMenu.h"
 #include "rdflib.h"
+
+#include <cstring>
 
 namespace {
 
@@ -51,7 +54,7 @@ void ShowRdfMenu(HWND window, RDF_Resource node, POINT at)
     DestroyMenu(menu);
 }
 
-void ShowTemplateMenu(HWND window, int submenu, POINT at)
+void ShowTemplateMenu(HWND window, const char* rdfId, int submenu, POINT at)
 {
     HMENU root = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_MAIN_COMMAND_MENUS));
     HMENU menu = root ? GetSubMenu(root, submenu) : nullptr;
@@ -59,6 +62,9 @@ void ShowTemplateMenu(HWND window, int submenu, POINT at)
     if (menu && submenu == kUserMenu)
         Main_AppendUserMenuItems(menu, Main_GetUserMenuPath());
     if (menu) {
+        Skin_SetMenuBrandTexts(menu);
+        if (rdfId && strcmp(rdfId, "MENU:PREFERENCES") == 0)
+            Main_AddEditionPreferenceItems(menu);
         const int chosen = Track(window, menu, at);
         if (chosen > 0)
             PostMessageA(window, WM_COMMAND, static_cast<WPARAM>(chosen), 0);
@@ -80,7 +86,7 @@ int Main_ShowButtonMenu(HWND window, int controlId, const char* rdfId, int subme
     if (node && RDF_CountChildren(node) > 0)
         ShowRdfMenu(window, node, at);
     else
-        ShowTemplateMenu(window, submenu, at);
+        ShowTemplateMenu(window, rdfId, submenu, at);
     InvalidateRect(button, nullptr, TRUE);
     return 1;
 }

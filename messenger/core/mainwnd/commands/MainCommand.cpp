@@ -190,7 +190,10 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
         ShowMainWindow(window, lParam);
         break;
     case CMD_HIDE_TO_TRAY:
+        // Put away to the tray: the message manager goes with the window.
         ShowWindow(window, SW_HIDE);
+        if (HWND manager = MsgMgr_GetWindow())
+            ShowWindow(manager, SW_HIDE);
         break;
     case CMD_BRING_TO_FRONT:
         BringToFront(window);

@@ -2,6 +2,7 @@
 
 #include "MainCmdIds.h"
 #include "MainState.h"
+#include "MenuBrand.h"
 #include "ProgramIni.h"
 #include "SkinRes.h"
 
@@ -33,8 +34,10 @@ void Main_ApplyMenuBar(HWND window)
 {
     HMENU current = GetMenu(window);
     if (Opt_GetShowMenuBar() && !current) {
-        if (HMENU bar = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_MAIN_COMMAND_MENUS)))
+        if (HMENU bar = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_MAIN_COMMAND_MENUS))) {
+            Skin_SetMenuBrandTexts(bar);
             SetMenu(window, bar);
+        }
     } else if (!Opt_GetShowMenuBar() && current) {
         SetMenu(window, nullptr);
         DestroyMenu(current);
