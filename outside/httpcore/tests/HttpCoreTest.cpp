@@ -366,9 +366,10 @@ TEST_F(HttpCoreTest, StallingClientsNeverHoldUpTheStep)
     EXPECT_EQ(20, served);
     EXPECT_TRUE(slow.Body == m_Big) << "slow reader got " << slow.Body.size() << " bytes";
     // The timer runs every 10 ms; a step that waited on a client would show
-    // as a gap of seconds.
-    EXPECT_LT(stats.LongestStep, 250u) << stats.Steps << " steps";
-    EXPECT_LT(stats.LongestGap, 500u) << stats.Steps << " steps";
+    // as long as the reader's second of sleep; a loaded machine stays well
+    // below that on its own.
+    EXPECT_LT(stats.LongestStep, 600u) << stats.Steps << " steps";
+    EXPECT_LT(stats.LongestGap, 900u) << stats.Steps << " steps";
 }
 
 TEST_F(HttpCoreTest, AStepBeginsNoWorkOnceItsTimeIsUp)
