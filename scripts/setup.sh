@@ -10,7 +10,7 @@ DEPS_ROOT=${QUILL_DEPS_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/quill-deps}
 DEPS_DIR=$DEPS_ROOT/nspr-$NSPR_VERSION-jpeg-$JPEG_VERSION
 PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth fonts-nanum fonts-wine
           imagemagick dpkg-dev googletest python3 clang libclang-rt-14-dev
-          g++ libnspr4-dev libexpat1-dev)
+          g++ libnspr4-dev libexpat1-dev locales)
 
 as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi

@@ -44,6 +44,24 @@ wine_env_claim() {
     quill_prefix_owned=1
 }
 
+# Wine names files on the Unix side in the locale's character set: without
+# a Korean UTF-8 locale a Korean file name cannot be made. A machine that
+# lacks it gets one made once in the build folder.
+wine_env_locale() {
+    local dir=$1/locale
+    if [ ! -f "$dir/$QUILL_LC_ALL/LC_CTYPE" ]; then
+        local made
+        made=$(mktemp -d "$1/locale.XXXXXX") || return 1
+        localedef -i "${QUILL_LC_ALL%%.*}" -f UTF-8 "$made/$QUILL_LC_ALL" >/dev/null 2>&1
+        mkdir -p "$dir"
+        # A command started beside this one may have made it first.
+        [ -f "$made/$QUILL_LC_ALL/LC_CTYPE" ] && mv -T "$made/$QUILL_LC_ALL" "$dir/$QUILL_LC_ALL" 2>/dev/null
+        rm -rf "$made"
+        [ -f "$dir/$QUILL_LC_ALL/LC_CTYPE" ] || return 1
+    fi
+    export LOCPATH=$dir
+}
+
 wine_env_start() {
     local build=$1
     WINEPREFIX=$(wine_env_prefix "$build" "${2:-test}")
@@ -55,6 +73,7 @@ wine_env_start() {
     export QUILL_LC_ALL=ko_KR.UTF-8
 
     wine_env_claim || return 1
+    wine_env_locale "$build" || { echo "wine-env: the locale $QUILL_LC_ALL could not be made" >&2; return 1; }
 
     if [ -z "${DISPLAY:-}" ] || [ "${QUILL_OWN_DISPLAY:-1}" = 1 ]; then
         local fdfile
@@ -104,6 +123,11 @@ wine_env_start() {
     # Start Wine's own services now, detached from every output pipe: started
     # by a test they would hold its pipes open and CTest would wait for them.
     env LC_ALL=$QUILL_LC_ALL wineboot >/dev/null 2>&1 </dev/null
+    # Every Windows has the user's temporary folder, and the programs write
+    # there; a fresh prefix may lack it.
+    local temp
+    temp=$(env LC_ALL=$QUILL_LC_ALL wine cmd /c 'echo %TEMP%' 2>/dev/null </dev/null | tr -d '\r')
+    [ -n "$temp" ] && mkdir -p "$(winepath -u "$temp")"
     wine_env_register "$build/bin"
 }
 
