@@ -44,24 +44,6 @@ wine_env_claim() {
     quill_prefix_owned=1
 }
 
-# Wine names files on the Unix side in the locale's character set: without
-# a Korean UTF-8 locale a Korean file name cannot be made. A machine that
-# lacks it gets one made once in the build folder.
-wine_env_locale() {
-    local dir=$1/locale
-    if [ ! -f "$dir/$QUILL_LC_ALL/LC_CTYPE" ]; then
-        local made
-        made=$(mktemp -d "$1/locale.XXXXXX") || return 1
-        localedef -i "${QUILL_LC_ALL%%.*}" -f UTF-8 "$made/$QUILL_LC_ALL" >/dev/null 2>&1
-        mkdir -p "$dir"
-        # A command started beside this one may have made it first.
-        [ -f "$made/$QUILL_LC_ALL/LC_CTYPE" ] && mv -T "$made/$QUILL_LC_ALL" "$dir/$QUILL_LC_ALL" 2>/dev/null
-        rm -rf "$made"
-        [ -f "$dir/$QUILL_LC_ALL/LC_CTYPE" ] || return 1
-    fi
-    export LOCPATH=$dir
-}
-
 wine_env_start() {
     local build=$1
     WINEPREFIX=$(wine_env_prefix "$build" "${2:-test}")
@@ -71,9 +53,12 @@ wine_env_start() {
     # Korean ANSI code page for Wine; set per command so that the shell itself
     # need not have the locale.
     export QUILL_LC_ALL=ko_KR.UTF-8
+    # That locale as scripts/setup.sh compiled it: Wine stores Korean file
+    # names only under an installed UTF-8 locale.
+    local locales=${QUILL_DEPS_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/quill-deps}/locale
+    [ -d "$locales" ] && export LOCPATH=$locales
 
     wine_env_claim || return 1
-    wine_env_locale "$build" || { echo "wine-env: the locale $QUILL_LC_ALL could not be made" >&2; return 1; }
 
     if [ -z "${DISPLAY:-}" ] || [ "${QUILL_OWN_DISPLAY:-1}" = 1 ]; then
         local fdfile
