@@ -101,6 +101,11 @@ public:
     const std::string& GetChannel() const { return m_Channel; }
     const std::string& GetInfoUrl() const { return m_InfoUrl; }
     int GetGrade() const { return m_Grade; }
+    const std::string& GetHostAddress() const { return m_HostAddress; }
+    int GetHostPort() const { return m_HostPort; }
+    // The lobby button (52035): the waiting room opens on this room's
+    // server, or the owner is asked for the channel list to open it with.
+    void OpenWaitingRoom();
 
     // The invitation address, CR LF included; empty when it cannot be made.
     std::string GetInviteUrl(bool withLineEnd = true) const;

@@ -771,6 +771,18 @@ void CChatRoom::SharePage(const char* url)
         m_LastUrl = url;
 }
 
+void CChatRoom::OpenWaitingRoom()
+{
+    const ChatLobbyHooks& lobby = ChatLib_LobbyHooks();
+    if (lobby.OpenForRoom && lobby.OpenForRoom(*this))
+        return;
+    // The same record as the waiting room's own request for a channel list.
+    const LONG_PTR record[4] = {reinterpret_cast<LONG_PTR>(m_Window), CHATNOTIFY_CHANNELLIST,
+                                reinterpret_cast<LONG_PTR>(m_InfoUrl.c_str()),
+                                reinterpret_cast<LONG_PTR>(m_ServId.c_str())};
+    NotifyOwner(CHATNOTIFY_ROOMCHANNEL, reinterpret_cast<LPARAM>(record), false);
+}
+
 int CChatRoom::SendMemo(const ChatMemo& memo)
 {
     if (memo.ServId.empty() || memo.CatId.empty())

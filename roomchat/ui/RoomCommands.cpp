@@ -339,6 +339,9 @@ LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     case kRoomHelp:
         OpenConfigUrl("ChatHelp");
         return 0;
+    case kRoomWaitingRoom:
+        m_room->OpenWaitingRoom();
+        return 0;
     case kRoomChart:
         OpenConfigUrl("ChartHome");
         return 0;

@@ -452,6 +452,18 @@ TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
     // The room uses the channel: the lobby says no goodbye.
     TestLoop_Pump(200);
     EXPECT_EQ(std::string::npos, m_Server->Received.find("standbyexit"));
+
+    // The room's lobby button brings the channel's lobby back on its
+    // connection, with fresh lists.
+    HWND room = FindWindowA("RCChatWindowClass", nullptr);
+    ASSERT_TRUE(room);
+    SendMessageA(room, WM_COMMAND, 52035, 0);
+    ASSERT_TRUE(Sent("ppcp:///roomlist:"));
+    EXPECT_TRUE(Seen().Notices.end() ==
+                std::find_if(Seen().Notices.begin(), Seen().Notices.end(),
+                             [](const std::pair<WPARAM, LPARAM>& notice) { return notice.first == 1535; }));
+    Reply(ListReply("roomlistres", std::to_string(roomServer.Port())));
+    EXPECT_TRUE(Pump([&] { return IsWindowVisible(m_Window) != FALSE; }));
 }
 
 TEST_F(WaitingRoomTest, ClosingTheLobbySaysGoodbye)

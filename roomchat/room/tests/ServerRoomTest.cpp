@@ -361,6 +361,17 @@ TEST_F(ServerRoomTest, SharedPagesAreListedOnceWhileTheUserAsksForThem)
     EXPECT_EQ("http://shown.example/", View(room)->SharedPages[0].Text);
 }
 
+TEST_F(ServerRoomTest, WithoutAWaitingRoomTheLobbyButtonAsksTheOwnerForTheChannelList)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Room(room)->OpenWaitingRoom();
+    const std::vector<std::string> expected = {
+        std::to_string(reinterpret_cast<LONG_PTR>(room)) + " " + std::to_string(CHATNOTIFY_CHANNELLIST) +
+        " http://x/ CH"};
+    EXPECT_EQ(expected, ChannelRequests());
+}
+
 TEST_F(ServerRoomTest, EveryLineOnTheConnectionGoesToTheChatLog)
 {
     HWND room = Enter();
