@@ -38,6 +38,7 @@ const DWORD kAwayTimeoutMs = 150000;
 // the rest is the process leaving.
 const DWORD kLogoutTimeoutMs = 12000;
 const WPARAM kUserActivity = 40203;
+const int kLoginIdEdit = 1001;
 
 double SecondsSince(ULONGLONG start)
 {
@@ -239,6 +240,20 @@ class MessengerRunTest : public CStandinFixture {
         return Run_WaitForFileText(path, text, timeoutMs, Serve());
     }
 
+    // Whether the process runs this test's installation of the program.
+    bool IsOwnProgram(DWORD processId) const
+    {
+        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+        if (!process)
+            return false;
+        char path[MAX_PATH];
+        DWORD length = sizeof path;
+        const bool read = QueryFullProcessImageNameA(process, 0, path, &length) != 0;
+        CloseHandle(process);
+        const std::string folder = m_Folder + "\\";
+        return read && _strnicmp(path, folder.c_str(), folder.size()) == 0;
+    }
+
     std::string m_Folder;
     std::vector<std::unique_ptr<CMessengerInstance>> m_Instances;
 };
@@ -328,6 +343,67 @@ TEST_F(MessengerRunTest, SecondStartsHandOverToTheRunningOneAndLeave)
     EXPECT_EQ(main, Drive_WaitWindow(MainWindowOf(*first, true), 5000, Serve()))
         << "the running messenger did not come to the front";
     EXPECT_TRUE(first->IsRunning());
+}
+
+// The restart command: a new messenger of the same installation starts and
+// this one logs out and leaves. The new one fills in the user's id and saved
+// password and waits: only a start without a command line, or after a skin
+// change, logs in by itself. The user presses the login button.
+TEST_F(MessengerRunTest, RestartLeavesAndTheNewMessengerWaitsForTheUserToLogIn)
+{
+    CMessengerInstance* first = nullptr;
+    HWND main = StartLoggedIn(&first);
+    ASSERT_NE(nullptr, main);
+    const size_t before = ServedLines().size();
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40151, 0));
+    DWORD exitCode = 99;
+    ASSERT_EQ(1, first->WaitForExit(kLogoutTimeoutMs + 10000, Serve(), &exitCode))
+        << "still running after the restart; windows:\n" << first->DescribeWindows();
+    EXPECT_EQ(0u, exitCode);
+    const int logout = WaitForServed("POST /Logout", 0, before);
+    EXPECT_LE(0, logout) << ServedText();
+
+    // The new messenger is not this test's child: it is known by its
+    // program file, this installation's.
+    HWND login = nullptr;
+    const ULONGLONG end = GetTickCount64() + kLoginTimeoutMs;
+    while (!login && GetTickCount64() < end) {
+        CWindowQuery dialogs;
+        dialogs.ClassName = "#32770";
+        dialogs.VisibleOnly = true;
+        for (HWND dialog : Drive_ListWindows(dialogs))
+            if (IsOwnProgram(Drive_GetProcessId(dialog)) && GetDlgItem(dialog, kLoginIdEdit))
+                login = dialog;
+        for (int i = 0; !login && i < 20; ++i) {
+            Standin_Step();
+            Sleep(5);
+        }
+    }
+    const DWORD processId = login ? Drive_GetProcessId(login) : 0;
+    HANDLE process = processId ? OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, processId) : nullptr;
+    HWND next = nullptr;
+    std::string id;
+    if (login && Drive_GetText(login, kLoginIdEdit, &id) && Drive_Click(login, IDOK))
+        next = Drive_WaitWindow(Run_MainWindowOf(processId, true), kLoginTimeoutMs, Serve());
+    const int loggedIn = WaitForServed("POST /Login", 10000, before);
+    if (next)
+        Drive_Post(next, WM_LOGOUTCOMMAND, LOGOUT_EXIT, 1);
+    bool ended = false;
+    for (int i = 0; process && i < 300 && !ended; ++i) {
+        Standin_Step();
+        ended = WaitForSingleObject(process, 50) == WAIT_OBJECT_0;
+    }
+    if (process && !ended)
+        TerminateProcess(process, 1);
+    if (process)
+        CloseHandle(process);
+
+    ASSERT_NE(nullptr, login) << "no login dialog of a new messenger after the restart; served:\n" << ServedText();
+    EXPECT_NE(first->ProcessId(), processId);
+    EXPECT_EQ("alice", id) << "the id the new messenger's login dialog offers";
+    ASSERT_NE(nullptr, next) << "no main window after the login press; served:\n" << ServedText();
+    EXPECT_LT(logout, loggedIn) << "the new messenger logs in after the old one logged out:\n" << ServedText();
+    EXPECT_TRUE(ended) << "the new messenger did not leave when told to";
 }
 
 TEST_F(MessengerRunTest, GoesAwayWhenIdleAndComesBackAtTheFirstInput)
@@ -722,7 +798,7 @@ TEST_F(MessengerRunTest, MessagesReachTheReceiversStoreQueuedRelayedAndDirect)
 // later version.
 class MainCommandsRunTest : public MessengerRunTest {
   protected:
-    enum Outcome { kDialog, kComesLater, kServed, kMenu, kTopmost, kOption, kHidden };
+    enum Outcome { kDialog, kComesLater, kServed, kMenu, kTopmost, kOption, kMenuBar, kHidden };
     struct Command {
         const char* Name;
         WPARAM Id;
@@ -842,10 +918,12 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"preferences menu", 40375, kMenu, nullptr},
         {"user menu", 50070, kMenu, nullptr},
         {"state menu", 40111, kMenu, nullptr},
+        {"search indexes", 40476, kMenu, nullptr},
         {"always on top", 40147, kTopmost, nullptr},
         {"always on top off", 40147, kOption, "OPTION/TopWindow"},
         {"open the manager on arrival", 40148, kOption, "OPTION/PopupMsgMan"},
-        {"menu bar", 40319, kOption, "Option/ShowMenuBar"},
+        {"menu bar off", 40319, kOption, "Option/ShowMenuBar"},
+        {"menu bar on", 40319, kMenuBar, nullptr},
         {"hide to the tray", 40136, kHidden, nullptr},
     };
     for (const Command& c : commands) {
@@ -856,6 +934,7 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         const std::vector<HWND> before = Drive_ListWindows(dialogs);
         const size_t served = ServedLines().size();
         const bool topmost = (GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        const bool hadMenuBar = GetMenu(main) != nullptr;
         const std::string option = c.Detail ? c.Detail : "";
         const std::string section = option.substr(0, option.find('/'));
         const std::string key = option.find('/') == std::string::npos ? "" : option.substr(option.find('/') + 1);
@@ -901,6 +980,10 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         case kOption:
             EXPECT_TRUE(WaitFor([&] { return !IniValue(section, key).empty() && IniValue(section, key) != oldValue; }, 15000))
                 << c.Name << ": " << option << " stays '" << oldValue << "'";
+            break;
+        case kMenuBar:
+            EXPECT_TRUE(WaitFor([&] { return (GetMenu(main) != nullptr) != hadMenuBar; }, 15000))
+                << c.Name << ": had a menu bar " << hadMenuBar;
             break;
         case kHidden:
             EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 5000)) << c.Name;
