@@ -68,10 +68,26 @@ CItemData::CItemData(const char* key, const char* value, int length) : m_Length(
 {
     if (!key || !value || length < 0)
         return;
-    size_t size = length == 0 ? strlen(value) : static_cast<size_t>(length);
-    m_Key = key;
-    m_Value.assign(value, size);
-    m_Length = static_cast<int>(size);
+    Assign(key, strlen(key), value, length == 0 ? strlen(value) : static_cast<size_t>(length));
+}
+
+void CItemData::Assign(const char* key, size_t keyLength, const char* value, size_t length)
+{
+    m_Key.assign(key, keyLength);
+    m_Value.assign(value, length);
+    m_Length = static_cast<int>(length);
+}
+
+CItemData* CPPCPParser::NewItem()
+{
+    if (m_PoolFree == 0) {
+        // Blocks grow with the message: a short one takes one small block.
+        const size_t size = std::min<size_t>(std::max<size_t>(m_Items.size(), 16), 4096);
+        m_Pool.emplace_back(new CItemData[size]);
+        m_PoolFree = size;
+        m_PoolBlock = size;
+    }
+    return &m_Pool.back()[m_PoolBlock - m_PoolFree--];
 }
 
 CPPCPParser::CPPCPParser() : m_HasHost(false), m_Port(0), m_Valid(0) {}
@@ -115,13 +131,17 @@ void CPPCPParser::ReSet()
     m_Command.clear();
     m_Valid = 0;
     m_Items.clear();
+    m_Pool.clear();
+    m_PoolFree = 0;
 }
 
 int CPPCPParser::AddValue(const char* key, const char* value, int length)
 {
     if (!key || !value || length < 0)
         return 0;
-    m_Items.push_back(std::unique_ptr<CItemData>(new CItemData(key, value, length)));
+    CItemData* item = NewItem();
+    item->Assign(key, strlen(key), value, length == 0 ? strlen(value) : static_cast<size_t>(length));
+    m_Items.push_back(item);
     return 1;
 }
 
@@ -232,7 +252,7 @@ const CItemData* CPPCPParser::FindItem(const char* key) const
         return nullptr;
     for (const auto& item : m_Items) {
         if (SameKey(item->GetKey(), key))
-            return item.get();
+            return item;
     }
     return nullptr;
 }
@@ -334,12 +354,11 @@ int CPPCPParser::SetURL(const char* text)
     if (colon != std::string::npos)
         m_Port = port;
     m_Command.swap(command);
+    m_Items.reserve(m_Items.size() + items.size());
     for (const PPCP_Item& item : items) {
-        std::string key(text + item.Key, item.KeyLength);
-        m_Items.push_back(std::unique_ptr<CItemData>(
-            // Length 0 would mean "up to the NUL", so an empty value gets its own text.
-            new CItemData(key.c_str(), item.ValueLength ? text + item.Value : "",
-                          static_cast<int>(item.ValueLength))));
+        CItemData* stored = NewItem();
+        stored->Assign(text + item.Key, item.KeyLength, text + item.Value, item.ValueLength);
+        m_Items.push_back(stored);
     }
     m_Valid = 1;
     return 1;

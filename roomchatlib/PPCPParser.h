@@ -22,6 +22,9 @@ public:
     int GetLength() const { return m_Length; }
 
 private:
+    friend class CPPCPParser;
+    void Assign(const char* key, size_t keyLength, const char* value, size_t length);
+
     std::string m_Key;
     std::string m_Value;
     int m_Length;
@@ -62,7 +65,7 @@ public:
     // Items in the order received or added; null outside 0..count-1.
     const CItemData* GetItem(int index) const
     {
-        return index >= 0 && index < GetItemCount() ? m_Items[static_cast<size_t>(index)].get() : nullptr;
+        return index >= 0 && index < GetItemCount() ? m_Items[static_cast<size_t>(index)] : nullptr;
     }
     int IsValid() const { return m_Valid; }
 
@@ -74,6 +77,8 @@ public:
 
 private:
     const CItemData* FindItem(const char* key) const;
+    // The next free item of the pool.
+    CItemData* NewItem();
 
     std::string m_Text;
     std::string m_Host;
@@ -81,5 +86,10 @@ private:
     uint16_t m_Port;
     std::string m_Command;
     int m_Valid;
-    std::vector<std::unique_ptr<CItemData>> m_Items;
+    // Items in order, held by the pool: a list reply brings a hundred
+    // thousand of them, and one allocation each is what decoding it cost.
+    std::vector<CItemData*> m_Items;
+    std::vector<std::unique_ptr<CItemData[]>> m_Pool;
+    size_t m_PoolBlock = 0;  // items in the last block
+    size_t m_PoolFree = 0;   // unused items at its end
 };

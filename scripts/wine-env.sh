@@ -108,6 +108,11 @@ wine_env_start() {
     # Start Wine's own services now, detached from every output pipe: started
     # by a test they would hold its pipes open and CTest would wait for them.
     env LC_ALL=$QUILL_LC_ALL wineboot >/dev/null 2>&1 </dev/null
+    # Every Windows has the user's temporary folder, and the programs write
+    # there; a fresh prefix may lack it.
+    local temp
+    temp=$(env LC_ALL=$QUILL_LC_ALL wine cmd /c 'echo %TEMP%' 2>/dev/null </dev/null | tr -d '\r')
+    [ -n "$temp" ] && mkdir -p "$(winepath -u "$temp")"
     wine_env_register "$build/bin"
 }
 

@@ -32,6 +32,21 @@ void LobbyRoomClosed(const std::string& servId, const std::string& catId)
         Chat_FinishWaitingRoom(ChatLib_Rooms().empty() ? 1 : 0);
 }
 
+// The room's lobby button: the lobby of its channel comes to the front
+// when it is open, and opens on the room's server.
+bool LobbyOpenForRoom(const CChatRoom& room)
+{
+    CWaitingRoom* waiting = WaitingRoom_Get();
+    if (!waiting || !waiting->HasConnections())
+        return false;
+    if (waiting->HoldsChannel(room.GetServId(), room.GetCatId()))
+        SetForegroundWindow(waiting->GetWindow());
+    Chat_OpenWaitingRoom(room.GetHostAddress().c_str(), room.GetHostPort(), room.GetServId().c_str(),
+                         room.GetCatId().c_str(), room.GetChannel().c_str(), room.GetNick().c_str(),
+                         room.GetInfoUrl().c_str(), room.GetGrade(), 0, 1);
+    return true;
+}
+
 }  // namespace
 
 CWaitingRoom* WaitingRoom_Get()
@@ -57,6 +72,7 @@ CHATAPI int Chat_InitWaitingRoom(HWND owner, int ownerMessage, const char* userI
         return CHAT_EWAITWINDOW;
     ChatLib_LobbyHooks().SendMemo = LobbyMemo;
     ChatLib_LobbyHooks().RoomClosed = LobbyRoomClosed;
+    ChatLib_LobbyHooks().OpenForRoom = LobbyOpenForRoom;
     return CHAT_OK;
 }
 

@@ -157,7 +157,9 @@ int CWaitingRoom::Open(const char* server, int port, const char* servId, const c
     m_FromRoom = fromRoom;
     int existing = FindLink(wanted.Values.ServId, wanted.Values.CatId);
     if (existing >= 0 && existing == m_Current) {
-        if (m_Shown)
+        // A lobby hidden while a room of its channel is open comes back
+        // with fresh lists too.
+        if (CurrentClient()->IsConnected())
             SendLobby(LBY_RoomList(m_Channel.Values));
         ShowWindow(m_Window, SW_SHOWNORMAL);
         return 1;

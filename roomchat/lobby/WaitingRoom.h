@@ -82,6 +82,11 @@ public:
 
     bool IsShown() const { return m_Shown; }
     bool HasConnections() const { return !m_Links.empty(); }
+    // A connection to that channel is open.
+    bool HoldsChannel(const std::string& servId, const std::string& catId) const
+    {
+        return FindLink(servId, catId) >= 0;
+    }
     HWND GetWindow() const { return m_Window; }
     const WaitingChannel& Current() const { return m_Channel; }
     const LobbyLists& Lists() const { return m_Lists; }

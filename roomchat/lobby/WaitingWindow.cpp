@@ -2,6 +2,7 @@
 // lists and their rows, the channel box, the buttons and the title drag.
 #include "WaitingRoom.h"
 
+#include "ChatDraw.h"
 #include "ChatFolders.h"
 #include "ChatLibrary.h"
 #include "ChatLook.h"
@@ -15,6 +16,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
@@ -110,6 +112,30 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
             return TRUE;
     }
     return DefSubclassProc(list, message, wParam, lParam);
+}
+
+// The channel box paints as usual, then the skin's drop-down arrow over its
+// button: the waiting-room face's pressed picture while the list is open.
+LRESULT CALLBACK ChannelBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+    CChatSkinStore* store = ChatSkin_Store();
+    if (message != WM_PAINT || !store)
+        return result;
+    const bool open = SendMessageA(box, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    HBITMAP arrow = store->GetButtonFaceBitmap(open ? 0 : 1);
+    SIZE size;
+    RECT client;
+    if (!arrow || !Chat_BitmapSize(arrow, &size) || !GetClientRect(box, &client))
+        return result;
+    RECT place = {client.right - 18, client.top, client.right, client.bottom};
+    InflateRect(&place, -2, -2);
+    HDC dc = GetDC(box);
+    Chat_TransparentBlt(dc, place.left, place.top, std::min<int>(size.cx, place.right - place.left),
+                        std::min<int>(size.cy, place.bottom - place.top), arrow, 0, 0, RGB(0, 0, 255),
+                        Chat_GetPalette());
+    ReleaseDC(box, dc);
+    return result;
 }
 
 // An image strip of the language library as a list's image list: 18-pixel
@@ -367,6 +393,8 @@ bool CWaitingRoom::CreateControls()
         if (!control)
             return false;
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(m_Font), 0);
+        if (made.Id == kWaitChannelBox)
+            SetWindowSubclass(control, ChannelBoxProc, 1, 0);
         if (!list)
             continue;
         SendMessageA(control, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_SUBITEMIMAGES);

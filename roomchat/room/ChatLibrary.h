@@ -36,10 +36,12 @@ int ChatLib_GetConfigInt(const char* section, const char* key, int fallback);
 void ChatLib_Attach(HINSTANCE instance);
 
 // What the waiting room offers the rooms, set while it exists: a memo sent
-// through the lobby (1 or CHAT_ENOMEMOROOM), and the news that a room on
-// a chat server closed.
+// through the lobby (1 or CHAT_ENOMEMOROOM), the news that a room on a chat
+// server closed, and the lobby of a room's channel opened on the room's
+// server (false when the waiting room holds no server to open it on).
 struct ChatLobbyHooks {
     int (*SendMemo)(const ChatMemo& memo) = nullptr;
     void (*RoomClosed)(const std::string& servId, const std::string& catId) = nullptr;
+    bool (*OpenForRoom)(const CChatRoom& room) = nullptr;
 };
 ChatLobbyHooks& ChatLib_LobbyHooks();

@@ -522,6 +522,10 @@ LRESULT CALLBACK CChatRoom::WndProc(HWND window, UINT message, WPARAM wParam, LP
             DestroyWindow(window);
         }
         return 0;
+    case WM_ROOM_URLWATCH:
+        if (!room->m_Destroyed)
+            room->SharePage(reinterpret_cast<const char*>(lParam));
+        return 0;
     case WM_TIMER:
         if (wParam == ROOM_VOTE_TIMER) {
             room->OnVoteTimer();

@@ -22,6 +22,8 @@ class CPPServer;
 const UINT WM_ROOM_SERVER = 4024;
 const UINT WM_ROOM_CLIENT = 4025;
 const UINT WM_ROOM_FAIL = 4037;
+// The URL watcher's new address, posted; the text stays the watcher's.
+const UINT WM_ROOM_URLWATCH = 1224;
 const UINT_PTR ROOM_VOTE_TIMER = 11;
 // A room on a chat server waits this long for the answer to its entry.
 const UINT_PTR ROOM_REPLY_TIMER = 1;
@@ -81,8 +83,16 @@ public:
     int SendVoteOpinion(const char* expelId, const char* opinion);
     // The profile dialog of the room: the new nick, avatar and purpose.
     int SendConfig(const char* nick, int avatar, const char* comment);
-    // The browser's new address for shared browsing.
-    void SharePage(const char* url, int followMode);
+    // The browser's new address for shared browsing (message 1224 of the
+    // URL watcher): sent when the room and the follow mode let it go.
+    void SharePage(const char* url);
+    // The follow-mode menu's choices (FollowMode) and whether pages shared
+    // by others are listed in the display.
+    int GetFollowMode() const { return m_FollowMode; }
+    void SetFollowMode(int mode) { m_FollowMode = mode; }
+    bool ShowsSharedPages() const { return m_ShowSharedPages; }
+    void SetShowSharedPages(bool show) { m_ShowSharedPages = show; }
+    bool IsBrowsingForced() const { return m_BrowseMode == "wbforce"; }
     // A memo through this room (Chat_SendMessage): 1, or CHAT_ENOMEMOROOM.
     int SendMemo(const ChatMemo& memo);
     bool IsServerHosted() const { return m_P2P == 0; }
@@ -91,6 +101,11 @@ public:
     const std::string& GetChannel() const { return m_Channel; }
     const std::string& GetInfoUrl() const { return m_InfoUrl; }
     int GetGrade() const { return m_Grade; }
+    const std::string& GetHostAddress() const { return m_HostAddress; }
+    int GetHostPort() const { return m_HostPort; }
+    // The lobby button (52035): the waiting room opens on this room's
+    // server, or the owner is asked for the channel list to open it with.
+    void OpenWaitingRoom();
 
     // The invitation address, CR LF included; empty when it cannot be made.
     std::string GetInviteUrl(bool withLineEnd = true) const;
@@ -235,6 +250,8 @@ private:
     int m_ViewMaxMembers = 0;
     int m_Avatar = 0;
     std::string m_BrowseMode = "wbfree";
+    int m_FollowMode = 0;
+    bool m_ShowSharedPages = false;
     std::string m_OwnAddress;
     std::string m_OwnPort;
     std::string m_HostAddress;

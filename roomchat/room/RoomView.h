@@ -40,6 +40,9 @@ public:
     // whisper: 1 when the line was whispered to or by this member.
     virtual void ShowChatLine(const char* nick, const char* text, const RoomFont& font,
                               int whisper) = 0;
+    // A page another member shared: nick and address in plain black, then
+    // the chat sound and trimming.
+    virtual void ShowSharedPage(const char* nick, const char* url) = 0;
     // The member rows changed (added, removed, renamed, status, authority).
     virtual void MembersChanged() = 0;
     // The title texts or the member count changed (CChatRoom::GetTitleTexts).

@@ -8,6 +8,7 @@
 #include "RoomOptions.h"
 #include "RoomProtoIds.h"
 #include "ServerRoomIds.h"
+#include "SharedBrowsing.h"
 
 #include <shellapi.h>
 
@@ -662,11 +663,12 @@ void CChatRoom::OnSharedPage(const CPPCPParser& parser)
     if (!SRM_Text(parser, "nick", &nick) || !SRM_Text(parser, "wwfurl", &url) || url == m_LastUrl)
         return;
     m_LastUrl = url;
-    int follow = ChatLib_GetSettingInt("ChatInitSet", "WebFollow", 0);
     // Only web addresses are opened: the shell would run anything else.
     bool web = url.compare(0, 7, "http://") == 0 || url.compare(0, 8, "https://") == 0;
-    if (web && (m_BrowseMode == "wbforce" || follow == 2 || follow == 3))
+    if (web && SharedBrowsing_Opens(m_BrowseMode == "wbforce", m_FollowMode))
         ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (m_ShowSharedPages && m_View)
+        m_View->ShowSharedPage(nick.c_str(), url.c_str());
 }
 
 void CChatRoom::OnServerMessage(const CPPCPParser& parser, bool whisper)
@@ -759,15 +761,26 @@ int CChatRoom::SendConfig(const char* nick, int avatar, const char* comment)
                       IDS_ROOM_SEND_NICK);
 }
 
-void CChatRoom::SharePage(const char* url, int followMode)
+void CChatRoom::SharePage(const char* url)
 {
     if (!IsServerHosted() || !url || m_LastUrl == url)
         return;
-    bool send = m_BrowseMode == "wbforce" ? m_HostFlag != 0 : (followMode == 1 || followMode == 3);
-    if (!send)
+    if (!SharedBrowsing_Sends(m_BrowseMode == "wbforce", m_HostFlag != 0, m_FollowMode))
         return;
     if (SendServer(SRM_SharedPage(ServerValues(), url), IDS_ROOM_SEND_FAILED))
         m_LastUrl = url;
+}
+
+void CChatRoom::OpenWaitingRoom()
+{
+    const ChatLobbyHooks& lobby = ChatLib_LobbyHooks();
+    if (lobby.OpenForRoom && lobby.OpenForRoom(*this))
+        return;
+    // The same record as the waiting room's own request for a channel list.
+    const LONG_PTR record[4] = {reinterpret_cast<LONG_PTR>(m_Window), CHATNOTIFY_CHANNELLIST,
+                                reinterpret_cast<LONG_PTR>(m_InfoUrl.c_str()),
+                                reinterpret_cast<LONG_PTR>(m_ServId.c_str())};
+    NotifyOwner(CHATNOTIFY_ROOMCHANNEL, reinterpret_cast<LPARAM>(record), false);
 }
 
 int CChatRoom::SendMemo(const ChatMemo& memo)

@@ -14,6 +14,7 @@
 #include "ChatUrl.h"
 #include "ColourPalette.h"
 #include "EmoticonPicker.h"
+#include "FollowMenu.h"
 #include "MacroList.h"
 #include "MemberMenuRules.h"
 #include "RoomDialogs.h"
@@ -265,6 +266,9 @@ LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM lParam)
         m_boardShown = !m_boardShown;
         Layout(true);
         return 0;
+    case kRoomFollowMode:
+        FollowModeMenu();
+        return 0;
     case kRoomEmoticons:
         ToggleEmoticonPicker();
         return 0;
@@ -334,6 +338,9 @@ LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM lParam)
         return 0;
     case kRoomHelp:
         OpenConfigUrl("ChatHelp");
+        return 0;
+    case kRoomWaitingRoom:
+        m_room->OpenWaitingRoom();
         return 0;
     case kRoomChart:
         OpenConfigUrl("ChartHome");
@@ -417,7 +424,8 @@ void CRoomWindow::OnDrawItem(const DRAWITEMSTRUCT* item)
         return;
     }
     if (id == kRoomFollowMode) {
-        store->DrawBitmapButton(-5, 3549, 3550, item, 0);
+        const FollowPictures pictures = FollowMenu_Pictures(m_room->IsBrowsingForced(), m_room->GetFollowMode());
+        store->DrawBitmapButton(-5, pictures.Off, pictures.On, item, 0);
         return;
     }
     if (id >= kRoomBoardTool0 && id <= kRoomBoardTool4) {
@@ -678,6 +686,29 @@ void CRoomWindow::OpenConfigUrl(const char* key)
     const std::string url = ChatFolder_ConfigValue("URL", key, 1024);
     if (!url.empty() && ChatUrl_IsSharedPageAllowed(url.c_str()))
         ShellExecuteA(m_window, "open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CRoomWindow::FollowModeMenu()
+{
+    HMENU menu = LoadMenuA(ChatLook_Language(), MAKEINTRESOURCEA(IDM_CHAT_ROOM));
+    HMENU modes = menu ? GetSubMenu(menu, 1) : nullptr;
+    if (modes) {
+        const bool forced = m_room->IsBrowsingForced();
+        FollowChoice choice = {m_room->GetFollowMode(), m_room->ShowsSharedPages()};
+        ApplyMemberRules(modes, FollowMenu_Rules(forced, choice));
+        RECT button;
+        GetWindowRect(Control(kRoomFollowMode), &button);
+        const int picked = TrackPopupMenu(modes, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, button.left,
+                                          button.bottom, 0, m_window, nullptr);
+        if (FollowMenu_Pick(forced, picked, &choice)) {
+            m_room->SetFollowMode(choice.Mode);
+            m_room->SetShowSharedPages(choice.ShowPages);
+        }
+    }
+    if (menu)
+        DestroyMenu(menu);
+    Redraw(kRoomFollowMode);
+    FocusInput();
 }
 
 void CRoomWindow::FontSizeMenu()

@@ -53,7 +53,6 @@ enum RoomControl {
 
 enum RoomMessage {
     kRoomMsgAppendMacro = 1124,
-    kRoomMsgUrlWatch = 1224,
     kRoomMsgSendText = 4026,
     kRoomMsgAppendEmoticon = 4030,
     kRoomMsgPlaceTool = 4035,

@@ -12,7 +12,9 @@
 #include "RoomChatIds.h"
 #include "RoomIds.h"
 #include "RoomInput.h"
+#include "ServerRoomIds.h"
 #include "SizeBar.h"
+#include "UrlWatchLoad.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -152,6 +154,8 @@ bool CRoomWindow::Create()
         SendMessageA(m_display, EM_SETBKGNDCOLOR, 0, v.REColor);
     }
     TitleChanged();
+    // The browser's addresses arrive posted, for shared browsing.
+    m_urlWatch = UrlWatch_Register(m_window, WM_ROOM_URLWATCH, 0, 0, 1, 1);
     return true;
 }
 
@@ -348,8 +352,19 @@ void CRoomWindow::ShowChatLine(const char* nick, const char* text, const RoomFon
         Room_AfterMessage(m_display, settings->Values());
 }
 
+void CRoomWindow::ShowSharedPage(const char* nick, const char* url)
+{
+    CDisplayBatch batch(m_display);
+    for (const char* part : {nick, Chat_LoadText(IDS_SROOM_PAGE_SHARED), url,
+                             Chat_LoadText(IDS_SROOM_PAGE_SHARED_END), "\n"})
+        AppendChatText(m_display, part, RGB(0, 0, 0), 0, 10, nullptr, 0);
+    if (CChatSettings* settings = ChatSettings_Get())
+        Room_AfterMessage(m_display, settings->Values());
+}
+
 void CRoomWindow::OnDestroy()
 {
+    UrlWatch_Unregister(m_urlWatch);
     if (CChatSettings* settings = ChatSettings_Get())
         settings->Save();
     if (m_picker)

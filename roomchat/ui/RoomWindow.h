@@ -29,6 +29,7 @@ public:
     LRESULT WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void ShowNotice(const char* text, COLORREF color) override;
     void ShowChatLine(const char* nick, const char* text, const RoomFont& font, int whisper) override;
+    void ShowSharedPage(const char* nick, const char* url) override;
     void MembersChanged() override;
     void TitleChanged() override;
     void HostChanged() override;
@@ -82,6 +83,7 @@ private:
     void OnDestroy();
     void OnMoved();
 
+    void FollowModeMenu();
     void FontSizeMenu();
     void ChooseDisplayColor();
     void SaveDisplay();
@@ -117,6 +119,7 @@ private:
     RECT m_savedNormal = {0, 0, 0, -9999};
     RECT m_savedSimple = {0, 0, 0, -9999};
     std::vector<std::string> m_whisperIds;
+    int m_urlWatch = -1;  // the URL watcher's slot
 };
 
 // The window half of the room whose window this is; null for another window.

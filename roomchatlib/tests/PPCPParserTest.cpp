@@ -157,6 +157,38 @@ TEST(PPCPParser, ParsedItemsOutliveTheTextAndSurviveEdits)
     EXPECT_EQ("ppcp:///n?c:4=1\r\n2&d:2=dd&a:1=z&b:3=new\r\n", std::string(text, static_cast<size_t>(length)));
 }
 
+TEST(PPCPParser, ManyItemsKeepTheirPlacesAcrossBlocksAndEdits)
+{
+    // Items live in blocks that grow with the message; an item read early
+    // stays where it is while thousands more come and some go.
+    CPPCPParser parser("list", nullptr, 0);
+    ASSERT_EQ(1, parser.AddValue("k0", "first", 5));
+    const CItemData* first = parser.GetItem(0);
+    std::string wire = "ppcp:///more?";
+    for (int i = 1; i < 10000; ++i)
+        wire += (i > 1 ? "&k" : "k") + std::to_string(i) + ":" + std::to_string(std::to_string(i * 7).size()) + "=" +
+                std::to_string(i * 7);
+    ASSERT_EQ(1, parser.SetURL(wire.c_str()));
+    wire.assign(wire.size(), '#');
+    for (int i = 1; i < 3000; ++i)
+        ASSERT_EQ(1, parser.AddValue(("a" + std::to_string(i)).c_str(), "a value longer than a short text", 0));
+    ASSERT_EQ(1, parser.DelKey("k5000"));
+    ASSERT_EQ(12998, parser.GetItemCount());
+    EXPECT_EQ(first, parser.GetItem(0));
+    EXPECT_STREQ("first", first->GetValue());
+    bool found = false;
+    EXPECT_EQ(std::to_string(9999 * 7), Value(parser, "k9999", &found));
+    EXPECT_EQ("", Value(parser, "k5000", &found));
+    EXPECT_FALSE(found);
+    EXPECT_STREQ("k5001", parser.GetItem(5000)->GetKey());
+    EXPECT_STREQ("a2999", parser.GetItem(12997)->GetKey());
+    EXPECT_EQ("a value longer than a short text", Value(parser, "A1", &found));
+    parser.ReSet();
+    EXPECT_EQ(0, parser.GetItemCount());
+    ASSERT_EQ(1, parser.AddValue("again", "yes", 3));
+    EXPECT_EQ("yes", Value(parser, "again", &found));
+}
+
 TEST(PPCPParser, BuildThenParseRoundTrips)
 {
     const Items values = {

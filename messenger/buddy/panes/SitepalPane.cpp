@@ -11,7 +11,7 @@
 #include "MainState.h"
 #include "ServiceUrl.h"
 #include "SessionLink.h"
-#include "UrlWatch.h"
+#include "UrlWatchLoad.h"
 #include "rdflib.h"
 
 #include <new>
@@ -55,45 +55,24 @@ private:
     std::string m_Url;
 };
 
-// UrlWatch.dll is looked up at its use: without it the pane shows what the
-// service sends and follows no browser.
-HMODULE UrlWatchLibrary(void)
-{
-    static HMODULE library = LoadLibraryA("UrlWatch.dll");
-    return library;
-}
-
-template <typename Proc>
-Proc UrlWatchExport(int ordinal)
-{
-    HMODULE library = UrlWatchLibrary();
-    return library ? reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(library, MAKEINTRESOURCEA(ordinal))))
-                   : nullptr;
-}
-
+// A watcher the tests chose, else UrlWatch.dll.
 REGISTERURLWATCHPROC g_Register;
 UNREGISTERURLWATCHPROC g_Unregister;
 bool g_WatchChosen;
 
-void ChooseWatch(void)
-{
-    if (g_WatchChosen)
-        return;
-    g_Register = UrlWatchExport<REGISTERURLWATCHPROC>(URLWATCH_REGISTER_ORDINAL);
-    g_Unregister = UrlWatchExport<UNREGISTERURLWATCHPROC>(URLWATCH_UNREGISTER_ORDINAL);
-    g_WatchChosen = true;
-}
-
 int RegisterWatch(void)
 {
-    ChooseWatch();
-    return g_Register ? g_Register(Main_GetWindow(), WM_URLWATCHNOTIFY, kSitepalPageShown, kSitepalSiteLeft, 0, 0) : -1;
+    HWND main = Main_GetWindow();
+    if (!g_WatchChosen)
+        return UrlWatch_Register(main, WM_URLWATCHNOTIFY, kSitepalPageShown, kSitepalSiteLeft, 0, 0);
+    return g_Register ? g_Register(main, WM_URLWATCHNOTIFY, kSitepalPageShown, kSitepalSiteLeft, 0, 0) : -1;
 }
 
 void UnregisterWatch(int slot)
 {
-    ChooseWatch();
-    if (g_Unregister)
+    if (!g_WatchChosen)
+        UrlWatch_Unregister(slot);
+    else if (g_Unregister)
         g_Unregister(slot);
 }
 

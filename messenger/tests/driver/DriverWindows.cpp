@@ -137,6 +137,11 @@ int Drive_WaitGone(const CWindowQuery& query, DWORD timeoutMs, const DRIVE_IDLEP
     return WaitUntil(timeoutMs, idle, [&]() { return Drive_FindWindow(query) == nullptr; }) ? 1 : 0;
 }
 
+int Drive_WaitUntil(const std::function<bool()>& test, DWORD timeoutMs, const DRIVE_IDLEPROC& idle)
+{
+    return WaitUntil(timeoutMs, idle, test) ? 1 : 0;
+}
+
 std::string Drive_GetClassName(HWND window)
 {
     char name[256] = "";

@@ -31,6 +31,9 @@ HWND Drive_FindWindow(const CWindowQuery& query);
 HWND Drive_WaitWindow(const CWindowQuery& query, DWORD timeoutMs, const DRIVE_IDLEPROC& idle = nullptr);
 // 1 once no window matches, 0 when one still does at the end of the time.
 int Drive_WaitGone(const CWindowQuery& query, DWORD timeoutMs, const DRIVE_IDLEPROC& idle = nullptr);
+// 1 once the test holds, 0 when it still does not at the end of the time;
+// the test is asked at least once and once more at the end.
+int Drive_WaitUntil(const std::function<bool()>& test, DWORD timeoutMs, const DRIVE_IDLEPROC& idle = nullptr);
 
 // Class name and process of any window.
 std::string Drive_GetClassName(HWND window);

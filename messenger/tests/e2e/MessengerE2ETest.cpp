@@ -41,6 +41,8 @@ const DWORD kAwayTimeoutMs = 150000;
 // The logout dialog ends by its own timer after ten seconds at the latest;
 // the rest is the process leaving.
 const DWORD kLogoutTimeoutMs = 12000;
+// The buddy-list tree comes with the main window's first tabs.
+const DWORD kTreeTimeoutMs = 15000;
 const WPARAM kUserActivity = 40203;
 const int kLoginIdEdit = 1001;
 
@@ -160,19 +162,17 @@ class MessengerRunTest : public CStandinFixture {
     // Waits until a served line begins with the text; its index, or -1.
     int WaitForServed(const std::string& begin, DWORD timeoutMs, size_t from = 0)
     {
-        const ULONGLONG end = GetTickCount64() + timeoutMs;
-        for (;;) {
-            const std::vector<std::string> lines = ServedLines();
-            for (size_t i = from; i < lines.size(); ++i)
-                if (lines[i].compare(0, begin.size(), begin) == 0)
-                    return static_cast<int>(i);
-            if (GetTickCount64() >= end)
-                return -1;
-            for (int i = 0; i < 10; ++i) {
-                Standin_Step();
-                Sleep(5);
-            }
-        }
+        int found = -1;
+        Drive_WaitUntil(
+            [&] {
+                const std::vector<std::string> lines = ServedLines();
+                for (size_t i = from; i < lines.size() && found < 0; ++i)
+                    if (lines[i].compare(0, begin.size(), begin) == 0)
+                        found = static_cast<int>(i);
+                return found >= 0;
+            },
+            timeoutMs, Run_Repeat(Serve(), 10));
+        return found;
     }
 
     // A user's status as another user sees it on the service.
@@ -183,16 +183,7 @@ class MessengerRunTest : public CStandinFixture {
     }
     bool WaitForStatus(const std::string& cookie, const std::string& id, const std::string& status, DWORD timeoutMs)
     {
-        const ULONGLONG end = GetTickCount64() + timeoutMs;
-        while (StatusSeenBy(cookie, id) != status) {
-            if (GetTickCount64() >= end)
-                return false;
-            for (int i = 0; i < 100; ++i) {
-                Standin_Step();
-                Sleep(5);
-            }
-        }
-        return true;
+        return Drive_WaitUntil([&] { return StatusSeenBy(cookie, id) == status; }, timeoutMs, Run_Repeat(Serve(), 100)) != 0;
     }
 
     static HWND BuddyTree(HWND main) { return Run_BuddyTree(main); }
@@ -213,6 +204,25 @@ class MessengerRunTest : public CStandinFixture {
         dialog.ProcessId = messenger.ProcessId();
         dialog.VisibleOnly = true;
         return Drive_WaitWindow(dialog, 15000, Serve());
+    }
+
+    // A visible dialog of the messenger that is none of those given.
+    HWND WaitNewDialog(const CMessengerInstance& messenger, const std::vector<HWND>& known, DWORD timeoutMs = 10000)
+    {
+        CWindowQuery dialog;
+        dialog.ClassName = "#32770";
+        dialog.ProcessId = messenger.ProcessId();
+        dialog.VisibleOnly = true;
+        HWND found = nullptr;
+        Drive_WaitUntil(
+            [&] {
+                for (HWND window : Drive_ListWindows(dialog))
+                    if (!found && std::find(known.begin(), known.end(), window) == known.end())
+                        found = window;
+                return found != nullptr;
+            },
+            timeoutMs, Serve());
+        return found;
     }
 
     // A port no one listens on now.
@@ -436,12 +446,7 @@ TEST_F(MessengerRunTest, TheBuddyListShowsItsGroupsWithTheirBuddies)
     CMessengerInstance* messenger = nullptr;
     HWND main = StartLoggedIn(&messenger);
     ASSERT_NE(nullptr, main);
-    HWND tree = nullptr;
-    for (int i = 0; i < 200 && !tree; ++i) {
-        tree = BuddyTree(main);
-        Standin_Step();
-        Sleep(10);
-    }
+    HWND tree = Run_WaitBuddyTree(main, kTreeTimeoutMs, Serve());
     ASSERT_NE(nullptr, tree) << "no buddy-list tree on the main window";
     std::vector<CTreeRow> rows;
     EXPECT_TRUE(WaitForTree(
@@ -462,13 +467,8 @@ TEST_F(MessengerRunTest, BuddiesAndGroupsChangedByTheUserSurviveLogoutAndLogin)
     CMessengerInstance* messenger = nullptr;
     HWND main = StartLoggedIn(&messenger);
     ASSERT_NE(nullptr, main);
-    HWND tree = nullptr;
     std::vector<CTreeRow> rows;
-    for (int i = 0; i < 200 && !tree; ++i) {
-        tree = BuddyTree(main);
-        Standin_Step();
-        Sleep(10);
-    }
+    HWND tree = Run_WaitBuddyTree(main, kTreeTimeoutMs, Serve());
     ASSERT_NE(nullptr, tree);
     ASSERT_TRUE(WaitForTree(tree, [](const std::vector<CTreeRow>& r) { return FindRow(r, "Carol") != nullptr; },
                             30000, &rows))
@@ -540,12 +540,7 @@ TEST_F(MessengerRunTest, BuddiesAndGroupsChangedByTheUserSurviveLogoutAndLogin)
     // Log in again: the tree shows the service's copy.
     HWND again = StartLoggedIn(&messenger);
     ASSERT_NE(nullptr, again);
-    HWND treeAgain = nullptr;
-    for (int i = 0; i < 200 && !treeAgain; ++i) {
-        treeAgain = BuddyTree(again);
-        Standin_Step();
-        Sleep(10);
-    }
+    HWND treeAgain = Run_WaitBuddyTree(again, kTreeTimeoutMs, Serve());
     ASSERT_NE(nullptr, treeAgain);
     EXPECT_TRUE(WaitForTree(
         treeAgain,
@@ -652,46 +647,25 @@ class FindUsersRunTest : public MessengerRunTest {
     // Waits until the list holds a row whose id starts with the text.
     bool WaitForListRow(HWND list, const std::string& begin, DWORD timeoutMs, std::vector<std::vector<std::string>>* rows)
     {
-        const ULONGLONG end = GetTickCount64() + timeoutMs;
-        for (;;) {
-            if (Drive_ReadList(list, 2, rows))
-                for (const auto& row : *rows)
-                    if (row[0].compare(0, begin.size(), begin) == 0)
-                        return true;
-            if (GetTickCount64() >= end)
+        auto listed = [&] {
+            if (!Drive_ReadList(list, 2, rows))
                 return false;
-            for (int i = 0; i < 20; ++i) {
-                Standin_Step();
-                Sleep(5);
-            }
-        }
+            for (const auto& row : *rows)
+                if (row[0].compare(0, begin.size(), begin) == 0)
+                    return true;
+            return false;
+        };
+        return Drive_WaitUntil(listed, timeoutMs, Run_Repeat(Serve(), 20)) != 0;
     }
     // A visible dialog of the messenger other than the one given.
     HWND WaitOtherDialog(const CMessengerInstance& messenger, HWND other)
     {
-        const ULONGLONG end = GetTickCount64() + 15000;
-        while (GetTickCount64() < end) {
-            CWindowQuery dialog;
-            dialog.ClassName = "#32770";
-            dialog.ProcessId = messenger.ProcessId();
-            dialog.VisibleOnly = true;
-            for (HWND window : Drive_ListWindows(dialog))
-                if (window != other)
-                    return window;
-            Standin_Step();
-            Sleep(10);
-        }
-        return nullptr;
+        return WaitNewDialog(messenger, {other}, 15000);
     }
     bool WaitForText(HWND window, int control, const std::string& wanted, std::string* text)
     {
-        const ULONGLONG end = GetTickCount64() + 15000;
-        while (Drive_GetText(window, control, text) && *text != wanted) {
-            if (GetTickCount64() >= end)
-                return false;
-            Standin_Step();
-            Sleep(10);
-        }
+        // A window that is gone ends the wait.
+        Drive_WaitUntil([&] { return !Drive_GetText(window, control, text) || *text == wanted; }, 15000, Serve());
         return *text == wanted;
     }
 };
@@ -701,13 +675,8 @@ TEST_F(FindUsersRunTest, SearchByNameFindsTheUserWhoseProfileOpensAndWhoBecomesA
     CMessengerInstance* messenger = nullptr;
     HWND main = StartLoggedIn(&messenger);
     ASSERT_NE(nullptr, main);
-    HWND tree = nullptr;
     std::vector<CTreeRow> treeRows;
-    for (int i = 0; i < 200 && !tree; ++i) {
-        tree = BuddyTree(main);
-        Standin_Step();
-        Sleep(10);
-    }
+    HWND tree = Run_WaitBuddyTree(main, kTreeTimeoutMs, Serve());
     ASSERT_NE(nullptr, tree);
     ASSERT_TRUE(WaitForTree(tree, [](const std::vector<CTreeRow>& r) { return FindRow(r, "Bob") != nullptr; }, 30000,
                             &treeRows))
@@ -996,23 +965,6 @@ class MainCommandsRunTest : public MessengerRunTest {
         const std::string whole = text;
         return whole.substr(0, whole.find("$("));
     }
-    // A visible dialog of the messenger that is none of those given.
-    HWND WaitNewDialog(const CMessengerInstance& messenger, const std::vector<HWND>& known, DWORD timeoutMs = 10000)
-    {
-        const ULONGLONG end = GetTickCount64() + timeoutMs;
-        do {
-            CWindowQuery dialog;
-            dialog.ClassName = "#32770";
-            dialog.ProcessId = messenger.ProcessId();
-            dialog.VisibleOnly = true;
-            for (HWND window : Drive_ListWindows(dialog))
-                if (std::find(known.begin(), known.end(), window) == known.end())
-                    return window;
-            Standin_Step();
-            Sleep(10);
-        } while (GetTickCount64() < end);
-        return nullptr;
-    }
     static std::string ChildTexts(HWND window)
     {
         std::string texts;
@@ -1042,14 +994,7 @@ class MainCommandsRunTest : public MessengerRunTest {
     }
     bool WaitFor(const std::function<bool()>& test, DWORD timeoutMs)
     {
-        const ULONGLONG end = GetTickCount64() + timeoutMs;
-        while (!test()) {
-            if (GetTickCount64() >= end)
-                return false;
-            Standin_Step();
-            Sleep(10);
-        }
-        return true;
+        return Drive_WaitUntil(test, timeoutMs, Serve()) != 0;
     }
 };
 

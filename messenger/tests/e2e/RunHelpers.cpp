@@ -2,6 +2,17 @@
 
 #include "StandinFiles.h"
 
+DRIVE_IDLEPROC Run_Repeat(const DRIVE_IDLEPROC& idle, int times)
+{
+    return [idle, times] {
+        for (int i = 0; i < times; ++i) {
+            if (idle)
+                idle();
+            Sleep(5);
+        }
+    };
+}
+
 CWindowQuery Run_MainWindowOf(DWORD processId, bool visible)
 {
     CWindowQuery query;
@@ -27,16 +38,9 @@ HWND Run_BuddyTree(HWND main)
 
 HWND Run_WaitBuddyTree(HWND main, DWORD timeoutMs, const DRIVE_IDLEPROC& idle)
 {
-    const ULONGLONG end = GetTickCount64() + timeoutMs;
-    for (;;) {
-        if (HWND tree = Run_BuddyTree(main))
-            return tree;
-        if (GetTickCount64() >= end)
-            return nullptr;
-        if (idle)
-            idle();
-        Sleep(10);
-    }
+    HWND tree = nullptr;
+    Drive_WaitUntil([&] { return (tree = Run_BuddyTree(main)) != nullptr; }, timeoutMs, idle);
+    return tree;
 }
 
 std::string Run_DescribeRows(const std::vector<CTreeRow>& rows)
@@ -58,18 +62,8 @@ const CTreeRow* Run_FindRow(const std::vector<CTreeRow>& rows, const std::string
 bool Run_WaitForTree(HWND tree, const ROWSTEST& test, DWORD timeoutMs, const DRIVE_IDLEPROC& idle,
                      std::vector<CTreeRow>* rows)
 {
-    const ULONGLONG end = GetTickCount64() + timeoutMs;
-    for (;;) {
-        if (Drive_ReadTree(tree, rows) && test(*rows))
-            return true;
-        if (GetTickCount64() >= end)
-            return false;
-        for (int i = 0; i < 20; ++i) {
-            if (idle)
-                idle();
-            Sleep(5);
-        }
-    }
+    return Drive_WaitUntil([&] { return Drive_ReadTree(tree, rows) && test(*rows); }, timeoutMs,
+                           Run_Repeat(idle, 20)) != 0;
 }
 
 std::string Run_FileText(const std::string& path)
@@ -82,15 +76,6 @@ std::string Run_FileText(const std::string& path)
 bool Run_WaitForFileText(const std::string& path, const std::string& text, DWORD timeoutMs,
                          const DRIVE_IDLEPROC& idle)
 {
-    const ULONGLONG end = GetTickCount64() + timeoutMs;
-    while (Run_FileText(path).find(text) == std::string::npos) {
-        if (GetTickCount64() >= end)
-            return false;
-        for (int i = 0; i < 20; ++i) {
-            if (idle)
-                idle();
-            Sleep(5);
-        }
-    }
-    return true;
+    return Drive_WaitUntil([&] { return Run_FileText(path).find(text) != std::string::npos; }, timeoutMs,
+                           Run_Repeat(idle, 20)) != 0;
 }

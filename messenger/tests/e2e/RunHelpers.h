@@ -16,6 +16,10 @@
 
 typedef std::function<bool(const std::vector<CTreeRow>&)> ROWSTEST;
 
+// An idle that runs the given one that many times, 5 ms apart, for waits
+// whose look is costly to repeat.
+DRIVE_IDLEPROC Run_Repeat(const DRIVE_IDLEPROC& idle, int times);
+
 CWindowQuery Run_MainWindowOf(DWORD processId, bool visible);
 // The buddy-list pane's tree of a main window; null while there is none.
 HWND Run_BuddyTree(HWND main);

@@ -208,20 +208,15 @@ class TwoUsersRunTest : public ::testing::Test {
     // the text.
     static bool WaitForServed(const std::string& begin, size_t from, DWORD timeoutMs)
     {
-        const ULONGLONG end = GetTickCount64() + timeoutMs;
-        for (;;) {
+        auto served = [&] {
             std::istringstream in(ServedText());
             size_t index = 0;
             for (std::string line; std::getline(in, line); ++index)
                 if (index >= from && line.compare(0, begin.size(), begin) == 0)
                     return true;
-            if (GetTickCount64() >= end)
-                return false;
-            for (int i = 0; i < 20; ++i) {
-                Standin_Step();
-                Sleep(5);
-            }
-        }
+            return false;
+        };
+        return Drive_WaitUntil(served, timeoutMs, Run_Repeat(Serve(), 20)) != 0;
     }
     static size_t ServedCount()
     {
@@ -287,14 +282,14 @@ class TwoUsersRunTest : public ::testing::Test {
         query.ProcessId = user->Messenger->ProcessId();
         query.VisibleOnly = true;
         HWND dialog = nullptr;
-        const ULONGLONG end = GetTickCount64() + timeoutMs;
-        while (!dialog && GetTickCount64() < end) {
-            for (HWND window : Drive_ListWindows(query))
-                if (GetDlgItem(window, control))
-                    dialog = window;
-            Standin_Step();
-            Sleep(10);
-        }
+        Drive_WaitUntil(
+            [&] {
+                for (HWND window : Drive_ListWindows(query))
+                    if (GetDlgItem(window, control))
+                        dialog = window;
+                return dialog != nullptr;
+            },
+            timeoutMs, Serve());
         return dialog;
     }
 
@@ -376,21 +371,19 @@ class TwoUsersRunTest : public ::testing::Test {
         query.ClassName = "#32770";
         query.ProcessId = user->Messenger->ProcessId();
         query.VisibleOnly = true;
-        const ULONGLONG end = GetTickCount64() + kSeenTimeoutMs;
-        for (;;) {
-            for (HWND window : Drive_ListWindows(query)) {
-                std::string title;
-                if (GetDlgItem(window, kConversationHistory) && Drive_GetText(window, -1, &title)
-                    && title.find(text) != std::string::npos)
-                    return window;
-            }
-            if (GetTickCount64() >= end)
-                return nullptr;
-            for (int i = 0; i < 20; ++i) {
-                Standin_Step();
-                Sleep(5);
-            }
-        }
+        HWND found = nullptr;
+        Drive_WaitUntil(
+            [&] {
+                for (HWND window : Drive_ListWindows(query)) {
+                    std::string title;
+                    if (!found && GetDlgItem(window, kConversationHistory) && Drive_GetText(window, -1, &title)
+                        && title.find(text) != std::string::npos)
+                        found = window;
+                }
+                return found != nullptr;
+            },
+            kSeenTimeoutMs, Run_Repeat(Serve(), 20));
+        return found;
     }
 
     static std::string StoreOf(CUserRun* user, const char* ending)

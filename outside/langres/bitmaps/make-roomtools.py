@@ -121,9 +121,32 @@ def follow(img, c):
     box(img, 3, 4, 9, 8, c)
 
 
+def send(img, c):
+    box(img, 3, 6, 11, 17, c, (255, 255, 255))
+    line(img, 12, 12, 20, 12, c); line(img, 17, 9, 20, 12, c); line(img, 17, 15, 20, 12, c)
+
+
+def follow_other(img, c):
+    box(img, 12, 6, 20, 17, c, (255, 255, 255))
+    line(img, 3, 12, 11, 12, c); line(img, 8, 9, 11, 12, c); line(img, 8, 15, 11, 12, c)
+
+
+def both(img, c):
+    box(img, 8, 7, 15, 16, c, (255, 255, 255))
+    line(img, 2, 10, 7, 10, c); line(img, 5, 8, 7, 10, c); line(img, 5, 12, 7, 10, c)
+    line(img, 16, 13, 21, 13, c); line(img, 19, 11, 21, 13, c); line(img, 19, 15, 21, 13, c)
+
+
+def led(img, c):
+    box(img, 4, 9, 19, 19, c, (255, 230, 150))
+    ring(img, 12, 8, 4, c)
+    box(img, 10, 13, 13, 16, c, c)
+
+
 # (off id, on id, drawing): the numbers the room's buttons load.
 TOOLS = [
-    (3547, 3548, board), (3549, 3550, follow), (3557, 3558, smile), (3565, 3566, macro),
+    (3547, 3548, board), (3549, 3550, follow), (3554, 3553, send), (3556, 3555, follow_other),
+    (3560, 3559, both), (3552, 3551, led), (3557, 3558, smile), (3565, 3566, macro),
     (3563, 3564, clear), (3567, 3568, save), (3569, 3570, clock),
     (3571, 3572, lambda img, c: letter(img, "B", 8, 5, c)),
     (3574, 3573, lambda img, c: letter(img, "I", 8, 5, c, slant=True)),

@@ -1,6 +1,8 @@
 // The waiting room through RoomChat.dll's exports, against scripted chat
 // servers on loopback: what it sends, what it shows and how it ends.
 #include "ChatApi.h"
+#include "ChatSkinStore.h"
+#include "UiExports.h"
 #include "PPCPParser.h"
 #include "ServerMessages.h"
 #include "TestLoop.h"
@@ -218,6 +220,49 @@ TEST_F(WaitingRoomTest, ShowsRoomsMembersAndTheOwnUserWaiting)
     EXPECT_EQ(Text(6318) + ": 2" + Text(6319), count);
 }
 
+namespace {
+
+HBITMAP SolidBitmap(COLORREF colour)
+{
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 14, 14);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT all = {0, 0, 14, 14};
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
+}  // namespace
+
+TEST_F(WaitingRoomTest, TheChannelBoxShowsTheSkinsArrowOverItsButton)
+{
+    // The skin's waiting-room face: red while the list is closed.
+    ChatSkinFaceRecord arrow = {-8, SolidBitmap(RGB(255, 0, 0)), SolidBitmap(RGB(0, 255, 0)), nullptr, nullptr};
+    Chat_AddSkinItem(kSkinButtonFace, &arrow);
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", "7100"));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    HWND box = GetDlgItem(m_Window, 51015);
+    MoveWindow(box, 10, 40, 160, 22, TRUE);
+    ShowWindow(box, SW_SHOW);
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    RECT client;
+    GetClientRect(box, &client);
+    HDC dc = GetDC(box);
+    const COLORREF inside = GetPixel(dc, client.right - 9, client.bottom / 2);
+    const COLORREF left = GetPixel(dc, client.right - 40, client.bottom / 2);
+    ReleaseDC(box, dc);
+    EXPECT_EQ(RGB(255, 0, 0), inside);
+    EXPECT_NE(RGB(255, 0, 0), left) << "the arrow keeps to the box's button";
+}
+
 TEST_F(WaitingRoomTest, ListsShowTheirPicturesAndTheOwnersAvatarsGoBackAtTheEnd)
 {
     auto images = [&](int list) {
@@ -407,6 +452,18 @@ TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
     // The room uses the channel: the lobby says no goodbye.
     TestLoop_Pump(200);
     EXPECT_EQ(std::string::npos, m_Server->Received.find("standbyexit"));
+
+    // The room's lobby button brings the channel's lobby back on its
+    // connection, with fresh lists.
+    HWND room = FindWindowA("RCChatWindowClass", nullptr);
+    ASSERT_TRUE(room);
+    SendMessageA(room, WM_COMMAND, 52035, 0);
+    ASSERT_TRUE(Sent("ppcp:///roomlist:"));
+    EXPECT_TRUE(Seen().Notices.end() ==
+                std::find_if(Seen().Notices.begin(), Seen().Notices.end(),
+                             [](const std::pair<WPARAM, LPARAM>& notice) { return notice.first == 1535; }));
+    Reply(ListReply("roomlistres", std::to_string(roomServer.Port())));
+    EXPECT_TRUE(Pump([&] { return IsWindowVisible(m_Window) != FALSE; }));
 }
 
 TEST_F(WaitingRoomTest, ClosingTheLobbySaysGoodbye)

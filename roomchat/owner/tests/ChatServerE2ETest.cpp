@@ -16,20 +16,13 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
-#include <cstring>
-#include <functional>
+#include <cstdlib>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
-const char WaitingClass[] = "RCWaitingRoomWindowClass";
-const char RoomClass[] = "RCChatWindowClass";
-const int RoomsList = 51010, LobbyList = 51012, CreateButton = 51003, EnterButton = 51004, RefreshButton = 51005;
-const int MemberList = 52013;
-const int MemoTarget = 1001, MemoText = 1002, MemoSend = 1003, RoomTitle = 1004, RoomType = 1005,
-          RoomPassword = 1006;
+const int MemoTarget = 1001, MemoText = 1002, MemoSend = 1003;
 const int PasswordEdit = 1001;
 
 // Types the password into the password dialog and confirms it.
@@ -41,135 +34,131 @@ HWND GivePassword(DWORD pid, const std::string& password)
     return dialog;
 }
 
-// The chat server's port once the stand-in tells it, "" when it does not.
-std::string ChatPort(CChild* standin)
-{
-    const std::string banner = "chat server on 127.0.0.1 port ";
-    const std::string output = standin->ReadUntil(banner);
-    size_t at = output.find(banner);
-    return at == std::string::npos ? std::string() : std::to_string(atoi(output.c_str() + at + banner.size()));
-}
-
-// Enters the only room of the lobby's list, as the user does. A list that
-// comes in again drops the selection, so the row is chosen again until the
-// room opens.
-bool EnterListedRoom(HWND lobby)
-{
-    if (!Drive_Click(lobby, RefreshButton) || !Until([&] { return Rows(lobby, RoomsList) == 1; }))
-        return false;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (Owner_SelectRow(GetDlgItem(lobby, RoomsList), 0) && Drive_Click(lobby, EnterButton) &&
-            WaitFor(RoomClass, Drive_GetProcessId(lobby), 10000))
-            return true;
+// A user's test owner in the waiting room of the channel.
+struct CMember {
+    CMember(const std::string& id, const std::string& nick, const std::string& port)
+        : Program(LobbyOwnerLine(id, nick, port)), Lobby(WaitFor(kOwnerLobbyClass, Program.Pid()))
+    {
     }
-    return false;
-}
+    DWORD Pid() const { return Program.Pid(); }
+    CChild Program;
+    HWND Lobby;  // null when it never showed
+};
+
+// Members of a channel on the stand-in's chat server, whose replies the
+// members await for 3 seconds.
+class ChatServerE2E : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ShortenChatTimeOut();
+        WSADATA winsock;
+        WSAStartup(MAKEWORD(2, 2), &winsock);
+    }
+    void TearDown() override { WSACleanup(); }
+
+    void StartServer()
+    {
+        m_Standin = std::make_unique<CChatStandin>();
+        ASSERT_TRUE(m_Standin->Started());
+        m_Port = m_Standin->ChatPort();
+    }
+    // A member in the waiting room, once it shows.
+    std::unique_ptr<CMember> Join(const std::string& id, const std::string& nick)
+    {
+        return std::make_unique<CMember>(id, nick, m_Port);
+    }
+    // A member who enters the only listed room; its window in *room.
+    std::unique_ptr<CMember> JoinRoom(const std::string& id, const std::string& nick, HWND* room)
+    {
+        auto member = Join(id, nick);
+        *room = nullptr;
+        if (!member->Lobby)
+            ADD_FAILURE() << id << "'s waiting room never showed";
+        else
+            EXPECT_TRUE(Owner_EnterListedRoom(member->Lobby, room)) << member->Program.ReadUntil("\x01");
+        return member;
+    }
+
+    std::unique_ptr<CChatStandin> m_Standin;
+    std::string m_Port;
+};
 
 }  // namespace
 
-TEST(ChatServerE2E, LobbyRoomsPasswordsAndMemos)
+TEST_F(ChatServerE2E, LobbyRoomsPasswordsAndMemos)
 {
-    // The ones of this program's folder: a reply is awaited for 3 seconds.
-    WritePrivateProfileStringA("Chat", "ChatTimeOut", "3000", (ProgramFolder() + "config.ini").c_str());
-    CChild standin("QuillStandin.exe\" -port 0 -chatport 0");
-    ASSERT_TRUE(standin.Started());
-    const std::string port = ChatPort(&standin);
-    ASSERT_FALSE(port.empty());
+    ASSERT_NO_FATAL_FAILURE(StartServer());
 
     // Two users in the lobby of the same channel.
-    CChild alice("room_owner.exe\" lobby alice Ally 127.0.0.1 " + port + " QP 10");
-    HWND aliceLobby = WaitFor(WaitingClass, alice.Pid());
-    ASSERT_TRUE(aliceLobby);
-    CChild bob("room_owner.exe\" lobby bob Bobby 127.0.0.1 " + port + " QP 10");
-    HWND bobLobby = WaitFor(WaitingClass, bob.Pid());
-    ASSERT_TRUE(bobLobby);
-    EXPECT_TRUE(Until([&] { return Rows(bobLobby, LobbyList) >= 2; })) << Rows(bobLobby, LobbyList);
+    auto alice = Join("alice", "Ally");
+    auto bob = Join("bob", "Bobby");
+    ASSERT_TRUE(alice->Lobby && bob->Lobby);
+    EXPECT_TRUE(Until([&] { return Rows(bob->Lobby, kOwnerLobbyUsers) >= 2; })) << Rows(bob->Lobby, kOwnerLobbyUsers);
 
     // Alice creates a private room with what her create dialog would ask.
-    HWND aliceOwner = OwnerWindow(alice.Pid());
-    ASSERT_TRUE(Drive_Type(aliceOwner, RoomTitle, "Tea"));
-    ASSERT_TRUE(Drive_Type(aliceOwner, RoomType, "private"));
-    ASSERT_TRUE(Drive_Type(aliceOwner, RoomPassword, "pw1"));
-    ASSERT_TRUE(Drive_Click(aliceLobby, CreateButton));
-    HWND aliceRoom = WaitFor(RoomClass, alice.Pid());
+    HWND aliceRoom = Owner_CreateRoom(alice->Lobby, "Tea", "private", "pw1");
     ASSERT_TRUE(aliceRoom);
-    EXPECT_TRUE(Until([&] { return Rows(aliceRoom, MemberList) == 1; }));
+    EXPECT_TRUE(Until([&] { return Rows(aliceRoom, kOwnerMembers) == 1; }));
 
     // Bob finds it in the list and enters: a wrong password is asked again.
-    ASSERT_TRUE(Drive_Click(bobLobby, RefreshButton));
-    ASSERT_TRUE(Until([&] { return Rows(bobLobby, RoomsList) == 1; }));
-    ASSERT_TRUE(Drive_Post(GetDlgItem(bobLobby, RoomsList), WM_KEYDOWN, VK_DOWN, 0));
-    Sleep(300);
-    ASSERT_TRUE(Drive_Click(bobLobby, EnterButton));
-    HWND passwordDialog = GivePassword(bob.Pid(), "wrong");
+    ASSERT_TRUE(Drive_Click(bob->Lobby, kOwnerRefresh));
+    ASSERT_TRUE(Until([&] { return Rows(bob->Lobby, kOwnerRooms) == 1; }));
+    ASSERT_TRUE(Owner_SelectRow(GetDlgItem(bob->Lobby, kOwnerRooms), 0));
+    ASSERT_TRUE(Drive_Click(bob->Lobby, kOwnerEnter));
+    HWND passwordDialog = GivePassword(bob->Pid(), "wrong");
     ASSERT_TRUE(passwordDialog);
     // The refusal is told over the dialog, which stays for another try.
-    EXPECT_FALSE(Owner_AnswerBox(bob.Pid(), IDOK, passwordDialog).empty());
+    EXPECT_FALSE(Owner_AnswerBox(bob->Pid(), IDOK, passwordDialog).empty());
     ASSERT_TRUE(Until([&] { return IsWindowEnabled(passwordDialog) != 0; }));
-    ASSERT_EQ(passwordDialog, GivePassword(bob.Pid(), "pw1"));
+    ASSERT_EQ(passwordDialog, GivePassword(bob->Pid(), "pw1"));
     CWindowQuery answered;
     answered.Handle = passwordDialog;
     answered.VisibleOnly = true;
-    ASSERT_TRUE(Drive_WaitGone(answered, 10000)) << bob.ReadUntil("\x01");
-    HWND bobRoom = WaitFor(RoomClass, bob.Pid());
+    ASSERT_TRUE(Drive_WaitGone(answered, 10000)) << bob->Program.ReadUntil("\x01");
+    HWND bobRoom = WaitFor(kOwnerRoomClass, bob->Pid());
     ASSERT_TRUE(bobRoom);
-    EXPECT_TRUE(Until([&] { return Rows(bobRoom, MemberList) == 2; }));
-    EXPECT_TRUE(Until([&] { return Rows(aliceRoom, MemberList) == 2; }));
+    EXPECT_TRUE(Until([&] { return Rows(bobRoom, kOwnerMembers) == 2; }));
+    EXPECT_TRUE(Until([&] { return Rows(aliceRoom, kOwnerMembers) == 2; }));
 
     // A third user in the lobby leaves a memo for bob, who is in the room.
-    CChild carol("room_owner.exe\" lobby carol Caz 127.0.0.1 " + port + " QP 10");
-    ASSERT_TRUE(WaitFor(WaitingClass, carol.Pid()));
-    HWND carolOwner = OwnerWindow(carol.Pid());
+    auto carol = Join("carol", "Caz");
+    ASSERT_TRUE(carol->Lobby);
+    HWND carolOwner = OwnerWindow(carol->Pid());
     ASSERT_TRUE(Drive_Type(carolOwner, MemoTarget, "bob"));
     ASSERT_TRUE(Drive_Type(carolOwner, MemoText, "see you at six"));
     ASSERT_TRUE(Drive_Click(carolOwner, MemoSend));
-    EXPECT_NE(std::string::npos, bob.ReadUntil("from carol: see you at six").find("from carol: see you at six"));
+    EXPECT_NE(std::string::npos,
+              bob->Program.ReadUntil("from carol: see you at six").find("from carol: see you at six"));
 
-    char shots[MAX_PATH];
-    GetModuleFileNameA(nullptr, shots, MAX_PATH);
-    std::string folder = std::string(shots).substr(0, std::string(shots).rfind('\\'));
-    Drive_SaveShot(bobRoom, (folder + "\\chatserver-room-e2e.png").c_str());
+    Drive_SaveShot(bobRoom, (ProgramFolder() + "chatserver-room-e2e.png").c_str());
 
     // Bob leaves; alice stays alone.
     ASSERT_TRUE(Drive_Post(bobRoom, WM_CLOSE, 0, 0));
-    HWND question = WaitFor("#32770", bob.Pid());
+    HWND question = WaitFor("#32770", bob->Pid());
     ASSERT_TRUE(question);
     Drive_Click(question, IDYES);
-    EXPECT_TRUE(Until([&] { return Rows(aliceRoom, MemberList) == 1; }));
+    EXPECT_TRUE(Until([&] { return Rows(aliceRoom, kOwnerMembers) == 1; }));
 }
 
-TEST(ChatServerE2E, WhisperHandOverAndExpel)
+TEST_F(ChatServerE2E, WhisperHandOverAndExpel)
 {
-    WritePrivateProfileStringA("Chat", "ChatTimeOut", "3000", (ProgramFolder() + "config.ini").c_str());
-    CChild standin("QuillStandin.exe\" -port 0 -chatport 0");
-    ASSERT_TRUE(standin.Started());
-    const std::string port = ChatPort(&standin);
-    ASSERT_FALSE(port.empty());
+    ASSERT_NO_FATAL_FAILURE(StartServer());
 
     // alice hosts a public room; bob, then carol, enter it from the list.
-    CChild alice("room_owner.exe\" lobby alice Ally 127.0.0.1 " + port + " QP 10");
-    HWND aliceLobby = WaitFor(WaitingClass, alice.Pid());
-    ASSERT_TRUE(aliceLobby);
-    HWND aliceOwner = OwnerWindow(alice.Pid());
-    ASSERT_TRUE(Drive_Type(aliceOwner, RoomTitle, "Den"));
-    ASSERT_TRUE(Drive_Click(aliceLobby, CreateButton));
-    HWND aliceRoom = WaitFor(RoomClass, alice.Pid());
+    auto alice = Join("alice", "Ally");
+    ASSERT_TRUE(alice->Lobby);
+    HWND aliceRoom = Owner_CreateRoom(alice->Lobby, "Den");
     ASSERT_TRUE(aliceRoom);
-    CChild bob("room_owner.exe\" lobby bob Bobby 127.0.0.1 " + port + " QP 10");
-    HWND bobLobby = WaitFor(WaitingClass, bob.Pid());
-    ASSERT_TRUE(bobLobby);
-    ASSERT_TRUE(EnterListedRoom(bobLobby));
-    HWND bobRoom = WaitFor(RoomClass, bob.Pid());
+    HWND bobRoom = nullptr;
+    auto bob = JoinRoom("bob", "Bobby", &bobRoom);
     ASSERT_TRUE(bobRoom);
-    ASSERT_TRUE(Until([&] { return Rows(aliceRoom, MemberList) == 2; }));
-    CChild carol("room_owner.exe\" lobby carol Caz 127.0.0.1 " + port + " QP 10");
-    HWND carolLobby = WaitFor(WaitingClass, carol.Pid());
-    ASSERT_TRUE(carolLobby);
-    ASSERT_TRUE(EnterListedRoom(carolLobby));
-    HWND carolRoom = WaitFor(RoomClass, carol.Pid());
+    ASSERT_TRUE(Until([&] { return Rows(aliceRoom, kOwnerMembers) == 2; }));
+    HWND carolRoom = nullptr;
+    auto carol = JoinRoom("carol", "Caz", &carolRoom);
     ASSERT_TRUE(carolRoom);
     for (HWND room : {aliceRoom, bobRoom, carolRoom})
-        ASSERT_TRUE(Until([&] { return Rows(room, MemberList) == 3; })) << Rows(room, MemberList);
+        ASSERT_TRUE(Until([&] { return Rows(room, kOwnerMembers) == 3; })) << Rows(room, kOwnerMembers);
 
     // bob whispers to alice, the first one his whisper list offers after
     // "everyone" and the separator.
@@ -193,7 +182,7 @@ TEST(ChatServerE2E, WhisperHandOverAndExpel)
 
     // alice names carol (her third row) the next host and leaves: carol
     // hosts the room, with bob still in it.
-    ASSERT_TRUE(Owner_SelectRow(GetDlgItem(aliceRoom, MemberList), 2));
+    ASSERT_TRUE(Owner_SelectRow(GetDlgItem(aliceRoom, kOwnerMembers), 2));
     auto told = [&] {
         const std::string shown = Owner_Display(bobRoom);
         size_t count = 0;
@@ -205,38 +194,32 @@ TEST(ChatServerE2E, WhisperHandOverAndExpel)
     ASSERT_TRUE(Drive_Post(aliceRoom, WM_COMMAND, 40423, 0));
     EXPECT_TRUE(Until([&] { return told() > before; })) << Owner_Display(bobRoom);
     ASSERT_TRUE(Drive_Post(aliceRoom, WM_CLOSE, 0, 0));
-    Owner_AnswerBox(alice.Pid(), IDYES);
-    ASSERT_TRUE(Until([&] { return Rows(carolRoom, MemberList) == 2; }));
-    ASSERT_TRUE(Until([&] { return Rows(bobRoom, MemberList) == 2; }));
+    Owner_AnswerBox(alice->Pid(), IDYES);
+    ASSERT_TRUE(Until([&] { return Rows(carolRoom, kOwnerMembers) == 2; }));
+    ASSERT_TRUE(Until([&] { return Rows(bobRoom, kOwnerMembers) == 2; }));
 
     // As the host, carol expels bob (her first row) and confirms: bob is
     // told, his room closes, carol stays alone.
-    ASSERT_TRUE(Owner_SelectRow(GetDlgItem(carolRoom, MemberList), 0));
+    ASSERT_TRUE(Owner_SelectRow(GetDlgItem(carolRoom, kOwnerMembers), 0));
     ASSERT_TRUE(Drive_Post(carolRoom, WM_COMMAND, 40459, 0));
-    const std::string question = Owner_AnswerBox(carol.Pid(), IDOK);
+    const std::string question = Owner_AnswerBox(carol->Pid(), IDOK);
     EXPECT_NE(std::string::npos, question.find("Bobby")) << question;
-    EXPECT_NE(std::string::npos, bob.ReadUntil("error 6323").find("error 6323"));
+    EXPECT_NE(std::string::npos, bob->Program.ReadUntil("error 6323").find("error 6323"));
     CWindowQuery bobsRoom;
     bobsRoom.Handle = bobRoom;
     EXPECT_TRUE(Drive_WaitGone(bobsRoom, 20000));
-    EXPECT_TRUE(Until([&] { return Rows(carolRoom, MemberList) == 1; }));
+    EXPECT_TRUE(Until([&] { return Rows(carolRoom, kOwnerMembers) == 1; }));
 }
 
-TEST(ChatServerE2E, ADeletedRoomClosesWithItsReason)
+TEST_F(ChatServerE2E, ADeletedRoomClosesWithItsReason)
 {
-    WritePrivateProfileStringA("Chat", "ChatTimeOut", "3000", (ProgramFolder() + "config.ini").c_str());
-    CChild standin("QuillStandin.exe\" -port 0 -chatport 0");
-    ASSERT_TRUE(standin.Started());
-    const std::string port = ChatPort(&standin);
-    ASSERT_FALSE(port.empty());
-    WSADATA winsock;
-    WSAStartup(MAKEWORD(2, 2), &winsock);
+    ASSERT_NO_FATAL_FAILURE(StartServer());
 
     // dave's client hosts a room and speaks its wire itself.
     const ChatItems dave = {{"kavoid", "QP_10"}, {"userid", "dave"},  {"name", "Dave"},      {"nick", "Dee"},
                             {"birth", "19900101"}, {"gender", "M"},   {"zone", "Seoul"},     {"job", "none"},
                             {"version", "010424"}, {"clientinfo", "buddy"}};
-    CRawChatClient host(atoi(port.c_str()));
+    CRawChatClient host(atoi(m_Port.c_str()));
     ASSERT_TRUE(host.Connected());
     ChatItems create = dave;
     create.insert(create.end(), {{"roomtitle", "Cafe"}, {"roomtype", "public"}, {"maxmembers", "5"},
@@ -246,28 +229,21 @@ TEST(ChatServerE2E, ADeletedRoomClosesWithItsReason)
     ASSERT_TRUE(created && Chat_Value(*created, "result") == "success") << host.Pending();
     const std::string roomId = Chat_Value(*created, "roomid");
 
-    CChild bob("room_owner.exe\" lobby bob Bobby 127.0.0.1 " + port + " QP 10");
-    HWND bobLobby = WaitFor(WaitingClass, bob.Pid());
-    ASSERT_TRUE(bobLobby);
-    ASSERT_TRUE(EnterListedRoom(bobLobby));
-    HWND bobRoom = WaitFor(RoomClass, bob.Pid());
+    HWND bobRoom = nullptr;
+    auto bob = JoinRoom("bob", "Bobby", &bobRoom);
     ASSERT_TRUE(bobRoom);
-    ASSERT_TRUE(Until([&] { return Rows(bobRoom, MemberList) == 2; }));
+    ASSERT_TRUE(Until([&] { return Rows(bobRoom, kOwnerMembers) == 2; }));
 
     host.Send("deleteroom", {{"kavoid", "QP_10"}, {"roomid", roomId}, {"userid", "dave"}, {"reason", "closing time"}});
-    EXPECT_NE(std::string::npos, Owner_AnswerBox(bob.Pid()).find("closing time"));
+    EXPECT_NE(std::string::npos, Owner_AnswerBox(bob->Pid()).find("closing time"));
     CWindowQuery bobsRoom;
     bobsRoom.Handle = bobRoom;
     EXPECT_TRUE(Drive_WaitGone(bobsRoom, 20000));
-    WSACleanup();
 }
 
-TEST(ChatServerE2E, ASilentServerEndsTheLobbyWithItsText)
+TEST_F(ChatServerE2E, ASilentServerEndsTheLobbyWithItsText)
 {
-    WritePrivateProfileStringA("Chat", "ChatTimeOut", "3000", (ProgramFolder() + "config.ini").c_str());
     // A server that takes the connection and never says a word.
-    WSADATA winsock;
-    WSAStartup(MAKEWORD(2, 2), &winsock);
     SOCKET listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address = {};
     address.sin_family = AF_INET;
@@ -276,12 +252,10 @@ TEST(ChatServerE2E, ASilentServerEndsTheLobbyWithItsText)
     ASSERT_EQ(0, bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address));
     ASSERT_EQ(0, listen(listener, 1));
     ASSERT_EQ(0, getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size));
-    const std::string port = std::to_string(ntohs(address.sin_port));
-    CChild dave("room_owner.exe\" lobby dave Dee 127.0.0.1 " + port + " QP 10");
+    CChild dave(LobbyOwnerLine("dave", "Dee", std::to_string(ntohs(address.sin_port))));
     const std::string told = dave.ReadUntil("error 6371");
     EXPECT_NE(std::string::npos, told.find("error 6371")) << told;
     // With its lobby gone the program ends.
     EXPECT_TRUE(dave.Ended(10000));
     closesocket(listener);
-    WSACleanup();
 }

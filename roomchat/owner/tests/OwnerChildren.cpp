@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <cstdlib>
+
 std::string ProgramFolder()
 {
     char path[MAX_PATH];
@@ -62,6 +64,28 @@ std::string CChild::ReadUntil(const std::string& text)
         m_Read.append(buffer, n);
     }
     return m_Read;
+}
+
+CChatStandin::CChatStandin() : m_Program("QuillStandin.exe\" -port 0 -chatport 0")
+{
+    const std::string web = "listening on http://127.0.0.1:";
+    const std::string chat = "chat server on 127.0.0.1 port ";
+    const std::string output = m_Program.ReadUntil(chat);
+    const size_t webAt = output.find(web), chatAt = output.find(chat);
+    if (!m_Program.Started() || webAt == std::string::npos || chatAt == std::string::npos)
+        return;
+    m_WebPort = std::to_string(atoi(output.c_str() + webAt + web.size()));
+    m_ChatPort = std::to_string(atoi(output.c_str() + chatAt + chat.size()));
+}
+
+void ShortenChatTimeOut()
+{
+    WritePrivateProfileStringA("Chat", "ChatTimeOut", "3000", (ProgramFolder() + "config.ini").c_str());
+}
+
+std::string LobbyOwnerLine(const std::string& id, const std::string& nick, const std::string& port)
+{
+    return "room_owner.exe\" lobby " + id + " " + nick + " 127.0.0.1 " + port + " QP 10";
 }
 
 HWND WaitFor(const char* className, DWORD pid, DWORD ms, bool visible)

@@ -32,6 +32,27 @@ private:
     std::string m_Read;
 };
 
+// The stand-in service of the test's folder on free ports, for its chat
+// server and its web server (which serves whiteboard backgrounds).
+class CChatStandin {
+public:
+    CChatStandin();
+    bool Started() const { return !m_ChatPort.empty(); }
+    const std::string& ChatPort() const { return m_ChatPort; }
+    const std::string& WebPort() const { return m_WebPort; }
+
+private:
+    CChild m_Program;
+    std::string m_ChatPort;
+    std::string m_WebPort;
+};
+
+// Test owners of this folder await a chat server's reply for 3 seconds.
+void ShortenChatTimeOut();
+// The command line of a test owner in the waiting room of the channel
+// QP 10 on the chat server at the port.
+std::string LobbyOwnerLine(const std::string& id, const std::string& nick, const std::string& port);
+
 HWND WaitFor(const char* className, DWORD pid, DWORD ms = 20000, bool visible = true);
 // The owner window of a test owner: its title tells the last event.
 HWND OwnerWindow(DWORD pid);

@@ -1,8 +1,12 @@
 #include "OwnerDrive.h"
 
 #include "DriverWindows.h"
+#include "OwnerChildren.h"
 
 #include <commctrl.h>
+
+const char kOwnerLobbyClass[] = "RCWaitingRoomWindowClass";
+const char kOwnerRoomClass[] = "RCChatWindowClass";
 
 // The room display is a rich edit of the wide kind: its text is asked for
 // as wide characters, which come back whole from another process.
@@ -93,4 +97,33 @@ bool Owner_SelectRow(HWND list, int row)
         Sleep(50);
     }
     return false;
+}
+
+HWND Owner_CreateRoom(HWND lobby, const std::string& title, const std::string& type, const std::string& password)
+{
+    const DWORD pid = Drive_GetProcessId(lobby);
+    HWND owner = OwnerWindow(pid);
+    if (!owner || !Drive_Type(owner, kOwnerRoomTitle, title) ||
+        (!type.empty() && !Drive_Type(owner, kOwnerRoomType, type)) ||
+        (!password.empty() && !Drive_Type(owner, kOwnerRoomPassword, password)) || !Drive_Click(lobby, kOwnerCreate))
+        return nullptr;
+    return WaitFor(kOwnerRoomClass, pid);
+}
+
+// A list that comes in again drops the selection, so the row is chosen
+// again until the room opens.
+::testing::AssertionResult Owner_EnterListedRoom(HWND lobby, HWND* room)
+{
+    *room = nullptr;
+    if (!Until([&] { return Drive_Click(lobby, kOwnerRefresh) != 0; }))
+        return ::testing::AssertionFailure() << "the refresh button is refused";
+    if (!Until([&] { return Rows(lobby, kOwnerRooms) == 1; }))
+        return ::testing::AssertionFailure() << "rooms listed: " << Rows(lobby, kOwnerRooms);
+    for (int attempt = 0; attempt < 3 && !*room; ++attempt) {
+        if (Owner_SelectRow(GetDlgItem(lobby, kOwnerRooms), 0) && Drive_Click(lobby, kOwnerEnter))
+            *room = WaitFor(kOwnerRoomClass, Drive_GetProcessId(lobby), 10000);
+    }
+    if (!*room)
+        return ::testing::AssertionFailure() << "no room opens";
+    return ::testing::AssertionSuccess();
 }

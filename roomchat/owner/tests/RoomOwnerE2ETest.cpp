@@ -15,7 +15,6 @@
 
 namespace {
 
-const char RoomClass[] = "RCChatWindowClass";
 
 // One member's program.
 class COwner {
@@ -48,7 +47,7 @@ public:
     HWND Room(DWORD ms = 20000) const
     {
         CWindowQuery query;
-        query.ClassName = RoomClass;
+        query.ClassName = kOwnerRoomClass;
         query.ProcessId = m_Process.dwProcessId;
         query.VisibleOnly = true;
         return Drive_WaitWindow(query, ms);

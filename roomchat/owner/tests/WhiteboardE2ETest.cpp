@@ -23,11 +23,8 @@
 
 namespace {
 
-const char WaitingClass[] = "RCWaitingRoomWindowClass";
-const char RoomClass[] = "RCChatWindowClass";
 const char PaletteClass[] = "WBToolWindowClass";
-const int RoomsList = 51010, EnterButton = 51004, RefreshButton = 51005, CreateButton = 51003;
-const int RoomTitle = 1004, BackgroundUrl = 1007, BackgroundSend = 1008;
+const int BackgroundUrl = 1007, BackgroundSend = 1008;
 const int BoardToggle = 52015, ToolButton = 52002, PageBox = 52000, PageNew = 52007, Canvas = 52010;
 const int SaveSmall = 40509, SaveMedium = 40511, SaveLarge = 40514;
 const int TitleEdit = 1081;
@@ -43,37 +40,16 @@ const RECT Box = {20, 150, 120, 200};
 const POINT TextAt = {140, 150};
 const int TextPoints = 20;
 
-std::string ChatPort(CChild* standin, std::string* webPort)
-{
-    const std::string web = "listening on http://127.0.0.1:";
-    const std::string chat = "chat server on 127.0.0.1 port ";
-    const std::string output = standin->ReadUntil(chat);
-    const size_t webAt = output.find(web), chatAt = output.find(chat);
-    if (webAt == std::string::npos || chatAt == std::string::npos)
-        return std::string();
-    *webPort = std::to_string(atoi(output.c_str() + webAt + web.size()));
-    return std::to_string(atoi(output.c_str() + chatAt + chat.size()));
-}
-
 // A member in the lobby who enters the only listed room and shows its
-// board. A list that comes in again drops the selection, so the row is
-// chosen again until the room opens.
+// board.
 ::testing::AssertionResult EnterAndShowBoard(CChild* member, HWND* room)
 {
-    HWND lobby = WaitFor(WaitingClass, member->Pid());
+    HWND lobby = WaitFor(kOwnerLobbyClass, member->Pid());
     if (!lobby)
         return ::testing::AssertionFailure() << "no lobby";
-    if (!Until([&] { return Drive_Click(lobby, RefreshButton) != 0; }))
-        return ::testing::AssertionFailure() << "the refresh button is refused";
-    if (!Until([&] { return Rows(lobby, RoomsList) == 1; }))
-        return ::testing::AssertionFailure() << "rooms listed: " << Rows(lobby, RoomsList);
-    *room = nullptr;
-    for (int attempt = 0; attempt < 3 && !*room; ++attempt) {
-        if (Owner_SelectRow(GetDlgItem(lobby, RoomsList), 0) && Drive_Click(lobby, EnterButton))
-            *room = WaitFor(RoomClass, member->Pid(), 10000);
-    }
-    if (!*room)
-        return ::testing::AssertionFailure() << "no room; the program said: " << member->ReadUntil("\x01");
+    ::testing::AssertionResult entered = Owner_EnterListedRoom(lobby, room);
+    if (!entered)
+        return entered << "; the program said: " << member->ReadUntil("\x01");
     if (!Until([&] { return Drive_Click(*room, BoardToggle) != 0; }))
         return ::testing::AssertionFailure() << "the board button is refused";
     return ::testing::AssertionSuccess();
@@ -390,26 +366,22 @@ void ExpectIdentified(const std::string& path, const std::string& expected)
 
 TEST(WhiteboardE2E, MembersDrawTogetherAndALateJoinerGetsEverything)
 {
-    WritePrivateProfileStringA("Chat", "ChatTimeOut", "3000", (ProgramFolder() + "config.ini").c_str());
-    CChild standin("QuillStandin.exe\" -port 0 -chatport 0");
+    ShortenChatTimeOut();
+    CChatStandin standin;
     ASSERT_TRUE(standin.Started());
-    std::string web;
-    const std::string port = ChatPort(&standin, &web);
-    ASSERT_FALSE(port.empty());
-    const std::string pictures = "http://127.0.0.1:" + web + "/whiteboard/background.";
+    const std::string port = standin.ChatPort();
+    const std::string pictures = "http://127.0.0.1:" + standin.WebPort() + "/whiteboard/background.";
     const std::string folder = TempFolder();
 
     // alice hosts a room and shows its board; bob enters and shows his.
-    CChild alice("room_owner.exe\" lobby alice Ally 127.0.0.1 " + port + " QP 10");
-    HWND aliceLobby = WaitFor(WaitingClass, alice.Pid());
+    CChild alice(LobbyOwnerLine("alice", "Ally", port));
+    HWND aliceLobby = WaitFor(kOwnerLobbyClass, alice.Pid());
     ASSERT_TRUE(aliceLobby);
     HWND aliceOwner = OwnerWindow(alice.Pid());
-    ASSERT_TRUE(Drive_Type(aliceOwner, RoomTitle, "Board"));
-    ASSERT_TRUE(Drive_Click(aliceLobby, CreateButton));
-    HWND aliceRoom = WaitFor(RoomClass, alice.Pid());
+    HWND aliceRoom = Owner_CreateRoom(aliceLobby, "Board");
     ASSERT_TRUE(aliceRoom);
     ASSERT_TRUE(Drive_Click(aliceRoom, BoardToggle));
-    CChild bob("room_owner.exe\" lobby bob Bobby 127.0.0.1 " + port + " QP 10");
+    CChild bob(LobbyOwnerLine("bob", "Bobby", port));
     HWND bobRoom = nullptr;
     ASSERT_TRUE(EnterAndShowBoard(&bob, &bobRoom));
     ASSERT_TRUE(Until([&] { return Rows(aliceRoom, kOwnerMembers) == 2; }));
@@ -489,7 +461,7 @@ TEST(WhiteboardE2E, MembersDrawTogetherAndALateJoinerGetsEverything)
 
     // carol comes late: her board gets both pages, every object and both
     // backgrounds.
-    CChild carol("room_owner.exe\" lobby carol Caz 127.0.0.1 " + port + " QP 10");
+    CChild carol(LobbyOwnerLine("carol", "Caz", port));
     HWND carolRoom = nullptr;
     ASSERT_TRUE(EnterAndShowBoard(&carol, &carolRoom));
     for (HWND room : {aliceRoom, bobRoom, carolRoom})

@@ -4,6 +4,7 @@
 #include "TestLoop.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -13,6 +14,12 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 {
     if (message == static_cast<UINT>(TEST_OWNER_MESSAGE)) {
         RoomFixture_RecordNotice(wParam, lParam);
+        if (wParam == CHATNOTIFY_ROOMCHANNEL && lParam) {
+            const auto* record = reinterpret_cast<const LONG_PTR*>(lParam);
+            RoomFixture::ChannelRequests().push_back(std::to_string(record[0]) + " " + std::to_string(record[1]) +
+                                                     " " + reinterpret_cast<const char*>(record[2]) + " " +
+                                                     reinterpret_cast<const char*>(record[3]));
+        }
         return 0;
     }
     if (message == WM_COMMAND && wParam == CHAT_COMMAND_MEMO && lParam) {
@@ -75,6 +82,12 @@ std::vector<OwnerNotice>& RoomFixture::Notices()
     return notices;
 }
 
+std::vector<std::string>& RoomFixture::ChannelRequests()
+{
+    static std::vector<std::string> requests;
+    return requests;
+}
+
 std::map<int, std::string>& RoomFixture::DialogInput()
 {
     static std::map<int, std::string> input;
@@ -124,6 +137,7 @@ void RoomFixture::SetUp()
     Notices().clear();
     Boxes().clear();
     Memos().clear();
+    ChannelRequests().clear();
     DialogInput().clear();
 }
 

@@ -31,6 +31,8 @@ public:
     static std::vector<std::string>& Boxes();
     // Memos the owner received: "sender text kind".
     static std::vector<std::string>& Memos();
+    // What rooms asked the owner with CHATNOTIFY 1535: "window code url servid".
+    static std::vector<std::string>& ChannelRequests();
     // Texts put into the controls of the next dialogs before their OK, by
     // control id; and the text limit the last password field had.
     static std::map<int, std::string>& DialogInput();

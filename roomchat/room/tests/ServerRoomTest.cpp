@@ -7,6 +7,7 @@
 #include "RoomProtoIds.h"
 #include "ScriptedMember.h"
 #include "ServerRoomIds.h"
+#include "SharedBrowsing.h"
 #include "TestLoop.h"
 
 #include <algorithm>
@@ -320,6 +321,55 @@ TEST_F(ServerRoomTest, OwnWhisperShowsBeforeItIsSentToTheTarget)
     EXPECT_TRUE(View(room)->HasLine("psst"));
     EXPECT_TRUE(Sent("ppcp:///messageto:"));
     EXPECT_NE(std::string::npos, m_Server->Received.find("touserid:3=bob&nickto:5=Bobby"));
+}
+
+TEST_F(ServerRoomTest, TheBrowsersPagesGoOutOnlyWhenTheFollowModeSendsThem)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    // The URL watcher's addresses: the first while the mode keeps pages home.
+    SendMessageA(room, WM_ROOM_URLWATCH, 0, reinterpret_cast<LPARAM>("http://kept.example/"));
+    Room(room)->SetFollowMode(kFollowSend);
+    for (const char* url : {"http://sent.example/", "http://sent.example/", "http://next.example/"})
+        SendMessageA(room, WM_ROOM_URLWATCH, 0, reinterpret_cast<LPARAM>(url));
+    ASSERT_TRUE(Sent("wwfurl:20=http://next.example/"));
+    const std::string& received = m_Server->Received;
+    EXPECT_EQ(std::string::npos, received.find("kept.example")) << received;
+    const size_t first = received.find("http://sent.example/");
+    ASSERT_NE(std::string::npos, first);
+    EXPECT_EQ(std::string::npos, received.find("http://sent.example/", first + 1)) << "a repeated address goes once";
+    EXPECT_NE(std::string::npos, received.find("ppcp:///wwfmsg:")) << received;
+}
+
+TEST_F(ServerRoomTest, SharedPagesAreListedOnceWhileTheUserAsksForThem)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    // Follow mode none: nothing opens in the browser here.
+    Reply(Ppcp("wwfmsg", {{"userid", "bob"}, {"nick", "Bobby"}, {"wwfurl", "http://hidden.example/"}}));
+    Reply(Ppcp("message", {{"userid", "bob"}, {"nick", "Bobby"}, {"data", "first"}}));
+    ASSERT_TRUE(Pump([&] { return View(room)->HasLine("first"); }));
+    EXPECT_TRUE(View(room)->SharedPages.empty());
+    Room(room)->SetShowSharedPages(true);
+    Reply(Ppcp("wwfmsg", {{"userid", "bob"}, {"nick", "Bobby"}, {"wwfurl", "http://shown.example/"}}));
+    Reply(Ppcp("wwfmsg", {{"userid", "bob"}, {"nick", "Bobby"}, {"wwfurl", "http://shown.example/"}}));
+    Reply(Ppcp("wwfmsg", {{"userid", "bob"}, {"wwfurl", "http://nonick.example/"}}));
+    Reply(Ppcp("message", {{"userid", "bob"}, {"nick", "Bobby"}, {"data", "second"}}));
+    ASSERT_TRUE(Pump([&] { return View(room)->HasLine("second"); }));
+    ASSERT_EQ(1u, View(room)->SharedPages.size());
+    EXPECT_EQ("Bobby", View(room)->SharedPages[0].Nick);
+    EXPECT_EQ("http://shown.example/", View(room)->SharedPages[0].Text);
+}
+
+TEST_F(ServerRoomTest, WithoutAWaitingRoomTheLobbyButtonAsksTheOwnerForTheChannelList)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Room(room)->OpenWaitingRoom();
+    const std::vector<std::string> expected = {
+        std::to_string(reinterpret_cast<LONG_PTR>(room)) + " " + std::to_string(CHATNOTIFY_CHANNELLIST) +
+        " http://x/ CH"};
+    EXPECT_EQ(expected, ChannelRequests());
 }
 
 TEST_F(ServerRoomTest, EveryLineOnTheConnectionGoesToTheChatLog)

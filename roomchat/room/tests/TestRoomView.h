@@ -29,6 +29,7 @@ public:
     void ShowNotice(const char* text, COLORREF color) override;
     void ShowChatLine(const char* nick, const char* text, const RoomFont& font,
                       int whisper) override;
+    void ShowSharedPage(const char* nick, const char* url) override { SharedPages.push_back({nick, url, 0}); }
     void MembersChanged() override { ++MemberUpdates; }
     void TitleChanged() override { ++TitleUpdates; }
     void HostChanged() override { ++HostChanges; }
@@ -45,6 +46,7 @@ public:
     CChatRoom* Room;
     std::vector<std::string> Notices;
     std::vector<ShownLine> Lines;
+    std::vector<ShownLine> SharedPages;  // nick and address
     std::vector<ShownVote> VoteResults;
     int MemberUpdates = 0;
     int TitleUpdates = 0;

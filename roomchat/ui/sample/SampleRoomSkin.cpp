@@ -113,6 +113,28 @@ HBITMAP MakeFace(int width, int height, COLORREF fill, COLORREF frame, const cha
     return bitmap;
 }
 
+// The channel box's arrow on a plain face: pointing up while open.
+HBITMAP MakeArrow(bool up)
+{
+    HBITMAP bitmap = MakeFace(14, 14, RGB(0xEE, 0xF3, 0xFA), RGB(0x7A, 0x96, 0xC0));
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const POINT down[3] = {{3, 5}, {11, 5}, {7, 9}};
+    const POINT upward[3] = {{3, 9}, {11, 9}, {7, 5}};
+    HBRUSH ink = CreateSolidBrush(RGB(0x3A, 0x6E, 0xA5));
+    HGDIOBJ oldBrush = SelectObject(dc, ink);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    Polygon(dc, up ? upward : down, 3);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(ink);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
 HBITMAP LoadFace(HMODULE language, int id)
 {
     return static_cast<HBITMAP>(LoadImageA(language, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, 0));
@@ -212,6 +234,8 @@ void SampleRoomSkin_Fill(void)
                                    nullptr, nullptr};
         Chat_AddSkinItem(kSkinButtonFace, &face);
     }
+    ChatSkinFaceRecord arrow = {-8, MakeArrow(false), MakeArrow(true), nullptr, nullptr};
+    Chat_AddSkinItem(kSkinButtonFace, &arrow);
     AddPushFaces();
     HDC screen = GetDC(nullptr);
     Chat_CreateSkinFont(screen);

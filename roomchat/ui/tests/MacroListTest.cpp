@@ -6,6 +6,7 @@
 #include "ChatFolders.h"
 #include "ChatLook.h"
 #include "ChatSettings.h"
+#include "DriverList.h"
 #include "MacroList.h"
 #include "RoomChatIds.h"
 #include "RoomIds.h"
@@ -89,15 +90,14 @@ protected:
         fclose(file);
     }
 
+    // Each row as its key and text.
     static std::vector<std::string> Rows(HWND list)
     {
+        std::vector<std::vector<std::string>> cells;
+        EXPECT_EQ(1, Drive_ReadList(list, 3, &cells));
         std::vector<std::string> rows;
-        for (int row = 0; row < ListView_GetItemCount(list); ++row) {
-            char key[64] = "", text[128] = "";
-            ListView_GetItemText(list, row, 1, key, sizeof key);
-            ListView_GetItemText(list, row, 2, text, sizeof text);
-            rows.push_back(std::string(key) + "=" + text);
-        }
+        for (const auto& row : cells)
+            rows.push_back(row[1] + "=" + row[2]);
         return rows;
     }
 

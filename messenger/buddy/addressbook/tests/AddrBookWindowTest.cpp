@@ -3,6 +3,7 @@
 #include "AddrBookFixture.h"
 
 #include "DialogScript.h"
+#include "DriverList.h"
 #include "MessageBoxAnswer.h"
 
 #include "AddrBookColumns.h"
@@ -40,19 +41,15 @@ protected:
         return window;
     }
     static HWND List(HWND window) { return GetDlgItem(window, IDC_AB_LIST); }
-    static std::string Cell(HWND list, int row, int column)
-    {
-        char text[512] = "";
-        ListView_GetItemText(list, row, column, text, sizeof text);
-        return text;
-    }
     // The ID column of every row, top to bottom.
     static std::vector<std::string> Ids(HWND list)
     {
         const int column = AddrBook_GetColumns()[AddrBook_FindColumn("ID")].ListColumn;
+        std::vector<std::vector<std::string>> rows;
+        EXPECT_EQ(1, Drive_ReadList(list, column + 1, &rows));
         std::vector<std::string> ids;
-        for (int row = 0; row < ListView_GetItemCount(list); ++row)
-            ids.push_back(Cell(list, row, column));
+        for (const auto& row : rows)
+            ids.push_back(row[static_cast<size_t>(column)]);
         return ids;
     }
     static void ClickColumn(HWND window, int row)

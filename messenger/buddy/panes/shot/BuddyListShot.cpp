@@ -18,7 +18,7 @@ const char kDesktop[] = "buddylist_shot";
 const char kBuddyList[] =
     "<RDF:RDF>\n<Topic id=\"ResultList\">\n"
     "<child><Topic id=\"QP:PBuddyList\" type=\"PBuddy\">\n"
-    "<child><Topic id=\"QP:ShotFriends\" name=\"\xEC\xB9\x9C\xEA\xB5\xAC\" type=\"PBuddy\">\n"
+    "<child><Topic id=\"QP:ShotFriends\" name=\"\xC4\xA3\xB1\xB8\" type=\"PBuddy\">\n"
     "<child href=\"pmtp:///bob@127.0.0.1\" NickName=\"Bob\" type=\"PBuddy\"/>\n"
     "<child href=\"pmtp:///carol@127.0.0.1\" NickName=\"Carol\" type=\"PBuddy\"/>\n"
     "<child href=\"pmtp:///dave@127.0.0.1\" NickName=\"Dave\" type=\"PBuddy\"/>\n"
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
     RDF_MakeResource("http://127.0.0.1/Resource", kBuddyList, static_cast<ptrdiff_t>(sizeof kBuddyList - 1));
     PaneShot_ShowChannels(&shot, 240, 360,
                           "<RDF:RDF>\n<Topic id=\"ResultList\">\n"
-                          "<child href=\"Channel:BuddyList\" name=\"\xEC\xB9\x9C\xEA\xB5\xAC\"/>\n"
+                          "<child href=\"Channel:BuddyList\" name=\"\xC4\xA3\xB1\xB8\"/>\n"
                           "</Topic>\n</RDF:RDF>\n");
     Presence_OnStatusList(RDF_MakeResource("http://127.0.0.1/Status", kStatuses, sizeof kStatuses - 1));
     Tree_ExpandAll(shot.Tabs->GetCurrentPane()->GetTreeWindow(), nullptr, 2);

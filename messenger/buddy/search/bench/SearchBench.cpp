@@ -1,6 +1,8 @@
 // search_bench: the indexed result list filled with 5,000 found users from
 // a stand-in reply, then sorted by id; milliseconds and memory after each
-// step. The goal for the whole is under 200 ms.
+// step. The goal for the whole is under 200 ms. Then where a fill goes: the
+// list's own work (rows, cells, one paint) on a second list, and reading
+// the reply alone.
 #include "ResultRows.h"
 #include "SearchIds.h"
 #include "SearchPages.h"
@@ -70,6 +72,47 @@ void SetCell(HWND list, int row, const char* name, const char* value)
             Search_SetCell(list, row, column, value);
 }
 
+// The parts of a fill, each timed alone on a list of the same columns.
+void ShowWhereTheFillGoes(HWND dialog, RDF_Resource reply)
+{
+    double start = Now();
+    size_t cells = 0;
+    RDF_Cursor children = RDF_GetChildren(RDF_GetResultList(reply));
+    while (RDF_Resource child = RDF_Next(children)) {
+        Search_UserIdOf(child);
+        Search_StatusIcon(child);
+        RDF_Cursor arcs = RDF_GetArcLabels(child);
+        while (RDF_Resource property = RDF_Next(arcs))
+            cells += RDF_GetProperty(child, RDF_GetResourceId(property)) ? 1 : 0;
+        RDF_DisposeCursor(arcs);
+    }
+    RDF_DisposeCursor(children);
+    const double readMs = Now() - start;
+
+    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 620, 300, dialog,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    Search_InitIndexedColumns(list);
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    SendMessageA(list, LVM_SETITEMCOUNT, kUsers, 0);
+    start = Now();
+    for (int row = 0; row < kUsers; ++row)
+        Search_InsertRow(list, row, "user" + std::to_string(row) + "@127.0.0.1", 2, nullptr);
+    const double rowsMs = Now() - start;
+    start = Now();
+    for (int row = 0; row < kUsers; ++row)
+        for (int column = 1; column < 7; ++column)
+            Search_SetCell(list, row, column, "Nick 1234");
+    const double cellsMs = Now() - start;
+    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list, nullptr, TRUE);
+    start = Now();
+    UpdateWindow(list);
+    const double paintMs = Now() - start;
+    DestroyWindow(list);
+    printf("  where a fill goes: reading the reply %.1f ms (%zu values), rows %.1f ms, cells %.1f ms, one paint "
+           "%.1f ms\n", readMs, cells, rowsMs, cellsMs, paintMs);
+}
+
 }  // namespace
 
 int main()
@@ -116,6 +159,9 @@ int main()
     printf("  total          %8.1f ms  (goal under %.0f ms: %s)\n", totalMs, kGoalMs, totalMs < kGoalMs ? "met" : "missed");
     printf("  working set   %8.1f MB at start, %.1f MB filled, %.1f MB now\n", startMegabytes, filledMegabytes,
            WorkingSetMegabytes());
+    const std::string again = SearchReply();
+    ShowWhereTheFillGoes(dialog, RDF_MakeResource("http://127.0.0.1/OnlineSearchAgain", again.c_str(),
+                                                  static_cast<ptrdiff_t>(again.size())));
     DestroyWindow(dialog);
     return rows == kUsers ? 0 : 1;
 }

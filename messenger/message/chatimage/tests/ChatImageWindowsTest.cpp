@@ -3,6 +3,7 @@
 #include "ChatImageCatalog.h"
 #include "ChatImagePanel.h"
 #include "ChatImageText.h"
+#include "DriverList.h"
 #include "TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -156,13 +157,11 @@ TEST_F(ChatImageWindowsTest, PanelShowsGroupsAsATreeAndAGroupsPictures)
     };
     for (const auto& c : cases) {
         ChatImg_FillImageList(list, c.group);
+        std::vector<std::vector<std::string>> rows;
+        EXPECT_EQ(1, Drive_ReadList(list, 1, &rows));
         std::vector<std::string> names;
-        const int count = ListView_GetItemCount(list);
-        for (int i = 0; i < count; ++i) {
-            char name[64] = "";
-            ListView_GetItemText(list, i, 0, name, sizeof name);
-            names.push_back(name);
-        }
+        for (const auto& row : rows)
+            names.push_back(row[0]);
         EXPECT_EQ(c.names, names) << (c.group ? c.group : "(first group)");
         HIMAGELIST images = ListView_GetImageList(list, LVSIL_NORMAL);
         int width = 0, height = 0;

@@ -3,12 +3,16 @@
 #include "MsgWindowsFixture.h"
 
 #include "ConversationWindow.h"
+#include "DriverList.h"
 #include "MainState.h"
 #include "MsgFontIds.h"
 #include "ResString.h"
 #include "RoomChatIds.h"
 
 #include <commctrl.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,11 +40,14 @@ HWND Panel(int controlId)
     return find.Found;
 }
 
-std::string Cell(HWND list, int row, int column)
+// Each row of the macro list as its key and its text.
+std::vector<std::vector<std::string>> Macros(HWND list)
 {
-    char text[128] = "";
-    ListView_GetItemText(list, row, column, text, sizeof text);
-    return text;
+    std::vector<std::vector<std::string>> rows;
+    EXPECT_EQ(1, Drive_ReadList(list, 3, &rows));
+    for (auto& row : rows)
+        row.erase(row.begin());
+    return rows;
 }
 
 TEST_F(SidePanelTest, AbbreviationsAreExpandedOnceBeforeSending)
@@ -129,10 +136,7 @@ TEST_F(SidePanelTest, PanelsDockBesideTheWindowOneAtATime)
     EXPECT_EQ(windowRect.bottom, panelRect.bottom);
 
     HWND list = GetDlgItem(macros, IDC_MACRO_LIST);
-    ASSERT_EQ(2, ListView_GetItemCount(list));
-    EXPECT_EQ("/f", Cell(list, 0, 1));
-    EXPECT_EQ("Alt+1", Cell(list, 1, 1));
-    EXPECT_EQ("second macro", Cell(list, 1, 2));
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"/f", "first macro"}, {"Alt+1", "second macro"}}), Macros(list));
     ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
     SendMessageA(macros, WM_COMMAND, IDOK, 0);
     EXPECT_EQ("second macro", Text(input));
@@ -144,8 +148,7 @@ TEST_F(SidePanelTest, PanelsDockBesideTheWindowOneAtATime)
     // Saved preferences reach an open panel.
     Test_WriteFile(m_Folder->File("chatset.ini"), "[ChatMacroSet]\nMacro_0=changed\nAbb_0=/c\n");
     SendMessageA(macros, Main_GetMacroChangedMessage(), 0, 0);
-    ASSERT_EQ(1, ListView_GetItemCount(list));
-    EXPECT_EQ("changed", Cell(list, 0, 2));
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"/c", "changed"}}), Macros(list));
 
     // The window moves; the panel follows.
     SetWindowPos(window, nullptr, 320, 140, 420, 360, SWP_NOZORDER);

@@ -5,11 +5,15 @@
 #include "OfferFiles.h"
 
 #include "Base64.h"
+#include "DriverList.h"
 #include "TempProgramFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -125,13 +129,10 @@ TEST_F(OfferFilesTest, RowsAreUniqueByFullPathCaseBlind)
     EXPECT_EQ(0, FileXfer_FindFileRow(list, upper.c_str()));
     EXPECT_STREQ(a.c_str(), FileXfer_GetFilePath(list, 0));
     EXPECT_EQ(nullptr, FileXfer_GetFilePath(list, 2));
-    char name[MAX_PATH] = "";
-    LVITEMA item = {};
-    item.iSubItem = 0;
-    item.pszText = name;
-    item.cchTextMax = sizeof name;
-    SendMessageA(list, LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
-    EXPECT_STREQ("Report.txt", name);
+    std::vector<std::vector<std::string>> rows;
+    EXPECT_EQ(1, Drive_ReadList(list, 1, &rows));
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"Report.txt"}, {"never made.doc"}}), rows)
+        << "a row shows the file's name without its folder";
     FileXfer_RemoveFileRow(list, 0);
     EXPECT_EQ(-1, FileXfer_FindFileRow(list, a.c_str()));
     EXPECT_STREQ(never.c_str(), FileXfer_GetFilePath(list, 0));

@@ -1,6 +1,7 @@
 #include "MsgRows.h"
 
 #include "Base64.h"
+#include "DriverList.h"
 #include "MessageIds.h"
 #include "MsgConvIds.h"
 #include "MsgListIds.h"
@@ -70,18 +71,12 @@ protected:
 
     std::vector<std::string> Row(int listId, int row)
     {
-        HWND list = GetDlgItem(manager, listId);
-        std::vector<std::string> texts;
-        for (int column = 1; column < 6; ++column) {
-            char text[512] = "";
-            LVITEMA item{};
-            item.iSubItem = column;
-            item.pszText = text;
-            item.cchTextMax = sizeof text;
-            SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-            texts.push_back(text);
-        }
-        return texts;
+        std::vector<std::vector<std::string>> rows;
+        EXPECT_EQ(1, Drive_ReadList(GetDlgItem(manager, listId), 6, &rows));
+        if (row >= static_cast<int>(rows.size()))
+            return {};
+        // The first column holds only the row's picture.
+        return std::vector<std::string>(rows[static_cast<size_t>(row)].begin() + 1, rows[static_cast<size_t>(row)].end());
     }
 
     int Image(int listId, int row)

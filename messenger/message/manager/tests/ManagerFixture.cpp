@@ -1,5 +1,6 @@
 #include "ManagerFixture.h"
 
+#include "DriverList.h"
 #include "MsgLink.h"
 #include "MsgMgrWindow.h"
 #include "MsgRecord.h"
@@ -89,13 +90,10 @@ int ManagerTest::Rows(int listId) const
 
 std::string ManagerTest::Cell(int listId, int row, int column) const
 {
-    char text[1024] = "";
-    LVITEMA item{};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    SendMessageA(List(listId), LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    return text;
+    std::vector<std::vector<std::string>> rows;
+    if (!Drive_ReadList(List(listId), column + 1, &rows) || row >= static_cast<int>(rows.size()))
+        return "(no cell)";
+    return rows[static_cast<size_t>(row)][static_cast<size_t>(column)];
 }
 
 std::string ManagerTest::RowId(int listId, int row) const

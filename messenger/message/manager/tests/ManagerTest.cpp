@@ -1,6 +1,7 @@
 // The message manager's window: its columns by edition, a burst of
 // arriving messages, sorting by a column, deleting and answering.
 #include "ManagerFixture.h"
+#include "DriverList.h"
 
 #include "MessageIds.h"
 #include "MsgConvIds.h"
@@ -260,9 +261,9 @@ TEST_F(ManagerTest, ThePreviewShowsTheRecordItsKindAndItsFiles)
         const bool listed = *c.FileName != 0;
         EXPECT_EQ(listed ? 1 : 0, SendMessageA(files, LVM_GETITEMCOUNT, 0, 0)) << "row " << c.Row;
         if (listed) {
-            char name[64] = "";
-            ListView_GetItemText(files, 0, 0, name, sizeof name);
-            EXPECT_STREQ(c.FileName, name);
+            std::vector<std::vector<std::string>> rows;
+            EXPECT_EQ(1, Drive_ReadList(files, 1, &rows));
+            EXPECT_EQ((std::vector<std::vector<std::string>>{{c.FileName}}), rows);
             EXPECT_EQ(file, MsgMgr_GetSelectedFileUrl(m_Manager));
         }
         HWND fetch = GetDlgItem(m_Manager, IDM_MGR_DOWNLOAD);
