@@ -1,6 +1,6 @@
-// A transfer whose blocking work runs on a thread of its own. The thread
-// records what happened in a shared state and wakes the service window;
-// the window's thread then reports it in order.
+// A transfer whose blocking work runs on a worker of the library's thread
+// pool. The worker records what happened in a shared state and wakes the
+// service window; the window's thread then reports it in order.
 #pragma once
 
 #include "NetService.h"
