@@ -25,6 +25,7 @@
 #include "OneToOneChat.h"
 #include "PresenceNotices.h"
 #include "PresenceSync.h"
+#include "ProfileCodes.h"
 #include "ProfileMenus.h"
 #include "RdfCommand.h"
 #include "SendDialog.h"
@@ -184,12 +185,14 @@ void JoinOneToOneRoom(RDF_ResourceStruct*, const char* roomUrl)
     ChatLink_JoinOneToOneFromInvite(roomUrl, kOneToOneMembers);
 }
 
-// A room link of a received record: server rooms carry their room id and
-// are not entered from here yet.
+// A room link of a received record: a chat server's room carries its room
+// id, a one-to-one room hosted by a member does not.
 int JoinRoom(const char* roomUrl)
 {
-    if (!roomUrl || strstr(roomUrl, "roomid"))
+    if (!roomUrl)
         return 0;
+    if (strstr(roomUrl, "roomid"))
+        return ChatLink_JoinRoomFromInvite(roomUrl) == CHAT_OK ? 1 : 0;
     return ChatLink_JoinOneToOneFromInvite(roomUrl, kOneToOneMembers);
 }
 
@@ -250,6 +253,7 @@ void InstallMessageLinks()
     MsgLink_Install(&windows);
 
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);
+    ChatLink_SetCodeLabels(Code_GetLabel);
     Msg_SetPickerSearch(PickFoundUsers);
 }
 

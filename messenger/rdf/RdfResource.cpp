@@ -1,18 +1,17 @@
+#include "RdfIdIndex.h"
 #include "rdfstore.h"
 
-#include <plhash.h>
 #include <prtime.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include <new>
-#include <utility>
 
 namespace {
 
 // Resources live for the whole run, so the index is never destroyed.
-PLHashTable* g_IdIndex;
+CRdfIdIndex g_IdIndex;
 RDF_Resource g_CoreVocab[RDF_CORE_COUNT];
 size_t g_MadeUpCount;
 
@@ -44,7 +43,7 @@ void MakeUpId(char* buffer, size_t size)
 {
     long long now = static_cast<long long>(PR_Now());
     snprintf(buffer, size, "%lld0%llu", now, static_cast<unsigned long long>(g_MadeUpCount++));
-    while (PL_HashTableLookup(g_IdIndex, buffer)) {
+    while (*g_IdIndex.Find(CRdfIdIndex::Hash(buffer), buffer)) {
         now += 60000;
         snprintf(buffer, size, "%lld", now);
     }
@@ -55,8 +54,8 @@ size_t BlockSize(const char* id)
     return sizeof(RDF_ResourceStruct) + strlen(id) + 1;
 }
 
-// Made in the index slot that the lookup of its id found empty.
-RDF_Resource NewResource(const char* id, PLHashNumber hash, PLHashEntry** slot)
+// Made at the index link that the lookup of its id found empty.
+RDF_Resource NewResource(const char* id, uint32_t hash, RDF_Resource* link)
 {
     void* block = RDF_PoolAlloc(BlockSize(id));
     if (!block)
@@ -64,44 +63,13 @@ RDF_Resource NewResource(const char* id, PLHashNumber hash, PLHashEntry** slot)
     RDF_Resource r = new (block) RDF_ResourceStruct();
     r->Id = reinterpret_cast<char*>(r + 1);
     memcpy(r->Id, id, strlen(id) + 1);
-    if (!PL_HashTableRawAdd(g_IdIndex, slot, hash, r->Id, r)) {
+    r->IdHash = hash;
+    if (!g_IdIndex.Add(link, r)) {
         RDF_PoolFree(r, BlockSize(id));
         return nullptr;
     }
     r->Type = TypeFromId(id);
     return r;
-}
-
-// The index's entries come from the store's pools; its bucket table from
-// the heap.
-void* PR_CALLBACK AllocTable(void*, PRSize size)
-{
-    return malloc(size);
-}
-
-void PR_CALLBACK FreeTable(void*, void* table)
-{
-    free(table);
-}
-
-PLHashEntry* PR_CALLBACK AllocEntry(void*, const void*)
-{
-    return static_cast<PLHashEntry*>(RDF_PoolAlloc(sizeof(PLHashEntry)));
-}
-
-void PR_CALLBACK FreeEntry(void*, PLHashEntry* entry, PRUintn flag)
-{
-    if (flag == HT_FREE_ENTRY)
-        RDF_PoolFree(entry, sizeof(PLHashEntry));
-}
-
-const PLHashAllocOps kIndexAllocOps = {AllocTable, FreeTable, AllocEntry, FreeEntry};
-
-PRIntn VisitEntry(PLHashEntry* entry, PRIntn, void* arg)
-{
-    auto* visit = static_cast<std::pair<void (*)(RDF_Resource, void*), void*>*>(arg);
-    visit->first(static_cast<RDF_Resource>(entry->value), visit->second);
-    return HT_ENUMERATE_NEXT;
 }
 
 } // namespace
@@ -110,10 +78,7 @@ extern "C" {
 
 int RDF_InitResources(void)
 {
-    if (!g_IdIndex)
-        g_IdIndex = PL_NewHashTable(500, PL_HashString, PL_CompareStrings, PL_CompareValues,
-                                    &kIndexAllocOps, nullptr);
-    if (!g_IdIndex)
+    if (!g_IdIndex.Ready() && !g_IdIndex.Init(500))
         return -1;
     for (int i = 0; i < RDF_CORE_COUNT; ++i) {
         g_CoreVocab[i] = RDF_GetResource(nullptr, kCoreNames[i], 1);
@@ -125,7 +90,7 @@ int RDF_InitResources(void)
 
 RDF_Resource RDF_GetResource(RDF_DB db, const char* id, int create)
 {
-    if (!g_IdIndex || (!id && !create))
+    if (!g_IdIndex.Ready() || (!id && !create))
         return nullptr;
     char madeUp[64];
     if (!id) {
@@ -133,13 +98,13 @@ RDF_Resource RDF_GetResource(RDF_DB db, const char* id, int create)
         id = madeUp;
     }
     // One hash for both the lookup and the making.
-    PLHashNumber hash = PL_HashString(id);
-    PLHashEntry** slot = PL_HashTableRawLookup(g_IdIndex, hash, id);
-    RDF_Resource r = *slot ? static_cast<RDF_Resource>((*slot)->value) : nullptr;
+    uint32_t hash = CRdfIdIndex::Hash(id);
+    RDF_Resource* link = g_IdIndex.Find(hash, id);
+    RDF_Resource r = *link;
     if (!r) {
         if (!create)
             return nullptr;
-        r = NewResource(id, hash, slot);
+        r = NewResource(id, hash, link);
         if (!r)
             return nullptr;
     }
@@ -159,15 +124,13 @@ void RDF_RegisterResource(RDF_Resource r, RDF_DBStruct* db)
 
 void RDF_ForEachResource(void (*visit)(RDF_Resource r, void* arg), void* arg)
 {
-    if (!g_IdIndex)
-        return;
-    std::pair<void (*)(RDF_Resource, void*), void*> pair(visit, arg);
-    PL_HashTableEnumerateEntries(g_IdIndex, VisitEntry, &pair);
+    if (g_IdIndex.Ready())
+        g_IdIndex.ForEach(visit, arg);
 }
 
 void RDF_ForgetResource(RDF_Resource r)
 {
-    PL_HashTableRemove(g_IdIndex, r->Id);
+    g_IdIndex.Remove(r);
     while (RDF_DBNode* node = r->Databases) {
         r->Databases = node->Next;
         RDF_FreeDBNode(node);

@@ -3,6 +3,7 @@
 set(QUILL_RDF_SOURCES
   RdfText.cpp
   RdfResource.cpp
+  RdfIdIndex.cpp
   RdfStore.cpp
   RdfPool.cpp
   RdfSharedText.cpp

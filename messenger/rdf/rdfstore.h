@@ -36,6 +36,9 @@ struct RDF_ResourceStruct {
     char* Id;
     uint8_t Type;
     uint8_t Flags;
+    // The id index's hash of Id and its chain (RdfIdIndex.h).
+    uint32_t IdHash;
+    struct RDF_ResourceStruct* IndexNext;
     RDF_AssertionRec* SubjectList;
     // Resource-valued assertions whose value is this resource.
     RDF_AssertionRec* ValueList;

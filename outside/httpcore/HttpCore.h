@@ -155,8 +155,10 @@ typedef struct httpd_start_rec {
 // with the modules (NULL-terminated list). 1 on success, 0 when the port is
 // taken, a line is wrong or a server already runs.
 HTTPCORE_API int httpd_init(httpd_start_rec *start, module **modules);
-// One step over every connection; 1 when it did any work, 0 when nothing
-// was ready. Also closes connections whose time is up.
+// One step over the connections with something to do, for as long as the
+// limits' step_ms allows (the next step goes on where it stopped); 1 when
+// it did any work, 0 when nothing was ready. Also closes connections whose
+// time is up.
 HTTPCORE_API int httpd(void);
 HTTPCORE_API void httpd_close(void);
 
@@ -175,6 +177,7 @@ typedef struct httpd_limits_rec {
     unsigned int head_ms;      // a whole request head within this (10 s)
     unsigned int idle_ms;      // a connection that moves no byte this long (10 s)
     unsigned int per_address;  // open connections of one client address (128)
+    unsigned int step_ms;      // work begun by one httpd() call within this (15)
 } httpd_limits_rec;
 // Fields left 0 (or NULL) take the defaults; applies at once.
 HTTPCORE_API void httpd_set_limits(const httpd_limits_rec *limits);

@@ -14,7 +14,9 @@ const size_t kMaxConnections = 256;
 // keep the step in its accept loop.
 const int kAcceptTries = 64;
 
-const httpd_limits_rec kDefaultLimits = {10000, 10000, 128};
+// A step begins no new work after 15 ms, so that the thread's own messages
+// wait little longer than that.
+const httpd_limits_rec kDefaultLimits = {10000, 10000, 128, 15};
 
 bool g_Running = false;
 SOCKET g_Listener = INVALID_SOCKET;
@@ -22,6 +24,9 @@ std::vector<std::unique_ptr<CConnection>> g_Connections;
 httpd_limits_rec g_Limits = kDefaultLimits;
 HWND g_NotifyWindow = nullptr;
 UINT g_NotifyMessage = 0;
+// Where the last step ran out of time: the next one begins there, so that
+// the connections late in the list get their turn too.
+size_t g_NextStep = 0;
 
 // Room for every socket of the core in one select.
 struct CSocketSet {
@@ -47,9 +52,23 @@ void Select(SOCKET s)
     WSAAsyncSelect(s, g_NotifyWindow, g_NotifyMessage, FD_ACCEPT | FD_READ | FD_WRITE | FD_CLOSE);
 }
 
+bool OutOfTime(DWORD start)
+{
+    return GetTickCount() - start >= g_Limits.step_ms;
+}
+
+size_t IndexOf(const CConnection* c)
+{
+    size_t i = 0;
+    while (g_Connections[i].get() != c)
+        ++i;
+    return i;
+}
+
 void Stop()
 {
     g_Connections.clear();
+    g_NextStep = 0;
     if (g_Listener != INVALID_SOCKET)
         closesocket(g_Listener);
     g_Listener = INVALID_SOCKET;
@@ -128,12 +147,13 @@ bool StepAt(size_t i, DWORD now, bool readable, bool* worked)
     return false;
 }
 
-// Accepts what waits in the backlog, or only the next connection (a notice
-// comes for each); true when any connection came or went.
-bool AcceptAll(bool justOne)
+// Accepts what waits in the backlog while the step that began at start has
+// time, or only the next connection (a notice comes for each); true when any
+// connection came or went.
+bool AcceptAll(bool justOne, DWORD start)
 {
     bool worked = false;
-    for (int tries = 0; tries < kAcceptTries; ++tries) {
+    for (int tries = 0; tries < kAcceptTries && (tries == 0 || !OutOfTime(start)); ++tries) {
         if (g_Connections.size() >= kMaxConnections && !GiveWay())
             break;
         sockaddr_in peer = {};
@@ -212,15 +232,33 @@ int httpd(void)
         readable.Count = 0;
         writable.Count = 0;
     }
-    bool worked = readable.Has(g_Listener) && AcceptAll(false);
+    const DWORD start = GetTickCount();
+    std::vector<CConnection*> due;
+    const size_t count = g_Connections.size();
+    for (size_t k = 0; k < count; ++k) {
+        CConnection* c = g_Connections[(g_NextStep + k) % count].get();
+        if (readable.Has(c->Socket()) || writable.Has(c->Socket()))
+            due.push_back(c);
+    }
+    bool worked = false;
+    for (size_t k = 0; k < due.size(); ++k) {
+        // Only a connection's own step removes it, so the rest are still
+        // there, perhaps moved up.
+        const size_t i = IndexOf(due[k]);
+        if (k > 0 && OutOfTime(start)) {
+            g_NextStep = i;
+            break;
+        }
+        StepAt(i, GetTickCount(), readable.Has(due[k]->Socket()), &worked);
+    }
+    // The backlog gets one connection each step even when the others took
+    // the time.
+    if (readable.Has(g_Listener) && AcceptAll(false, start))
+        worked = true;
     const DWORD now = GetTickCount();
     const CTimeLimits limits = TimeLimits();
     for (size_t i = 0; i < g_Connections.size();) {
-        CConnection* c = g_Connections[i].get();
-        const bool canRead = readable.Has(c->Socket());
-        if ((canRead || writable.Has(c->Socket())) && !StepAt(i, now, canRead, &worked))
-            continue;
-        if (c->Expired(now, limits)) {
+        if (g_Connections[i]->Expired(now, limits)) {
             g_Connections.erase(g_Connections.begin() + static_cast<std::ptrdiff_t>(i));
             worked = true;
             continue;
@@ -236,7 +274,7 @@ int httpd_socket(uintptr_t socket, long events)
         return 0;
     const SOCKET s = static_cast<SOCKET>(socket);
     if (s == g_Listener)
-        return AcceptAll(true) ? 1 : 0;
+        return AcceptAll(true, GetTickCount()) ? 1 : 0;
     for (size_t i = 0; i < g_Connections.size(); ++i) {
         if (g_Connections[i]->Socket() == s) {
             bool worked = false;
@@ -270,6 +308,8 @@ void httpd_set_limits(const httpd_limits_rec* limits)
         g_Limits.idle_ms = limits->idle_ms;
     if (limits->per_address)
         g_Limits.per_address = limits->per_address;
+    if (limits->step_ms)
+        g_Limits.step_ms = limits->step_ms;
 }
 
 void httpd_close(void)

@@ -1,16 +1,23 @@
 #include "ChatLink.h"
 
+#include "DrawingText.h"
 #include "MainMessages.h"
 #include "MainState.h"
+#include "ProgramFolders.h"
+#include "ProfileCodes.h"
 #include "Session.h"
+#include "rdflib.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <strings.h>
 
 namespace {
 
 HMODULE g_Library;
+CHATLINKLABELPROC g_Labels;
 
 HMODULE Library()
 {
@@ -46,7 +53,75 @@ void HandOwnAddress()
             set(address);
 }
 
+// The community service's rooms keep the nick the caller gives.
+const char kCommunityService[] = "KV";
+const size_t kChatNickMax = 29;
+const char kNoValue[] = "novalue";
+
+// What a room shows of the user: the online-search profile when the user
+// set one, else "novalue" throughout.
+struct COwnProfile {
+    std::string Name = kNoValue, Birth = kNoValue, Gender = kNoValue, Zone = kNoValue, Job = kNoValue;
+};
+
+// A text cut to what a buffer of the size holds.
+std::string Fitted(const char* text, size_t size)
+{
+    return std::string(text, strnlen(text, size - 1));
+}
+
+COwnProfile OwnProfile()
+{
+    COwnProfile profile;
+    RDF_Resource options = RDF_GetResource(RDFLib_GetDB(), "QP:OnlineOption", 0);
+    const char* set = options ? RDF_GetProperty(options, "OnlineOption") : nullptr;
+    if (!set || strcasecmp(set, "Set") != 0)
+        return profile;
+    // A missing property stays "novalue"; a code is shown by its label.
+    const auto take = [options](const char* key, size_t size, std::string* text) {
+        if (const char* value = RDF_GetProperty(options, key))
+            *text = Fitted(value, size);
+    };
+    const auto label = [options](const char* key, int list, size_t size, std::string* text) {
+        if (const char* value = RDF_GetProperty(options, key)) {
+            const char* found = g_Labels ? g_Labels(list, atoi(value)) : nullptr;
+            *text = Fitted(found ? found : "", size);
+        }
+    };
+    take("RealName", 100, &profile.Name);
+    take("Birthday", 12, &profile.Birth);
+    label("MyGender", CODELIST_GENDER, 12, &profile.Gender);
+    label("MyRegion", CODELIST_REGION, 100, &profile.Zone);
+    label("MyOccupation", CODELIST_OCCUPATION, 100, &profile.Job);
+    return profile;
+}
+
 }  // namespace
+
+void ChatLink_SetCodeLabels(CHATLINKLABELPROC labels)
+{
+    g_Labels = labels;
+}
+
+std::string ChatLink_ChatNick(const char* servId, const char* nick)
+{
+    const std::string given = nick ? nick : "";
+    if (servId && strcmp(servId, kCommunityService) == 0)
+        return given;
+    char chosen[256] = "";
+    const std::string ini = std::string(Util_GetModuleFolder()) + "\\chatset.ini";
+    GetPrivateProfileStringA("ChatInitSet", "Nick", given.c_str(), chosen, sizeof chosen, ini.c_str());
+    // Cut on a character's boundary: a Korean nick loses no half letter.
+    size_t length = 0;
+    const size_t all = strlen(chosen);
+    while (length < all) {
+        const size_t next = length + Util_CharLength(chosen + length, all - length);
+        if (next > kChatNickMax)
+            break;
+        length = next;
+    }
+    return std::string(chosen, length);
+}
 
 int ChatLink_CreateRoom(const _CHAT_CS* record, HWND owner, HWND* room)
 {
@@ -70,8 +145,11 @@ int ChatLink_JoinRoom(const _CHAT_JS* record, HWND owner, HWND* room)
     auto join = Export<int (*)(const _CHAT_JS*, HWND, HWND*)>("Chat_JoinRoom");
     if (!join || !record)
         return CHAT_ENOINSTANCE;
+    const std::string nick = ChatLink_ChatNick(record->ServId, record->Nick);
+    _CHAT_JS named = *record;
+    named.Nick = nick.c_str();
     HWND made = nullptr;
-    const int result = join(record, owner, &made);
+    const int result = join(&named, owner, &made);
     if (room && result == CHAT_OK)
         *room = made;
     return result;
@@ -127,6 +205,50 @@ int ChatLink_JoinOneToOneFromInvite(const char* url, int maxMembers)
     record.OwnerMessage = WM_PPCHAT;
     HWND room = nullptr;
     return ChatLink_JoinRoom(&record, Main_GetWindow(), &room) == CHAT_OK ? 1 : 0;
+}
+
+int ChatLink_JoinRoomFromInvite(const char* url)
+{
+    struct {
+        const char* Key;
+        int Size;
+        char Value[501];
+    } values[] = {{"roomid", 50, ""},  {"title", 500, ""},        {"channel", 500, ""},
+                  {"maxmembers", 50, ""}, {"viewmaxmembers", 50, ""}, {"roomtype", 50, ""},
+                  {"infoqueryurl", 500, ""}, {"servid", 10, ""},      {"catid", 50, ""}};
+    for (auto& value : values)
+        if (!ChatLink_GetPPCPValueByKey(url, value.Key, value.Value, value.Size))
+            return 0;
+    char host[52];
+    unsigned short port = 0;
+    if (!ChatLink_GetPPCPAddress(url, host, sizeof host, &port))
+        return 0;
+    const COwnProfile profile = OwnProfile();
+    _CHAT_JS record = {};
+    record.P2P = 0;
+    record.IPType = g_Session.GetPrivateIpFlag();
+    record.RoomId = values[0].Value;
+    record.Title = values[1].Value;
+    record.Channel = values[2].Value;
+    record.MaxMembers = atoi(values[3].Value);
+    record.ViewMaxMembers = atoi(values[4].Value);
+    record.RoomType = values[5].Value;
+    record.InfoQueryUrl = values[6].Value;
+    record.ServId = values[7].Value;
+    record.CatId = values[8].Value;
+    record.Host = host;
+    record.Port = port;
+    record.UserId = g_Session.GetFullId();
+    record.Name = profile.Name.c_str();
+    record.Birth = profile.Birth.c_str();
+    record.Gender = profile.Gender.c_str();
+    record.Zone = profile.Zone.c_str();
+    record.Job = profile.Job.c_str();
+    record.Nick = g_Session.GetNickName();
+    record.Owner = Main_GetWindow();
+    record.OwnerMessage = WM_PPCHAT;
+    HWND room = nullptr;
+    return ChatLink_JoinRoom(&record, Main_GetWindow(), &room);
 }
 
 void ChatLink_DestroyAllRooms(int flag)

@@ -5,9 +5,23 @@
 
 #include "ChatApi.h"
 
+#include <string>
+
+// The labels of the profile's codes (a code list and a code: the label,
+// null for none), which rooms show of the user; without them a coded
+// profile value shows empty.
+typedef const char* (*CHATLINKLABELPROC)(int list, int code);
+void ChatLink_SetCodeLabels(CHATLINKLABELPROC labels);
+
+// The nick the user goes by in a room of the service: the chat settings'
+// "Nick" when set, the given one in the community service's rooms and
+// when none is set (at most 29 characters).
+std::string ChatLink_ChatNick(const char* servId, const char* nick);
+
 // Hands the own address to the library and creates the room; *room is the
 // room's window, null when none was made. The library's result.
 int ChatLink_CreateRoom(const _CHAT_CS* record, HWND owner, HWND* room);
+// Enters the room under the user's chat nick (ChatLink_ChatNick).
 int ChatLink_JoinRoom(const _CHAT_JS* record, HWND owner, HWND* room);
 // The invitation URL of a room this side hosts; 1 when it fits the buffer.
 int ChatLink_GetInviteURL(HWND room, char* url, int size);
@@ -22,5 +36,9 @@ int ChatLink_SendMessage(const _CHAT_MESSAGE* memo);
 // maxMembers when the URL names no limit; 1 when the room opened, 0 when
 // the URL lacks its title, host or port.
 int ChatLink_JoinOneToOneFromInvite(const char* url, int maxMembers);
+// Enters the chat server's room an invitation URL describes, with the
+// user's online-search profile: the library's result, 0 when the URL lacks
+// a value or one does not fit.
+int ChatLink_JoinRoomFromInvite(const char* url);
 // Closes every room (logout and exit).
 void ChatLink_DestroyAllRooms(int flag);

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "MainWindowInternal.h"
 #include "MainPanes.h"
+#include "commands/ChatNotify.h"
 #include "commands/ProgramCommands.h"
 #include "commands/UrlCommand.h"
 
@@ -11,6 +12,7 @@
 #include "MainMessages.h"
 #include "MainState.h"
 #include "ProgramIni.h"
+#include "Session.h"
 #include "SkinLayout.h"
 #include "SkinMainWindow.h"
 #include "SkinAppIcon.h"
@@ -175,6 +177,7 @@ LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_CTLCOLORSTATIC:
         return Main_OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_PPCHAT:
+        return g_Session.GetOnlineState() != 0 ? ChatLink_OnChatNotify(wParam, lParam) : 0;
     case WM_APPBARNOTIFY:
         return 0;
     case WM_URLCOMMAND:

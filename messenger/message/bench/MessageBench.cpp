@@ -3,7 +3,8 @@
 // web server, its message window and the dispatch. Prints p50 and p99 from
 // Send to the record reaching the receiver's list for 200 messages one at a
 // time, messages per second for a burst of 1,000 (with lost and duplicated
-// ones), and the time to save and load a store of 1.5 MB.
+// ones) with a save per arrival and with the saves joined, and the time to
+// save and load a store of 1.5 MB.
 #include <winsock2.h>
 
 #include "HttpSvr.h"
@@ -116,10 +117,11 @@ double Percentile(std::vector<double> values, double p)
     return values[std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size())))];
 }
 
-void Latency()
+void Latency(const char* title, DWORD saveDelayMs, int first)
 {
+    MsgMgr_SetSaveDelay(saveDelayMs);
     std::vector<double> ms;
-    for (int i = 1; i <= kLatencyMessages; ++i) {
+    for (int i = first; i < first + kLatencyMessages; ++i) {
         const LARGE_INTEGER sent = Now();
         if (!Send(i) || !WaitForArrivals(g_Arrived.size() + 1)) {
             printf("message %d did not arrive (%d sends failed, %d outstanding, %zu received, %zu sent)\n", i, g_Failed,
@@ -129,14 +131,20 @@ void Latency()
         }
         ms.push_back(Ms(sent, g_Arrived[i]));
     }
-    printf("Send to the receiver's list, %d messages one at a time: p50 %.2f ms, p99 %.2f ms (goal: 20 and 100)\n",
-           kLatencyMessages, Percentile(ms, 0.50), Percentile(ms, 0.99));
+    printf("Send to the receiver's list, %d messages one at a time, %s: p50 %.2f ms, p99 %.2f ms (goal: 20 and 100)\n",
+           kLatencyMessages, title, Percentile(ms, 0.50), Percentile(ms, 0.99));
+    MsgMgr_SetSaveDelay(kMsgDefaultSaveDelayMs);
 }
 
-void Burst()
+// A burst of 1,000 from an empty store, with the store's saves as set.
+void Burst(const char* title, DWORD saveDelayMs, int first)
 {
+    MsgMgr_SetSaveDelay(saveDelayMs);
+    RDF_RemoveChildren(MsgStore_GetReceived());
+    RDF_RemoveChildren(MsgStore_GetSent());
     const size_t before = g_Arrived.size();
-    const int first = 100000;
+    const int duplicates = g_Duplicates;
+    const int failed = g_Failed;
     const LARGE_INTEGER start = Now();
     for (int i = 0; i < kBurstMessages; ++i)
         Send(first + i);
@@ -145,9 +153,10 @@ void Burst()
     int arrived = 0;
     for (int i = 0; i < kBurstMessages; ++i)
         arrived += g_Arrived.count(first + i) ? 1 : 0;
-    printf("burst of %d: %.0f messages per second (%.0f ms); %d lost, %d duplicated, %d sends failed%s\n",
-           kBurstMessages, arrived * 1000.0 / ms, ms, kBurstMessages - arrived, g_Duplicates, g_Failed,
-           all ? "" : " (timed out)");
+    printf("burst of %d, %s: %.0f messages per second (%.0f ms); %d lost, %d duplicated, %d sends failed%s\n",
+           kBurstMessages, title, arrived * 1000.0 / ms, ms, kBurstMessages - arrived, g_Duplicates - duplicates,
+           g_Failed - failed, all ? "" : " (timed out)");
+    MsgMgr_SetSaveDelay(kMsgDefaultSaveDelayMs);
 }
 
 void StoreFile(const std::string& folder)
@@ -237,8 +246,11 @@ int main()
     MsgMgr_Create(nullptr);
     MsgStore_Load(MsgMgr_GetWindow());
     printf("sender and receiver in one process, peer server on port %d\n", HttpSvr_GetPort());
-    Latency();
-    Burst();
+    // As it was: each arriving record saved the received store whole.
+    Latency("a save per arrival", 0, 1);
+    Latency("saves joined", kMsgDefaultSaveDelayMs, 1001);
+    Burst("a save per arrival", 0, 100000);
+    Burst("saves joined", kMsgDefaultSaveDelayMs, 200000);
     StoreFile(folder);
     MsgMgr_Destroy();
     HttpSvr_Stop();

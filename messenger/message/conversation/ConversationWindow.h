@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "ChatChannel.h"
 #include "rdf.h"
 
 // Commands other parts post or send to a conversation window.
@@ -11,20 +12,9 @@ const int kMsgWndShowReceived = 40089;  // lParam: a received record, or 0 only 
 const int kMsgWndShowSent = 40172;      // lParam: a sent record
 const int kMsgWndScrollEnd = 40176;
 const int kMsgWndNotice = 40600;        // lParam: a grey line for the history
-// Sent: lParam a CMsgChatChannel (read during the call), or 0 when the
-// conversation leaves its chat channel.
-const int kMsgWndChatChannel = 40601;
 const int kMsgWndFlashTimer = 100;
 
 struct _CHAT_MESSAGE;
-
-// A conversation that runs through a chat channel of a service.
-struct CMsgChatChannel {
-    const char* ServId;
-    const char* CatId;
-    const char* NickName;     // the buddy's
-    const char* OwnNickName;  // the user's in that channel
-};
 
 // Raises the buddy's window, or opens one; null for an empty id.
 HWND MsgWnd_OpenForBuddy(const char* buddyId);

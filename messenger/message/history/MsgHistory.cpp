@@ -1,5 +1,7 @@
 #include "MsgHistory.h"
 
+#include "ChatChannel.h"
+
 #include "ChatImageCatalog.h"
 #include "ChatImageText.h"
 #include "SpamReport.h"
@@ -315,6 +317,11 @@ bool CMsgHistory::ShowRecord(RDF_Resource record, RDF_Resource opening, bool sen
     const MsgKind kind = Msg_GetKind(record);
     if (kind == MSGKIND_OTHER)
         return false;
+    // A record that ran through a chat channel takes its conversation there.
+    if (strcmp(Prop(record, "IsChatMsg"), "1") == 0 && *Prop(record, "ChatServiceID") && *Prop(record, "ChatCategoryID")) {
+        const CMsgChatChannel channel = {Prop(record, "ChatServiceID"), Prop(record, "ChatCategoryID"), nullptr, nullptr};
+        SendMessageA(GetParent(m_View), WM_COMMAND, kMsgWndChatChannel, reinterpret_cast<LPARAM>(&channel));
+    }
     const bool hasContent = *Prop(record, "Content") != '\0';
     const bool hasAttach = *Prop(record, "Attach") != '\0';
     if (!hasContent && (sent || (!hasAttach && kind != MSGKIND_CHAT_REQUEST)))

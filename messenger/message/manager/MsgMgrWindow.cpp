@@ -236,7 +236,6 @@ void AfterBatch(HWND manager, const CMsgBatchOutcome& outcome)
         ShowNormally(manager);
     MsgMgr_PlayArrivalSound(outcome.Mail != 0);
     SelectFirstRow(manager, IDC_MSG_RECEIVED_LIST);
-    MsgStore_SaveReceived(manager);
     PostMessageA(manager, WM_COMMAND, IDC_MGR_TAB_RECEIVED, 0);
 }
 

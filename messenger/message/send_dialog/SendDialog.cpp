@@ -8,6 +8,7 @@
 #include "MsgText.h"
 #include "MessageIds.h"
 #include "BuddyPicker.h"
+#include "ChatLine.h"
 #include "SendLoop.h"
 #include "SendDialogBase.h"
 #include "FileSendDialog.h"
@@ -15,6 +16,7 @@
 #include "LayoutManager.h"
 #include "ResString.h"
 #include "ServiceConfig.h"
+#include "Session.h"
 #include "SkinRes.h"
 #include "SkinnedFrame.h"
 #include "rdflib.h"
@@ -48,6 +50,7 @@ public:
 
 private:
     void Send();
+    bool SendThroughMemoChannel();
 
     CMsgSendLoop m_Loop;
     std::string m_SendText;
@@ -72,6 +75,10 @@ void CSendMessageDialog::Send()
     Msg_ExpandAbbreviations(GetDlgItem(m_Window, IDC_MSG_INPUT));
     m_SendText = InputText();
     EnableSend(false, IDOK);
+    if (SendThroughMemoChannel()) {
+        EndDialog(m_Window, 1);
+        return;
+    }
     switch (m_Loop.Start(ids.c_str())) {
     case SEND_STARTED:
         return;
@@ -85,6 +92,19 @@ void CSendMessageDialog::Send()
         break;
     }
     EnableSend(true, IDOK);
+}
+
+// An answer to a memo goes back through its chat channel; when the channel
+// cannot take it, the ordinary send follows.
+bool CSendMessageDialog::SendThroughMemoChannel()
+{
+    const _CHAT_MESSAGE* from = m_Params.Memo;
+    if (!from || !from->ServId || !*from->ServId || !from->CatId || !*from->CatId || !from->UserId || !*from->UserId)
+        return false;
+    const char* ownNick = from->OwnNick && *from->OwnNick ? from->OwnNick : g_Session.GetNickName();
+    const _CHAT_MESSAGE memo = {2, ownNick, from->ServId, from->CatId, from->UserId, from->Nick, m_Style.Face,
+                                m_Style.Size, m_Style.Effects, m_Style.Color, m_SendText.c_str()};
+    return Msg_SendChatLine(&memo, nullptr) >= 0;
 }
 
 int CSendMessageDialog::SendTo(const char* id, int online, const char* url, int networkId)
@@ -296,10 +316,13 @@ CSendDialogBase* MakeChatRequestDialog(HWND window, const SendDialogParams& para
 
 }  // namespace
 
-INT_PTR Msg_OpenSendDialog(HWND owner, const char* ids, const char* display, int type, const char* preset)
+namespace {
+
+INT_PTR OpenSendDialog(HWND owner, const char* ids, const char* display, int type, const char* preset,
+                       const _CHAT_MESSAGE* memo)
 {
     UINT templateId = 0;
-    SendDialogParams params = {ids, display, preset, false, nullptr};
+    SendDialogParams params = {ids, display, preset, false, nullptr, memo};
     SendDialogStart start = {MakeMessageDialog, &params};
     switch (type) {
     case SENDDLG_MESSAGE:
@@ -323,4 +346,29 @@ INT_PTR Msg_OpenSendDialog(HWND owner, const char* ids, const char* display, int
     (void)richEdit;
     return DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(templateId), owner, SendDlg_Proc,
                            reinterpret_cast<LPARAM>(&start));
+}
+
+}  // namespace
+
+INT_PTR Msg_OpenSendDialog(HWND owner, const char* ids, const char* display, int type, const char* preset)
+{
+    return OpenSendDialog(owner, ids, display, type, preset, nullptr);
+}
+
+INT_PTR Msg_OpenMemoAnswer(HWND owner, const _CHAT_MESSAGE* memo)
+{
+    if (!memo || !memo->UserId || !*memo->UserId)
+        return 0;
+    // The memo's texts belong to its room, which may close while the
+    // dialog is open.
+    const auto copy = [](const char* text) { return std::string(text ? text : ""); };
+    const std::string ownNick = copy(memo->OwnNick), servId = copy(memo->ServId), catId = copy(memo->CatId),
+                      userId = copy(memo->UserId), nick = copy(memo->Nick);
+    _CHAT_MESSAGE kept = {};
+    kept.OwnNick = ownNick.c_str();
+    kept.ServId = servId.c_str();
+    kept.CatId = catId.c_str();
+    kept.UserId = userId.c_str();
+    kept.Nick = nick.c_str();
+    return OpenSendDialog(owner, userId.c_str(), nick.c_str(), SENDDLG_MESSAGE, nullptr, &kept);
 }

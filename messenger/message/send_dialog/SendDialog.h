@@ -18,3 +18,9 @@ enum MsgSendDialogType {
 // shows in their place and fixes them. The file send dialog takes a preset
 // as a file to list first, given from outside.
 INT_PTR Msg_OpenSendDialog(HWND owner, const char* ids, const char* display, int type, const char* preset);
+
+struct _CHAT_MESSAGE;
+// The send-message dialog to the user of a chat memo, shown by the memo's
+// nick: its text goes through the memo's chat channel, or the ordinary way
+// when the channel cannot take it. 0 without a user.
+INT_PTR Msg_OpenMemoAnswer(HWND owner, const _CHAT_MESSAGE* memo);

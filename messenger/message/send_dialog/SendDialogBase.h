@@ -19,12 +19,17 @@ std::string SendDlg_WindowText(HWND window);
 // caption text 182.
 int SendDlg_Box(HWND owner, UINT id, const std::string& argument, UINT flags);
 
+struct _CHAT_MESSAGE;
+
 struct SendDialogParams {
     const char* Ids;
     const char* Display;
     const char* Preset;
     bool ChatRequest;
     const char* File;  // a file to list first (the file send dialog)
+    // A chat memo the dialog answers: the text goes through the memo's chat
+    // channel first.
+    const _CHAT_MESSAGE* Memo = nullptr;
 };
 
 class CSendDialogBase {

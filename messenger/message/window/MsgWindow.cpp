@@ -20,9 +20,13 @@ HWND g_Window;
 // The first batch of a login holds what waited while the user was away:
 // it is listed, but invitations in it are stale.
 int g_FirstBatchDone;
-// Set while a save of the sent store is posted: the echoes of a burst of
-// sends are saved once, not once each into an ever larger file.
-bool g_SentSavePending;
+// A store with records not yet saved waits this long for its save, so
+// that a burst is written once, not once per record into an ever larger
+// file. 0 saves at once.
+DWORD g_SaveDelayMs = kMsgDefaultSaveDelayMs;
+const UINT_PTR kSaveTimer = 0x5A7E;
+bool g_ReceivedDue;
+bool g_SentDue;
 
 // The records of a reply in the order they came, taken out of its result
 // list so that the next reply to the same URL brings only its own.
@@ -69,6 +73,32 @@ void QualifyNumericParty(RDF_Resource record, const char* fullKey, const char* k
         RDF_SetProperty(record, key, qualified.c_str());
 }
 
+void SaveDue(HWND window)
+{
+    if (window)
+        KillTimer(window, kSaveTimer);
+    if (g_ReceivedDue)
+        MsgStore_SaveReceived(window);
+    if (g_SentDue)
+        MsgStore_SaveSent(window);
+    g_ReceivedDue = g_SentDue = false;
+}
+
+void CALLBACK SaveTimerDone(HWND window, UINT, UINT_PTR, DWORD)
+{
+    SaveDue(window);
+}
+
+// The first change since the last save starts the wait; a window that
+// cannot time it saves at once.
+void SaveLater(HWND window, bool* due)
+{
+    const bool waiting = g_ReceivedDue || g_SentDue;
+    *due = true;
+    if (!waiting && (!g_SaveDelayMs || !SetTimer(window, kSaveTimer, g_SaveDelayMs, SaveTimerDone)))
+        SaveDue(window);
+}
+
 bool IsMailNotice(RDF_Resource record)
 {
     return record && Msg_IsType(record, IDS_MSGTYPE_MAILNOTICE);
@@ -90,7 +120,7 @@ void DispatchBatch(HWND window, LPARAM reply, int live, int webMail, CMsgBatchOu
             outcome->Mail = 1;
     }
     if (outcome->Listed)
-        MsgStore_SaveReceived(window);
+        SaveLater(window, &g_ReceivedDue);
 }
 
 void ListSent(HWND window, LPARAM reply)
@@ -104,18 +134,7 @@ void ListSent(HWND window, LPARAM reply)
             RDF_AddChild(sent, record);
         QualifyNumericParty(record, "Toid", "To");
     }
-    if (!g_SentSavePending && PostMessageA(window, WM_COMMAND, kMsgCmdSaveSent, 0))
-        g_SentSavePending = true;
-    else if (!g_SentSavePending)
-        MsgStore_SaveSent(window);
-}
-
-void SavePendingSent(HWND window)
-{
-    if (!g_SentSavePending)
-        return;
-    g_SentSavePending = false;
-    MsgStore_SaveSent(window);
+    SaveLater(window, &g_SentDue);
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -147,9 +166,6 @@ int MsgWindow_OnCommand(HWND window, WPARAM wParam, LPARAM lParam, CMsgBatchOutc
     case kMsgCmdSentEcho:
         ListSent(window, lParam);
         return 1;
-    case kMsgCmdSaveSent:
-        SavePendingSent(window);
-        return 1;
     default:
         return 0;
     }
@@ -175,9 +191,14 @@ HWND MsgMgr_GetWindow(void)
     return g_Window && IsWindow(g_Window) ? g_Window : nullptr;
 }
 
+void MsgMgr_SetSaveDelay(DWORD ms)
+{
+    g_SaveDelayMs = ms;
+}
+
 void MsgMgr_Destroy(void)
 {
-    SavePendingSent(g_Window);
+    SaveDue(g_Window);
     if (g_Window && IsWindow(g_Window))
         DestroyWindow(g_Window);
     g_Window = nullptr;

@@ -13,8 +13,8 @@ const WPARAM kMsgCmdPeerRecords = 40089;
 const WPARAM kMsgCmdServerBatch = 50000;
 const WPARAM kMsgCmdWebMailBatch = 50002;
 const WPARAM kMsgCmdSentEcho = 40172;
-// Posted by the window itself: the sent store's save after echoes.
-const WPARAM kMsgCmdSaveSent = 40173;
+// How long records listed or echoed wait before their store is saved.
+const DWORD kMsgDefaultSaveDelayMs = 1000;
 
 // What a batch of received records came to.
 struct CMsgBatchOutcome {
@@ -28,8 +28,12 @@ struct CMsgBatchOutcome {
 HWND MsgMgr_Create(HWND owner);
 // The window, or null while there is none.
 HWND MsgMgr_GetWindow(void);
+// Saves what is still due, then ends the window (logout and exit).
 void MsgMgr_Destroy(void);
+// The wait before a save of records that arrived or were sent; 0 saves as
+// each batch is listed.
+void MsgMgr_SetSaveDelay(DWORD ms);
 
-// Handles the five commands above for the window; 1 when the command was
+// Handles the four commands above for the window; 1 when the command was
 // one of them (a received batch fills the outcome), 0 otherwise.
 int MsgWindow_OnCommand(HWND window, WPARAM wParam, LPARAM lParam, CMsgBatchOutcome* outcome);

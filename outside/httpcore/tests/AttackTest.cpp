@@ -88,7 +88,7 @@ void Trickle(const std::vector<SOCKET>& sockets)
 
 TEST_F(AttackTest, SlowHeadsFromOneAddressAreCappedAndDue)
 {
-    httpd_limits_rec limits = {1500, 0, 0};
+    httpd_limits_rec limits = {1500, 0, 0, 0};
     httpd_set_limits(&limits);
     int during = 0, after = 0;
     DWORD waited = 0;

@@ -17,7 +17,9 @@ void CALLBACK StepTimer(HWND, UINT, UINT_PTR, DWORD)
     if (g_Stats->Steps > 0)
         g_Stats->LongestGap = std::max(g_Stats->LongestGap, start - g_LastStep);
     g_LastStep = start;
+    const int busyBefore = TestModule_BusyAnswers();
     httpd();
+    g_Stats->MostBusyAnswersInAStep = std::max(g_Stats->MostBusyAnswersInAStep, TestModule_BusyAnswers() - busyBefore);
     g_Stats->LongestStep = std::max(g_Stats->LongestStep, GetTickCount() - start);
     ++g_Stats->Steps;
 }

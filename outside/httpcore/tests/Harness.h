@@ -22,6 +22,8 @@ struct CStepStats {
     DWORD LongestGap = 0;    // between the starts of two steps, ms
     DWORD LongestStep = 0;
     int Steps = 0;
+    int MostBusyAnswersInAStep = 0; // requests to the test module's /busy
+
 };
 
 // Starts the core on a free port over the given root with the standard

@@ -57,6 +57,7 @@ protected:
 
     void TearDown() override
     {
+        httpd_set_limits(nullptr);
         for (const char* f : {"abc.txt", "empty.txt", "big.bin"})
             DeleteFileA((m_Root + "/pmdocs/file/" + f).c_str());
         for (const char* sub : {"/pmdocs/file", "/pmdocs", "/htdocs", ""})
@@ -368,6 +369,37 @@ TEST_F(HttpCoreTest, StallingClientsNeverHoldUpTheStep)
     // as a gap of seconds.
     EXPECT_LT(stats.LongestStep, 250u) << stats.Steps << " steps";
     EXPECT_LT(stats.LongestGap, 500u) << stats.Steps << " steps";
+}
+
+TEST_F(HttpCoreTest, AStepBeginsNoWorkOnceItsTimeIsUp)
+{
+    // Each busy answer takes longer than a step may: every step gives one,
+    // and the next step goes on with the rest.
+    httpd_limits_rec limits = {0, 0, 0, 1};
+    httpd_set_limits(&limits);
+    const int count = 12;
+    int busy = 0;
+    CStepStats stats;
+    ASSERT_TRUE(Run(
+        [&](int port) {
+            std::vector<SOCKET> sockets;
+            // One answer on each first: all are taken in and kept alive
+            // before the busy requests come together.
+            for (int i = 0; i < count; ++i) {
+                sockets.push_back(Client_Connect(port));
+                Client_Send(sockets.back(), Get("/text"));
+                Client_Read(sockets.back());
+            }
+            for (SOCKET s : sockets)
+                Client_Send(s, Get("/busy"));
+            for (SOCKET s : sockets) {
+                busy += Client_Read(s).Body == "busy";
+                closesocket(s);
+            }
+        },
+        &stats));
+    EXPECT_EQ(count, busy);
+    EXPECT_EQ(1, stats.MostBusyAnswersInAStep) << stats.Steps << " steps";
 }
 
 TEST_F(HttpCoreTest, IdleConnectionsTimeOut)

@@ -162,6 +162,19 @@ int SendFile(request_rec* r)
     return OK;
 }
 
+int g_BusyAnswers;
+
+int Busy(request_rec* r)
+{
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 3) {
+    }
+    ++g_BusyAnswers;
+    ap_send_http_header(r);
+    ap_rputs("busy", r);
+    return OK;
+}
+
 int Handler(request_rec* r)
 {
     r->allowed = (1 << M_GET) | (1 << M_PUT) | (1 << M_OPTIONS);
@@ -178,6 +191,8 @@ int Handler(request_rec* r)
         return atoi(r->uri + 8);
     if (strncmp(r->uri, "/file/", 6) == 0)
         return SendFile(r);
+    if (strcmp(r->uri, "/busy") == 0)
+        return Busy(r);
     if (strcmp(r->uri, "/text") == 0 || strcmp(r->uri, "/secure/text") == 0) {
         ap_send_http_header(r);
         ap_rputs("hello", r);
@@ -192,6 +207,11 @@ const handler_rec kHandlers[] = {
 };
 
 } // namespace
+
+int TestModule_BusyAnswers()
+{
+    return g_BusyAnswers;
+}
 
 module test_module = {
     MODULE_MAGIC_NUMBER, 0, -1, "mod_test", nullptr, nullptr,

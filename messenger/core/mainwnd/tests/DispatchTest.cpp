@@ -128,6 +128,16 @@ TEST_F(DispatchTest, ChatNotificationsWhileOfflineAreAnsweredZero)
     EXPECT_TRUE(Double_Calls().empty());
 }
 
+TEST_F(DispatchTest, ChatNotificationsWhileOnlineReachTheChatHandler)
+{
+    g_Session.SetOnlineState(1);
+    EXPECT_EQ(6, SendMessageA(m_Main.Window(), WM_PPCHAT, 1516, 42));
+    const std::vector<DoubleCall> calls = Double_CallsOf("ChatLink_OnChatNotify");
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ(1516, calls[0].First);
+    EXPECT_EQ(42, calls[0].Second);
+}
+
 TEST_F(DispatchTest, CloseAndMinimiseTurnIntoCommands)
 {
     struct Case {

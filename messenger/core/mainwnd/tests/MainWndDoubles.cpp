@@ -7,6 +7,7 @@
 #include "presence/PresenceSync.h"
 #include "CustomPresence.h"
 #include "MainWindow.h"
+#include "commands/ChatNotify.h"
 #include "PresenceMenus.h"
 #include "Session.h"
 #include "profile/IdleAway.h"
@@ -261,6 +262,12 @@ int Main_RunProgramCommand(HWND, WPARAM wParam, LPARAM lParam)
 {
     Record("Main_RunProgramCommand", static_cast<long long>(LOWORD(wParam)), lParam);
     return 0;
+}
+
+LRESULT ChatLink_OnChatNotify(WPARAM code, LPARAM lParam)
+{
+    Record("ChatLink_OnChatNotify", static_cast<long long>(code), static_cast<long long>(lParam));
+    return 6;
 }
 
 int Main_RunUrlCommand(WPARAM commandId, const char* text)

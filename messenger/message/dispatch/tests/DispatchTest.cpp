@@ -79,12 +79,14 @@ protected:
         g_Refreshed.clear();
         RDF_RemoveChildren(MsgStore_GetReceived());
         RDF_SetProperty(RDF_GetResource(RDFLib_GetDB(), "QP:PrivacyList", 1), "Option", "AllowAllUsers");
+        MsgMgr_SetSaveDelay(0);
         m_Window = MsgMgr_Create(nullptr);
         MsgStore_Load(m_Window);
     }
     void TearDown() override
     {
         MsgMgr_Destroy();
+        MsgMgr_SetSaveDelay(kMsgDefaultSaveDelayMs);
         g_Session.ClearCredentials();
         m_Folder.reset();
     }
@@ -116,6 +118,35 @@ protected:
         return records;
     }
 
+    std::string StoreText(const char* extension) const
+    {
+        return Test_ReadFile(m_Folder->File("logs\\disp" + std::to_string(g_Run) + extension));
+    }
+
+    // A burst: each record a batch of its own from a peer, each echo a
+    // sent record of its own; every command is handled.
+    void Burst(const std::string& prefix, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Deliver(kMsgCmdPeerRecords, Record(prefix + "r" + std::to_string(i), "MESSAGE"));
+            const std::string echo = "<child href=\"" + prefix + "s" + std::to_string(i) + "\" Fromid=\"me@quill.test\" "
+                "Toid=\"kim@quill.test\" MsgType=\"MESSAGE\" Content=\"aGk=\" />";
+            ASSERT_EQ(1, Msg_EchoSent(echo.c_str()));
+        }
+        MSG message;
+        while (PeekMessageA(&message, m_Window, WM_COMMAND, WM_COMMAND, PM_REMOVE))
+            DispatchMessageA(&message);
+        ASSERT_EQ(static_cast<size_t>(count), RDF_CountChildren(MsgStore_GetSent()));
+    }
+
+    static int Count(const std::string& text, const std::string& prefix, char kind, int count)
+    {
+        int found = 0;
+        for (int i = 0; i < count; ++i)
+            found += text.find(prefix + kind + std::to_string(i) + "\"") != std::string::npos ? 1 : 0;
+        return found;
+    }
+
     std::unique_ptr<CTempProgramFolder> m_Folder;
     HWND m_Window = nullptr;
     int m_Batch = 0;
@@ -136,7 +167,7 @@ TEST_F(DispatchTest, OfflineItemsOfOneBatchStayApart)
         EXPECT_STREQ("MESSAGE", RDF_GetProperty(r, "MsgType"));
         EXPECT_STREQ("1", RDF_GetProperty(r, "Used")) << "the first batch of a login is not live";
     }
-    EXPECT_NE(std::string::npos, Test_ReadFile(m_Folder->File("logs\\disp" + std::to_string(g_Run) + ".rcv")).find("65GQ"))
+    EXPECT_NE(std::string::npos, StoreText(".rcv").find("65GQ"))
         << "the received store was saved";
 }
 
@@ -190,28 +221,39 @@ TEST_F(DispatchTest, OneToOneInvitationsNeedAFreshHandshake)
     EXPECT_EQ(1u, g_Joined.size()) << "a blocked sender's invitation is not taken";
 }
 
-// The echoes of a burst of sends are saved together once they are listed,
-// and a save still due when the window closes is not lost.
-TEST_F(DispatchTest, EchoesOfABurstReachTheSentStoreEvenWhenTheWindowCloses)
+// A burst of arriving and sent records is not written once per record into
+// an ever larger file: both stores wait for their save, which the window's
+// end makes when it is still due.
+TEST_F(DispatchTest, ABurstWaitsForOneSaveThatTheWindowsEndStillMakes)
 {
-    const int kEchoes = 20;
-    for (int i = 0; i < kEchoes; ++i) {
-        const std::string element = "<child href=\"burst" + std::to_string(i) + "\" Fromid=\"me@quill.test\" "
-            "Toid=\"kim@quill.test\" MsgType=\"MESSAGE\" Content=\"aGk=\" />";
-        ASSERT_EQ(1, Msg_EchoSent(element.c_str()));
-    }
-    // Only the echoes are handled; the save they asked for still waits.
-    int listed = 0;
-    MSG message;
-    while (listed < kEchoes && PeekMessageA(&message, m_Window, WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
-        listed += message.wParam == kMsgCmdSentEcho ? 1 : 0;
-        DispatchMessageA(&message);
-    }
-    ASSERT_EQ(kEchoes, listed);
+    const int kRecords = 20;
+    MsgMgr_SetSaveDelay(3600 * 1000);
+    Burst("w", kRecords);
+    ASSERT_EQ(static_cast<size_t>(kRecords), Received().size());
+    EXPECT_EQ(0, Count(StoreText(".rcv"), "http://peer.test/w", 'r', kRecords)) << "no save per record";
+    EXPECT_EQ(0, Count(StoreText(".snt"), "w", 's', kRecords)) << "no save per echo";
     MsgMgr_Destroy();
-    const std::string saved = Test_ReadFile(m_Folder->File("logs\\disp" + std::to_string(g_Run) + ".snt"));
-    for (int i = 0; i < kEchoes; ++i)
-        EXPECT_NE(std::string::npos, saved.find("burst" + std::to_string(i) + "\"")) << i;
+    EXPECT_EQ(kRecords, Count(StoreText(".rcv"), "http://peer.test/w", 'r', kRecords));
+    EXPECT_EQ(kRecords, Count(StoreText(".snt"), "w", 's', kRecords));
+}
+
+// Once the wait is over both stores hold the whole burst, with no logout.
+TEST_F(DispatchTest, ABurstIsSavedWhenItsWaitIsOver)
+{
+    const int kRecords = 5;
+    MsgMgr_SetSaveDelay(1);
+    Burst("t", kRecords);
+    const DWORD start = GetTickCount();
+    while ((Count(StoreText(".rcv"), "http://peer.test/t", 'r', kRecords) < kRecords
+            || Count(StoreText(".snt"), "t", 's', kRecords) < kRecords)
+           && GetTickCount() - start < 20000) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+    }
+    EXPECT_EQ(kRecords, Count(StoreText(".rcv"), "http://peer.test/t", 'r', kRecords));
+    EXPECT_EQ(kRecords, Count(StoreText(".snt"), "t", 's', kRecords));
 }
 
 TEST_F(DispatchTest, RecordsWhileTheStoreLoadsOpenNoWindow)

@@ -1,4 +1,5 @@
 #include "MsgHistory.h"
+#include "ChatChannel.h"
 #include "MsgCoreLink.h"
 #include "RecordKinds.h"
 
@@ -239,6 +240,55 @@ TEST_F(HistoryTest, WhatIsShownOfARecord)
         else
             EXPECT_EQ("", All()) << c.name;
     }
+}
+
+// The channel a conversation window was told of, as "service/category".
+std::vector<std::string> g_Channels;
+
+LRESULT CALLBACK ConversationProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && LOWORD(wParam) == kMsgWndChatChannel && lParam) {
+        const CMsgChatChannel* channel = reinterpret_cast<const CMsgChatChannel*>(lParam);
+        g_Channels.push_back(std::string(channel->ServId) + "/" + channel->CatId);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A shown record that came through a chat channel takes its conversation
+// into that channel; one that names no whole channel leaves it as it is.
+TEST_F(HistoryTest, ARecordFromAChatChannelTakesItsConversationThere)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = ConversationProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "HistoryTestConversation";
+    RegisterClassA(&windowClass);
+    HWND conversation = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr,
+                                        GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, conversation);
+    HWND view = CreateWindowExA(0, "RichEdit20A", "", WS_CHILD | ES_MULTILINE | ES_READONLY, 0, 0, 400, 300,
+                                conversation, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(nullptr, view);
+    const std::string text = "Content=\"" + B64("hi") + "\" ";
+    const struct {
+        const char* Name;
+        std::string Attributes;
+        const char* Channel;  // null: none
+    } cases[] = {
+        {"a chat line", Received(text + "IsChatMsg=\"1\" ChatServiceID=\"S1\" ChatCategoryID=\"C7\""), "S1/C7"},
+        {"no category", Received(text + "IsChatMsg=\"1\" ChatServiceID=\"S1\""), nullptr},
+        {"not a chat line", Received(text + "IsChatMsg=\"0\" ChatServiceID=\"S1\" ChatCategoryID=\"C7\""), nullptr},
+        {"a kind no view shows", Received(text + "IsChatMsg=\"1\" ChatServiceID=\"S1\" ChatCategoryID=\"C7\"", "SetInfo"),
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        g_Channels.clear();
+        CMsgHistory shown(view);
+        shown.ShowRecord(Record(c.Attributes), nullptr, false, false);
+        EXPECT_EQ(c.Channel ? std::vector<std::string>{c.Channel} : std::vector<std::string>{}, g_Channels) << c.Name;
+    }
+    DestroyWindow(conversation);
 }
 
 TEST_F(HistoryTest, BuddyHistoryShowsTheNewestEightyOldestFirst)

@@ -29,6 +29,8 @@ void ManagerTest::SetUp()
     link.AddSentRow = Msg_AddSentRow;
     link.CreateManager = MsgMgr_CreateDialog;
     MsgLink_Install(&link);
+    // What a batch does to the received store is read at once.
+    MsgMgr_SetSaveDelay(0);
     OpenManager();
 }
 
@@ -49,6 +51,7 @@ void ManagerTest::OpenManager()
 void ManagerTest::TearDown()
 {
     MsgMgr_Destroy();
+    MsgMgr_SetSaveDelay(kMsgDefaultSaveDelayMs);
     g_Session.ClearCredentials();
     MsgWindowsTest::TearDown();
 }

@@ -1,6 +1,7 @@
 #include "MsgWindowsFixture.h"
 
 #include "Base64.h"
+#include "ChatApi.h"
 #include "MsgSendIds.h"
 #include "MessageIds.h"
 #include "ResString.h"
@@ -115,6 +116,47 @@ TEST_F(SendDialogTest, AKoreanMessageOfTwoThousandFortyEightCharactersGoesWhole)
     EXPECT_EQ(Util_GetResString(IDS_MSGTYPE_MESSAGE, 0), s_Sent[0].Type);
     EXPECT_EQ(recipients.substr(0, recipients.size() - 1), s_Sent[39].Attach.substr(0, recipients.size() - 1));
     EXPECT_NE(std::string::npos, s_Sent[0].Extra.find("FSize=\"")) << s_Sent[0].Extra;
+}
+
+// A memo from a chat room's user opens the dialog to that user by nick; its
+// channel is tried first and, with no room of its service open, the text
+// goes the ordinary way.
+TEST_F(SendDialogTest, AMemoIsAnsweredToItsUserTheOrdinaryWayWhenNoRoomOfItsChannelIsOpen)
+{
+    std::string shown;
+    bool fixed = true;
+    INT_PTR result = -1;
+    {
+        std::string userId = "kim@q.test", nick = "Kim";
+        _CHAT_MESSAGE memo = {};
+        memo.ServId = "S1";
+        memo.CatId = "C7";
+        memo.UserId = userId.c_str();
+        memo.Nick = nick.c_str();
+        RunScript([&] { result = Msg_OpenMemoAnswer(nullptr, &memo); }, {
+            [&] {
+                HWND dialog = FindDialogWith(IDC_MSG_RECIPIENTS);
+                if (!dialog)
+                    return false;
+                // The room's texts may go while the dialog is open.
+                userId.assign(userId.size(), 'x');
+                nick.assign(nick.size(), 'x');
+                shown = Text(GetDlgItem(dialog, IDC_MSG_RECIPIENTS));
+                fixed = IsWindowEnabled(GetDlgItem(dialog, IDC_MSG_RECIPIENTS)) == 0;
+                SetDlgItemTextA(dialog, IDC_MSG_INPUT, "answer");
+                PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+                return true;
+            },
+        });
+    }
+    EXPECT_EQ(1, result);
+    EXPECT_EQ("Kim", shown);
+    EXPECT_TRUE(fixed) << "the memo's user is the recipient";
+    ASSERT_EQ(1u, s_Sent.size());
+    EXPECT_EQ("kim@q.test", s_Sent[0].Id);
+    EXPECT_EQ("answer", s_Sent[0].Content);
+    _CHAT_MESSAGE nobody = {};
+    EXPECT_EQ(0, Msg_OpenMemoAnswer(nullptr, &nobody)) << "a memo without a user opens nothing";
 }
 
 TEST_F(SendDialogTest, TextsWithoutRecipientsAreRefusedAndSendComesBack)

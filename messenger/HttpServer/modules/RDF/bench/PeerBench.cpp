@@ -3,7 +3,7 @@
 // its process: latency and requests per second with 1, 10 and 50 clients,
 // side by side with a minimal Winsock HTTP loop doing the same socket work,
 // the rate of a 100 MB file, and how long the UI thread's message loop is
-// held up meanwhile.
+// held up meanwhile, and how much of that was the server's own work.
 // Winsock before anything that brings windows.h.
 #include "PeerClient.h"
 
@@ -51,6 +51,7 @@ struct CLoadResult {
     long long Bytes = 0;
     DWORD Ms = 0;
     DWORD Gap = 0;  // the server side's longest UI gap meanwhile
+    DWORD Work = 0; // and the most processor time one of its messages took
 };
 
 double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
@@ -181,12 +182,29 @@ int ClientMain(int argc, char** argv)
     return 0;
 }
 
+// The UI thread's processor time in ms (Wine counts it in 10 ms ticks). On
+// a busy machine the gaps grow with the wait for a processor; this shows
+// what the server's own work per message was.
+double ThreadWorkMs()
+{
+    FILETIME created, exited, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    auto ms = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e4;
+    };
+    return ms(kernel) + ms(user);
+}
+
+double g_MostWorkMs;
+
 void PumpOnce(HANDLE process)
 {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);
+        const double before = ThreadWorkMs();
         DispatchMessageA(&msg);
+        g_MostWorkMs = std::max(g_MostWorkMs, ThreadWorkMs() - before);
     }
     MsgWaitForMultipleObjects(process ? 1 : 0, process ? &process : nullptr, FALSE, 5, QS_ALLINPUT);
 }
@@ -212,9 +230,11 @@ CLoadResult RunClient(const std::string& arguments, bool pump)
     }
     if (pump) {
         GapMeter_Start(g_Manager, 10);
+        g_MostWorkMs = 0;
         while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
             PumpOnce(process.hProcess);
         result.Gap = GapMeter_Stop(g_Manager);
+        result.Work = static_cast<DWORD>(g_MostWorkMs + 0.5);
     } else {
         WaitForSingleObject(process.hProcess, INFINITE);
     }
@@ -294,16 +314,19 @@ void CompareLoad(int clients)
     }
     const CLoadResult ours = RunClient("get " + std::to_string(HttpSvr_GetPort()) + " " + std::to_string(clients), true);
     printf("GET /Dummy %2d clients: %7.0f requests/s (%lld failed), p50 %.2f ms, p99 %.2f ms | minimal loop %7.0f/s, "
-           "p50 %.2f ms | ratio %.2fx | longest UI gap %lu ms\n",
+           "p50 %.2f ms | ratio %.2fx | longest UI gap %lu ms, %lu ms work\n",
            clients, ours.PerSecond, ours.Failed, ours.P50Ms, ours.P99Ms, plain.PerSecond, plain.P50Ms,
-           plain.PerSecond > 0 ? ours.PerSecond / plain.PerSecond : 0, static_cast<unsigned long>(ours.Gap));
+           plain.PerSecond > 0 ? ours.PerSecond / plain.PerSecond : 0, static_cast<unsigned long>(ours.Gap),
+           static_cast<unsigned long>(ours.Work));
 }
 
 void PutLoad(int clients)
 {
     const CLoadResult ours = RunClient("put " + std::to_string(HttpSvr_GetPort()) + " " + std::to_string(clients), true);
-    printf("PUT /Message %2d clients: %7.0f requests/s (%lld failed), p50 %.2f ms, p99 %.2f ms | longest UI gap %lu ms\n",
-           clients, ours.PerSecond, ours.Failed, ours.P50Ms, ours.P99Ms, static_cast<unsigned long>(ours.Gap));
+    printf("PUT /Message %2d clients: %7.0f requests/s (%lld failed), p50 %.2f ms, p99 %.2f ms | longest UI gap %lu ms, "
+           "%lu ms work\n",
+           clients, ours.PerSecond, ours.Failed, ours.P50Ms, ours.P99Ms, static_cast<unsigned long>(ours.Gap),
+           static_cast<unsigned long>(ours.Work));
 }
 
 void RunIdle(int count)
@@ -346,9 +369,10 @@ void RunFetch(const std::string& path, const char* name, const char* range)
     if (range)
         arguments += std::string(" ") + range;
     const CLoadResult r = RunClient(arguments, true);
-    printf("%s: %s, %lld bytes in %lu ms = %.1f MB/s; longest UI gap %lu ms\n", name, r.Ok ? "answered" : "NOT answered",
+    printf("%s: %s, %lld bytes in %lu ms = %.1f MB/s; longest UI gap %lu ms, %lu ms work\n", name,
+           r.Ok ? "answered" : "NOT answered",
            r.Bytes, static_cast<unsigned long>(r.Ms), static_cast<double>(r.Bytes) * 1000.0 / r.Ms / (1024 * 1024),
-           static_cast<unsigned long>(r.Gap));
+           static_cast<unsigned long>(r.Gap), static_cast<unsigned long>(r.Work));
 }
 
 int ServerMain()

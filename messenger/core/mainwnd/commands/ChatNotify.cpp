@@ -1,0 +1,176 @@
+#include <winsock2.h>
+
+#include "ChatNotify.h"
+
+#include "BuddyTree.h"
+#include "ChatLink.h"
+#include "Contact.h"
+#include "FindUsers.h"
+#include "MainMessages.h"
+#include "MainState.h"
+#include "RdfRequest.h"
+#include "ResString.h"
+#include "RoomChatIds.h"
+#include "SendDialog.h"
+#include "ServiceConfig.h"
+#include "ServiceUrl.h"
+#include "SkinRes.h"
+#include "SpamReport.h"
+#include "TreeOpeners.h"
+#include "WebMail.h"
+#include "rdflib.h"
+
+#include <string>
+
+namespace {
+
+// The program's own commands.
+const WPARAM kEnterRoomAt = 40165;
+const WPARAM kRoomDescription = 40166;
+
+// A room member as the library describes one: room window, 0, room title,
+// the host's address kind, the member's id and nick.
+struct CMember {
+    HWND Room;
+    const char* Id;
+    const char* Nick;
+};
+
+bool ReadMember(LPARAM lParam, CMember* member)
+{
+    const LONG_PTR* words = reinterpret_cast<const LONG_PTR*>(lParam);
+    if (!words)
+        return false;
+    member->Room = reinterpret_cast<HWND>(words[0]);
+    member->Id = reinterpret_cast<const char*>(words[4]);
+    member->Nick = reinterpret_cast<const char*>(words[5]);
+    return member->Id && *member->Id;
+}
+
+// The nick the buddy list knows the member by; null for a stranger.
+const char* ContactNick(const char* id)
+{
+    CContact* contact = Contact_FindById(id);
+    return contact ? contact->GetNickName(1) : nullptr;
+}
+
+void MemberCommand(WPARAM code, const CMember& member)
+{
+    switch (code) {
+    case CHATNOTIFY_SENDMESSAGE:
+        Tree_OpenMessageDialog(member.Id, ContactNick(member.Id), member.Room, nullptr);
+        break;
+    case CHATNOTIFY_ONETOONE:
+        Tree_OpenChatRequestDialog(member.Id, ContactNick(member.Id), member.Room);
+        break;
+    case CHATNOTIFY_PROFILE:
+        Tree_OpenProfile(member.Id, member.Room);
+        break;
+    case CHATNOTIFY_ADDBUDDY:
+        Tree_AddBuddyToChosenGroup(member.Room, member.Id, member.Nick);
+        break;
+    case CHATNOTIFY_SENDFILE:
+        Tree_OpenFileSendDialog(member.Id, ContactNick(member.Id), member.Room);
+        break;
+    case CHATNOTIFY_MAIL:
+        SvcUrl_OpenMailWrite(member.Id);
+        break;
+    default:
+        break;
+    }
+}
+
+// A room's report: kind, count, the members' ids and nicks, the room's
+// last lines.
+void ReportRoomSpam(LPARAM lParam)
+{
+    const LONG_PTR* words = reinterpret_cast<const LONG_PTR*>(lParam);
+    if (!words)
+        return;
+    const char* const* ids = reinterpret_cast<const char* const*>(words[2]);
+    const char* const* nicks = reinterpret_cast<const char* const*>(words[3]);
+    const char* text = reinterpret_cast<const char*>(words[4]);
+    SpamReportInfo info;
+    info.Kind = static_cast<int>(words[0]);
+    for (LONG_PTR i = 0; ids && i < words[1]; ++i)
+        if (ids[i])
+            info.Users.push_back({ids[i], nicks && nicks[i] ? nicks[i] : ""});
+    info.Content = text ? text : "";
+    Msg_ShowSpamReport(GetResourceHandle(), Main_GetWindow(), info);
+}
+
+// The service counts the one-to-one and secret rooms entered and left.
+void LogPrivateRoom(bool entering, bool secret)
+{
+    char url[kServiceUrlSize] = "";
+    if (!*Config_GetUrlKey(url, sizeof url, "PPChatLog", ""))
+        return;
+    const std::string full = std::string(url) + (entering ? "?type=in&chatkind=" : "?type=out&chatkind=")
+        + (secret ? "secret" : "onetoone");
+    auto* request = new CRdfOneWayRequest(full.c_str(), 0);
+    request->SetMode(kNetModeSilent);
+    request->Send();
+}
+
+void AskRoomDescription(const char* address)
+{
+    auto* request = new CRdfRequest(address, 0);
+    request->SetOwner(Main_GetWindow(), WM_PPCHAT, kRoomDescription);
+    request->Send();
+}
+
+void EnterDescribedRoom(RDF_Resource reply)
+{
+    RDF_Resource room = reply ? RDF_GetFirstResult(reply) : nullptr;
+    const char* url = room ? RDF_GetPropertyUrl(room, "url") : nullptr;
+    if (url && *url)
+        ChatLink_JoinRoomFromInvite(url);
+}
+
+}  // namespace
+
+LRESULT ChatLink_OnChatNotify(WPARAM code, LPARAM lParam)
+{
+    CMember member;
+    switch (code) {
+    case CHATNOTIFY_SENDMESSAGE:
+    case CHATNOTIFY_ONETOONE:
+    case CHATNOTIFY_PROFILE:
+    case CHATNOTIFY_ADDBUDDY:
+    case CHATNOTIFY_SENDFILE:
+    case CHATNOTIFY_MAIL:
+        if (ReadMember(lParam, &member))
+            MemberCommand(code, member);
+        return 1;
+    case CHATNOTIFY_ERROR:
+        MessageBoxA(Main_GetWindow(), Util_GetResString(static_cast<UINT>(lParam), 1),
+                    Util_GetResString(IDS_CHAT_CAPTION, 1), MB_OK);
+        return 1;
+    case CHATNOTIFY_MEMO:
+        Msg_OpenMemoAnswer(Main_GetWindow(), reinterpret_cast<const _CHAT_MESSAGE*>(lParam));
+        return 1;
+    case CHATNOTIFY_SEARCH: {
+        CFindUsersRequest request;
+        request.SingleSelect = 0;
+        request.Mode = FINDUSERS_ALL_CHAT;
+        Search_ShowFindUsersDialog(GetResourceHandle(), Main_GetWindow(), &request);
+        return 1;
+    }
+    case CHATNOTIFY_SPAM:
+        ReportRoomSpam(lParam);
+        return 1;
+    case CHATNOTIFY_PRIVATEOPENED:
+    case CHATNOTIFY_PRIVATECLOSED:
+        LogPrivateRoom(code == CHATNOTIFY_PRIVATEOPENED, lParam != 0);
+        return 1;
+    case kEnterRoomAt:
+        if (lParam && *reinterpret_cast<const char*>(lParam))
+            AskRoomDescription(reinterpret_cast<const char*>(lParam));
+        return 1;
+    case kRoomDescription:
+        EnterDescribedRoom(reinterpret_cast<RDF_Resource>(lParam));
+        return 1;
+    default:
+        return 1;
+    }
+}
