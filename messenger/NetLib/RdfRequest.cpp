@@ -20,12 +20,12 @@ RDF_Resource MakeResource(const char* url, const char* body, size_t size)
         if (room) {
             std::vector<char> converted(room, '\0');
             Jis_ConvertText(body, converted.data(), kJisShiftJis);
-            RDF_Resource r = RDF_MakeResource(url, converted.data(), (ptrdiff_t)strlen(converted.data()));
+            RDF_Resource r = RDF_MakeReplyResource(url, converted.data(), (ptrdiff_t)strlen(converted.data()));
             if (r)
                 return r;
         }
     }
-    return RDF_MakeResource(url, body, (ptrdiff_t)size);
+    return RDF_MakeReplyResource(url, body, (ptrdiff_t)size);
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ RDF_Resource RDF_MakeResource(const char* baseUrl, const char* text, ptrdiff_t l
     return MakeResource(baseUrl, text, length, RDF_READ_NORMAL);
 }
 
+RDF_Resource RDF_MakeReplyResource(const char* baseUrl, const char* text, ptrdiff_t length)
+{
+    return MakeResource(baseUrl, text, length, RDF_READ_NORMAL | RDF_READ_REPLACE);
+}
+
 RDF_Resource RDF_MakePeerResource(const char* baseUrl, const char* text, ptrdiff_t length)
 {
     return MakeResource(baseUrl, text, length, RDF_READ_RESTRICTED);

@@ -36,7 +36,10 @@ enum RDF_ReadMode {
     // under the base URL, no truth values, no deletions.
     RDF_READ_RESTRICTED = 1,
     // Walks the text and checks it without touching the store.
-    RDF_READ_CHECK_ONLY = 2
+    RDF_READ_CHECK_ONLY = 2,
+    // A reply to a request: each container named under the base URL gets
+    // its children from this text only, never from an earlier reply.
+    RDF_READ_REPLACE = 4
 };
 
 struct RDF_ParseContext {
@@ -78,6 +81,9 @@ struct RDF_ParseContext {
     bool WrapperOpen = false;
     bool WrapperClosed = false;
     bool RootClosed = false;
+    // Replacing reading: ids of the containers emptied so far, so that a
+    // container the text names twice keeps both parts.
+    std::vector<std::string> Replaced;
     // Link pages: the folder text of the last heading tag.
     std::string PendingFolder;
     bool HasPendingFolder = false;

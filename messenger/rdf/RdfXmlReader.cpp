@@ -1,6 +1,7 @@
 // The RDF/XML reader: a forgiving tag scanner that alternates between node
 // elements (resources) and property elements (arcs).
 #include "RdfParse.h"
+#include "rdflib.h"
 
 #include <string.h>
 
@@ -163,15 +164,33 @@ bool RestrictedAllows(const RDF_ParseContext* ctx, const Tag& tag)
     return !(tag.Count && strcmp(tag.NameAt(0), "instanceOf") == 0);
 }
 
+// The first time a replacing read meets one of its own containers, the
+// children an earlier reply to the same URL left there go.
+void ReplaceOnce(RDF_ParseContext* ctx, RDF_Resource r)
+{
+    if (!(ctx->Mode & RDF_READ_REPLACE) || (ctx->Mode & RDF_READ_CHECK_ONLY) || !r)
+        return;
+    const char* id = RDF_GetResourceId(r);
+    const size_t base = ctx->BaseUrl.size();
+    if (!id || strncmp(id, ctx->BaseUrl.c_str(), base) != 0 || id[base] != '#')
+        return;
+    for (const std::string& done : ctx->Replaced)
+        if (done == id)
+            return;
+    ctx->Replaced.emplace_back(id);
+    RDF_RemoveChildren(r);
+}
+
 void NodeElement(RDF_ParseContext* ctx, const Tag& tag)
 {
     const char* id = NamingAttribute(tag);
     RDF_Resource r = RDF_MapName(ctx, id ? RDF_AbsoluteId(ctx, id) : nullptr);
     AssertLiterals(ctx, r, tag);
     if (!tag.NameIs("RDF:Description")) {
-        if (tag.NameIs("Container") || tag.NameIs("Topic") || tag.NameIs("RelatedLinks"))
+        if (tag.NameIs("Container") || tag.NameIs("Topic") || tag.NameIs("RelatedLinks")) {
             RDF_SetContainer(r, 1);
-        else
+            ReplaceOnce(ctx, r);
+        } else
             RDF_ReaderAssert(ctx, r, RDF_GetCoreProperty(RDF_CORE_INSTANCEOF),
                              RDF_MapRepeatedName(ctx, tag.Name), RDF_RESOURCE_TYPE, tag.Truth());
     }

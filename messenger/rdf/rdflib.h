@@ -40,6 +40,9 @@ RDF_DB RDFLib_GetDB(void);
 // input, a body that does not decipher, or a text the reader refuses (a
 // tag or text run over 1 MB).
 RDF_Resource RDF_MakeResource(const char* baseUrl, const char* text, ptrdiff_t length);
+// The same for a reply to a request: a list the reply names under baseUrl
+// holds what this reply lists, not what an earlier one to the URL did.
+RDF_Resource RDF_MakeReplyResource(const char* baseUrl, const char* text, ptrdiff_t length);
 // The same for a peer's body: only flat child elements of the result list,
 // ids kept under baseUrl, no truth values and no deletions. Anything else
 // refuses the whole body and leaves the store as it was.

@@ -26,12 +26,15 @@ bool g_WinsockStarted;
 UINT_PTR g_NextId = 1;
 std::map<UINT_PTR, CNetURL*> g_Active;
 
-// Transfers running to one host and port, and the ones waiting for a slot.
-struct CHostSlots {
-    size_t Running = 0;
-    std::deque<UINT_PTR> Waiting;
+// Transfers running in all and to each host and port, and the ones waiting
+// for a slot, in the order they were begun.
+struct CWaiting {
+    UINT_PTR Id;
+    std::string Host;
 };
-std::map<std::string, CHostSlots> g_HostSlots;
+size_t g_Running;
+std::map<std::string, size_t> g_RunningPerHost;
+std::deque<CWaiting> g_Waiting;
 std::vector<CRegistration> g_Registry;
 CProxySetting g_Proxy;
 bool g_ProxySelected;
@@ -156,40 +159,52 @@ void NETSVC_RemoveActive(UINT_PTR id)
     url->Release();
 }
 
-bool NETSVC_TakeHostSlot(const std::string& host, UINT_PTR id)
+bool NETSVC_TakeSlot(const std::string& host, UINT_PTR id)
 {
-    CHostSlots& slots = g_HostSlots[host];
-    if (slots.Running < NET_MAX_TRANSFERS_PER_HOST && slots.Waiting.empty()) {
-        ++slots.Running;
+    size_t& toHost = g_RunningPerHost[host];
+    // One that waits for its host keeps no later transfer to that host from
+    // passing it.
+    bool hostWaits = false;
+    for (const CWaiting& w : g_Waiting)
+        hostWaits = hostWaits || w.Host == host;
+    if (g_Running < NET_MAX_TRANSFERS && toHost < NET_MAX_TRANSFERS_PER_HOST && !hostWaits) {
+        ++g_Running;
+        ++toHost;
         return true;
     }
-    slots.Waiting.push_back(id);
+    g_Waiting.push_back(CWaiting{id, host});
     return false;
 }
 
-void NETSVC_ReleaseHostSlot(const std::string& host)
+void NETSVC_ReleaseSlot(const std::string& host)
 {
-    auto it = g_HostSlots.find(host);
-    if (it == g_HostSlots.end())
+    auto it = g_RunningPerHost.find(host);
+    if (it == g_RunningPerHost.end() || it->second == 0 || g_Running == 0)
         return;
-    CHostSlots& slots = it->second;
-    if (slots.Running > 0)
-        --slots.Running;
+    --g_Running;
+    if (--it->second == 0)
+        g_RunningPerHost.erase(it);
     // The slot goes to the first waiting transfer that was not cancelled
-    // meanwhile; it holds the slot from here on.
-    while (!slots.Waiting.empty()) {
-        const UINT_PTR next = slots.Waiting.front();
-        slots.Waiting.pop_front();
-        CNetURL* url = FindActive(next);
-        if (!url)
+    // meanwhile and whose host has room; it holds the slot from here on.
+    for (auto w = g_Waiting.begin(); w != g_Waiting.end() && g_Running < NET_MAX_TRANSFERS;) {
+        CNetURL* url = FindActive(w->Id);
+        if (!url) {
+            w = g_Waiting.erase(w);
             continue;
-        ++slots.Running;
-        url->GrantHostSlot();
+        }
+        size_t& toHost = g_RunningPerHost[w->Host];
+        if (toHost >= NET_MAX_TRANSFERS_PER_HOST) {
+            ++w;
+            continue;
+        }
+        ++g_Running;
+        ++toHost;
+        const UINT_PTR next = w->Id;
+        g_Waiting.erase(w);
+        url->GrantSlot();
         PostMessageA(g_Window, WM_NETLIB_BEGIN, 0, (LPARAM)next);
         return;
     }
-    if (slots.Running == 0)
-        g_HostSlots.erase(it);
 }
 
 CProxySetting NETSVC_GetProxy()

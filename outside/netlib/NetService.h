@@ -26,14 +26,18 @@ HWND NETSVC_GetWindow();
 // NETSVC_RemoveActive) and posts its begin message; 0 on failure.
 UINT_PTR NETSVC_AddActive(CNetURL* url);
 void NETSVC_RemoveActive(UINT_PTR id);
-// At most this many transfers run to one host and port at once; the others
-// wait, in order, for one of them to end. A burst of requests to a peer then
-// never opens more connections than its server takes from one address.
+// At most this many transfers run to one host and port at once, and at most
+// NET_MAX_TRANSFERS in all (each on a worker of the library's thread pool);
+// the others wait, in order, for a slot. A burst of requests to a peer then
+// never opens more connections than its server takes from one address, and a
+// burst to many peers never starts more threads than the pool keeps.
 const size_t NET_MAX_TRANSFERS_PER_HOST = 16;
+const size_t NET_MAX_TRANSFERS = 32;
 // True when the transfer may run now; false when it waits for a slot (it is
 // begun again when it gets one).
-bool NETSVC_TakeHostSlot(const std::string& host, UINT_PTR id);
-// The slot of a transfer that ended passes to the next one waiting.
-void NETSVC_ReleaseHostSlot(const std::string& host);
+bool NETSVC_TakeSlot(const std::string& host, UINT_PTR id);
+// The slot of a transfer that ended passes to the first waiting one whose
+// host has room.
+void NETSVC_ReleaseSlot(const std::string& host);
 CProxySetting NETSVC_GetProxy();
 void NETSVC_Log(const char* format, ...) __attribute__((format(printf, 1, 2)));

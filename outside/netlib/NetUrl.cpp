@@ -272,11 +272,11 @@ void CNetURL::Begin()
 {
     if (m_State != kPending)
         return;
-    // Its time runs from when it gets a slot of its host.
-    if (IsHttp() && !m_HoldsHostSlot) {
-        if (!NETSVC_TakeHostSlot(HostKey(), m_Id))
+    // Its time runs from when it gets a slot.
+    if (RunsOnWorker() && !m_HoldsSlot) {
+        if (!NETSVC_TakeSlot(HostKey(), m_Id))
             return;
-        m_HoldsHostSlot = true;
+        m_HoldsSlot = true;
     }
     m_State = kRunning;
     m_Start = m_LastActivity = GetTickCount();
@@ -331,9 +331,9 @@ void CNetURL::DropReferences()
         container->Release();
 }
 
-bool CNetURL::IsHttp() const
+bool CNetURL::RunsOnWorker() const
 {
-    return m_Parts.Protocol != "file" && m_Parts.Protocol != "pop3";
+    return m_Parts.Protocol != "pop3";
 }
 
 std::string CNetURL::HostKey() const
@@ -348,9 +348,9 @@ void CNetURL::End(nsresult result, bool notify)
         m_Transfer->Abandon();
     AddRef();
     NETSVC_RemoveActive(m_Id);
-    if (m_HoldsHostSlot) {
-        m_HoldsHostSlot = false;
-        NETSVC_ReleaseHostSlot(HostKey());
+    if (m_HoldsSlot) {
+        m_HoldsSlot = false;
+        NETSVC_ReleaseSlot(HostKey());
     }
     if (notify) {
         NETSVC_Log("netlib: end %s status=%d result=0x%08lx\n", NETURL_LogName(m_Parts).c_str(),

@@ -41,8 +41,8 @@ public:
 
     // Called by the service window.
     void Begin();
-    // Woken from the wait for a slot of its host: it holds one now.
-    void GrantHostSlot() { m_HoldsHostSlot = true; }
+    // Woken from the wait for a slot: it holds one now.
+    void GrantSlot() { m_HoldsSlot = true; }
     bool OnTransferMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     void CheckDeadlines(DWORD now);
 
@@ -53,7 +53,8 @@ private:
     std::unique_ptr<CNetTransfer> MakeTransfer();
     void End(nsresult result, bool notify);
     void DropReferences();
-    bool IsHttp() const;
+    // Every transfer but the mailbox check runs on a worker thread.
+    bool RunsOnWorker() const;
     // "host:port", the key of its host's slots.
     std::string HostKey() const;
 
@@ -83,7 +84,7 @@ private:
     DWORD m_Start = 0;
     DWORD m_LastActivity = 0;
     bool m_Connected = false;
-    bool m_HoldsHostSlot = false;
+    bool m_HoldsSlot = false;
     uint32_t m_Received = 0;
     uint32_t m_ContentLength = 0;
 };

@@ -9,12 +9,33 @@ struct CThreadStart {
     CWorkerTransfer::Work Work;
 };
 
-DWORD WINAPI WorkerMain(void* param)
+// Threads are kept between transfers: under Wine making one costs the
+// service thread milliseconds, which a burst to many peers adds up. The
+// service never runs more transfers than the pool has threads, so none
+// waits here while its time-outs run.
+PTP_POOL g_Pool;
+TP_CALLBACK_ENVIRON g_Environment;
+
+PTP_CALLBACK_ENVIRON PoolEnvironment()
+{
+    if (g_Pool)
+        return &g_Environment;
+    g_Pool = CreateThreadpool(nullptr);
+    if (!g_Pool)
+        return nullptr;
+    SetThreadpoolThreadMaximum(g_Pool, static_cast<DWORD>(NET_MAX_TRANSFERS));
+    InitializeThreadpoolEnvironment(&g_Environment);
+    SetThreadpoolCallbackPool(&g_Environment, g_Pool);
+    return &g_Environment;
+}
+
+void CALLBACK WorkerMain(PTP_CALLBACK_INSTANCE, void* param)
 {
     CThreadStart* start = static_cast<CThreadStart*>(param);
-    start->Work(*start->State);
+    // A transfer cancelled while it waited for a thread does no work.
+    if (!start->State->IsAbandoned())
+        start->Work(*start->State);
     delete start;
-    return 0;
 }
 
 } // namespace
@@ -157,13 +178,11 @@ void CWorkerTransfer::Start(CTransferSink* sink)
 {
     m_Sink = sink;
     CThreadStart* start = new (std::nothrow) CThreadStart{m_State, m_Work};
-    HANDLE thread = start ? CreateThread(nullptr, 0, WorkerMain, start, 0, nullptr) : nullptr;
-    if (!thread) {
+    PTP_CALLBACK_ENVIRON environment = start ? PoolEnvironment() : nullptr;
+    if (!environment || !TrySubmitThreadpoolCallback(WorkerMain, start, environment)) {
         delete start;
         sink->OnDone(NS_ERROR_OUT_OF_MEMORY);
-        return;
     }
-    CloseHandle(thread);
 }
 
 void CWorkerTransfer::Abandon()

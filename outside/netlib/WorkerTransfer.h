@@ -1,9 +1,10 @@
-// A transfer whose blocking work runs on a thread of its own. The thread
-// records what happened in a shared state and wakes the service window;
-// the window's thread then reports it in order. A reply's body wakes it
-// only once a good amount has come (the deadline tick takes the rest), and
-// the thread waits while the window has not taken what it holds, so that a
-// fast download costs few messages and a slow window no memory.
+// A transfer whose blocking work runs on a worker of the library's thread
+// pool. The worker records what happened in a shared state and wakes the
+// service window; the window's thread then reports it in order. A reply's
+// body wakes it only once a good amount has come (the deadline tick takes
+// the rest), and the worker waits while the window has not taken what it
+// holds, so that a fast download costs few messages and a slow window no
+// memory.
 #pragma once
 
 #include "NetService.h"

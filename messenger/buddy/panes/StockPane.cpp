@@ -280,9 +280,6 @@ int CStockPane::SwitchView(int view)
         Stock_AppendGroupParam(m_SideControl, &url);
     } else {
         url = ServiceUrl(view == kStockViewSecondTree ? kSecondTreeService : kFirstTreeService);
-        // A tree's list would gather the children of every fetch.
-        if (RDF_Resource old = RDF_GetSubResource(url.c_str(), Util_GetResString(IDS_RES_RESULTLIST, 0), 0))
-            RDF_RemoveChildren(old);
     }
     Show(m_Shown);
     CPaneRootRequest* request = new (std::nothrow) CPaneRootRequest(url.c_str(), this);
@@ -304,9 +301,6 @@ int CStockPane::Open(RDF_Resource resource)
         return 0;
     if (m_TreeWindow == m_List) {
         FillList(m_Root);
-        // The rows are in the list now; the next reply to the same URL
-        // must not add to them.
-        RDF_RemoveChildren(m_Root);
     } else if (m_TreeWindow) {
         Populate(PANE_TOP, m_Root, 0, 0, TVI_LAST);
     }

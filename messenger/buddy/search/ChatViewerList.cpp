@@ -116,9 +116,6 @@ void OnReply(HWND dialog, RDF_Resource reply)
         Search_SetCell(list, row, 1, nick ? nick : "");
     }
     RDF_DisposeCursor(children);
-    // Replies to one URL add to one result list: the next refresh must not
-    // show these users twice.
-    RDF_RemoveChildren(users);
 }
 
 void ShowMenu(HWND dialog)

@@ -108,12 +108,11 @@ int OnFolderReply(CSearchFolder* folder, RDF_Resource reply)
         RDF_DisposeCursor(users);
         if (CTreeItem* item = Tree_ItemFromHandle(tree, folder->Handle))
             item->Refresh();
+        // The folder is named outside the reply's own address, so the next
+        // reply adds to its users rather than replacing them.
         RDF_RemoveChildren(child);
     }
     RDF_DisposeCursor(children);
-    // Replies of one URL pile up in one list: an earlier reply's folder
-    // must not come back with the next one.
-    RDF_RemoveChildren(list);
     return 1;
 }
 

@@ -28,7 +28,8 @@ TEST(UrlCoding, EncodersFollowTheirTables)
         {"%", "%25", "%25"},
         {"x\xb0y", "x%B0y", "x%B0y"},
         {"*-._@", "*-._@", "*-._@"},
-        {"~#+", "%7E%23%2B", "%7E%23%2B"},
+        {"~#+", "%7E%23+", "%7E%23%2B"},
+        {"q=a+b%2Bc", "q=a+b%2Bc", "q%3Da%2Bb%252Bc"},
     };
     for (const Case& c : cases) {
         char out[64];

@@ -84,7 +84,10 @@ char* Encode(char* output, size_t size, const char* text, const char* kept, bool
 
 char* Util_EscapeUrl(char* output, size_t size, const char* url)
 {
-    return Encode(output, size, url, "@-_.*/:?&=", true);
+    // A '+' is kept: in a query it is a blank the form coding (or this
+    // escaping) already wrote, and escaped again it would reach the server
+    // as a plus. Escaping an escaped URL so changes nothing.
+    return Encode(output, size, url, "@-_.*/:?&=+", true);
 }
 
 char* Util_UrlEncode(char* output, size_t size, const char* text)

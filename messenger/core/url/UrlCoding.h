@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-// Letters, digits and @ - _ . * / : ? & = are kept, a blank becomes '+', an
+// Letters, digits and @ - _ . * / : ? & = + are kept, a blank becomes '+', an
 // escape of '%' and two hexadecimal digits is kept; every other byte (a lone
 // '%' too) becomes '%' and two upper-case hexadecimal digits.
 char* Util_EscapeUrl(char* output, size_t size, const char* url);

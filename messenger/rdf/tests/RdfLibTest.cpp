@@ -14,6 +14,24 @@ namespace {
 
 using RdfLib = RdfDocTest;
 
+// The blank-separated ids with the prefix taken off those that have it.
+std::string Unprefixed(const std::string& ids, const std::string& prefix)
+{
+    std::string result;
+    size_t start = 0;
+    while (start < ids.size()) {
+        size_t end = ids.find(' ', start);
+        if (end == std::string::npos)
+            end = ids.size();
+        std::string id = ids.substr(start, end - start);
+        if (id.compare(0, prefix.size(), prefix) == 0)
+            id.erase(0, prefix.size());
+        result += (result.empty() ? "" : " ") + id;
+        start = end + 1;
+    }
+    return result;
+}
+
 void QualifyHome(char* id, size_t size)
 {
     if (!strchr(id, '@') && strlen(id) + 11 < size)
@@ -33,6 +51,61 @@ TEST_F(RdfLib, ResultListsAccumulateAcrossRepliesToOneUrl)
     RDF_RemoveChildren(RDF_GetResultList(second));
     EXPECT_EQ("", ResultIds(second));
     EXPECT_NE(nullptr, Find(base + "#a")) << "resources live on after unlinking";
+}
+
+// A reply to a request: each list the reply names under its own URL holds
+// what this reply lists; lists named elsewhere still gather.
+TEST_F(RdfLib, AReplyReplacesTheListsItNamesUnderItsUrl)
+{
+    const std::string tooLong = "<child href=\"x\" note=\"" + std::string(RDF_MAX_TOKEN + 1, 'n') + "\" />";
+    struct Case {
+        const char* Name;
+        std::string Second;
+        std::string Results;  // the result list after both replies
+        std::string Folder;   // "<base>#F" after both replies
+        std::string Outside;  // "http://elsewhere.test/box" after both replies
+    };
+    // The first reply of every case.
+    const char* first =
+        "<child href=\"a\" /><child href=\"b\" />"
+        "<child><Topic id=\"F\"><child href=\"f1\" /></Topic></child>"
+        "<child><Topic id=\"http://elsewhere.test/box\"><child href=\"o1\" /></Topic></child>";
+    const Case cases[] = {
+        {"a shorter second reply", "<child href=\"c\" />", "c", "f1", "o1"},
+        {"the same folder again",
+         "<child><Topic id=\"F\"><child href=\"f2\" /></Topic></child>"
+         "<child><Topic id=\"http://elsewhere.test/box\"><child href=\"o2\" /></Topic></child>",
+         "F http://elsewhere.test/box", "f2", "o1 o2"},
+        {"an empty reply", "", "", "f1", "o1"},
+        {"a reply the reader refuses", tooLong, "a b F http://elsewhere.test/box", "f1", "o1"},
+    };
+    const std::string outside = "http://elsewhere.test/box";
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string base = "http://lib.test/replace" + std::to_string(n++);
+        // Every case starts from the same outside list.
+        if (RDF_Resource box = Find(outside))
+            RDF_RemoveChildren(box);
+        const std::string one = Document(first);
+        ASSERT_NE(nullptr, RDF_MakeReplyResource(base.c_str(), one.c_str(), static_cast<ptrdiff_t>(one.size())));
+        const std::string two = Document(c.Second);
+        RDF_MakeReplyResource(base.c_str(), two.c_str(), static_cast<ptrdiff_t>(two.size()));
+        const std::string own = base + "#";
+        EXPECT_EQ(c.Results, Unprefixed(Children(Find(own + "ResultList")), own)) << c.Name;
+        EXPECT_EQ(c.Folder, Unprefixed(Children(Find(own + "F")), own)) << c.Name;
+        EXPECT_EQ(c.Outside, Unprefixed(Children(Find(outside)), own)) << c.Name;
+    }
+}
+
+TEST_F(RdfLib, AListNamedTwiceInOneReplyKeepsBothParts)
+{
+    const std::string base = "http://lib.test/twice";
+    const std::string text = "<RDF:RDF><Topic id=\"ResultList\"><child href=\"a\" /></Topic>"
+                             "<Topic id=\"ResultList\"><child href=\"b\" /></Topic></RDF:RDF>";
+    for (int round = 0; round < 2; ++round) {
+        RDF_Resource reply = RDF_MakeReplyResource(base.c_str(), text.c_str(), static_cast<ptrdiff_t>(text.size()));
+        EXPECT_EQ(base + "#a " + base + "#b", ResultIds(reply)) << "round " << round;
+    }
 }
 
 TEST_F(RdfLib, WhichReaderTakesTheText)

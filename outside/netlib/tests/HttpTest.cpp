@@ -471,32 +471,44 @@ TEST_F(HttpTest, ManyRequestsAtOnceEachEndOnce)
     }
 }
 
-TEST_F(HttpTest, ABurstToOneHostOpensOnlyItsShareOfConnections)
-{
-    std::atomic<int> open(0);
-    std::atomic<int> most(0);
-    ASSERT_TRUE(m_Server.Start([&](CServerConnection& c) {
-        const int now = ++open;
-        for (int seen = most; now > seen && !most.compare_exchange_weak(seen, now);) {
-        }
-        CRecordedRequest r;
-        if (c.ReadHttpRequest(&r)) {
+// Connections open at once, counted over any number of servers. Each reply
+// is held until as many are open as the library may run (or a generous bound
+// passed), so a library that starts more would be seen doing it.
+struct COpenCount {
+    std::atomic<int> Open{0};
+    std::atomic<int> Most{0};
+    int Expected = 0;
+
+    CLoopbackServer::Script Script()
+    {
+        return [this](CServerConnection& c) {
+            const int now = ++Open;
+            for (int seen = Most; now > seen && !Most.compare_exchange_weak(seen, now);) {
+            }
+            CRecordedRequest r;
+            if (!c.ReadHttpRequest(&r)) {
+                --Open;
+                return;
+            }
             std::string path = r.RequestLine().substr(4);
             path = path.substr(0, path.find(' '));
-            // Held a moment, so that the burst overlaps.
-            Sleep(30);
-            --open;
+            for (DWORD start = GetTickCount(); Most < Expected && GetTickCount() - start < 3000;)
+                Sleep(5);
+            --Open;
             c.Send(HttpReply("200 OK", "", "reply to " + path));
-            return;
-        }
-        --open;
-    }));
-    const int count = 3 * static_cast<int>(NET_MAX_TRANSFERS_PER_HOST);
+        };
+    }
+};
+
+// Starts the requests, one per path, spread over the servers in turn, and
+// checks that each ended once with its own reply.
+void RunBurst(const std::vector<CLoopbackServer*>& servers, int count)
+{
     std::vector<CTestListener*> listeners;
     for (int i = 0; i < count; ++i) {
         listeners.push_back(CTestListener::Create());
         CRequestPlan plan;
-        plan.Url = m_Server.BaseUrl() + "/b" + std::to_string(i);
+        plan.Url = servers[static_cast<size_t>(i) % servers.size()]->BaseUrl() + "/b" + std::to_string(i);
         ASSERT_EQ(NS_OK, StartRequest(plan, listeners.back()));
     }
     PumpUntil(
@@ -506,14 +518,42 @@ TEST_F(HttpTest, ABurstToOneHostOpensOnlyItsShareOfConnections)
                     return false;
             return true;
         },
-        kWaitMs);
-    EXPECT_LE(most.load(), static_cast<int>(NET_MAX_TRANSFERS_PER_HOST)) << "connections open at once";
+        4 * kWaitMs);
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(1, listeners[i]->Stops) << "request " << i;
         EXPECT_EQ(NS_OK, listeners[i]->StopStatus) << "request " << i;
         EXPECT_EQ("reply to /b" + std::to_string(i), listeners[i]->Body) << "request " << i;
         listeners[i]->Release();
     }
+}
+
+TEST_F(HttpTest, ABurstToOneHostOpensOnlyItsShareOfConnections)
+{
+    COpenCount count;
+    count.Expected = static_cast<int>(NET_MAX_TRANSFERS_PER_HOST);
+    ASSERT_TRUE(m_Server.Start(count.Script()));
+    RunBurst({&m_Server}, 3 * count.Expected);
+    EXPECT_EQ(count.Expected, count.Most.load()) << "connections open at once";
+}
+
+TEST_F(HttpTest, ABurstToManyHostsRunsOnlyTheLibrarysShareAtOnce)
+{
+    COpenCount count;
+    count.Expected = static_cast<int>(NET_MAX_TRANSFERS);
+    // Enough hosts that their own shares together pass the library's.
+    const size_t hostCount = NET_MAX_TRANSFERS / NET_MAX_TRANSFERS_PER_HOST + 2;
+    std::vector<std::unique_ptr<CLoopbackServer>> others;
+    std::vector<CLoopbackServer*> servers{&m_Server};
+    ASSERT_TRUE(m_Server.Start(count.Script()));
+    while (servers.size() < hostCount) {
+        others.emplace_back(new CLoopbackServer);
+        ASSERT_TRUE(others.back()->Start(count.Script()));
+        servers.push_back(others.back().get());
+    }
+    RunBurst(servers, static_cast<int>(hostCount * NET_MAX_TRANSFERS_PER_HOST));
+    EXPECT_EQ(count.Expected, count.Most.load()) << "connections open at once";
+    for (auto& server : others)
+        server->Stop();
 }
 
 TEST_F(HttpTest, ProxyCarriesRequestsWhileSelected)

@@ -12,6 +12,7 @@
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
 #include "SkinRes.h"
+#include "TextCodec.h"
 
 #include <commctrl.h>
 
@@ -113,6 +114,26 @@ TEST_F(ChatViewerListTest, ListsTheRoomsUsersOnceAndTellsTheRoomWhenItCloses)
     ASSERT_NE(nullptr, again);
     EXPECT_EQ(2, rows) << "a second list of the same room shows each user once";
     DestroyWindow(again);
+}
+
+// The service reads the room id back as it was: a blank and a plus stay
+// apart, and no byte of the id starts another item.
+TEST_F(ChatViewerListTest, TheRoomIdReachesTheServiceAsItIs)
+{
+    for (const char* roomId : {"my room+1", "r1&x=2#3", "100% a+b"}) {
+        const size_t before = m_Service.Requests().size();
+        int rows = 0;
+        HWND viewer = Open(roomId, &rows);
+        ASSERT_NE(nullptr, viewer) << roomId;
+        DestroyWindow(viewer);
+        const std::vector<CRecordedRequest> requests = m_Service.Requests();
+        ASSERT_EQ(before + 1, requests.size()) << roomId;
+        std::string target = requests.back().RequestLine();
+        target = target.substr(4, target.rfind(' ') - 4);
+        const std::string prefix = "/ChatViewerList?roomid=";
+        ASSERT_EQ(prefix, target.substr(0, prefix.size())) << target;
+        EXPECT_EQ(roomId, Text_FormDecode(target.substr(prefix.size()))) << target;
+    }
 }
 
 TEST_F(ChatViewerListTest, NoListWithoutARoomOrItsWindow)

@@ -84,7 +84,7 @@ void CSearchTest::TearDown()
 RDF_Resource CSearchTest::Reply(const std::string& url, const std::string& items)
 {
     const std::string text = "<RDF:RDF>\n<Topic id=\"ResultList\">\n" + items + "</Topic>\n</RDF:RDF>\n";
-    return RDF_MakeResource(url.c_str(), text.c_str(), static_cast<ptrdiff_t>(text.size()));
+    return RDF_MakeReplyResource(url.c_str(), text.c_str(), static_cast<ptrdiff_t>(text.size()));
 }
 
 std::string CSearchTest::Child(const std::string& href, const std::string& attributes)
