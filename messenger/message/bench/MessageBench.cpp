@@ -76,20 +76,31 @@ int OnReceivedRow(HWND, RDF_Resource record, int)
     return 1;
 }
 
+// Time the thread spent handling messages, against waiting for them.
+double g_BusyMs;
+
 void Pump()
 {
+    const LARGE_INTEGER start = Now();
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
+    g_BusyMs += Ms(start, Now());
 }
 
-// Pumps until the count of arrivals reaches the number; false on time-out.
+// Pumps until the count of arrivals reaches the number; false when none
+// came for the wait's length.
 bool WaitForArrivals(size_t count)
 {
-    const DWORD start = GetTickCount();
+    DWORD start = GetTickCount();
+    size_t seen = g_Arrived.size();
     while (g_Arrived.size() < count) {
+        if (g_Arrived.size() != seen) {
+            seen = g_Arrived.size();
+            start = GetTickCount();
+        }
         if (GetTickCount() - start > kWaitMs)
             return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
@@ -148,6 +159,8 @@ void Burst(const char* title, DWORD saveDelayMs, int first)
     const LARGE_INTEGER start = Now();
     for (int i = 0; i < kBurstMessages; ++i)
         Send(first + i);
+    const double sendingMs = Ms(start, Now());
+    g_BusyMs = 0;
     const bool all = WaitForArrivals(before + kBurstMessages);
     const double ms = Ms(start, Now());
     int arrived = 0;
@@ -156,6 +169,8 @@ void Burst(const char* title, DWORD saveDelayMs, int first)
     printf("burst of %d, %s: %.0f messages per second (%.0f ms); %d lost, %d duplicated, %d sends failed%s\n",
            kBurstMessages, title, arrived * 1000.0 / ms, ms, kBurstMessages - arrived, g_Duplicates - duplicates,
            g_Failed - failed, all ? "" : " (timed out)");
+    printf("  the sends took %.0f ms; then the thread handled messages for %.0f of %.0f ms\n", sendingMs, g_BusyMs,
+           ms - sendingMs);
     MsgMgr_SetSaveDelay(kMsgDefaultSaveDelayMs);
 }
 

@@ -69,7 +69,7 @@ void TellUser(HWND manager, RDF_Resource record, const char* type)
 {
     const char* iconType = RDF_GetProperty(record, "IconType");
     if (HWND button = GetDlgItem(Main_GetWindow(), kMessageButton)) {
-        SendMessageA(button, kButtonSetBitmap, static_cast<WPARAM>(Msg_GetBlinkImageId(type, iconType)), 0);
+        SendMessageA(button, kButtonSetBitmap, 0, static_cast<LPARAM>(Msg_GetBlinkImageId(type, iconType)));
         SendMessageA(button, kButtonBlink, 1, 0);
     }
     HICON icon = LoadIconA(GetResourceHandle(), MAKEINTRESOURCEA(Msg_GetNotifyIcon(type, iconType)));

@@ -3,6 +3,7 @@
 // first batch of a login, invitations without a handshake, and what is
 // stored and opened while the store loads.
 #include "ChatHandshake.h"
+#include "MainState.h"
 #include "MsgDispatch.h"
 #include "MsgLink.h"
 #include "MsgRecord.h"
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -254,6 +256,46 @@ TEST_F(DispatchTest, ABurstIsSavedWhenItsWaitIsOver)
     }
     EXPECT_EQ(kRecords, Count(StoreText(".rcv"), "http://peer.test/t", 'r', kRecords));
     EXPECT_EQ(kRecords, Count(StoreText(".snt"), "t", 's', kRecords));
+}
+
+// What the main window's message button was told: its picture and blinking.
+std::vector<std::pair<WPARAM, LPARAM>> g_ButtonPictures, g_ButtonBlinks;
+
+LRESULT CALLBACK MessageButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_USER + 1)
+        g_ButtonPictures.push_back({wParam, lParam});
+    if (message == WM_USER + 2)
+        g_ButtonBlinks.push_back({wParam, lParam});
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// A message that opens no window shows the new-message picture on the main
+// window's message button, which takes the picture's id as its lParam, and
+// makes it blink.
+TEST_F(DispatchTest, AMessageNoWindowTookLightsTheMessageButton)
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = MessageButtonProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "DispatchTestButton";
+    RegisterClassA(&windowClass);
+    HWND main = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, main);
+    CreateWindowExA(0, windowClass.lpszClassName, "", WS_CHILD, 0, 0, 10, 10, main,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(40055)), nullptr, nullptr);
+    HWND before = Main_GetWindow();
+    Main_SetWindow(main);
+    g_ButtonPictures.clear();
+    g_ButtonBlinks.clear();
+    Deliver(kMsgCmdPeerRecords, Record("lit1", "MESSAGE"));
+    Main_SetWindow(before);
+    DestroyWindow(main);
+    ASSERT_EQ(1u, g_ButtonPictures.size());
+    EXPECT_EQ(0u, g_ButtonPictures[0].first) << "no picture in the wParam";
+    EXPECT_EQ(static_cast<LPARAM>(Msg_GetBlinkImageId("MESSAGE", nullptr)), g_ButtonPictures[0].second);
+    ASSERT_EQ(1u, g_ButtonBlinks.size());
+    EXPECT_EQ(1u, g_ButtonBlinks[0].first);
 }
 
 TEST_F(DispatchTest, RecordsWhileTheStoreLoadsOpenNoWindow)
