@@ -8,7 +8,7 @@ namespace {
 // Reads from a member come in slices of this size; they are joined into
 // whole messages before anything is relayed.
 const size_t RelayChunk = 512;
-// Whole messages gathered from one member before they are relayed.
+// Whole messages gathered from the members' reads before they are relayed.
 const size_t RelayBatch = 4 * 1024;
 const size_t DefaultQueueLimit = 256 * 1024;
 const size_t SocketSendBuffer = 64 * 1024;
@@ -46,6 +46,30 @@ private:
     CPPServer* m_Server;
     std::shared_ptr<const bool> m_Alive;
 };
+
+CPPServer::CLater::CLater(CPPServer* server) : m_Server(server), m_Posted(false)
+{
+    Register(reinterpret_cast<UINT_PTR>(this), WSC_KIND_LATER);
+}
+
+CPPServer::CLater::~CLater()
+{
+    Deregister(reinterpret_cast<UINT_PTR>(this), WSC_KIND_LATER);
+}
+
+bool CPPServer::CLater::Post()
+{
+    if (!m_Posted)
+        m_Posted = PostMessageA(GetEventWindow(), WSC_MSG_LATER, reinterpret_cast<WPARAM>(this), 0) != 0;
+    return m_Posted;
+}
+
+void CPPServer::CLater::WinsockEventCallback(HWND, UINT, WPARAM, LPARAM)
+{
+    m_Posted = false;
+    CCallScope scope(m_Server);
+    m_Server->FlushRelay();
+}
 
 CPPServerChild::CPPServerChild(CPPServer* server)
     : m_LastError(0), m_Server(server), m_Socket(nullptr), m_Reader(PPCP_ROOM_MESSAGE_MAX),
@@ -109,7 +133,7 @@ int CPPServerChild::GetRemoteIPAddress(char* text)
 
 CPPServer::CPPServer(HWND notifyWindow, int notifyMessage, int maxMember)
     : m_NotifyWindow(notifyWindow), m_NotifyMessage(notifyMessage), m_MaxMember(maxMember),
-      m_LastError(0), m_Depth(0), m_QueueLimit(DefaultQueueLimit), m_Filter(nullptr), m_LocalIP()
+      m_LastError(0), m_Depth(0), m_QueueLimit(DefaultQueueLimit), m_Filter(nullptr), m_Later(this), m_LocalIP()
 {
     memcpy(m_Success, SuccessText, sizeof m_Success);
     memcpy(m_Failure, FailureText, sizeof m_Failure);
@@ -184,6 +208,9 @@ CPPServerChild* CPPServer::GetServerChild(int index) const
 
 int CPPServer::NotifyMessage(int code, CPPServerChild* child)
 {
+    // The owner hears of a member only after what was read before it.
+    if (!FlushRelay())
+        return 1;
     if ((code == PPN_MEMBER_CLOSED || code == PPN_SENDFAILED) && child) {
         SendMessageA(m_NotifyWindow, static_cast<UINT>(m_NotifyMessage), static_cast<WPARAM>(code),
                      reinterpret_cast<LPARAM>(child));
@@ -229,6 +256,9 @@ bool CPPServer::DropMember(CPPServerChild* child, int code)
 int CPPServer::SendData(int index, char* buffer, size_t length)
 {
     CCallScope scope(this);
+    // The owner's own line goes out after the members' lines read before it.
+    if (!FlushRelay())
+        return -1;
     CPPServerChild* child = GetServerChild(index);
     if (!child || !buffer || length == 0 || buffer[0] == '\0')
         return -1;
@@ -249,6 +279,7 @@ int CPPServer::Close()
     all.swap(m_Children);
     all.insert(all.end(), m_Refused.begin(), m_Refused.end());
     m_Refused.clear();
+    m_Gathered.clear();
     for (CPPServerChild* child : all)
         Bury(child);
     return 1;
@@ -277,6 +308,9 @@ void CPPServer::StreamCallback(int, STREAMEVENT event, int error, char*)
 int CPPServer::OnAccept()
 {
     CCallScope scope(this);
+    // A new member hears nothing read before it came.
+    if (!FlushRelay())
+        return 1;
     CPPServerChild* child = new CPPServerChild(this);
     child->m_Socket = m_Listen.Accept(child, 1, &child->m_Peer);
     if (!child->m_Socket) {
@@ -306,6 +340,27 @@ int CPPServer::OnAccept()
     return 1;
 }
 
+bool CPPServer::Gather(const std::string& messages)
+{
+    if (m_Gathered.size() + messages.size() > RelayBatch && !FlushRelay())
+        return false;
+    m_Gathered += messages;
+    if (m_Gathered.size() >= RelayBatch || !m_Later.Post())
+        return FlushRelay();
+    return true;
+}
+
+bool CPPServer::FlushRelay()
+{
+    if (m_Gathered.empty())
+        return true;
+    std::shared_ptr<const bool> alive = m_Live.Watch();
+    auto gathered = std::make_shared<const std::string>(std::move(m_Gathered));
+    m_Gathered.clear();
+    Relay(gathered);
+    return *alive;
+}
+
 void CPPServer::Relay(const std::shared_ptr<const std::string>& message)
 {
     char* bytes = const_cast<char*>(message->data());
@@ -326,8 +381,9 @@ void CPPServer::Relay(const std::shared_ptr<const std::string>& message)
 
 int CPPServer::SendDataToChildList(CPPServerChild* child)
 {
-    // Every whole message of what is there goes out to each member in one
-    // send: under load that is one send per member per read, not per message.
+    // Every whole message of what is there joins those gathered from the
+    // other members: under load a member gets one send per round of reads,
+    // not one per sender or per message.
     std::shared_ptr<const bool> alive = m_Live.Watch();
     std::string batch;
     bool read = false;
@@ -356,8 +412,8 @@ int CPPServer::SendDataToChildList(CPPServerChild* child)
                 return 0;
         }
     }
-    if (!batch.empty())
-        Relay(std::make_shared<const std::string>(std::move(batch)));
+    if (!batch.empty() && !Gather(batch))
+        return 0;
     if (!*alive || child->m_Gone)
         return 0;
     if (tooLong) {

@@ -95,13 +95,34 @@ public:
     void ChildCallback(STREAMEVENT event, int error, char* data, CPPServerChild* child);
     int OnAccept();
     int OnClose() { return 1; }
-    // Reads what the member sent and relays every whole message; 0 when
-    // nothing more was read.
+    // Reads what the member sent and gathers every whole message for the
+    // relay; 0 when nothing more was read.
     int SendDataToChildList(CPPServerChild* child);
 
 private:
     class CCallScope;
+    // Brings the server back, through the event window, once the socket
+    // notices queued before it have been handled.
+    class CLater : public CWinsockEventCallback {
+    public:
+        explicit CLater(CPPServer* server);
+        ~CLater() override;
+        // False when the message could not be posted.
+        bool Post();
+        void WinsockEventCallback(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    private:
+        CPPServer* m_Server;
+        bool m_Posted;
+    };
+
+    // Adds a member's whole messages to those gathered; they are relayed
+    // when the next would pass one batch, else once the socket notices
+    // queued now are handled. False when the owner destroyed the server.
+    bool Gather(const std::string& messages);
+    // Relays what has been gathered (nothing when nothing waits); false when
+    // the owner destroyed the server meanwhile.
+    bool FlushRelay();
     void Relay(const std::shared_ptr<const std::string>& message);
     // Reports the member with code and takes it out; false when the owner
     // destroyed the server meanwhile.
@@ -125,6 +146,11 @@ private:
     int m_Depth;
     size_t m_QueueLimit;
     CRelayFilter* m_Filter;
+    // Whole messages read from members and not yet relayed: the reads of
+    // every member with something to say are relayed together, so that a
+    // member gets one send per round of reads instead of one per sender.
+    std::string m_Gathered;
+    CLater m_Later;
     char m_Success[10];
     char m_Failure[10];
     char m_LocalIP[21];

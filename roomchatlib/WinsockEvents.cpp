@@ -72,6 +72,10 @@ LRESULT CALLBACK WSCEventWindowProc(HWND window, UINT message, WPARAM wParam, LP
         Dispatch(window, message, wParam, lParam, WSC_KIND_SOCKET);
         return 0;
     }
+    if (message == WSC_MSG_LATER) {
+        Dispatch(window, message, wParam, lParam, WSC_KIND_LATER);
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 

@@ -8,15 +8,18 @@
 #include <winsock2.h>
 #include <windows.h>
 
-// Messages of the event window: lookups finish with 1024-1029, sockets with 1030.
+// Messages of the event window: lookups finish with 1024-1029, sockets with
+// 1030; 1031 is work an object put off until the notices queued before it.
 const UINT WSC_MSG_TASK_FIRST = WM_USER;
 const UINT WSC_MSG_TASK_LAST = WM_USER + 5;
 const UINT WSC_MSG_HOSTLOOKUP = WM_USER + 1;
 const UINT WSC_MSG_SOCKET = WM_USER + 6;
+const UINT WSC_MSG_LATER = WM_USER + 7;
 
 // Registry kinds.
 const int WSC_KIND_TASK = 0;
 const int WSC_KIND_SOCKET = 1;
+const int WSC_KIND_LATER = 2;
 
 ROOMCHATLIB_API int WSCCreateEventWindow(HINSTANCE instance, HINSTANCE previous);
 ROOMCHATLIB_API HWND WSCGetEventWindow();

@@ -225,6 +225,34 @@ TEST(PPServer, ReportsEachDepartureByItsConnection)
               departures);
 }
 
+TEST(PPServer, ALeaversLastLinesComeBeforeTheOwnersAnswerToItsLeaving)
+{
+    CRelay relay(5);
+    CMember observer(relay.Port);
+    ASSERT_TRUE(relay.WaitMembers(1));
+    std::unique_ptr<CRawMember> leaver(new CRawMember(relay.Port, 0));
+    ASSERT_TRUE(relay.WaitMembers(2));
+    // The owner answers the departure at once, as a room announces it.
+    char left[] = "ppcp:///left\r\n";
+    relay.Owner.OnNotice = [&](const TestNotice& notice) {
+        if (notice.Code == PPN_MEMBER_CLOSED)
+            relay.Server->SendData(1, left, sizeof left - 1);
+    };
+    // Its last lines and its leaving reach the relay together.
+    std::vector<std::string> expected;
+    std::string wire;
+    for (int n = 0; n < 3; ++n) {
+        expected.push_back(Message("x", n, 300));
+        wire += expected.back() + "\r\n";
+    }
+    ASSERT_TRUE(leaver->SendAll(wire));
+    leaver.reset();
+    expected.push_back("ppcp:///left");
+    ASSERT_TRUE(TestLoop_PumpUntil([&] { return observer.Lines.size() >= expected.size(); }, 5000))
+        << observer.Lines.size() << " of " << expected.size();
+    EXPECT_EQ("", Difference(expected, observer.Lines));
+}
+
 TEST(PPServer, StalledMemberIsDroppedOnlyAtItsQueueBound)
 {
     const size_t limit = 64 * 1024;
