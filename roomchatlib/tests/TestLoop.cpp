@@ -1,5 +1,7 @@
 #include "TestLoop.h"
 
+#include <cstring>
+
 namespace {
 
 const char OwnerClass[] = "RoomChatLibTestOwner";
@@ -151,4 +153,26 @@ void CTestPeer::Send(const std::string& bytes)
         return;
     m_Outgoing.push_back(bytes);
     m_Connection->Send(&m_Outgoing.back()[0], bytes.size(), 0);
+}
+
+HWND TestLoop_FindOwnWindow(const char* className)
+{
+    struct CSearch {
+        const char* ClassName;
+        HWND Found;
+    } search = {className, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            CSearch* search = reinterpret_cast<CSearch*>(param);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            char name[64] = "";
+            if (process != GetCurrentProcessId() || !GetClassNameA(window, name, sizeof(name))
+                || strcmp(name, search->ClassName) != 0)
+                return TRUE;
+            search->Found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
 }

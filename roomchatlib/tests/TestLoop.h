@@ -19,6 +19,10 @@ bool TestLoop_PumpWhileMoving(const std::function<bool()>& done, const std::func
 // Runs the message loop for a while.
 void TestLoop_Pump(DWORD ms);
 
+// A top-level window of className in this process. Test programs
+// run side by side on one desktop, so FindWindow may answer with another's.
+HWND TestLoop_FindOwnWindow(const char* className);
+
 struct TestNotice {
     UINT Message;
     WPARAM Code;

@@ -159,7 +159,7 @@ protected:
         m_Server.reset(new CTestPeer);
         ASSERT_EQ(CHAT_OK, Chat_InitWaitingRoom(m_Owner, OwnerMessage, "alice", "Alice", "1990010200", "F",
                                                 "Seoul", "dev", 0));
-        m_Window = FindWindowA("RCWaitingRoomWindowClass", nullptr);
+        m_Window = TestLoop_FindOwnWindow("RCWaitingRoomWindowClass");
         ASSERT_TRUE(m_Window);
     }
 
@@ -280,7 +280,7 @@ TEST_F(WaitingRoomTest, ListsShowTheirPicturesAndTheOwnersAvatarsGoBackAtTheEnd)
     Seen().Avatars = avatars;
     ASSERT_EQ(CHAT_OK, Chat_InitWaitingRoom(m_Owner, OwnerMessage, "alice", "Alice", "1990010200", "F", "Seoul",
                                             "dev", 0));
-    m_Window = FindWindowA("RCWaitingRoomWindowClass", nullptr);
+    m_Window = TestLoop_FindOwnWindow("RCWaitingRoomWindowClass");
     ASSERT_TRUE(m_Window);
     EXPECT_EQ(avatars, images(51011));
     Chat_FinishWaitingRoom(0);
@@ -455,7 +455,7 @@ TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
 
     // The room's lobby button brings the channel's lobby back on its
     // connection, with fresh lists.
-    HWND room = FindWindowA("RCChatWindowClass", nullptr);
+    HWND room = TestLoop_FindOwnWindow("RCChatWindowClass");
     ASSERT_TRUE(room);
     SendMessageA(room, WM_COMMAND, 52035, 0);
     ASSERT_TRUE(Sent("ppcp:///roomlist:"));
