@@ -14,6 +14,7 @@
 #include "NetLib.h"
 #include "OptionStore.h"
 #include "ProgramFolders.h"
+#include "ProgramCommands.h"
 #include "ProgramIni.h"
 #include "ProgramLinks.h"
 #include "ResString.h"
@@ -174,6 +175,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
     Main_InitTrayIcon(mainWindow);
     Main_InitToolTips(instance, mainWindow);
     Main_CreateControls(mainWindow);
+    Main_ApplyMenuBar(mainWindow);
     ShowOwnId(mainWindow);
     ShowWindow(mainWindow, Main_GetShowCommand());
     UpdateWindow(mainWindow);

@@ -6,6 +6,7 @@
 #include "BuddyPicker.h"
 #include "BuddyTree.h"
 #include "ChatLink.h"
+#include "ChatRooms.h"
 #include "Contact.h"
 #include "ConversationWindow.h"
 #include "HttpSvr.h"
@@ -311,6 +312,12 @@ void Program_InstallLinks(void)
     profileMenus.ShowUserTalkMenu = Tree_ShowUserTalkMenu;
     profileMenus.RunUserCommand = Tree_RunUserCommand;
     ProfileMenuLink_Install(&profileMenus);
+
+    // The find-users dialog's join button enters found users' rooms.
+    SEARCHCHATLINK chat = {};
+    chat.OpenWaitingRoom = ChatLink_OpenWaitingRoom;
+    chat.JoinRoomFromInvite = ChatLink_JoinRoomFromInvite;
+    Search_SetChatLink(&chat);
 
     InstallMessageLinks();
 }

@@ -10,7 +10,7 @@ DEPS_ROOT=${QUILL_DEPS_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/quill-deps}
 DEPS_DIR=$DEPS_ROOT/nspr-$NSPR_VERSION-jpeg-$JPEG_VERSION
 PACKAGES=(cmake make g++-mingw-w64-x86-64-posix wine wine64 xvfb xauth fonts-nanum fonts-wine
           imagemagick dpkg-dev googletest python3 clang libclang-rt-14-dev
-          g++ libnspr4-dev libexpat1-dev)
+          g++ libnspr4-dev libexpat1-dev locales)
 
 as_root() {
     if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
@@ -155,10 +155,27 @@ build_deps() {
     rm -rf "$work"
 }
 
+# Wine names files on disk in the character set of the Unix locale it runs
+# in; without an installed ko_KR.UTF-8 that is ASCII, and Korean names cannot
+# be made. The locale is compiled beside the dependencies (scripts/wine-env.sh
+# points Wine there), so the machine's own locales stay as they are.
+LOCALE_DIR=$DEPS_ROOT/locale
+build_locale() {
+    [ -f "$LOCALE_DIR/ko_KR.UTF-8/LC_CTYPE" ] && return 0
+    rm -rf "$LOCALE_DIR.tmp"
+    mkdir -p "$LOCALE_DIR.tmp"
+    # Warnings about the source give exit code 1 with the locale made.
+    localedef -i ko_KR -f UTF-8 "$LOCALE_DIR.tmp/ko_KR.UTF-8" >/dev/null 2>&1 || true
+    [ -f "$LOCALE_DIR.tmp/ko_KR.UTF-8/LC_CTYPE" ] || { echo "setup: cannot compile ko_KR.UTF-8" >&2; return 1; }
+    rm -rf "$LOCALE_DIR"
+    mv "$LOCALE_DIR.tmp" "$LOCALE_DIR"
+}
+
 # Commands started side by side set up one at a time (apt and the cache).
 mkdir -p "$DEPS_ROOT"
 exec 9>"$DEPS_ROOT/.setup-lock"
 flock 9
 install_packages
 build_deps
+build_locale
 echo "$DEPS_DIR"

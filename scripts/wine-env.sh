@@ -53,6 +53,10 @@ wine_env_start() {
     # Korean ANSI code page for Wine; set per command so that the shell itself
     # need not have the locale.
     export QUILL_LC_ALL=ko_KR.UTF-8
+    # That locale as scripts/setup.sh compiled it: Wine stores Korean file
+    # names only under an installed UTF-8 locale.
+    local locales=${QUILL_DEPS_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/quill-deps}/locale
+    [ -d "$locales" ] && export LOCPATH=$locales
 
     wine_env_claim || return 1
 

@@ -2,11 +2,13 @@
 // reply it fills, and the stand-in's state. Pure computation.
 #pragma once
 
+#include "ChatPlace.h"
 #include "ResultList.h"
 #include "SeedFile.h"
 #include "SessionKeys.h"
 #include "UserStore.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -69,6 +71,8 @@ struct CStandinState {
     // The chat server's channels and port (0 when none runs).
     std::vector<CSeedChannel> ChatChannels;
     int ChatPort = 0;
+    // Where the chat server's users are now; unset while none runs.
+    std::function<std::vector<CChatPlace>()> ChatPlaces;
     std::vector<CSpamReport> SpamReports;
     std::vector<CUploadedFile> Uploads;
     // Numbers the stock replies' rows, so that no reply adds to another's.

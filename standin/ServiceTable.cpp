@@ -49,6 +49,7 @@ const CRoute kRoutes[] = {
     // this stand-in), and the main window's banner list.
     {"/Mail-bin/nimb_newmail.cgi", kGet, true, Svc_EmptyList},
     {"/MainBanner", kGet, true, Svc_MainBanner},
+    {"/SearchIndex", kGet, true, Svc_SearchIndex},
     {"/Log", kGet | kPost, true, Svc_EmptyList},
     // A note for a user's mailbox: taken, nothing is mailed.
     {"/Mail", kPost, true, Svc_EmptyList},
@@ -57,6 +58,7 @@ const CRoute kRoutes[] = {
     {"/OnlineSearch", kGet | kPost, true, Svc_OnlineSearch},
     {"/OfflineSearch", kGet, true, Svc_OfflineSearch},
     {"/ChatSearch", kGet, true, Svc_ChatSearch},
+    {"/ChatViewerList", kGet, true, Svc_ChatViewerList},
     {"/CondiBuddy", kGet, true, Svc_CondiBuddy},
     {"/MatchBuddy", kGet, true, Svc_MatchBuddy},
     {"/sitepal", kGet | kPost, true, Svc_Sitepal},

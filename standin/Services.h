@@ -52,6 +52,7 @@ void Svc_Upload(CStandinState*, const CServiceRequest&, CServiceReply*);
 // banners: an empty list.
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MainBanner(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_SearchIndex(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MyChannel(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Club membership: "ADD" joins, "DELETE" leaves the club of "/Club?id=".
@@ -63,11 +64,14 @@ void Svc_BoardGif(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Search (search/SvcSearch.cpp): the indexed search by "Op..." headers, or
 // with an "Operation" header the online-search registration; the profile
-// search by query; the chat-user search; the condition and match folders
-// of the users registered for the online search.
+// search by query; the chat-user search, which tells where a user in the
+// chat server's rooms or waiting rooms is; the users of one of its rooms;
+// the condition and match folders of the users registered for the online
+// search.
 void Svc_OnlineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_OfflineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_ChatSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_ChatViewerList(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_CondiBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MatchBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
 

@@ -116,7 +116,15 @@ int StartChat(int port, CStandinState* state, std::string* error)
     // Chat commands join the record of served requests.
     const std::string log = g_ServedLogPath;
     chat.LogSink = [log](const std::string& line) { ServedLog_Append(log, line + "\n"); };
-    return ChatHost_Open(chat, &state->ChatPort, error);
+    if (!ChatHost_Open(chat, &state->ChatPort, error))
+        return 0;
+    // The server lives on its own thread: its rooms are read there.
+    state->ChatPlaces = [] {
+        std::vector<CChatPlace> places;
+        ChatHost_Run([&places](CChatServer* server, CChatListener*) { places = server->Places(); });
+        return places;
+    };
+    return 1;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Services the stand-in has little to offer for: the version check (no
 // modules to upgrade), notices, the advertisement log and the new-mail
 // check answer an empty list, which the client takes as "nothing new"; the
-// banner list holds one banner of the portal's home page.
+// banner list holds one banner of the portal's home page, and the search
+// indexes are two.
 #include "Services.h"
 
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply* reply)
@@ -15,4 +16,15 @@ void Svc_MainBanner(CStandinState* state, const CServiceRequest&, CServiceReply*
     banner.Href = state->BaseUrl + "/Banner#home";
     banner.Add("name", "Quill").Add("url", state->BaseUrl + "/").Add("LogID", "HOME0001").Add("Command", "GoHomePage");
     reply->SetList({banner});
+}
+
+void Svc_SearchIndex(CStandinState* state, const CServiceRequest&, CServiceReply* reply)
+{
+    CResultItem web;
+    web.Href = state->BaseUrl + "/Find?where=web&q=";
+    web.Add("Title", "Web").Add("BrowserType", "Internal");
+    CResultItem news;
+    news.Href = state->BaseUrl + "/Find?where=news&q=";
+    news.Add("Title", "News").Add("BrowserType", "External");
+    reply->SetList({web, news});
 }

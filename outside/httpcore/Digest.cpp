@@ -6,6 +6,7 @@
 
 #include <wincrypt.h>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -18,6 +19,8 @@ typedef std::tuple<DWORD, DWORD, DWORD, DWORD, DWORD, DWORD, DWORD> CFileKey;
 std::mutex g_Lock;
 std::map<CFileKey, std::string> g_Digests; // under g_Lock
 std::set<std::string> g_Preparing;         // paths, under g_Lock
+std::set<CFileKey> g_Digesting;            // files being digested aside, under g_Lock
+std::condition_variable g_Digested;        // one of them is done
 
 bool KeyOf(HANDLE file, CFileKey* key)
 {
@@ -84,13 +87,21 @@ DWORD WINAPI Prepare(void* parameter)
     if (file != INVALID_HANDLE_VALUE) {
         CFileKey key;
         if (KeyOf(file, &key)) {
+            {
+                std::lock_guard<std::mutex> hold(g_Lock);
+                g_Digesting.insert(key);
+            }
             const std::string digest = Compute(file);
             // Stored only when the file did not change meanwhile.
             CFileKey after;
-            if (!digest.empty() && KeyOf(file, &after) && after == key) {
+            const bool same = KeyOf(file, &after) && after == key;
+            {
                 std::lock_guard<std::mutex> hold(g_Lock);
-                g_Digests[key] = digest;
+                if (!digest.empty() && same)
+                    g_Digests[key] = digest;
+                g_Digesting.erase(key);
             }
+            g_Digested.notify_all();
         }
         CloseHandle(file);
     }
@@ -128,7 +139,10 @@ char* ap_md5digest(pool* p, FILE* infile)
     CFileKey key;
     const bool known = KeyOf(file, &key);
     if (known) {
-        std::lock_guard<std::mutex> hold(g_Lock);
+        // A request that comes while the file is being digested aside waits
+        // for that digest rather than reading the whole file a second time.
+        std::unique_lock<std::mutex> hold(g_Lock);
+        g_Digested.wait(hold, [&key] { return g_Digesting.count(key) == 0; });
         auto found = g_Digests.find(key);
         if (found != g_Digests.end()) {
             rewind(infile);

@@ -305,6 +305,14 @@ void CNetURL::CheckDeadlines(DWORD now)
 {
     if (m_State != kRunning)
         return;
+    // Data held back counts as activity before the idle time is judged,
+    // from a time no earlier than that activity's.
+    if (m_Transfer) {
+        m_Transfer->Poll();
+        now = GetTickCount();
+    }
+    if (m_State != kRunning)
+        return;
     bool late = Expired(now, m_Start, m_TotalMs) ||
                 (m_Connected ? Expired(now, m_LastActivity, m_IdleMs) : Expired(now, m_Start, m_ConnectMs));
     if (late)

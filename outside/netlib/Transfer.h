@@ -29,4 +29,6 @@ public:
     // A message of the service window that may be this transfer's; true
     // when it was.
     virtual bool OnWindowMessage(unsigned message, uintptr_t wParam, intptr_t lParam) = 0;
+    // The service's deadline tick: reports what came without a wake.
+    virtual void Poll() {}
 };

@@ -19,8 +19,8 @@ DWORD WINAPI WorkerMain(void* param)
 
 } // namespace
 
-CWorkerState::CWorkerState(HWND window, UINT_PTR id, uint32_t maxBody)
-    : m_Window(window), m_Id(id), m_MaxBody(maxBody)
+CWorkerState::CWorkerState(HWND window, UINT_PTR id, uint32_t maxBody, size_t wakeBytes, size_t heldBytes)
+    : m_Window(window), m_Id(id), m_MaxBody(maxBody), m_WakeBytes(wakeBytes), m_HeldBytes(heldBytes)
 {
 }
 
@@ -61,19 +61,22 @@ void CWorkerState::Head(int status, const std::string& contentType, uint32_t con
 
 bool CWorkerState::AddData(const char* data, size_t length)
 {
-    std::lock_guard<std::mutex> hold(m_Lock);
+    std::unique_lock<std::mutex> hold(m_Lock);
     if (m_Abandoned || m_Done)
         return false;
     m_Total += length;
     if (m_MaxBody != 0 && m_Total > m_MaxBody) {
         m_Done = true;
         m_Result = NS_ERROR_BODY_TOO_LARGE;
-    } else {
-        m_Data.append(data, length);
-        m_Activity = true;
+        WakeLocked();
+        return false;
     }
-    WakeLocked();
-    return !m_Done;
+    m_Data.append(data, length);
+    m_Activity = true;
+    if (m_Data.size() >= m_WakeBytes)
+        WakeLocked();
+    m_Taken.wait(hold, [this] { return m_Abandoned || m_Data.size() < m_HeldBytes; });
+    return !m_Abandoned;
 }
 
 void CWorkerState::Finish(nsresult result)
@@ -88,8 +91,17 @@ void CWorkerState::Finish(nsresult result)
 
 void CWorkerState::Abandon()
 {
+    {
+        std::lock_guard<std::mutex> hold(m_Lock);
+        m_Abandoned = true;
+    }
+    m_Taken.notify_all();
+}
+
+bool CWorkerState::HasNews()
+{
     std::lock_guard<std::mutex> hold(m_Lock);
-    m_Abandoned = true;
+    return m_Activity || (m_Connected && !m_ConnectedReported) || (m_Head && !m_HeadReported) || m_Done;
 }
 
 void CWorkerState::Report(CTransferSink* sink)
@@ -116,6 +128,7 @@ void CWorkerState::Report(CTransferSink* sink)
         done = m_Done;
         result = m_Result;
     }
+    m_Taken.notify_all();
     // Each report may end or cancel the transfer; the sink ignores what
     // comes after that, and Abandon stops further wakes.
     if (connected)
@@ -162,11 +175,23 @@ bool CWorkerTransfer::OnWindowMessage(unsigned message, uintptr_t wParam, intptr
 {
     if (message != WM_NETLIB_WAKE || wParam != m_Id)
         return false;
+    Report();
+    return true;
+}
+
+void CWorkerTransfer::Poll()
+{
+    if (m_State->HasNews())
+        Report();
+}
+
+void CWorkerTransfer::Report()
+{
     // A listener that runs a modal loop gets the next wake inside its
     // notification; reporting then would deliver out of order.
     if (m_Reporting) {
         m_ReportAgain = true;
-        return true;
+        return;
     }
     m_Reporting = true;
     do {
@@ -174,5 +199,4 @@ bool CWorkerTransfer::OnWindowMessage(unsigned message, uintptr_t wParam, intptr
         m_State->Report(m_Sink);
     } while (m_ReportAgain);
     m_Reporting = false;
-    return true;
 }

@@ -1,11 +1,15 @@
 // A transfer whose blocking work runs on a thread of its own. The thread
 // records what happened in a shared state and wakes the service window;
-// the window's thread then reports it in order.
+// the window's thread then reports it in order. A reply's body wakes it
+// only once a good amount has come (the deadline tick takes the rest), and
+// the thread waits while the window has not taken what it holds, so that a
+// fast download costs few messages and a slow window no memory.
 #pragma once
 
 #include "NetService.h"
 #include "Transfer.h"
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -13,14 +17,17 @@
 
 class CWorkerState {
 public:
-    CWorkerState(HWND window, UINT_PTR id, uint32_t maxBody);
+    // Body bytes wake the service window once wakeBytes wait; the worker
+    // waits while heldBytes do.
+    CWorkerState(HWND window, UINT_PTR id, uint32_t maxBody, size_t wakeBytes = 256 * 1024,
+                 size_t heldBytes = 4 * 1024 * 1024);
 
     // Called on the worker thread.
     bool IsAbandoned();
     void Connected(const std::string& localAddress);
     void Head(int status, const std::string& contentType, uint32_t contentLength);
     // False when the work should stop: abandoned, or the body went over
-    // the cap (which ends the transfer).
+    // the cap (which ends the transfer). Waits while heldBytes are held.
     bool AddData(const char* data, size_t length);
     void Finish(nsresult result);
 
@@ -28,14 +35,19 @@ public:
     void Abandon();
     // Reports what was recorded since the last call.
     void Report(CTransferSink* sink);
+    // True when something waits to be reported.
+    bool HasNews();
 
 private:
     void WakeLocked();
 
     std::mutex m_Lock;
+    std::condition_variable m_Taken;
     const HWND m_Window;
     const UINT_PTR m_Id;
     const uint32_t m_MaxBody;
+    const size_t m_WakeBytes;
+    const size_t m_HeldBytes;
     bool m_Abandoned = false;
     bool m_WakePending = false;
     bool m_Connected = false;
@@ -62,8 +74,11 @@ public:
     void Start(CTransferSink* sink) override;
     void Abandon() override;
     bool OnWindowMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
+    void Poll() override;
 
 private:
+    void Report();
+
     const UINT_PTR m_Id;
     std::shared_ptr<CWorkerState> m_State;
     Work m_Work;

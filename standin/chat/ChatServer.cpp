@@ -279,6 +279,36 @@ size_t CChatServer::RoomCount() const
     return count;
 }
 
+std::vector<CChatPlace> CChatServer::Places() const
+{
+    std::vector<CChatPlace> places;
+    for (const auto& channel : m_Channels) {
+        CChatPlace place;
+        place.ServId = channel->Setup.ServId;
+        place.CatId = channel->Setup.CatId;
+        place.Channel = channel->Setup.Name;
+        for (const auto& room : channel->Rooms) {
+            for (const CMember& member : room->Members) {
+                CChatPlace inRoom = place;
+                inRoom.RoomId = room->RoomId;
+                inRoom.Title = room->Title;
+                inRoom.RoomType = room->Type;
+                inRoom.MaxMembers = room->MaxMembers;
+                inRoom.UserId = member.User.UserId;
+                inRoom.Nick = member.User.Nick;
+                places.push_back(inRoom);
+            }
+        }
+        for (const CWaiting& waiting : channel->Lobby) {
+            CChatPlace inLobby = place;
+            inLobby.UserId = waiting.User.UserId;
+            inLobby.Nick = waiting.User.Nick;
+            places.push_back(inLobby);
+        }
+    }
+    return places;
+}
+
 size_t CChatServer::LobbyCount(const std::string& kavoid) const
 {
     for (const auto& channel : m_Channels) {

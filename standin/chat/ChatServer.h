@@ -4,6 +4,7 @@
 // output; sockets are the caller's. Pure computation.
 #pragma once
 
+#include "ChatPlace.h"
 #include "ChatWire.h"
 
 #include <map>
@@ -65,6 +66,9 @@ public:
     // Counts for tests and benches.
     size_t RoomCount() const;
     size_t LobbyCount(const std::string& kavoid) const;
+    // Every user in a room or a waiting room, by channel, rooms in order of
+    // creation and members in order of entry, then the waiting users.
+    std::vector<CChatPlace> Places() const;
 
     struct CUserProfile {
         std::string UserId, Nick, Name, Birth, Gender, Zone, Job, ClientInfo, Comment;

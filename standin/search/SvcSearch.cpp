@@ -126,6 +126,31 @@ void RegisteredFolder(CStandinState* state, const CServiceRequest& request, cons
     reply->SetList({folder});
 }
 
+// Users in a room or a waiting room of the chat server, by the ids of the
+// seed; the server knows a user by the full id or by its local part.
+const CChatPlace* PlaceOf(const std::vector<CChatPlace>& places, const CUser& user, const std::string& domain)
+{
+    for (const CChatPlace& place : places)
+        if (Text_EqualNoCase(place.UserId, user.Id) || Text_EqualNoCase(place.UserId + "@" + domain, user.Id))
+            return &place;
+    return nullptr;
+}
+
+// What the find-users dialog needs to enter the place: a waiting room is
+// "standby" and named after its channel.
+void AddPlace(const CStandinState& state, const CChatPlace& place, CResultItem* item)
+{
+    const bool waiting = place.RoomId.empty();
+    item->Add("roomname", Text_FormEncode(waiting ? place.Channel : place.Title));
+    item->Add("catename", Text_FormEncode(place.Channel));
+    item->Add("ipaddr", "127.0.0.1").Add("port", std::to_string(state.ChatPort));
+    item->Add("servid", place.ServId).Add("catid", place.CatId);
+    item->Add("maxmembers", std::to_string(place.MaxMembers));
+    item->Add("roomtype", waiting ? "standby" : place.RoomType);
+    item->Add("infoqueryurl", state.BaseUrl + "/ChatChannels?servid=" + place.ServId);
+    item->Add("roomid", place.RoomId);
+}
+
 }  // namespace
 
 void Svc_OnlineSearch(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
@@ -171,24 +196,54 @@ void Svc_OfflineSearch(CStandinState* state, const CServiceRequest& request, CSe
     reply->SetList(items);
 }
 
-// Users whose seed puts them in a chat room ("roomname"), by seek_id,
-// seek_nick and seek_name.
+// Users in a room or waiting room of the chat server, and users whose seed
+// puts them in a chat room ("roomname"), by seek_id, seek_nick and
+// seek_name.
 void Svc_ChatSearch(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
 {
+    const std::vector<CChatPlace> places = state->ChatPlaces ? state->ChatPlaces() : std::vector<CChatPlace>();
     std::vector<CResultItem> items;
     for (const CUser* user : state->Users.All()) {
+        const CChatPlace* place = PlaceOf(places, *user, state->Users.Domain());
         const std::string room = Property(*user, "roomname");
-        if (room.empty() || !NameMatches(*user, QueryItem(request, "seek_id"), QueryItem(request, "seek_nick"),
-                                         QueryItem(request, "seek_name"), state->Users.Domain()))
+        if ((!place && room.empty())
+            || !NameMatches(*user, QueryItem(request, "seek_id"), QueryItem(request, "seek_nick"),
+                            QueryItem(request, "seek_name"), state->Users.Domain()))
             continue;
         CResultItem item;
         item.Href = state->BaseUrl + "/ChatSearch#" + user->Id;
         item.Add("userid", user->Id).Add("nickname", Text_FormEncode(user->NickName));
         const std::string name = Property(*user, "RealName");
         item.Add("name", name.empty() ? "novalue" : Text_FormEncode(name));
-        item.Add("roomname", Text_FormEncode(room));
-        const std::string category = Property(*user, "catename");
-        item.Add("catename", category.empty() ? "null" : Text_FormEncode(category));
+        if (place) {
+            AddPlace(*state, *place, &item);
+        } else {
+            item.Add("roomname", Text_FormEncode(room));
+            const std::string category = Property(*user, "catename");
+            item.Add("catename", category.empty() ? "null" : Text_FormEncode(category));
+        }
+        items.push_back(item);
+    }
+    reply->SetList(items);
+}
+
+// The users of the chat server's room "roomid", in order of entry, by their
+// full ids: an unknown room has none.
+void Svc_ChatViewerList(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
+{
+    const std::string roomId = QueryItem(request, "roomid");
+    if (roomId.empty()) {
+        reply->Status = 400;
+        return;
+    }
+    std::vector<CResultItem> items;
+    for (const CChatPlace& place : state->ChatPlaces ? state->ChatPlaces() : std::vector<CChatPlace>()) {
+        if (place.RoomId != roomId)
+            continue;
+        const bool full = place.UserId.find('@') != std::string::npos;
+        CResultItem item;
+        item.Href = "pmtp:///" + place.UserId + (full ? "" : "@" + state->Users.Domain());
+        item.Add("nick", place.Nick);
         items.push_back(item);
     }
     reply->SetList(items);

@@ -38,7 +38,7 @@ int Test_CountChildren(const std::string& body)
     return count;
 }
 
-int StandinTest_Start(int* port, std::string* servedLog, std::string* error)
+int StandinTest_Start(int* port, std::string* servedLog, std::string* error, int* chatPort)
 {
     char folder[MAX_PATH];
     char file[MAX_PATH];
@@ -56,13 +56,18 @@ int StandinTest_Start(int* port, std::string* servedLog, std::string* error)
         *error = "the seed or the config template cannot be read";
         return 0;
     }
-    return Standin_Start(setup, port, error) && *port > 0;
+    setup.ChatPort = chatPort ? 0 : -1;
+    if (!Standin_Start(setup, port, error) || *port <= 0)
+        return 0;
+    if (chatPort)
+        *chatPort = Standin_ChatPort();
+    return 1;
 }
 
 void CStandinFixture::SetUp()
 {
     std::string error;
-    ASSERT_TRUE(StandinTest_Start(&m_Port, &m_ServedLog, &error)) << error;
+    ASSERT_TRUE(StandinTest_Start(&m_Port, &m_ServedLog, &error, WithChat() ? &m_ChatPort : nullptr)) << error;
 }
 
 void CStandinFixture::TearDown()

@@ -25,14 +25,18 @@ class CStandinFixture : public ::testing::Test {
     std::string LoginCookie(const std::string& id, const std::string& password);
 
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
+    // A fixture whose stand-in runs its chat server too.
+    virtual bool WithChat() const { return false; }
 
     int m_Port = 0;
+    int m_ChatPort = 0;
     std::string m_ServedLog;
 };
 
 // Starts the stand-in as the fixture does, for a set-up shared by several
 // tests: 1 with its port and the path of its served log; 0 with the reason.
-int StandinTest_Start(int* port, std::string* servedLog, std::string* error);
+// With chatPort, the chat server runs on a free port, given there.
+int StandinTest_Start(int* port, std::string* servedLog, std::string* error, int* chatPort = nullptr);
 
 // The session-key secret the tests run with: the library's default.
 std::string Test_Secret();

@@ -1,6 +1,13 @@
 // The search services over real HTTP: what each search finds among the
 // seeded users, and the online-search registration with its folders.
+// The chat client's winsock2.h comes before windows.h.
+#include "RawChatClient.h"
+
 #include "StandinFixture.h"
+
+#include <windows.h>
+
+#include <memory>
 
 namespace {
 
@@ -77,6 +84,94 @@ TEST_F(StandinSearchTest, RegisteredUsersShowInTheFoldersOfOthers)
     EXPECT_EQ("", Hrefs(Send("GET", "/MatchBuddy", {bob}).Body)) << "nobody sees himself";
     ASSERT_EQ(200, Send("POST", "/OnlineSearch", {bob, "Operation: Unset"}, "id:Dummy").Status);
     EXPECT_EQ("", Hrefs(Send("GET", "/CondiBuddy", {m_Alice}).Body)) << "withdrawn";
+}
+
+// The chat-user search and the room's user list against the stand-in's own
+// chat server: bob hosts a room that carol then enters, erin waits in the
+// lobby; the seed still places erin's seeded room when she is not there.
+class StandinChatPlacesTest : public StandinSearchTest {
+protected:
+    bool WithChat() const override { return true; }
+    // A connection of the user in the "QP 10" channel after the command
+    // succeeded; its reply in *reply.
+    std::unique_ptr<CRawChatClient> Chat(const std::string& user, const std::string& command, ChatItems more,
+                                         std::string* roomId = nullptr)
+    {
+        std::unique_ptr<CRawChatClient> client(new CRawChatClient(m_ChatPort));
+        ChatItems items = {{"kavoid", "QP_10"}, {"userid", user}, {"name", user}, {"nick", user + " Nick"},
+                           {"birth", "19900101"}, {"gender", "F"}, {"zone", "Seoul"}, {"job", "none"},
+                           {"version", "010424"}, {"clientinfo", "buddy"}};
+        items.insert(items.end(), more.begin(), more.end());
+        client->Send(command, items);
+        std::unique_ptr<CPPCPParser> reply = client->Expect(command);
+        EXPECT_TRUE(reply && Chat_Value(*reply, "result") == "success") << user << " " << command;
+        if (roomId && reply)
+            *roomId = Chat_Value(*reply, "roomid");
+        return client;
+    }
+    std::string Value(const std::string& body, const std::string& id, const std::string& name)
+    {
+        const size_t at = body.find("#" + id + "\"");
+        return at == std::string::npos ? "<no " + id + ">" : Test_Attribute(body.substr(at), name);
+    }
+};
+
+TEST_F(StandinChatPlacesTest, FoundChatUsersSayWhereTheyChatAndARoomListsItsUsers)
+{
+    ASSERT_NE(0, m_ChatPort);
+    std::string roomId;
+    auto bob = Chat("bob@127.0.0.1", "createjoin",
+                    {{"roomtitle", "Tea & talk"}, {"roomtype", "public"}, {"maxmembers", "5"}, {"authority", "host"}},
+                    &roomId);
+    ASSERT_FALSE(roomId.empty());
+    auto carol = Chat("carol", "joinroom", {{"roomid", roomId}, {"roomtitle", "t"}, {"authority", "guest"}});
+    auto erin = Chat("erin", "joinstandby", {});
+
+    const std::string viewers = Send("GET", "/ChatViewerList?roomid=" + roomId, {m_Alice}).Body;
+    EXPECT_EQ("pmtp:///bob@127.0.0.1 pmtp:///carol@127.0.0.1 ", Hrefs(viewers)) << "in order of entry, full ids";
+    EXPECT_EQ("bob@127.0.0.1 Nick", Test_Attribute(viewers, "nick"));
+    EXPECT_EQ("", Hrefs(Send("GET", "/ChatViewerList?roomid=99", {m_Alice}).Body)) << "no such room";
+    EXPECT_EQ(400, Send("GET", "/ChatViewerList", {m_Alice}).Status);
+    EXPECT_EQ(401, Send("GET", "/ChatViewerList?roomid=" + roomId).Status);
+
+    const std::string found = Send("GET", "/ChatSearch", {m_Alice}).Body;
+    const struct {
+        const char* Id;
+        const char* Name;
+        std::string Value;
+    } cases[] = {
+        {"bob@127.0.0.1", "roomid", roomId},
+        {"bob@127.0.0.1", "roomname", "Tea+%26+talk"},
+        {"bob@127.0.0.1", "catename", "Lounge"},
+        {"bob@127.0.0.1", "roomtype", "public"},
+        {"bob@127.0.0.1", "maxmembers", "5"},
+        {"bob@127.0.0.1", "servid", "QP"},
+        {"bob@127.0.0.1", "catid", "10"},
+        {"bob@127.0.0.1", "ipaddr", "127.0.0.1"},
+        {"bob@127.0.0.1", "port", std::to_string(m_ChatPort)},
+        {"bob@127.0.0.1", "infoqueryurl", BaseUrl() + "/ChatChannels?servid=QP"},
+        {"carol@127.0.0.1", "roomid", roomId},
+        {"erin@127.0.0.1", "roomtype", "standby"},
+        {"erin@127.0.0.1", "roomname", "Lounge"},
+        {"erin@127.0.0.1", "roomid", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Value, Value(found, c.Id, c.Name)) << c.Id << " " << c.Name << "\n" << found;
+    EXPECT_EQ("<no alice@127.0.0.1>", Value(found, "alice@127.0.0.1", "roomid")) << "alice chats nowhere";
+
+    erin.reset();
+    bob.reset();
+    // The server hears of closed connections in its own time.
+    std::string later;
+    for (int i = 0; i < 500; ++i) {
+        later = Send("GET", "/ChatSearch", {m_Alice}).Body;
+        if (Value(later, "erin@127.0.0.1", "roomname") == "Sunday+talk" && later.find("#bob@") == std::string::npos)
+            break;
+        Sleep(20);
+    }
+    EXPECT_EQ("Sunday+talk", Value(later, "erin@127.0.0.1", "roomname")) << "the seeded room once she left";
+    EXPECT_EQ("<no bob@127.0.0.1>", Value(later, "bob@127.0.0.1", "roomid")) << later;
+    EXPECT_EQ("pmtp:///carol@127.0.0.1 ", Hrefs(Send("GET", "/ChatViewerList?roomid=" + roomId, {m_Alice}).Body));
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ LRESULT CALLBACK COwnerWindow::Proc(HWND window, UINT message, WPARAM wParam, LP
     if (message == WM_NCCREATE)
         SetWindowLongPtrA(window, GWLP_USERDATA, (LONG_PTR)((CREATESTRUCTA*)lParam)->lpCreateParams);
     COwnerWindow* self = (COwnerWindow*)GetWindowLongPtrA(window, GWLP_USERDATA);
-    if (message == kOwnerMessage && self) {
+    if (self && message == self->Message) {
         self->Received.emplace_back(wParam, lParam);
         if (self->ReadText)
             self->Texts.push_back(lParam ? (const char*)lParam : "(null)");

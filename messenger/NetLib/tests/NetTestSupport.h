@@ -58,6 +58,8 @@ private:
     CCompletion* m_Record;
 };
 
+const UINT kOwnerMessage = WM_APP + 7;
+
 // A hidden window that records each message it is sent (wParam, lParam).
 class COwnerWindow {
 public:
@@ -66,6 +68,8 @@ public:
     HWND Handle() const { return m_Window; }
     void Destroy();
     std::vector<std::pair<WPARAM, LPARAM>> Received;
+    // The message it records.
+    UINT Message = kOwnerMessage;
     // With ReadText, lParam is a text valid during the call, copied here.
     bool ReadText = false;
     std::vector<std::string> Texts;
@@ -75,4 +79,3 @@ private:
     HWND m_Window;
 };
 
-const UINT kOwnerMessage = WM_APP + 7;

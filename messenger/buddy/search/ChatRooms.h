@@ -1,6 +1,6 @@
 // Joining the rooms of found chat users: a user waiting in a channel's
 // waiting room is met there, a user in a room of a chat server in that
-// room. The chat integration installs the two entries; until it does, the
+// room. The program installs the chat link's two entries; without them the
 // join button says that chat rooms come later.
 #pragma once
 

@@ -201,7 +201,11 @@ INT_PTR CALLBACK FindUsers_DlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
             return TRUE;
         }
         if (header->code == LVN_ITEMCHANGED) {
-            FindUsers_FollowSelection(dialog);
+            // Only the selection moves the buttons: a filled cell or a new
+            // status icon, a notice each, does not.
+            const NMLISTVIEW* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+            if ((change->uChanged & LVIF_STATE) && ((change->uOldState ^ change->uNewState) & LVIS_SELECTED))
+                FindUsers_FollowSelection(dialog);
             return TRUE;
         }
         if (header->code == NM_DBLCLK) {

@@ -251,6 +251,28 @@ int ChatLink_JoinRoomFromInvite(const char* url)
     return ChatLink_JoinRoom(&record, Main_GetWindow(), &room);
 }
 
+int ChatLink_OpenWaitingRoom(const char* address, int port, const char* servId, const char* catId,
+                             const char* channel, const char* nickName, const char* infoUrl, int grade, int flag)
+{
+    auto isReady = Export<int (*)()>("Chat_CheckWaitingRoomInitialized");
+    auto init = Export<int (*)(HWND, int, const char*, const char*, const char*, const char*, const char*,
+                               const char*, int)>("Chat_InitWaitingRoom");
+    auto open = Export<int (*)(const char*, int, const char*, const char*, const char*, const char*, const char*,
+                               int, int, int)>("Chat_OpenWaitingRoom");
+    if (!isReady || !init || !open)
+        return CHAT_ENOINSTANCE;
+    if (!isReady()) {
+        const COwnProfile profile = OwnProfile();
+        const int made = init(Main_GetWindow(), WM_PPCHAT, g_Session.GetFullId(), profile.Name.c_str(),
+                              profile.Birth.c_str(), profile.Gender.c_str(), profile.Zone.c_str(),
+                              profile.Job.c_str(), g_Session.GetPrivateIpFlag());
+        if (made != CHAT_OK)
+            return made;
+    }
+    const std::string nick = ChatLink_ChatNick(servId, nickName);
+    return open(address, port, servId, catId, channel, nick.c_str(), infoUrl, grade, flag, 0);
+}
+
 void ChatLink_DestroyAllRooms(int flag)
 {
     // Never loads the library only to close nothing.

@@ -40,5 +40,10 @@ int ChatLink_JoinOneToOneFromInvite(const char* url, int maxMembers);
 // user's online-search profile: the library's result, 0 when the URL lacks
 // a value or one does not fit.
 int ChatLink_JoinRoomFromInvite(const char* url);
+// Opens the waiting room of a chat channel under the user's chat nick,
+// making the library's waiting room first when there is none, with the
+// user's online-search profile. The library's result.
+int ChatLink_OpenWaitingRoom(const char* address, int port, const char* servId, const char* catId,
+                             const char* channel, const char* nickName, const char* infoUrl, int grade, int flag);
 // Closes every room (logout and exit).
 void ChatLink_DestroyAllRooms(int flag);

@@ -12,6 +12,7 @@
 #include "UrlCoding.h"
 #include "UrlOpener.h"
 
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -171,5 +172,30 @@ int Main_OpenSearchUrl(const char* searchUrl, const char* text, int internal)
         Bind_ShowBrowserDialog("", url.c_str(), nullptr, 0, 0, 0);
     else
         Cmd_OpenUrl(url.c_str(), nullptr, nullptr);
+    return 1;
+}
+
+std::string Main_GetSearchEngine(HWND owner)
+{
+    HWND edit = GetDlgItem(owner, MAINCTL_SEARCH_EDIT);
+    const SearchEditData* data = edit ? GetData(edit) : nullptr;
+    return data ? data->searchUrl : "";
+}
+
+int Main_SetSearchIndex(HWND owner, const char* title, const char* engine, int internal)
+{
+    HWND edit = GetDlgItem(owner, MAINCTL_SEARCH_EDIT);
+    SearchEditData* data = edit ? GetData(edit) : nullptr;
+    // A box without an address searches the portal; no index replaces that.
+    if (!data || !data->searchUrl[0] || !engine || !*engine)
+        return 0;
+    snprintf(data->hint, sizeof data->hint, "%s", title ? title : "");
+    snprintf(data->searchUrl, sizeof data->searchUrl, "%s", engine);
+    data->searchResultMode = internal;
+    if (HWND button = GetDlgItem(owner, MAINCTL_SEARCH_BUTTON)) {
+        SetWindowTextA(button, data->hint);
+        InvalidateRect(button, nullptr, TRUE);
+    }
+    ShowHint(edit, data);
     return 1;
 }

@@ -97,7 +97,7 @@ void PrepareTrayMenu(HMENU menu, HWND window)
 
 const PresenceCommand kPresenceCommands[] = {
     {IDM_PRESENCE_ONLINE, 1}, {IDM_PRESENCE_BUSY, 2},    {IDM_PRESENCE_SAD, 3},
-    {IDM_PRESENCE_ABSENT, 4}, {IDM_PRESENCE_WAITING, 5},
+    {IDM_PRESENCE_ABSENT, 4}, {IDM_PRESENCE_WAITING, 5}, {IDM_PRESENCE_OFFLINE, 0},
 };
 const size_t kPresenceCommandCount = sizeof(kPresenceCommands) / sizeof(kPresenceCommands[0]);
 

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 // Control ids of the main window's own controls and buttons.
 enum {
     MAINCTL_SEND_MESSAGE = 40007,
@@ -42,6 +44,15 @@ void Main_ApplyRegion(HWND window);
 HWND Main_CreateSearchEdit(HWND owner, char* caption, size_t captionSize);
 // Command 40372: search with the box's text.
 void Main_RunSearch(HWND owner);
+// The box's search address; "" without one.
+std::string Main_GetSearchEngine(HWND owner);
+// A chosen search index: its title becomes the hint (also of the search
+// button), its address the box's, and `internal` chooses the browser.
+// 0 when the box has no address of its own to replace.
+int Main_SetSearchIndex(HWND owner, const char* title, const char* engine, int internal);
+// Commands 40476 and 40478: the search-index menu, its list fetched first
+// when the store does not hold it.
+void Main_ChooseSearchIndex(HWND owner, UINT id, LPARAM lParam);
 
 // Ends the tooltip hook; the tooltip window goes with its owner.
 void Main_EndToolTips(void);

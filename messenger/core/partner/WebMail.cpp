@@ -9,6 +9,7 @@
 #include "ServiceLink.h"
 #include "Session.h"
 #include "SettingsLink.h"
+#include "UrlCoding.h"
 #include "UrlMacros.h"
 #include "WebMailAddress.h"
 
@@ -31,19 +32,23 @@ bool PartnerUsesDialog(const char* key)
         && Util_ReadProfileInt(Util_GetResourceInfPath(), "BrowserType", key, 1) == 1;
 }
 
-void OpenMailBoxForm(const char* mailBox, const char* address)
+// The web mailbox's page named by the key of section URI, its macros
+// expanded for the target, opened with its query posted as form fields;
+// false when the key is not set.
+bool OpenMailBoxForm(const char* mailBox, const char* key, const char* target)
 {
-    char write[kConfigValueSize];
-    if (!*Config_GetString(write, sizeof(write), "URI", "WebMailWrite", ""))
-        return;
-    const std::string url = std::string(mailBox) + write;
+    char page[kConfigValueSize];
+    if (!*Config_GetString(page, sizeof(page), "URI", key, ""))
+        return false;
+    const std::string url = std::string(mailBox) + page;
     char expanded[kExpandedSize];
-    Cmd_ExpandUrlMacros(expanded, sizeof(expanded), url.c_str(), address);
+    Cmd_ExpandUrlMacros(expanded, sizeof(expanded), url.c_str(), target);
     char work[kExpandedSize];
     const char* base = nullptr;
     FormField fields[kMaxFormFields];
     if (Bind_SplitUrlQuery(expanded, work, sizeof(work), &base, fields, kMaxFormFields))
         Bind_PostBrowserDialog(nullptr, base, 0, fields);
+    return true;
 }
 
 }  // namespace
@@ -55,7 +60,7 @@ int SvcUrl_OpenMailWrite(const char* address)
         return 0;
     const char* mailBox = g_Session.GetLoginProperty("WebMailBox");
     if (mailBox && *mailBox) {
-        OpenMailBoxForm(mailBox, encoded);
+        OpenMailBoxForm(mailBox, "WebMailWrite", encoded);
         return 1;
     }
     char write[kConfigValueSize];
@@ -81,4 +86,13 @@ int SvcUrl_OpenMailRead(const char* argument)
     else
         Bind_OpenUrlSignedIn((std::string(read) + (argument ? argument : "")).c_str(), nullptr);
     return 1;
+}
+
+int SvcUrl_OpenWebMailRead(const char* msgid)
+{
+    const char* mailBox = g_Session.GetLoginProperty("WebMailBox");
+    // The id comes with the service's mail notice; escaped, it can only
+    // name a mail.
+    return mailBox && *mailBox && OpenMailBoxForm(mailBox, "WebMailRead", Util_UrlEncodeString(msgid).c_str()) ? 1
+                                                                                                            : 0;
 }

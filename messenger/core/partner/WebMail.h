@@ -7,3 +7,6 @@
 int SvcUrl_OpenMailWrite(const char* address);
 // Opens the user's mailbox; the argument is appended to its URL.
 int SvcUrl_OpenMailRead(const char* argument);
+// Opens a mail of the web mailbox the login named in its form dialog; 0
+// when the login named no mailbox or the configuration no reading page.
+int SvcUrl_OpenWebMailRead(const char* msgid);

@@ -70,6 +70,16 @@ struct MAINIMAGERECORD {
     const char* Path;
     HBITMAP* Bitmap;
 };
+
+// Command 40497: the URL is saved into the file at Path, and Command is
+// posted to Owner with lParam 1 when it all arrived, else 0. Sent: the
+// record is copied during the call.
+struct MAINDOWNLOADRECORD {
+    HWND Owner;
+    UINT Command;
+    char Url[300];
+    char Path[260];
+};
 #endif
 
 #endif

@@ -6,7 +6,6 @@
 
 #include "BuddyPicker.h"
 #include "FileXferIds.h"
-#include "MacroKeys.h"
 #include "MessageIds.h"
 #include "MsgConvIds.h"
 #include "MsgCoreLink.h"
@@ -164,22 +163,8 @@ void CFileSendDialog::Send()
             return;
         }
     }
-    Msg_ExpandAbbreviations(GetDlgItem(m_Window, IDC_FILE_TEXT));
-    m_SendText = InputText();
-    EnableSend(false, IDC_FILE_SEND);
-    switch (m_Loop.Start(RecipientText().c_str())) {
-    case SEND_STARTED:
-        return;
-    case SEND_NO_RECIPIENT:
-        SendDlg_Box(m_Window, IDS_MSG_NO_RECIPIENT, "", MB_OK | MB_ICONINFORMATION);
-        break;
-    case SEND_NO_VALID:
-        SendDlg_Box(m_Window, IDS_MSG_NO_VALID, "", MB_OK | MB_ICONINFORMATION);
-        break;
-    default:
-        break;
-    }
-    EnableSend(true, IDC_FILE_SEND);
+    TakeSendText(IDC_FILE_SEND, &m_SendText);
+    StartSendLoop(&m_Loop, RecipientText(), IDC_FILE_SEND);
 }
 
 int CFileSendDialog::SendTo(const char* id, int online, const char* url, int networkId)

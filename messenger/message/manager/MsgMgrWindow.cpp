@@ -306,9 +306,11 @@ void OpenAttachedLink(HWND manager)
 void ReadMail(HWND manager)
 {
     RDF_Resource record = MsgMgr_GetCurrentRecord(manager);
-    if (strcmp(MsgPage_Prop(record, "EtcType"), "DaduRidu") == 0)
-        SvcUrl_OpenMailRead(MsgPage_Prop(record, "msgid"));
-    else
+    const char* kind = MsgPage_Prop(record, "EtcType");
+    const char* msgid = MsgPage_Prop(record, "msgid");
+    if (strcmp(kind, "DaduRidu") == 0)
+        SvcUrl_OpenMailRead(msgid);
+    else if (strcmp(kind, "WebMail") != 0 || !SvcUrl_OpenWebMailRead(msgid))
         Cmd_RunMailClient();
 }
 

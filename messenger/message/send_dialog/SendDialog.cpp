@@ -70,28 +70,12 @@ void CSendMessageDialog::Send()
             SendDlg_Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    // Expanded once for every recipient alike; what goes out is what the
-    // box shows, the expansion cut at the box's limit.
-    Msg_ExpandAbbreviations(GetDlgItem(m_Window, IDC_MSG_INPUT));
-    m_SendText = InputText();
-    EnableSend(false, IDOK);
+    TakeSendText(IDOK, &m_SendText);
     if (SendThroughMemoChannel()) {
         EndDialog(m_Window, 1);
         return;
     }
-    switch (m_Loop.Start(ids.c_str())) {
-    case SEND_STARTED:
-        return;
-    case SEND_NO_RECIPIENT:
-        SendDlg_Box(m_Window, IDS_MSG_NO_RECIPIENT, "", MB_OK | MB_ICONINFORMATION);
-        break;
-    case SEND_NO_VALID:
-        SendDlg_Box(m_Window, IDS_MSG_NO_VALID, "", MB_OK | MB_ICONINFORMATION);
-        break;
-    default:
-        break;
-    }
-    EnableSend(true, IDOK);
+    StartSendLoop(&m_Loop, ids, IDOK);
 }
 
 // An answer to a memo goes back through its chat channel; when the channel

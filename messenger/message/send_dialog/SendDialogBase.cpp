@@ -1,7 +1,9 @@
 #include "SendDialogBase.h"
 
+#include "MacroKeys.h"
 #include "MsgSendIds.h"
 #include "MsgText.h"
+#include "SendLoop.h"
 
 #include "ResString.h"
 #include "ServiceConfig.h"
@@ -156,3 +158,28 @@ INT_PTR CALLBACK SendDlg_Proc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return Look_DefDlgProc(window, message, wParam, lParam);
 }
 
+void CSendDialogBase::TakeSendText(int sendId, std::string* sendText)
+{
+    // Expanded once for every recipient alike; what goes out is what the
+    // box shows, the expansion cut at the box's limit.
+    Msg_ExpandAbbreviations(GetDlgItem(m_Window, m_InputId));
+    *sendText = InputText();
+    EnableSend(false, sendId);
+}
+
+void CSendDialogBase::StartSendLoop(CMsgSendLoop* loop, const std::string& ids, int sendId)
+{
+    switch (loop->Start(ids.c_str())) {
+    case SEND_STARTED:
+        return;
+    case SEND_NO_RECIPIENT:
+        SendDlg_Box(m_Window, IDS_MSG_NO_RECIPIENT, "", MB_OK | MB_ICONINFORMATION);
+        break;
+    case SEND_NO_VALID:
+        SendDlg_Box(m_Window, IDS_MSG_NO_VALID, "", MB_OK | MB_ICONINFORMATION);
+        break;
+    default:
+        break;
+    }
+    EnableSend(true, sendId);
+}

@@ -11,6 +11,8 @@
 #include "InputEdit.h"
 #include "LayoutManager.h"
 
+class CMsgSendLoop;
+
 const int kSendRecipientsMax = 1000;
 const int kSendTextMax = 2048;
 
@@ -60,6 +62,12 @@ protected:
     // with the home domain added where they have none.
     std::string RecipientText() const;
     void EnableSend(bool enable, int sendId);
+    // Expands the abbreviations of the text box, keeps its text in sendText
+    // and disables the send button.
+    void TakeSendText(int sendId, std::string* sendText);
+    // Starts the loop to the ids; a loop that does not start is told, and
+    // the send button comes back.
+    void StartSendLoop(CMsgSendLoop* loop, const std::string& ids, int sendId);
     std::string FontAttributes() const { return Msg_GetFontAttrText(m_Style); }
 
     HWND m_Window;

@@ -271,6 +271,25 @@ int Drive_SendCopyData(HWND window, ULONG_PTR dataId, const std::string& text, D
     return Drive_Send(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), timeoutMs, result);
 }
 
+int Drive_SendRecord(HWND window, UINT message, WPARAM wParam, size_t size,
+                     const std::function<std::string(ULONG_PTR address)>& make, DWORD timeoutMs, LRESULT* result)
+{
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, Drive_GetProcessId(window));
+    if (!process)
+        return 0;
+    void* address = VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    int sent = 0;
+    if (address) {
+        const std::string bytes = make(reinterpret_cast<ULONG_PTR>(address));
+        SIZE_T moved = 0;
+        if (bytes.size() <= size && WriteProcessMemory(process, address, bytes.data(), bytes.size(), &moved))
+            sent = Drive_Send(window, message, wParam, reinterpret_cast<LPARAM>(address), timeoutMs, result);
+        VirtualFreeEx(process, address, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    return sent;
+}
+
 int Drive_SaveShot(HWND window, const char* path)
 {
     RECT rect;

@@ -68,6 +68,13 @@ int Drive_Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD ti
 // WM_COPYDATA with the text (and its terminating zero) as data.
 int Drive_SendCopyData(HWND window, ULONG_PTR dataId, const std::string& text, DWORD timeoutMs, LRESULT* result);
 
+// A message whose lParam is a record that another module of the window's
+// own program would pass: make builds the record's bytes (at most size)
+// for the address they get there, so that pointers inside it can point
+// into it. Sent as Drive_Send does; the record is freed afterwards.
+int Drive_SendRecord(HWND window, UINT message, WPARAM wParam, size_t size,
+                     const std::function<std::string(ULONG_PTR address)>& make, DWORD timeoutMs, LRESULT* result);
+
 // The window's rectangle as it shows on the screen, as a PNG file. 1 when
 // written.
 int Drive_SaveShot(HWND window, const char* path);

@@ -4,7 +4,9 @@
 // download window. The tests run in order; the last one kills alice.
 #include "TwoUsersRun.h"
 
+#include "AuthToken.h"
 #include "Base64.h"
+#include "CipherKey.h"
 #include "DriverList.h"
 #include "FileXferIds.h"
 #include "LangResIds.h"
@@ -12,6 +14,7 @@
 #include "MainMessages.h"
 #include "MsgMgrIds.h"
 #include "MsgReaderIds.h"
+#include "PeerClient.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +27,7 @@
 namespace {
 
 const DWORD kDialogTimeoutMs = 20000;
+const DWORD kCopyDataTimeoutMs = 5000;
 const DWORD kDownloadTimeoutMs = 180000;
 const WPARAM kUnreadReader = 40391;
 // The file name boxes of the common save dialog, old and new layouts.
@@ -129,12 +133,17 @@ class FileOfferRunTest : public TwoUsersRunTest {
         } else {
             printf("[ names    ] Korean names are not stored by this system; \"%s\" stands in\n", latin.c_str());
         }
-        for (int n = 0; n < 1000; ++n) {
-            const std::string path = folder + "\\" + (korean ? stem : latin) + " " + std::to_string(n) + ".txt";
-            const std::string code = Base64_ToString(path);
-            if (code.back() == '='
-                && (!korean || (code.find('+') != std::string::npos && code.find('/') != std::string::npos)))
-                return path;
+        // The leading marks shift the stem against base64's groups of three
+        // bytes: in some folders no number alone gives both characters.
+        for (const std::string lead : {"", "_", "__"}) {
+            for (int n = 0; n < 1000; ++n) {
+                const std::string path =
+                    folder + "\\" + lead + (korean ? stem : latin) + " " + std::to_string(n) + ".txt";
+                const std::string code = Base64_ToString(path);
+                if (code.back() == '='
+                    && (!korean || (code.find('+') != std::string::npos && code.find('/') != std::string::npos)))
+                    return path;
+            }
         }
         return folder + "\\" + latin + ".txt";
     }
@@ -162,8 +171,10 @@ class FileOfferRunTest : public TwoUsersRunTest {
         ASSERT_EQ(kImageOnline, WaitForImage(s_Alice.get(), s_Bob.get(), kImageOnline, &tree)) << tree;
         ASSERT_EQ(kImageOnline, WaitForImage(s_Bob.get(), s_Alice.get(), kImageOnline, &tree)) << tree;
         LRESULT result = 0;
-        // The dialog is modal inside the handler: the call does not wait.
-        Drive_SendCopyData(s_Alice->Main, COPYDATA_COMMAND_LINE, path, 200, &result);
+        // The dialog is modal inside the handler, so the call ends by its
+        // time limit; Wine drops a message not taken by then, and a messenger
+        // busy after its login may take a while.
+        Drive_SendCopyData(s_Alice->Main, COPYDATA_COMMAND_LINE, path, kCopyDataTimeoutMs, &result);
         HWND dialog = WaitDialogWith(s_Alice.get(), IDC_FILE_LIST, kDialogTimeoutMs);
         ASSERT_NE(nullptr, dialog) << "no file send dialog for " << path;
         std::vector<std::vector<std::string>> rows;
@@ -284,9 +295,32 @@ class FileOfferRunTest : public TwoUsersRunTest {
         gone.Handle = window;
         Drive_WaitGone(gone, kDialogTimeoutMs, Serve());
     }
+
+    // The status code alice's web server gives a request for the path that
+    // names the user as its sender. A messenger seals its token under the
+    // key the service handed out at login; a forged one uses the built-in
+    // key.
+    static int AskAs(const std::string& id, const std::string& path, bool forged)
+    {
+        CHttpReply check;
+        if (!HttpTest_Send(s_Port, "GET", "/CheckConfig", {}, "", &check) || check.Status != 200)
+            return -2;
+        const std::string from = id + "@127.0.0.1";
+        const std::string to = s_Alice->Id + "@127.0.0.1";
+        char key[600] = "";
+        if (!forged)
+            Crypt_SetKeyEditText(Test_Attribute(check.Body, "DummyKey").c_str());
+        Crypt_MakeAuthKey(key, sizeof key, to.c_str(), from.c_str(), to.c_str(), "");
+        Crypt_SetKeyEditText(nullptr);
+        const std::string request = Peer_RequestText("GET", "/File/" + Peer_Base64(path),
+                                                     Peer_Headers(from, "", to, "", key), "");
+        const std::string reply = Peer_Talk(s_Alice->PeerPort, {request});
+        int status = 0;
+        return sscanf(reply.c_str(), "HTTP/1.%*d %d", &status) == 1 ? status : -1;
+    }
 };
 
-TEST_F(FileOfferRunTest, AKoreanNamedFileArrivesWhole)
+TEST_F(FileOfferRunTest, AKoreanNamedFileArrivesWholeAndOnlyItsReceiverMayFetchIt)
 {
     const std::string path = OfferPath(OutboxOf(s_Alice.get()), kReportName, "report");
     ASSERT_TRUE(WriteFileOf(path, 3, "+/= end"));
@@ -303,6 +337,16 @@ TEST_F(FileOfferRunTest, AKoreanNamedFileArrivesWhole)
     if (Drive_SaveShot(window, picture.c_str()))
         printf("[ picture  ] %s\n", picture.c_str());
     Close(window);
+
+    // carol was never offered the file; a token that does not open is
+    // refused before the offer is looked at.
+    const struct {
+        const char* user;
+        bool forged;
+        int status;
+    } askers[] = {{"bob", false, 200}, {"carol", false, 675}, {"bob", true, 674}, {"carol", true, 674}};
+    for (const auto& asker : askers)
+        EXPECT_EQ(asker.status, AskAs(asker.user, path, asker.forged)) << asker.user << (asker.forged ? " forged" : "");
 }
 
 TEST_F(FileOfferRunTest, AnInfectedFileIsFlaggedAndCannotBeOpened)

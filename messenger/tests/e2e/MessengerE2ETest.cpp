@@ -1,5 +1,8 @@
 // The messenger as a user runs it: one KeloMsgr.exe in a fresh installation
 // against a stand-in service that this test serves on its own thread.
+// The chat client's winsock2.h comes before windows.h.
+#include "RawChatClient.h"
+
 #include "AuthToken.h"
 #include "CipherKey.h"
 #include "MessengerInstance.h"
@@ -13,6 +16,7 @@
 #include "DriverList.h"
 #include "DriverTree.h"
 #include "DriverWindows.h"
+#include "ChatViewerList.h"
 #include "MainMessages.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +42,7 @@ const DWORD kAwayTimeoutMs = 150000;
 // the rest is the process leaving.
 const DWORD kLogoutTimeoutMs = 12000;
 const WPARAM kUserActivity = 40203;
+const int kLoginIdEdit = 1001;
 
 double SecondsSince(ULONGLONG start)
 {
@@ -239,6 +244,20 @@ class MessengerRunTest : public CStandinFixture {
         return Run_WaitForFileText(path, text, timeoutMs, Serve());
     }
 
+    // Whether the process runs this test's installation of the program.
+    bool IsOwnProgram(DWORD processId) const
+    {
+        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+        if (!process)
+            return false;
+        char path[MAX_PATH];
+        DWORD length = sizeof path;
+        const bool read = QueryFullProcessImageNameA(process, 0, path, &length) != 0;
+        CloseHandle(process);
+        const std::string folder = m_Folder + "\\";
+        return read && _strnicmp(path, folder.c_str(), folder.size()) == 0;
+    }
+
     std::string m_Folder;
     std::vector<std::unique_ptr<CMessengerInstance>> m_Instances;
 };
@@ -328,6 +347,67 @@ TEST_F(MessengerRunTest, SecondStartsHandOverToTheRunningOneAndLeave)
     EXPECT_EQ(main, Drive_WaitWindow(MainWindowOf(*first, true), 5000, Serve()))
         << "the running messenger did not come to the front";
     EXPECT_TRUE(first->IsRunning());
+}
+
+// The restart command: a new messenger of the same installation starts and
+// this one logs out and leaves. The new one fills in the user's id and saved
+// password and waits: only a start without a command line, or after a skin
+// change, logs in by itself. The user presses the login button.
+TEST_F(MessengerRunTest, RestartLeavesAndTheNewMessengerWaitsForTheUserToLogIn)
+{
+    CMessengerInstance* first = nullptr;
+    HWND main = StartLoggedIn(&first);
+    ASSERT_NE(nullptr, main);
+    const size_t before = ServedLines().size();
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40151, 0));
+    DWORD exitCode = 99;
+    ASSERT_EQ(1, first->WaitForExit(kLogoutTimeoutMs + 10000, Serve(), &exitCode))
+        << "still running after the restart; windows:\n" << first->DescribeWindows();
+    EXPECT_EQ(0u, exitCode);
+    const int logout = WaitForServed("POST /Logout", 0, before);
+    EXPECT_LE(0, logout) << ServedText();
+
+    // The new messenger is not this test's child: it is known by its
+    // program file, this installation's.
+    HWND login = nullptr;
+    const ULONGLONG end = GetTickCount64() + kLoginTimeoutMs;
+    while (!login && GetTickCount64() < end) {
+        CWindowQuery dialogs;
+        dialogs.ClassName = "#32770";
+        dialogs.VisibleOnly = true;
+        for (HWND dialog : Drive_ListWindows(dialogs))
+            if (IsOwnProgram(Drive_GetProcessId(dialog)) && GetDlgItem(dialog, kLoginIdEdit))
+                login = dialog;
+        for (int i = 0; !login && i < 20; ++i) {
+            Standin_Step();
+            Sleep(5);
+        }
+    }
+    const DWORD processId = login ? Drive_GetProcessId(login) : 0;
+    HANDLE process = processId ? OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, processId) : nullptr;
+    HWND next = nullptr;
+    std::string id;
+    if (login && Drive_GetText(login, kLoginIdEdit, &id) && Drive_Click(login, IDOK))
+        next = Drive_WaitWindow(Run_MainWindowOf(processId, true), kLoginTimeoutMs, Serve());
+    const int loggedIn = WaitForServed("POST /Login", 10000, before);
+    if (next)
+        Drive_Post(next, WM_LOGOUTCOMMAND, LOGOUT_EXIT, 1);
+    bool ended = false;
+    for (int i = 0; process && i < 300 && !ended; ++i) {
+        Standin_Step();
+        ended = WaitForSingleObject(process, 50) == WAIT_OBJECT_0;
+    }
+    if (process && !ended)
+        TerminateProcess(process, 1);
+    if (process)
+        CloseHandle(process);
+
+    ASSERT_NE(nullptr, login) << "no login dialog of a new messenger after the restart; served:\n" << ServedText();
+    EXPECT_NE(first->ProcessId(), processId);
+    EXPECT_EQ("alice", id) << "the id the new messenger's login dialog offers";
+    ASSERT_NE(nullptr, next) << "no main window after the login press; served:\n" << ServedText();
+    EXPECT_LT(logout, loggedIn) << "the new messenger logs in after the old one logged out:\n" << ServedText();
+    EXPECT_TRUE(ended) << "the new messenger did not leave when told to";
 }
 
 TEST_F(MessengerRunTest, GoesAwayWhenIdleAndComesBackAtTheFirstInput)
@@ -676,6 +756,179 @@ TEST_F(FindUsersRunTest, SearchByNameFindsTheUserWhoseProfileOpensAndWhoBecomesA
     ASSERT_EQ(1, Drive_Click(dialog, IDCANCEL));
 }
 
+// The chat-user page against the stand-in's own chat server, where bob
+// hosts a room through a chat connection of the test's.
+class ChatUsersRunTest : public FindUsersRunTest {
+  protected:
+    bool WithChat() const override { return true; }
+
+    // Bob's room in the Lounge channel; its id, "" when it was not made.
+    std::string BobHostsARoom()
+    {
+        m_Bob.reset(new CRawChatClient(m_ChatPort));
+        m_Bob->Send("createjoin", {{"kavoid", "QP_10"}, {"userid", "bob@127.0.0.1"}, {"name", "Bob"},
+                                   {"nick", "Bobby"}, {"birth", "19900101"}, {"gender", "M"}, {"zone", "Seoul"},
+                                   {"job", "none"}, {"version", "010424"}, {"clientinfo", "buddy"},
+                                   {"roomtitle", "Tea time"}, {"roomtype", "public"}, {"maxmembers", "5"},
+                                   {"authority", "host"}});
+        std::unique_ptr<CPPCPParser> made = m_Bob->Expect("createjoin");
+        if (!made || Chat_Value(*made, "result") != "success")
+            return std::string();
+        m_RoomId = Chat_Value(*made, "roomid");
+        return m_RoomId;
+    }
+    // Keeps the stand-in serving and bob's connection answering the
+    // server's "ping" rounds until the test holds.
+    bool Until(const std::function<bool()>& test, DWORD timeoutMs)
+    {
+        const ULONGLONG end = GetTickCount64() + timeoutMs;
+        while (!test()) {
+            if (GetTickCount64() >= end)
+                return false;
+            if (m_Bob && m_Bob->Holds("ping") && m_Bob->Expect("ping", 0))
+                m_Bob->Send("ping", {{"kavoid", "QP_10"}, {"roomid", m_RoomId}, {"userid", "bob@127.0.0.1"}});
+            for (int i = 0; i < 10; ++i) {
+                Standin_Step();
+                Sleep(5);
+            }
+        }
+        return true;
+    }
+    std::vector<std::vector<std::string>> ReadRows(HWND list, int columns)
+    {
+        std::vector<std::vector<std::string>> rows;
+        Drive_ReadList(list, columns, &rows);
+        return rows;
+    }
+
+    std::unique_ptr<CRawChatClient> m_Bob;
+    std::string m_RoomId;
+};
+
+// Alice finds bob among the chat users, joins him in his room from the
+// result list, and the room's viewer list (command 40503 as the room sends
+// it) shows both of them beside the room.
+TEST_F(ChatUsersRunTest, AFoundChatUserIsJoinedInHisRoomWhoseViewerListShowsBoth)
+{
+    CMessengerInstance* messenger = nullptr;
+    HWND main = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, main);
+    ASSERT_FALSE(BobHostsARoom().empty()) << "port " << m_ChatPort;
+
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40033, 0));
+    HWND dialog = WaitDialog(*messenger);
+    ASSERT_NE(nullptr, dialog) << messenger->DescribeWindows();
+    // The third tab, as the arrow keys reach it.
+    HWND tabs = GetDlgItem(dialog, 1048);
+    HWND list = GetDlgItem(dialog, 40553);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(Drive_Post(tabs, WM_KEYDOWN, VK_RIGHT, 0));
+    ASSERT_TRUE(Until([&] { return IsWindowVisible(list) != 0; }, 10000)) << "the chat-user list shows";
+    HWND page = ShownPage(dialog);
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(1, Drive_Type(page, 1024, "bob"));
+    ASSERT_EQ(1, Drive_Click(page, IDOK));
+    std::vector<std::vector<std::string>> rows;
+    ASSERT_TRUE(Until([&] { return !(rows = ReadRows(list, 6)).empty(); }, 20000)) << ServedText();
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ("Bob", rows[0][0]) << "the nickname";
+    EXPECT_EQ("Tea time [ Lounge ]", rows[0][5]) << "his room and channel";
+
+    // The join button of the chat-user page enters his room.
+    ASSERT_EQ(1, Drive_Click(dialog, 40165));
+    CWindowQuery roomQuery;
+    roomQuery.ClassName = "RCChatWindowClass";
+    roomQuery.ProcessId = messenger->ProcessId();
+    HWND room = nullptr;
+    ASSERT_TRUE(Until([&] { return (room = Drive_FindWindow(roomQuery)) != nullptr; }, 20000))
+        << messenger->DescribeWindows() << ServedText();
+    const std::string cookie = LoginCookie("carol", "carol-pw");
+    std::string users;
+    EXPECT_TRUE(Until([&] {
+        users = Send("GET", "/ChatViewerList?roomid=" + m_RoomId, {cookie}).Body;
+        return Test_CountChildren(users) == 2;
+    }, 20000)) << "the chat server has alice in bob's room: " << users;
+    EXPECT_NE(std::string::npos, users.find("pmtp:///alice@127.0.0.1")) << users;
+
+    // The room asks for its viewer list.
+    LRESULT answer = 0;
+    ASSERT_EQ(1, Drive_SendRecord(main, WM_COMMAND, 40503, sizeof(ChatViewerListStruct) + 64,
+                                  [&](ULONG_PTR address) {
+                                      ChatViewerListStruct record = {room, 0, 0, nullptr};
+                                      record.RoomId = reinterpret_cast<const char*>(address + sizeof record);
+                                      std::string bytes(reinterpret_cast<const char*>(&record), sizeof record);
+                                      return bytes + m_RoomId + '\0';
+                                  },
+                                  10000, &answer));
+    CWindowQuery viewerQuery;
+    viewerQuery.ClassName = "#32770";
+    viewerQuery.ProcessId = messenger->ProcessId();
+    viewerQuery.VisibleOnly = true;
+    HWND viewer = nullptr;
+    ASSERT_TRUE(Until([&] {
+        for (HWND window : Drive_ListWindows(viewerQuery))
+            if (GetWindow(window, GW_OWNER) == room)
+                viewer = window;
+        return viewer != nullptr;
+    }, 10000)) << messenger->DescribeWindows();
+    HWND viewers = GetDlgItem(viewer, 6152);
+    ASSERT_TRUE(Until([&] { return (rows = ReadRows(viewers, 2)).size() == 2; }, 20000)) << rows.size() << " rows";
+    EXPECT_EQ((std::vector<std::string>{"bob@127.0.0.1", "Bobby"}), rows[0]);
+    EXPECT_EQ("alice@127.0.0.1", rows[1][0]);
+    RECT roomRect, viewerRect;
+    GetWindowRect(room, &roomRect);
+    GetWindowRect(viewer, &viewerRect);
+    EXPECT_TRUE(viewerRect.right == roomRect.left || viewerRect.left == roomRect.right) << "beside the room";
+    EXPECT_EQ(roomRect.bottom - roomRect.top, viewerRect.bottom - viewerRect.top) << "as tall as the room";
+    const std::string picture = m_Folder + "\\chat-viewers.png";
+    EXPECT_EQ(1, Drive_SaveShot(viewer, picture.c_str()));
+
+    // Alice leaves the room, which asks first, and its viewer list goes
+    // with it.
+    ASSERT_TRUE(Drive_Post(room, WM_CLOSE, 0, 0));
+    HWND ask = nullptr;
+    ASSERT_TRUE(Until([&] {
+        for (HWND window : Drive_ListWindows(viewerQuery))
+            if (window != viewer && GetWindow(window, GW_OWNER) == room)
+                ask = window;
+        return ask != nullptr;
+    }, 10000)) << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_Click(ask, IDYES));
+    CWindowQuery roomGone;
+    roomGone.Handle = room;
+    EXPECT_EQ(1, Drive_WaitGone(roomGone, 15000, Serve()));
+    CWindowQuery viewerGone;
+    viewerGone.Handle = viewer;
+    EXPECT_EQ(1, Drive_WaitGone(viewerGone, 15000, Serve()));
+    EXPECT_TRUE(Until([&] {
+        users = Send("GET", "/ChatViewerList?roomid=" + m_RoomId, {cookie}).Body;
+        return Test_CountChildren(users) == 1;
+    }, 20000)) << "alice left bob's room: " << users;
+
+    // Carol waits in the Lounge's waiting room: joining her opens it.
+    CRawChatClient carol(m_ChatPort);
+    carol.Send("joinstandby", {{"kavoid", "QP_10"}, {"userid", "carol@127.0.0.1"}, {"name", "Carol"}, {"nick", "Caz"},
+                               {"birth", "19900101"}, {"gender", "F"}, {"zone", "Seoul"}, {"job", "none"},
+                               {"version", "010424"}, {"clientinfo", "buddy"}});
+    ASSERT_NE(nullptr, carol.Expect("joinstandby"));
+    ASSERT_EQ(1, Drive_Type(page, 1024, "carol"));
+    ASSERT_EQ(1, Drive_Click(page, IDOK));
+    ASSERT_TRUE(Until([&] { rows = ReadRows(list, 6); return rows.size() == 1 && rows[0][0] == "Carol"; }, 20000))
+        << ServedText();
+    EXPECT_EQ("Lounge [ Lounge ]", rows[0][5]);
+    ASSERT_EQ(1, Drive_Click(dialog, 40165));
+    CWindowQuery lobbyQuery;
+    lobbyQuery.ClassName = "RCWaitingRoomWindowClass";
+    lobbyQuery.ProcessId = messenger->ProcessId();
+    EXPECT_TRUE(Until([&] { return Drive_FindWindow(lobbyQuery) != nullptr; }, 20000)) << messenger->DescribeWindows();
+    std::string alice;
+    EXPECT_TRUE(Until([&] {
+        alice = Send("GET", "/ChatSearch?seek_id=alice%40127.0.0.1", {cookie}).Body;
+        return alice.find("roomtype=\"standby\"") != std::string::npos;
+    }, 20000)) << "alice waits in the channel too: " << alice;
+    ASSERT_EQ(1, Drive_Click(dialog, IDCANCEL));
+}
+
 // A Korean line reaches alice's message store three ways: queued while she
 // was away (fetched at her login), through the service's relay, and straight
 // from a buddy's messenger to her peer web server.
@@ -722,7 +975,7 @@ TEST_F(MessengerRunTest, MessagesReachTheReceiversStoreQueuedRelayedAndDirect)
 // later version.
 class MainCommandsRunTest : public MessengerRunTest {
   protected:
-    enum Outcome { kDialog, kComesLater, kServed, kMenu, kTopmost, kOption, kHidden };
+    enum Outcome { kDialog, kComesLater, kServed, kMenu, kTopmost, kOption, kMenuBar, kHidden };
     struct Command {
         const char* Name;
         WPARAM Id;
@@ -842,10 +1095,12 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"preferences menu", 40375, kMenu, nullptr},
         {"user menu", 50070, kMenu, nullptr},
         {"state menu", 40111, kMenu, nullptr},
+        {"search indexes", 40476, kMenu, nullptr},
         {"always on top", 40147, kTopmost, nullptr},
         {"always on top off", 40147, kOption, "OPTION/TopWindow"},
         {"open the manager on arrival", 40148, kOption, "OPTION/PopupMsgMan"},
-        {"menu bar", 40319, kOption, "Option/ShowMenuBar"},
+        {"menu bar off", 40319, kOption, "Option/ShowMenuBar"},
+        {"menu bar on", 40319, kMenuBar, nullptr},
         {"hide to the tray", 40136, kHidden, nullptr},
     };
     for (const Command& c : commands) {
@@ -856,6 +1111,7 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         const std::vector<HWND> before = Drive_ListWindows(dialogs);
         const size_t served = ServedLines().size();
         const bool topmost = (GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        const bool hadMenuBar = GetMenu(main) != nullptr;
         const std::string option = c.Detail ? c.Detail : "";
         const std::string section = option.substr(0, option.find('/'));
         const std::string key = option.find('/') == std::string::npos ? "" : option.substr(option.find('/') + 1);
@@ -901,6 +1157,10 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         case kOption:
             EXPECT_TRUE(WaitFor([&] { return !IniValue(section, key).empty() && IniValue(section, key) != oldValue; }, 15000))
                 << c.Name << ": " << option << " stays '" << oldValue << "'";
+            break;
+        case kMenuBar:
+            EXPECT_TRUE(WaitFor([&] { return (GetMenu(main) != nullptr) != hadMenuBar; }, 15000))
+                << c.Name << ": had a menu bar " << hadMenuBar;
             break;
         case kHidden:
             EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 5000)) << c.Name;

@@ -61,9 +61,11 @@ TEST(RecordCommandsTest, RecordsOfModulesStillToComeAreTakenAndLeftAlone)
 {
     // A record that would crash whoever read it.
     const LPARAM poison = static_cast<LPARAM>(0x10);
-    for (UINT id : {40497u, 40561u, 40562u, 40563u})
+    for (UINT id : {40561u, 40562u, 40563u})
         EXPECT_EQ(1, Main_RunProgramCommand(nullptr, id, poison)) << id << " must not reach a pane";
     EXPECT_EQ(0, Main_OnCommand(nullptr, 40560, poison)) << "no animated-image window was made";
+    // A download record is read, but 0 and 1 are flags.
+    EXPECT_EQ(1, Main_RunProgramCommand(nullptr, 40497, 1));
 }
 
 }  // namespace

@@ -322,6 +322,33 @@ TEST_F(HttpTest, ReplyBodiesAreCapped)
     capped.Listener->Release();
 }
 
+TEST_F(HttpTest, TheStartOfABodyArrivesWhileTheReplyGoesOn)
+{
+    // The server holds the rest back until the listener has the first five
+    // bytes, far fewer than the library gathers before it wakes.
+    auto seen = std::make_shared<std::atomic<bool>>(false);
+    ASSERT_TRUE(m_Server.Start([seen](CServerConnection& c) {
+        CRecordedRequest r;
+        if (!c.ReadHttpRequest(&r))
+            return;
+        c.Send("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhello");
+        for (int i = 0; i < 6000 && !*seen; ++i)
+            Sleep(5);
+        c.Send("world");
+    }));
+    CRequestPlan plan;
+    plan.Url = m_Server.BaseUrl() + "/start";
+    CTestListener* l = CTestListener::Create();
+    ASSERT_EQ(NS_OK, StartRequest(plan, l));
+    EXPECT_TRUE(PumpUntil([l] { return l->Body == "hello"; }, kWaitMs)) << "got \"" << l->Body << "\"";
+    EXPECT_EQ(0, l->Stops);
+    *seen = true;
+    EXPECT_TRUE(PumpUntil([l] { return l->Stops > 0; }, kWaitMs));
+    EXPECT_EQ("helloworld", l->Body);
+    EXPECT_FALSE(l->Misordered);
+    l->Release();
+}
+
 TEST_F(HttpTest, CancelDeliversNothingAfterwards)
 {
     ASSERT_TRUE(m_Server.Start([](CServerConnection& c) {

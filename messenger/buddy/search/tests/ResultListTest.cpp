@@ -3,6 +3,9 @@
 // description.
 #include "SearchFixture.h"
 
+#include "DialogScript.h"
+#include "FindUsers.h"
+#include "FindUsersInternal.h"
 #include "MessageBoxAnswer.h"
 #include "OfflineResults.h"
 #include "ResString.h"
@@ -163,6 +166,57 @@ TEST_F(ResultListTest, SelectedRowsAreCollectedInListOrder)
     EXPECT_EQ("sel3@home.net ", ids) << "the filter drops a row";
     Select({});
     EXPECT_EQ(0, Search_CollectSelected(List(), &ids, 0, &names, 1, " ", nullptr));
+}
+
+// In the find-users dialog the menu buttons follow the selection of the
+// list, whatever the fill does to its cells.
+TEST_F(ResultListTest, TheMenuButtonsFollowTheSelectionOfTheFindUsersList)
+{
+    struct Seen {
+        int UserMenu, TalkMenu;
+    };
+    std::vector<Seen> seen;
+    CFindUsersRequest request;
+    request.SingleSelect = 0;
+    request.Mode = 3;
+    CDialogScript script(IDC_FIND_LIST_INDEXED, [&](HWND dialog) {
+        HWND list = GetDlgItem(dialog, IDC_FIND_LIST_INDEXED);
+        auto look = [&] {
+            seen.push_back({IsWindowEnabled(GetDlgItem(dialog, IDC_FIND_USER_MENU)) ? 1 : 0,
+                            IsWindowEnabled(GetDlgItem(dialog, IDC_FIND_TALK_MENU)) ? 1 : 0});
+        };
+        auto select = [&](const std::vector<int>& rows) {
+            LVITEMA none = {};
+            none.stateMask = LVIS_SELECTED;
+            SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+            for (int row : rows) {
+                LVITEMA state = {};
+                state.stateMask = LVIS_SELECTED;
+                state.state = LVIS_SELECTED;
+                SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&state));
+            }
+        };
+        SearchFill fill;
+        Search_FillResults(FindUsers_GetPage(0), list, Reply(std::string(kBase) + "/Follow", Users(3, "fol")), fill, 0);
+        look();
+        select({0, 2});
+        look();
+        Search_SetCell(list, 1, 1, "a name");
+        look();
+        select({});
+        look();
+        select({1});
+        look();
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    Search_ShowFindUsersDialog(GetModuleHandleA(nullptr), m_Dialog, &request);
+    ASSERT_EQ(1u, script.GetRuns());
+    const Seen expected[] = {{1, 1}, {0, 1}, {0, 1}, {0, 0}, {1, 1}};
+    ASSERT_EQ(5u, seen.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(expected[i].UserMenu, seen[i].UserMenu) << "step " << i;
+        EXPECT_EQ(expected[i].TalkMenu, seen[i].TalkMenu) << "step " << i;
+    }
 }
 
 // Partner editions build the offline page from the service's description.

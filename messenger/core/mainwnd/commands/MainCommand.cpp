@@ -27,6 +27,7 @@
 #include "loginsteps/LoginSteps.h"
 #include "presence/PresenceSync.h"
 #include "profile/IdleAway.h"
+#include "startup/StartUp.h"
 
 #include <new>
 #include <string.h>
@@ -51,6 +52,9 @@ const UINT kPop3MailCheck = 40464;
 const UINT kAddressBook = 40190;
 const UINT kAddressBookImport = 40324;
 const UINT kAddressBookExport = 40325;
+const UINT kSearchIndex = 40476;
+const UINT kRaiseMain = 40365;
+const UINT kSearchIndexReply = 40478;
 
 const int kServerMessagesService = 0x300;
 const int kBannerService = 0xA00;
@@ -98,6 +102,18 @@ void ShowMainWindow(HWND window, LPARAM lParam)
     SetForegroundWindow(window);
 }
 
+// Topmost and back lifts the window over the others without keeping it
+// there, unless the option wants it so.
+void Raise(HWND target)
+{
+    SetWindowPos(target, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetWindowPos(target, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Opt_ApplyTopWindow();
+    SetForegroundWindow(target);
+    SetActiveWindow(target);
+    SetFocus(target);
+}
+
 void BringToFront(HWND window)
 {
     HWND target = Main_GetLogoutDialog();
@@ -106,12 +122,7 @@ void BringToFront(HWND window)
     if (!target)
         target = window;
     ShowWindow(target, SW_SHOW);
-    SetWindowPos(target, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetWindowPos(target, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    Opt_ApplyTopWindow();
-    SetForegroundWindow(target);
-    SetActiveWindow(target);
-    SetFocus(target);
+    Raise(target);
 }
 
 bool RunPresenceCommand(UINT id)
@@ -184,6 +195,11 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
     case CMD_BRING_TO_FRONT:
         BringToFront(window);
         break;
+    case kRaiseMain:
+        // Whoever types in one of our edit boxes keeps the focus there.
+        if (!Main_IsEditableFocus(GetFocus()))
+            Raise(window);
+        break;
     case kShowMessageManager:
         ShowWindow(window, SW_SHOW);
         MsgLink_ShowManager(window);
@@ -224,6 +240,10 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
         break;
     case MAINCTL_SEARCH_BUTTON:
         Main_RunSearch(window);
+        break;
+    case kSearchIndex:
+    case kSearchIndexReply:
+        Main_ChooseSearchIndex(window, id, lParam);
         break;
     case kAddressBook:
     case kAddressBookImport:

@@ -1,7 +1,9 @@
 #include "ProgramCommands.h"
 
+#include "MainCmdIds.h"
 #include "MainState.h"
 #include "ProgramIni.h"
+#include "SkinRes.h"
 
 namespace {
 
@@ -27,9 +29,22 @@ int Opt_SetShowMenuBar(int value)
     return g_ShowMenuBar;
 }
 
+void Main_ApplyMenuBar(HWND window)
+{
+    HMENU current = GetMenu(window);
+    if (Opt_GetShowMenuBar() && !current) {
+        if (HMENU bar = LoadMenuA(GetResourceHandle(), MAKEINTRESOURCEA(IDR_MAIN_COMMAND_MENUS)))
+            SetMenu(window, bar);
+    } else if (!Opt_GetShowMenuBar() && current) {
+        SetMenu(window, nullptr);
+        DestroyMenu(current);
+    }
+    DrawMenuBar(window);
+}
+
 void ToggleMenuBar(void)
 {
     Opt_SetShowMenuBar(!Opt_GetShowMenuBar());
     if (HWND window = Main_GetWindow())
-        DrawMenuBar(window);
+        Main_ApplyMenuBar(window);
 }

@@ -19,6 +19,7 @@
 #include "MainBanner.h"
 #include "MainMessages.h"
 #include "MainCmdIds.h"
+#include "ModuleDownload.h"
 #include "NetLib.h"
 #include "NetRequest.h"
 #include "OptionStore.h"
@@ -57,11 +58,11 @@ const int kPushNewsService = 0x1200;
 // Commands whose window or feature comes with a later version of the
 // program: about box, preferences and their pages, the secret-message page,
 // notice authoring, the channel-list editor, the news ticker, the fortune
-// chart, the search-index choice, the user-menu editor. (The online-search
+// chart, the user-menu editor. (The online-search
 // options page, 40346, is also asked for by every login without options: it
 // stays silent.)
 const UINT kComesLater[] = {40031, 40103, 40104, 40192, 40482, 40163, 40204, 40207, 40329, 40398,
-                            40333, 40367, 40476, 40475};
+                            40333, 40367, 40475};
 
 // Pages of the service, by command and service id.
 struct ServicePage {
@@ -313,12 +314,13 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
         LoadImageFor(lParam);
         return 1;
     case 40497:
+        Main_StartModuleDownload(Main_RecordParam<const MAINDOWNLOADRECORD*>(lParam));
+        return 1;
     case 40561:
     case 40562:
     case 40563:
-        // Records of the chat library's downloads and web panes:
-        // their modules are not part of this program yet, and the record
-        // must not reach a pane as a command of its own.
+        // Records of the animated-image windows, which are not part of
+        // this program yet: the record must not reach a pane as a command.
         return 1;
     case 40105:
         Main_ShowSendNoteDialog(GetResourceHandle(), window, nullptr);

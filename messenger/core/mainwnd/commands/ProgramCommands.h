@@ -26,4 +26,7 @@ int Main_ShowSendNoteDialog(HINSTANCE resources, HWND owner, const char* recipie
 // The menu-bar option [Option] ShowMenuBar (default 1), read once.
 int Opt_GetShowMenuBar(void);
 int Opt_SetShowMenuBar(int value);
+// The main menus as the window's menu bar while the option is set, none
+// otherwise.
+void Main_ApplyMenuBar(HWND window);
 void ToggleMenuBar(void);

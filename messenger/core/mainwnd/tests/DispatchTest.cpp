@@ -186,7 +186,7 @@ TEST_F(DispatchTest, PresenceCommandsSetTheCodeAndSendTheStatusOut)
     struct Case {
         UINT Command;
         int Code;
-    } cases[] = {{40112, 1}, {40113, 2}, {40162, 3}, {40114, 4}, {40115, 5}};
+    } cases[] = {{40112, 1}, {40113, 2}, {40162, 3}, {40114, 4}, {40115, 5}, {40116, 0}};
     for (const Case& c : cases) {
         g_Session.SetOnlineState(1);
         SendMessageA(m_Main.Window(), WM_COMMAND, c.Command, 0);
@@ -230,6 +230,32 @@ TEST_F(DispatchTest, BringToFrontRaisesTheLogoutDialogBeforeTheMainWindow)
     EXPECT_TRUE(IsWindowVisible(m_Main.Window())) << "without dialogs the main window is shown";
     EXPECT_EQ(m_Main.Window(), GetForegroundWindow());
     DestroyWindow(other);
+}
+
+TEST_F(DispatchTest, RaiseLeavesTheUserTypingWhereTheyAre)
+{
+    HWND typing = CreateWindowExA(0, "EDIT", "", WS_POPUP | WS_VISIBLE, 0, 0, 80, 20, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, typing);
+    Double_SetEditableFocus(typing);
+    const struct {
+        const char* What;
+        bool Editable;
+        HWND Foreground;
+    } cases[] = {
+        {"typing in an edit box", true, typing},
+        {"no edit box in use", false, m_Main.Window()},
+    };
+    for (const auto& c : cases) {
+        SetForegroundWindow(typing);
+        SetFocus(typing);
+        ASSERT_EQ(typing, GetForegroundWindow()) << c.What;
+        Double_SetEditableFocus(c.Editable ? typing : nullptr);
+        SendMessageA(m_Main.Window(), WM_COMMAND, 40365, 0);
+        EXPECT_EQ(c.Foreground, GetForegroundWindow()) << c.What;
+        EXPECT_EQ(0, GetWindowLongA(m_Main.Window(), GWL_EXSTYLE) & WS_EX_TOPMOST) << c.What << ": left topmost";
+    }
+    Double_SetEditableFocus(nullptr);
+    DestroyWindow(typing);
 }
 
 TEST_F(DispatchTest, HideAndShowCommands)

@@ -21,6 +21,7 @@ namespace {
 
 HWND g_LoginDialog;
 HWND g_LogoutDialog;
+HWND g_EditableFocus;
 int g_Flashing;
 
 long long Record(const char* name, long long first = 0, long long second = 0)
@@ -62,6 +63,11 @@ void Double_SetLogoutDialog(HWND dialog)
     g_LogoutDialog = dialog;
 }
 
+void Double_SetEditableFocus(HWND window)
+{
+    g_EditableFocus = window;
+}
+
 void Double_SetFlashing(int flashing)
 {
     g_Flashing = flashing;
@@ -98,6 +104,11 @@ HWND Main_GetLogoutDialog(void)
 HWND Login_GetDialog(void)
 {
     return g_LoginDialog;
+}
+
+int Main_IsEditableFocus(HWND window)
+{
+    return window && window == g_EditableFocus ? 1 : 0;
 }
 
 int SaveBuddyList(int upload)

@@ -22,5 +22,7 @@ std::vector<DoubleCall> Double_CallsOf(const std::string& name);
 // What the login and logout dialog doubles report as open.
 void Double_SetLoginDialog(HWND dialog);
 void Double_SetLogoutDialog(HWND dialog);
+// The window that counts as an edit box the user types in.
+void Double_SetEditableFocus(HWND window);
 // What the new-message flash double reports.
 void Double_SetFlashing(int flashing);

@@ -120,4 +120,23 @@ TEST_F(SearchEditTest, LeavingForTheSearchButtonKeepsTheText)
     EXPECT_EQ("kept", Text());
 }
 
+TEST_F(SearchEditTest, AChosenSearchIndexBecomesTheHintAndTheAddress)
+{
+    const std::string before = Main_GetSearchEngine(m_Main.Window());
+    ASSERT_FALSE(before.empty()) << "the skin's search box has an address";
+    EXPECT_EQ(0, Main_SetSearchIndex(m_Main.Window(), "Nothing", "", 1)) << "an index without an address";
+    EXPECT_EQ(before, Main_GetSearchEngine(m_Main.Window()));
+
+    ASSERT_EQ(1, Main_SetSearchIndex(m_Main.Window(), "News", "http://find.test/news?q=", 0));
+    EXPECT_EQ("http://find.test/news?q=", Main_GetSearchEngine(m_Main.Window()));
+    EXPECT_EQ("News", Text()) << "the index's title is the hint";
+    char label[64] = "";
+    GetWindowTextA(m_Main.Control(MAINCTL_SEARCH_BUTTON), label, sizeof label);
+    EXPECT_STREQ("News", label);
+    SetFocus(m_Edit);
+    EXPECT_EQ("", Text());
+    SetFocus(m_Main.Window());
+    EXPECT_EQ("News", Text()) << "the new hint comes back when the box is left";
+}
+
 } // namespace

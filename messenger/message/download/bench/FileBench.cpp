@@ -1,23 +1,23 @@
 // file_bench: a 100 MB offered file from one client to another on loopback,
 // each in a process of its own: the sender's peer server serves it, the
 // receiver's download window fetches it. Prints the rate, both sides' longest
-// UI pump gap and, as the yardstick, a plain Winsock fetch of the same file.
+// UI pump gap, the processor time each side spent per megabyte (which a busy
+// machine changes far less than the rate) and, as the yardstick, a plain
+// Winsock fetch of the same file.
 #include "DownloadWindow.h"
 
 #include "AuthToken.h"
 
+#include "BenchHost.h"
 #include "GapMeter.h"
 #include "HttpSvr.h"
-#include "HttpSvrLink.h"
 #include "MsgCoreLink.h"
 #include "NetLib.h"
 #include "NetLink.h"
 #include "PeerClient.h"
 #include "ResString.h"
-#include "SessionLink.h"
 #include "SharedFileSet.h"
 #include "FileXferIds.h"
-#include "rdflib.h"
 
 #include <cstdio>
 #include <cstring>
@@ -34,12 +34,7 @@ const UINT kGapPeriodMs = 10;
 
 HWND g_Window;
 
-const char* SenderId() { return kSenderId; }
-const char* SenderNumber() { return kSenderNumber; }
-const char* ReceiverId() { return kReceiverId; }
 const char* ReceiverNumber() { return kReceiverNumber; }
-const char* NickName() { return "bench"; }
-HWND Manager() { return g_Window; }
 
 void Pump(HANDLE wait)
 {
@@ -58,42 +53,38 @@ double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
     return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-bool MakeFile(const std::string& path)
+// User and kernel time of this process so far.
+double CpuSeconds()
 {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    std::string block(1024 * 1024, '\0');
-    for (size_t i = 0; i < block.size(); ++i)
-        block[i] = static_cast<char>(i * 131 >> 3);
-    bool written = true;
-    for (long long at = 0; at < kFileBytes && written; at += static_cast<long long>(block.size())) {
-        DWORD put = 0;
-        written = WriteFile(file, block.data(), static_cast<DWORD>(block.size()), &put, nullptr) && put == block.size();
-    }
-    CloseHandle(file);
-    return written;
+    FILETIME created, ended, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user))
+        return 0;
+    const auto seconds = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+double MsPerMegabyte(double seconds)
+{
+    return seconds * 1000.0 / static_cast<double>(kFileBytes >> 20);
 }
 
 // The sender: serves the offered file until the receiver signals the end,
 // then writes its longest UI gap to the result file.
 int SenderMain(const std::string& folder, const std::string& resultFile, const std::string& eventName)
 {
-    RDFLib_Initialize();
-    g_Window = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    HTTPSVRLINK link = {};
-    link.GetMessageWindow = Manager;
-    link.GetUserNumber = SenderNumber;
-    HttpSvrLink_Install(&link);
-    SESSIONLINK session = {};
-    session.GetFullId = SenderId;
-    session.GetNickName = NickName;
-    SessionLink_Install(&session);
+    g_Window = BenchHost_Install(kSenderId, kSenderNumber);
     HANDLE stop = OpenEventA(SYNCHRONIZE, FALSE, eventName.c_str());
     const std::string path = folder + "\\offered.bin";
-    if (!stop || !MakeFile(path) || !HttpSvr_Start(0, folder.c_str()))
+    if (!stop || !BenchHost_MakeFile(path, kFileBytes) || !HttpSvr_Start(0, folder.c_str()))
         return 1;
+    const double cpuFrom = CpuSeconds();
     g_SharedFileSet.Add(path.c_str(), kReceiverId);
+    // A buddy takes a moment to accept an offer; meanwhile the file is
+    // digested aside.
+    for (const DWORD offered = GetTickCount(); GetTickCount() - offered < 3000;)
+        Pump(nullptr);
     FILE* out = fopen(resultFile.c_str(), "w");
     if (!out)
         return 1;
@@ -105,7 +96,7 @@ int SenderMain(const std::string& folder, const std::string& resultFile, const s
     const DWORD gap = GapMeter_Stop(g_Window);
     out = fopen((resultFile + ".gap").c_str(), "w");
     if (out) {
-        fprintf(out, "%lu\n", static_cast<unsigned long>(gap));
+        fprintf(out, "%lu %f\n", static_cast<unsigned long>(gap), CpuSeconds() - cpuFrom);
         fclose(out);
     }
     HttpSvr_Stop();
@@ -123,8 +114,9 @@ int FindSender(const char*, MsgPeerInfo* info)
 }
 
 // The yardstick: a plain Winsock GET of the same bytes, on a thread of its
-// own, with the token the request layer would send.
-double PlainFetch(int port, const std::string& path)
+// own, with the token the request layer would send, reading at most
+// readSize bytes a call.
+double PlainFetch(int port, const std::string& path, size_t readSize)
 {
     char key[600] = "";
     Crypt_MakeAuthKey(key, sizeof key, kSenderId, kReceiverId, kSenderId, kReceiverNumber);
@@ -132,7 +124,7 @@ double PlainFetch(int port, const std::string& path)
     const std::string request = Peer_RequestText("GET", "/File/" + Peer_Base64(path), headers, "");
     LARGE_INTEGER from, to;
     QueryPerformanceCounter(&from);
-    const std::string reply = Peer_Talk(port, {request});
+    const std::string reply = Peer_Talk(port, {request}, 0, readSize);
     QueryPerformanceCounter(&to);
     return static_cast<double>(reply.size()) / (1024 * 1024) / Seconds(from, to);
 }
@@ -179,12 +171,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    RDFLib_Initialize();
+    g_Window = BenchHost_Install(kReceiverId, kReceiverNumber);
     NetLib_Initialize();
-    SESSIONLINK session = {};
-    session.GetFullId = ReceiverId;
-    session.GetNickName = NickName;
-    SessionLink_Install(&session);
     NETREQLINK net = {};
     net.GetUserNumber = ReceiverNumber;
     NetLink_Install(&net);
@@ -192,7 +180,6 @@ int main(int argc, char** argv)
     MSGCORELINK core = {};
     core.FindContact = FindSender;
     MsgCore_Install(&core);
-    g_Window = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
 
     const std::string offered = folder + "\\offered.bin";
     const std::string target = folder + "\\received.bin";
@@ -200,6 +187,7 @@ int main(int argc, char** argv)
     printf("file_bench: %lld MB from a sender process to a receiver process on loopback\n", kFileBytes >> 20);
     GapMeter_Start(g_Window, kGapPeriodMs);
     LARGE_INTEGER from, to;
+    const double cpuFrom = CpuSeconds();
     QueryPerformanceCounter(&from);
     HWND window = FileXfer_OpenDownloadWindowTo(nullptr, url.c_str(), kSenderId, target.c_str());
     const std::string doneTitle = Util_GetResString(IDS_DL_TITLE_DONE, 1);
@@ -211,6 +199,7 @@ int main(int argc, char** argv)
         Pump(nullptr);
     }
     QueryPerformanceCounter(&to);
+    const double cpu = CpuSeconds() - cpuFrom;
     const DWORD receiverGap = GapMeter_Stop(g_Window);
     WIN32_FILE_ATTRIBUTE_DATA data = {};
     GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &data);
@@ -220,23 +209,32 @@ int main(int argc, char** argv)
     printf("download window: %s, %lld bytes in %.2f s = %.1f MB/s (goal 100 MB/s)\n",
            doneTitle == title ? "complete" : "NOT complete", got, seconds, rate);
     printf("receiver's longest UI gap: %lu ms (goal under 50 ms)\n", static_cast<unsigned long>(receiverGap));
+    printf("receiver's processor time: %.1f ms per MB\n", MsPerMegabyte(cpu));
     if (window && IsWindow(window))
         DestroyWindow(window);
     DeleteFileA(target.c_str());
 
-    const double plain = PlainFetch(port, offered);
-    printf("plain Winsock fetch of the same file: %.1f MB/s; the download window reaches %.2fx of it\n", plain,
-           plain > 0 ? rate / plain : 0.0);
+    // Reads of 8 KB are what WinHTTP makes under Wine.
+    for (const size_t readSize : {8u << 10, 1u << 20}) {
+        const double plain = PlainFetch(port, offered, readSize);
+        printf("plain Winsock fetch of the same file, %zu KB a read: %.1f MB/s; the download window reaches %.2fx "
+               "of it\n",
+               readSize >> 10, plain, plain > 0 ? rate / plain : 0.0);
+    }
 
     SetEvent(stop);
     WaitForSingleObject(sender.hProcess, 60000);
     unsigned long senderGap = 0;
+    double senderCpu = 0;
     if (FILE* in = fopen((resultFile + ".gap").c_str(), "r")) {
-        if (fscanf(in, "%lu", &senderGap) != 1)
+        if (fscanf(in, "%lu %lf", &senderGap, &senderCpu) != 2)
             senderGap = 0;
         fclose(in);
     }
     printf("sender's longest UI gap: %lu ms (goal under 50 ms)\n", senderGap);
+    // It served the file three times, and digested it.
+    printf("sender's processor time: %.1f ms per MB served, its content digest included\n",
+           MsPerMegabyte(senderCpu / 3));
     DeleteFileA(resultFile.c_str());
     DeleteFileA((resultFile + ".gap").c_str());
     RemoveDirectoryA(folder.c_str());

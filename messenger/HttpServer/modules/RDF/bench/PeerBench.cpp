@@ -8,12 +8,10 @@
 #include "PeerClient.h"
 
 #include "AuthToken.h"
+#include "BenchHost.h"
 #include "GapMeter.h"
 #include "HttpSvr.h"
-#include "HttpSvrLink.h"
-#include "SessionLink.h"
 #include "SharedFileSet.h"
-#include "rdflib.h"
 
 #include <algorithm>
 #include <atomic>
@@ -36,10 +34,6 @@ const long long kFetchBytes = 100LL * 1024 * 1024;
 const char kPlainAnswer[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nOK";
 
 HWND g_Manager;
-HWND ManagerWindow() { return g_Manager; }
-const char* OwnNumber() { return kOwnNumber; }
-const char* OwnId() { return kOwnId; }
-const char* NickName() { return "bench"; }
 
 // What a client process found.
 struct CLoadResult {
@@ -346,23 +340,6 @@ void RunIdle(int count)
     printf("%zu idle connections, 3 s: longest UI gap %lu ms\n", open, static_cast<unsigned long>(gap));
 }
 
-bool MakeFile(const std::string& path)
-{
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    std::string block(1024 * 1024, '\0');
-    for (size_t i = 0; i < block.size(); ++i)
-        block[i] = static_cast<char>(i * 31);
-    bool written = true;
-    for (long long at = 0; at < kFetchBytes && written; at += static_cast<long long>(block.size())) {
-        DWORD put = 0;
-        written = WriteFile(file, block.data(), static_cast<DWORD>(block.size()), &put, nullptr) && put == block.size();
-    }
-    CloseHandle(file);
-    return written;
-}
-
 void RunFetch(const std::string& path, const char* name, const char* range)
 {
     std::string arguments = "fetch " + std::to_string(HttpSvr_GetPort()) + " 1 \"" + path + "\"";
@@ -377,16 +354,7 @@ void RunFetch(const std::string& path, const char* name, const char* range)
 
 int ServerMain()
 {
-    RDFLib_Initialize();
-    g_Manager = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-    HTTPSVRLINK link = {};
-    link.GetMessageWindow = ManagerWindow;
-    link.GetUserNumber = OwnNumber;
-    HttpSvrLink_Install(&link);
-    SESSIONLINK session = {};
-    session.GetFullId = OwnId;
-    session.GetNickName = NickName;
-    SessionLink_Install(&session);
+    g_Manager = BenchHost_Install(kOwnId, kOwnNumber);
 
     char temp[MAX_PATH];
     GetTempPathA(sizeof(temp), temp);
@@ -404,7 +372,7 @@ int ServerMain()
         PutLoad(clients);
     RunIdle(50);
     const std::string path = folder + "\\fetch.bin";
-    if (MakeFile(path)) {
+    if (BenchHost_MakeFile(path, kFetchBytes)) {
         g_SharedFileSet.Add(path.c_str(), kBuddyId);
         // A buddy takes a moment to accept an offer; meanwhile the file is
         // digested aside.

@@ -23,7 +23,7 @@ SOCKET Peer_Connect(int port, int receiveBuffer)
     return s;
 }
 
-std::string Peer_Talk(int port, const std::vector<std::string>& chunks, DWORD pauseMs)
+std::string Peer_Talk(int port, const std::vector<std::string>& chunks, DWORD pauseMs, size_t readSize)
 {
     std::string raw;
     SOCKET s = Peer_Connect(port);
@@ -35,10 +35,10 @@ std::string Peer_Talk(int port, const std::vector<std::string>& chunks, DWORD pa
         if (send(s, chunks[i].data(), static_cast<int>(chunks[i].size()), 0) < 0)
             break;  // a refusal may close before everything is sent
     }
-    char buffer[8192];
+    std::vector<char> buffer(readSize);
     int got;
-    while ((got = recv(s, buffer, sizeof(buffer), 0)) > 0)
-        raw.append(buffer, static_cast<size_t>(got));
+    while ((got = recv(s, buffer.data(), static_cast<int>(buffer.size()), 0)) > 0)
+        raw.append(buffer.data(), static_cast<size_t>(got));
     closesocket(s);
     return raw;
 }

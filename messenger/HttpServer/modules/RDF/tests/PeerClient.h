@@ -12,8 +12,9 @@
 typedef std::vector<std::pair<std::string, std::string>> HeaderList;
 
 // Connects to the server on loopback, sends the chunks with a pause between
-// them and returns everything read until the server closes.
-std::string Peer_Talk(int port, const std::vector<std::string>& chunks, DWORD pauseMs = 0);
+// them and returns everything read, readSize bytes at most a call, until
+// the server closes.
+std::string Peer_Talk(int port, const std::vector<std::string>& chunks, DWORD pauseMs = 0, size_t readSize = 8192);
 // A connected socket (its receive buffer set first when receiveBuffer is
 // not 0), or INVALID_SOCKET.
 SOCKET Peer_Connect(int port, int receiveBuffer = 0);
