@@ -237,7 +237,7 @@ void InstallMessageLinks()
     MsgCore_Install(&core);
 
     MSGLINK windows = {};
-    windows.StartNewMessageFlash = Main_StartNewMessageFlash;
+    windows.StartNewMessageFlash = Main_StartNewMessageFlashOf;
     windows.AddReceivedRow = Msg_AddReceivedRow;
     windows.AddSentRow = Msg_AddSentRow;
     windows.OpenForRecord = OpenForReceivedRecord;

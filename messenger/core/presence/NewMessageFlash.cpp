@@ -19,6 +19,8 @@ const UINT kButtonBlink = WM_USER + 2;
 const int kOfflineIndex = 0;
 
 HICON g_FlashIcon;
+// The number g_FlashIcon was made from; 0 when it came from elsewhere.
+int g_FlashIconId;
 bool g_AlertPhase;
 int g_Flashing;
 UINT_PTR g_FlashTimer;
@@ -72,12 +74,23 @@ void FlipPhase(HWND window)
 
 void Main_StartNewMessageFlash(HICON icon)
 {
+    g_FlashIconId = 0;
     if (g_FlashIcon && g_FlashIcon != icon)
         DestroyIcon(g_FlashIcon);
     g_FlashIcon = icon;
     StopFlashTimer();
     g_FlashTimer = SetTimer(nullptr, 0, kFlashInterval, Main_FlashNewMessage);
     g_Flashing = 1;
+}
+
+void Main_StartNewMessageFlashOf(int iconId)
+{
+    if (g_Flashing && g_FlashIcon && g_FlashIconId == iconId)
+        return;
+    HICON shared = LoadIconA(GetResourceHandle(), MAKEINTRESOURCEA(iconId));
+    HICON icon = shared ? CopyIcon(shared) : nullptr;
+    Main_StartNewMessageFlash(icon);
+    g_FlashIconId = icon ? iconId : 0;
 }
 
 void CALLBACK Main_FlashNewMessage(HWND, UINT, UINT_PTR, DWORD)
@@ -114,4 +127,5 @@ void Presence_StopFlash(void)
     if (g_FlashIcon)
         DestroyIcon(g_FlashIcon);
     g_FlashIcon = nullptr;
+    g_FlashIconId = 0;
 }

@@ -37,6 +37,10 @@ void Main_StartServerMessagePoll(UINT interval);
 void CALLBACK Main_PollServerMessages(HWND window, UINT message, UINT_PTR timerId, DWORD tick);
 int Main_SetFastPoll(DWORD duration, DWORD interval);
 void Main_StartNewMessageFlash(HICON icon);
+// The flash with the language resources' icon of that number. A burst of
+// messages of one kind keeps the flash the first one started: the icon is
+// made again only for another kind, or once the flash has ended.
+void Main_StartNewMessageFlashOf(int iconId);
 void CALLBACK Main_FlashNewMessage(HWND window, UINT message, UINT_PTR timerId, DWORD tick);
 // Set while a new message waits to be seen; whoever shows it clears it and
 // the flash ends on its next step.

@@ -15,7 +15,6 @@
 #include "PrivacyFilter.h"
 #include "ResString.h"
 #include "ServiceLink.h"
-#include "SkinRes.h"
 #include "rdflib.h"
 
 #include <cstdio>
@@ -72,8 +71,7 @@ void TellUser(HWND manager, RDF_Resource record, const char* type)
         SendMessageA(button, kButtonSetBitmap, 0, static_cast<LPARAM>(Msg_GetBlinkImageId(type, iconType)));
         SendMessageA(button, kButtonBlink, 1, 0);
     }
-    HICON icon = LoadIconA(GetResourceHandle(), MAKEINTRESOURCEA(Msg_GetNotifyIcon(type, iconType)));
-    MsgLink_StartNewMessageFlash(icon ? CopyIcon(icon) : nullptr);
+    MsgLink_StartNewMessageFlash(Msg_GetNotifyIcon(type, iconType));
     const int popup = Opt_GetPopupMsgMan();
     if (popup == 0 && Opt_GetDefaultMsgViewer() != 1 && OpensWindow(type)) {
         MsgLink_OpenForRecord(record, 1, 1);

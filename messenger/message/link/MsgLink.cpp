@@ -140,10 +140,8 @@ int MsgLink_FindReachablePeer(const char* id, std::string* url, int* networkId)
     return g_Link.FindReachablePeer ? g_Link.FindReachablePeer(id, url, networkId) : 0;
 }
 
-void MsgLink_StartNewMessageFlash(HICON icon)
+void MsgLink_StartNewMessageFlash(int iconId)
 {
     if (g_Link.StartNewMessageFlash)
-        g_Link.StartNewMessageFlash(icon);
-    else if (icon)
-        DestroyIcon(icon);
+        g_Link.StartNewMessageFlash(iconId);
 }

@@ -35,8 +35,9 @@ struct MSGLINK {
     // Asks the servers for waiting records every interval for a while: a
     // peer's answer may come through the relay.
     void (*PollServersFast)(DWORD duration, DWORD interval);
-    // The main window's new-message flash, with an icon it then owns.
-    void (*StartNewMessageFlash)(HICON icon);
+    // The main window's new-message flash, with the language resources'
+    // icon of that number.
+    void (*StartNewMessageFlash)(int iconId);
     // The message manager: the window that receives every record (made at
     // login), shown on the user's command; and the unread-message reader.
     HWND (*CreateManager)(HWND owner);
@@ -64,8 +65,8 @@ void MsgLink_JoinOneToOneRoom(RDF_Resource record, const char* roomUrl);
 void MsgLink_PollServersFast(DWORD duration, DWORD interval);
 // Default: 0, no contact is known.
 int MsgLink_FindReachablePeer(const char* id, std::string* url, int* networkId);
-// Default: the icon is destroyed, nothing flashes.
-void MsgLink_StartNewMessageFlash(HICON icon);
+// Default: nothing flashes.
+void MsgLink_StartNewMessageFlash(int iconId);
 // Default: null (the core's hidden message window is made instead).
 HWND MsgLink_CreateManager(HWND owner);
 // Defaults: nothing.

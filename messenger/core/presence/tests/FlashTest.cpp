@@ -89,6 +89,45 @@ TEST_F(FlashTest, WithoutIconTheStatusDisplaysAlternate)
         EXPECT_EQ(expected[i], g_Doubles.Tray[i].Status) << "step " << i << ": " << Describe(g_Doubles.Tray);
 }
 
+// The icon the flash shows in the tray between the alert steps.
+HICON FlashedIcon(size_t from)
+{
+    const HICON alert = LoadIconA(GetResourceHandle(), MAKEINTRESOURCEA(kAlertIcon));
+    for (size_t i = from; i < g_Doubles.Tray.size(); ++i)
+        if (g_Doubles.Tray[i].Status < 0 && g_Doubles.Tray[i].Icon != alert)
+            return g_Doubles.Tray[i].Icon;
+    return nullptr;
+}
+
+// Messages of one kind arriving in a burst keep the flash's icon; another
+// kind, or a message after the flash was seen, brings an icon of its own.
+TEST_F(FlashTest, ABurstOfOneKindKeepsItsFlashIcon)
+{
+    const int kMessageIcon = 271, kMailIcon = 281;
+    g_Session.SetOnlineState(2);
+    Main_StartNewMessageFlashOf(kMessageIcon);
+    ASSERT_TRUE(Test_PumpUntil([] { return FlashedIcon(0) != nullptr; }, 4000)) << Describe(g_Doubles.Tray);
+    const HICON first = FlashedIcon(0);
+    for (int i = 0; i < 20; ++i)
+        Main_StartNewMessageFlashOf(kMessageIcon);
+    size_t from = g_Doubles.Tray.size();
+    ASSERT_TRUE(Test_PumpUntil([from] { return FlashedIcon(from) != nullptr; }, 4000)) << Describe(g_Doubles.Tray);
+    EXPECT_EQ(first, FlashedIcon(from)) << "the same icon goes on";
+    EXPECT_TRUE(IconAlive(first));
+
+    Main_StartNewMessageFlashOf(kMailIcon);
+    EXPECT_FALSE(IconAlive(first)) << "another kind replaces it";
+    from = g_Doubles.Tray.size();
+    ASSERT_TRUE(Test_PumpUntil([from] { return FlashedIcon(from) != nullptr; }, 4000)) << Describe(g_Doubles.Tray);
+    const HICON mail = FlashedIcon(from);
+    EXPECT_TRUE(IconAlive(mail));
+
+    Main_ClearNewMessageFlash();
+    Main_StartNewMessageFlashOf(kMailIcon);
+    EXPECT_EQ(1, Main_IsNewMessageFlashing()) << "a message after the flash was seen starts it again";
+    EXPECT_FALSE(IconAlive(mail)) << "with an icon of its own";
+}
+
 TEST_F(FlashTest, FlashOwnsItsIconAndEndsWithTheWindow)
 {
     const HICON first = NewIcon();
