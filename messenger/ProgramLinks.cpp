@@ -13,6 +13,7 @@
 #include "HttpSvrLink.h"
 #include "LoginDialog.h"
 #include "MainState.h"
+#include "MainMessages.h"
 #include "MainWindow.h"
 #include "MsgCoreLink.h"
 #include "MsgLink.h"
@@ -29,6 +30,7 @@
 #include "ProfileCodes.h"
 #include "ProfileMenus.h"
 #include "RdfCommand.h"
+#include "RoomInfo.h"
 #include "SendDialog.h"
 #include "DownloadWindow.h"
 #include "FindUsers.h"
@@ -197,6 +199,17 @@ int JoinRoom(const char* roomUrl)
     return ChatLink_JoinOneToOneFromInvite(roomUrl, kOneToOneMembers);
 }
 
+// A server room's id goes to the main window as the chat notices do; a
+// room URL opens the room information dialog at once.
+void ShowRoomInfo(HWND owner, const char* chatRoomId, const char* roomText)
+{
+    const WPARAM kShowRoomInfo = 40164;
+    if (chatRoomId && *chatRoomId)
+        SendMessageA(Main_GetWindow(), WM_PPCHAT, kShowRoomInfo, reinterpret_cast<LPARAM>(chatRoomId));
+    else
+        ChatLink_ShowRoomInfo(GetResourceHandle(), owner, roomText);
+}
+
 // The buddy picker's search: the find-users dialog as a picker.
 int PickFoundUsers(HWND owner, const char* title, const char* selectText, int singleSelect, int mode,
                    std::vector<std::string>* ids)
@@ -232,6 +245,7 @@ void InstallMessageLinks()
     core.OpenDownload = OpenDownload;
     core.StartOneToOneChat = StartOneToOneChat;
     core.JoinRoom = JoinRoom;
+    core.ShowRoomInfo = ShowRoomInfo;
     core.ClearNewMessageFlash = Main_ClearNewMessageFlash;
     core.IsNewMessageFlashing = Main_IsNewMessageFlashing;
     MsgCore_Install(&core);

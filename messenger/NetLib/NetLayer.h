@@ -18,7 +18,6 @@ void NetLayer_RemoveOutstanding(CNetRequest* request);
 int NetLayer_CountListener(void);
 void NetLayer_ListenerGone(void);
 int NetLayer_GetTotal(void);
-void NetLayer_GetTimeouts(unsigned* connectMs, unsigned* idleMs, unsigned* totalMs);
 unsigned NetLayer_GetMaxBodySize(void);
 // Sends the request again to its target's offline-message server.
 void NetLayer_Resend(CNetRequest* request);

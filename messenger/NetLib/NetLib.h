@@ -24,6 +24,7 @@ void NetLib_CancelRequests(HWND owner);
 
 // Connect, idle and total time-outs of transfers started later, in ms.
 void NetLib_SetTimeouts(unsigned connectMs, unsigned idleMs, unsigned totalMs);
+void NetLib_GetTimeouts(unsigned* connectMs, unsigned* idleMs, unsigned* totalMs);
 // The cap on collected reply bodies of transfers started later.
 void NetLib_SetMaxBodySize(unsigned bytes);
 

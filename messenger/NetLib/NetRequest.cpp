@@ -197,11 +197,19 @@ int CNetRequest::Send(const char* url, const char* user, const char* password, i
     SetPassword(password);
     if (m_Url.empty())
         return Fail();
+    std::string full, headers;
+    Prepare(useStoredLogin, &full, &headers);
+    return StartTransfer(headers);
+}
+
+void CNetRequest::Prepare(int useStoredLogin, std::string* url, std::string* headers)
+{
     // Escaped exactly once: a URL set through SetUrl already is.
     std::string full = NetReq_RewriteUrl(m_Url.c_str(), NetLink_GetServerBase());
     m_Url = m_Escaped ? full : EscapeUrl(full.c_str());
     m_Escaped = 1;
-    return StartTransfer(BuildHeaderBlock(useStoredLogin));
+    *url = m_Url;
+    *headers = BuildHeaderBlock(useStoredLogin);
 }
 
 int CNetRequest::SendToService(int serviceId, const char* user, const char* password)
@@ -236,7 +244,7 @@ int CNetRequest::StartTransfer(const std::string& headers)
         }
     }
     unsigned connectMs, idleMs, totalMs;
-    NetLayer_GetTimeouts(&connectMs, &idleMs, &totalMs);
+    NetLib_GetTimeouts(&connectMs, &idleMs, &totalMs);
     // A streamed file takes as long as it takes; only a stall ends it.
     url->SetTimeouts(connectMs, idleMs, m_StreamToOwner ? 0 : totalMs);
     // A streaming reply goes to its owner chunk by chunk; only collected

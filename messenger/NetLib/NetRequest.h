@@ -68,6 +68,9 @@ public:
     int Send(const char* url = nullptr, const char* user = nullptr, const char* password = nullptr,
              int useStoredLogin = 0);
     int SendToService(int serviceId, const char* user, const char* password);
+    // The URL (rewritten and escaped) and the header block that Send would
+    // use, for a transfer the caller makes itself; nothing is sent.
+    void Prepare(int useStoredLogin, std::string* url, std::string* headers);
 
     const char* GetUrl() const { return m_Url.c_str(); }
     const char* GetTargetId() const { return m_TargetId.c_str(); }

@@ -159,7 +159,7 @@ int NetLayer_GetTotal(void)
     return g_Total;
 }
 
-void NetLayer_GetTimeouts(unsigned* connectMs, unsigned* idleMs, unsigned* totalMs)
+void NetLib_GetTimeouts(unsigned* connectMs, unsigned* idleMs, unsigned* totalMs)
 {
     *connectMs = g_ConnectMs;
     *idleMs = g_IdleMs;

@@ -10,15 +10,20 @@
 
 namespace {
 
-struct CUrlPlace {
-    std::string Scheme;
-    std::string Authority;
-    std::string Host;
-    int Port = 0;
-    std::string Path;
-};
+bool IsDeviceName(const std::string& name)
+{
+    const std::string stem = name.substr(0, name.find('.'));
+    static const char* const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const char* device : devices)
+        if (strcasecmp(stem.c_str(), device) == 0)
+            return true;
+    return stem.size() == 4 && (strncasecmp(stem.c_str(), "COM", 3) == 0 || strncasecmp(stem.c_str(), "LPT", 3) == 0) &&
+           stem[3] >= '0' && stem[3] <= '9';
+}
 
-bool SplitUrl(const std::string& url, CUrlPlace* place)
+}  // namespace
+
+bool FileXfer_SplitUrl(const std::string& url, CUrlPlace* place)
 {
     const size_t colon = url.find("://");
     if (colon == std::string::npos)
@@ -40,23 +45,10 @@ bool SplitUrl(const std::string& url, CUrlPlace* place)
     return !place->Host.empty();
 }
 
-bool IsDeviceName(const std::string& name)
-{
-    const std::string stem = name.substr(0, name.find('.'));
-    static const char* const devices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-    for (const char* device : devices)
-        if (strcasecmp(stem.c_str(), device) == 0)
-            return true;
-    return stem.size() == 4 && (strncasecmp(stem.c_str(), "COM", 3) == 0 || strncasecmp(stem.c_str(), "LPT", 3) == 0) &&
-           stem[3] >= '0' && stem[3] <= '9';
-}
-
-}  // namespace
-
 bool FileXfer_IsOfferUrlAllowed(const std::string& url, const std::string& senderPeerUrl)
 {
     CUrlPlace offer, sender;
-    if (!SplitUrl(url, &offer) || strcasecmp(offer.Scheme.c_str(), "http") != 0)
+    if (!FileXfer_SplitUrl(url, &offer) || strcasecmp(offer.Scheme.c_str(), "http") != 0)
         return false;
     if (offer.Authority.find('@') != std::string::npos || offer.Path.compare(0, 6, "/File/") != 0)
         return false;
@@ -64,7 +56,7 @@ bool FileXfer_IsOfferUrlAllowed(const std::string& url, const std::string& sende
         if (static_cast<unsigned char>(ch) <= ' ')
             return false;
     // The sender's address may be written as pmtp:// as status lists do.
-    if (!SplitUrl(senderPeerUrl, &sender))
+    if (!FileXfer_SplitUrl(senderPeerUrl, &sender))
         return false;
     return strcasecmp(offer.Host.c_str(), sender.Host.c_str()) == 0 && offer.Port == sender.Port;
 }
@@ -87,7 +79,7 @@ std::string FileXfer_CleanName(const std::string& name)
 std::string FileXfer_DefaultName(const std::string& url, bool offer)
 {
     CUrlPlace place;
-    if (!SplitUrl(url, &place))
+    if (!FileXfer_SplitUrl(url, &place))
         return std::string();
     std::string path = place.Path.substr(0, place.Path.find_first_of("?#"));
     if (!offer)

@@ -6,6 +6,18 @@
 #include <cstdint>
 #include <string>
 
+// Where a URL points: scheme, the part before the path, host, port (80
+// when none is written) and the path with its query.
+struct CUrlPlace {
+    std::string Scheme;
+    std::string Authority;
+    std::string Host;
+    int Port = 0;
+    std::string Path;
+};
+// False when the URL has no "://", no host or a malformed port.
+bool FileXfer_SplitUrl(const std::string& url, CUrlPlace* place);
+
 // An offer is fetched only over http from the sender's own peer server
 // (host and port of its known address) and only from a "/File/" path; a
 // URL with credentials in it is never fetched.

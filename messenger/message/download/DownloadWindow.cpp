@@ -2,12 +2,15 @@
 
 #include "DownloadText.h"
 #include "PartFile.h"
+#include "SocketFetch.h"
 
 #include "BindV3.h"
 #include "FileXferIds.h"
 #include "MsgCoreLink.h"
+#include "NetLib.h"
 #include "NetRequest.h"
 #include "ResString.h"
+#include "SessionLink.h"
 #include "SkinRes.h"
 #include "SkinnedFrame.h"
 
@@ -23,6 +26,8 @@
 namespace {
 
 const WPARAM kDownloadDone = 50003;
+// wParam the bytes in the file, lParam the whole size (0 when unknown).
+const UINT kDownloadProgress = WM_APP + 1;
 // Progress texts change at most this often; the bytes are counted always.
 const DWORD kProgressEveryMs = 100;
 
@@ -46,14 +51,12 @@ void Tell(HWND owner, UINT id, const std::string& argument, UINT captionId)
 class CDownloadWindowRequest : public CNetRequest {
 public:
     CDownloadWindowRequest(HWND window, std::unique_ptr<CPartFile> part)
-        : CNetRequest(nullptr, 1), m_Window(window), m_Part(std::move(part)), m_Resumed(m_Part->Offset()),
-          m_Start(GetTickCount())
+        : CNetRequest(nullptr, 1), m_Window(window), m_Part(std::move(part)), m_Resumed(m_Part->Offset())
     {
     }
 
     int OnData(const char* chunk, size_t length) override
     {
-        m_Received += length;
         m_Part->Write(chunk, length);
         return 1;
     }
@@ -67,45 +70,25 @@ public:
             return 1;
         m_Shown = true;
         m_LastShown = now;
-        ShowProgress(m_Part->Offset(), m_Total, now - m_Start);
+        if (IsWindow(m_Window))
+            SendMessageA(m_Window, kDownloadProgress, static_cast<WPARAM>(m_Part->Offset()),
+                         static_cast<LPARAM>(m_Total));
         return 1;
     }
 
     int OnComplete(int ok, const char*, const char*, size_t) override
     {
-        bool done = false;
-        if (ok && !m_Part->Failed()) {
-            done = m_Part->Commit();
-        } else if (m_Part->Failed() || (!m_Resumed && !m_Received)) {
-            // Bytes that could not be written start afresh next time; an
-            // empty part file is no use. Anything else waits for a resume.
-            m_Part->Discard();
-        } else {
-            m_Part->Close();
-        }
+        const bool done = m_Part->End(ok != 0);
         if (IsWindow(m_Window))
             SendMessageA(m_Window, WM_COMMAND, kDownloadDone, done ? 1 : 0);
         return 1;
     }
 
 private:
-    void ShowProgress(uint64_t done, uint64_t total, uint64_t elapsed)
-    {
-        if (!IsWindow(m_Window))
-            return;
-        SetDlgItemTextA(m_Window, IDC_DL_PROGRESS,
-                        FileXfer_ProgressText(done, total, elapsed, Util_GetResString(IDS_DL_SPEED, 1)).c_str());
-        SetDlgItemTextA(m_Window, IDC_DL_REMAINING, FileXfer_RemainingText(done, total, elapsed).c_str());
-        if (total)
-            SendDlgItemMessageA(m_Window, IDC_DL_BAR, PBM_SETPOS, static_cast<WPARAM>(done * 1000 / total), 0);
-    }
-
     HWND m_Window;
     std::unique_ptr<CPartFile> m_Part;
     const uint64_t m_Resumed;
-    uint64_t m_Received = 0;
     uint64_t m_Total = 0;
-    const DWORD m_Start;
     DWORD m_LastShown = 0;
     bool m_Shown = false;
 };
@@ -124,11 +107,14 @@ public:
     // False when the window is to close at once.
     bool Start();
     void OnCommand(WPARAM wParam, LPARAM lParam);
+    void ShowProgress(uint64_t done, uint64_t total);
 
 private:
     bool IsOffer() const { return !m_Params.SenderId.empty(); }
     bool CheckUrl() const;
     bool ChooseTarget(const std::string& name, std::unique_ptr<CPartFile>* part);
+    void Describe(CNetRequest* request, uint64_t resumeAt) const;
+    bool Fetch(std::unique_ptr<CPartFile> part);
     void Finish(bool ok);
     void Label(int control, UINT text);
 
@@ -136,8 +122,72 @@ private:
     CDownloadParams m_Params;
     std::string m_Target;
     int m_State = DOWNLOADING;
+    DWORD m_Start = 0;
     V3ScanNames m_Scan = {};
 };
+
+void CDownloadWindow::ShowProgress(uint64_t done, uint64_t total)
+{
+    if (m_State != DOWNLOADING)
+        return;
+    const uint64_t elapsed = GetTickCount() - m_Start;
+    SetDlgItemTextA(m_Window, IDC_DL_PROGRESS,
+                    FileXfer_ProgressText(done, total, elapsed, Util_GetResString(IDS_DL_SPEED, 1)).c_str());
+    SetDlgItemTextA(m_Window, IDC_DL_REMAINING, FileXfer_RemainingText(done, total, elapsed).c_str());
+    if (total)
+        SendDlgItemMessageA(m_Window, IDC_DL_BAR, PBM_SETPOS, static_cast<WPARAM>(done * 1000 / total), 0);
+}
+
+// The request as the request layer would send it: a resume asks for the
+// rest, and an offer names its sender, whose token the standard headers
+// then carry.
+void CDownloadWindow::Describe(CNetRequest* request, uint64_t resumeAt) const
+{
+    request->SetUrl(m_Params.Url.c_str());
+    request->SetMode(kNetModeSilent);
+    if (resumeAt) {
+        char range[64];
+        snprintf(range, sizeof range, "bytes=%llu-", static_cast<unsigned long long>(resumeAt));
+        request->AddHeader("Range", range);
+    }
+    if (IsOffer()) {
+        const std::string& id = m_Params.SenderId;
+        request->AddHeader("ToQPN", id.substr(0, id.find('@')).c_str());
+        request->AddHeader("Toid", id.c_str());
+        request->SetTargetId(id.c_str());
+    }
+}
+
+// An offer comes straight from the sender's server, unless a proxy stands
+// between the user and the peers; anything else goes through the request
+// layer. False when the download could not start.
+bool CDownloadWindow::Fetch(std::unique_ptr<CPartFile> part)
+{
+    const uint64_t resumeAt = part->Offset();
+    if (IsOffer() && !Session_IsProxyInUse()) {
+        CNetRequest described(nullptr, 1);
+        Describe(&described, resumeAt);
+        CSocketFetchJob job;
+        described.Prepare(0, &job.Url, &job.Headers);
+        job.Window = m_Window;
+        job.ProgressMessage = kDownloadProgress;
+        job.ProgressEveryMs = kProgressEveryMs;
+        job.DoneCommand = kDownloadDone;
+        unsigned connectMs = 0, idleMs = 0, totalMs = 0;
+        NetLib_GetTimeouts(&connectMs, &idleMs, &totalMs);
+        if (connectMs)
+            job.ConnectMs = connectMs;
+        if (idleMs)
+            job.IdleMs = idleMs;
+        return FileXfer_StartSocketFetch(job, std::move(part));
+    }
+    CDownloadWindowRequest* request = new (std::nothrow) CDownloadWindowRequest(m_Window, std::move(part));
+    if (!request)
+        return false;
+    Describe(request, resumeAt);
+    request->Send();
+    return true;
+}
 
 void CDownloadWindow::Label(int control, UINT text)
 {
@@ -216,24 +266,9 @@ bool CDownloadWindow::Start()
     SetDlgItemTextA(m_Window, IDC_DL_FOLDER, slash == std::string::npos ? "" : m_Target.substr(0, slash + 1).c_str());
     SetDlgItemTextA(m_Window, IDC_DL_SENDER, m_Params.SenderId.c_str());
 
-    const uint64_t resumeAt = part->Offset();
-    CDownloadWindowRequest* request = new (std::nothrow) CDownloadWindowRequest(m_Window, std::move(part));
-    if (!request)
+    m_Start = GetTickCount();
+    if (!Fetch(std::move(part)))
         return false;
-    request->SetUrl(m_Params.Url.c_str());
-    request->SetMode(kNetModeSilent);
-    if (resumeAt) {
-        char range[64];
-        snprintf(range, sizeof range, "bytes=%llu-", static_cast<unsigned long long>(resumeAt));
-        request->AddHeader("Range", range);
-    }
-    if (IsOffer()) {
-        const std::string& id = m_Params.SenderId;
-        request->AddHeader("ToQPN", id.substr(0, id.find('@')).c_str());
-        request->AddHeader("Toid", id.c_str());
-        request->SetTargetId(id.c_str());
-    }
-    request->Send();
     Look_SkinDialog(m_Window);
     return true;
 }
@@ -310,6 +345,10 @@ INT_PTR CALLBACK DownloadDlgProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND:
         if (download)
             download->OnCommand(wParam, lParam);
+        return TRUE;
+    case kDownloadProgress:
+        if (download)
+            download->ShowProgress(static_cast<uint64_t>(wParam), static_cast<uint64_t>(lParam));
         return TRUE;
     case WM_DESTROY:
         delete download;

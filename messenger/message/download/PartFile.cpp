@@ -77,3 +77,14 @@ void CPartFile::Close()
         CloseHandle(m_File);
     m_File = INVALID_HANDLE_VALUE;
 }
+
+bool CPartFile::End(bool complete)
+{
+    if (complete && !m_Failed)
+        return Commit();
+    if (m_Failed || m_Offset == 0)
+        Discard();
+    else
+        Close();
+    return false;
+}

@@ -30,6 +30,11 @@ public:
     void Discard();
     // Closes and keeps the part file for a later resume.
     void Close();
+    // Ends a download: a complete one takes the target's name (true when it
+    // did). Bytes that could not be written start afresh next time and an
+    // empty part file is no use, so both go; anything else waits for a
+    // resume.
+    bool End(bool complete);
 
     uint64_t Offset() const { return m_Offset; }
     bool Failed() const { return m_Failed; }

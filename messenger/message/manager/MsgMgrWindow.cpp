@@ -263,6 +263,15 @@ void AcceptChat(HWND manager)
         core.StartOneToOneChat(peer.c_str());
 }
 
+// A chat server's room names its room id in the invitation.
+void ShowRoomInfo(HWND manager)
+{
+    RDF_Resource record = MsgMgr_GetCurrentRecord(manager);
+    const char* attach = record ? MsgPage_Prop(record, "Attach") : "";
+    if (strstr(attach, "roomid") && MsgCore_Get().ShowRoomInfo)
+        MsgCore_Get().ShowRoomInfo(manager, "", attach);
+}
+
 void JoinRoom(HWND manager)
 {
     RDF_Resource record = MsgMgr_GetCurrentRecord(manager);
@@ -441,6 +450,9 @@ bool OnCommand(HWND manager, WPARAM wParam, LPARAM lParam)
         return true;
     case IDM_MGR_JOIN_ROOM:
         JoinRoom(manager);
+        return true;
+    case IDM_MGR_ROOM_INFO:
+        ShowRoomInfo(manager);
         return true;
     case IDM_MGR_DOWNLOAD:
         Download(manager);

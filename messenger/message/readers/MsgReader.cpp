@@ -157,6 +157,8 @@ void ShowButtons(HWND dialog, RDF_Resource record, bool fileShown)
             MsgPage_SetButton(dialog, IDC_MGR_ACTION_FIRST, IDS_MGR_BTN_ACCEPT, IDM_MGR_ACCEPT_CHAT, unused);
         else if (Msg_IsType(record, IDS_MSGTYPE_INVITATION))
             MsgPage_SetButton(dialog, IDC_MGR_ACTION_FIRST, IDS_MGR_BTN_ACCEPT, IDM_MGR_JOIN_ROOM, unused);
+        if (Msg_IsType(record, IDS_MSGTYPE_INVITATION))
+            MsgPage_SetButton(dialog, IDC_READER_ACTION_ROOM, IDS_MGR_BTN_ROOM_INFO, IDM_MGR_ROOM_INFO, true);
         else
             MsgPage_SetButton(dialog, IDC_MGR_ACTION_FIRST, IDS_MGR_BTN_DOWNLOAD, IDM_MGR_DOWNLOAD, fileShown);
         MsgPage_SetButton(dialog, IDC_MGR_ACTION_SECOND, IDS_MGR_BTN_REPLY, IDM_MGR_OPEN, true);
@@ -243,6 +245,14 @@ void JoinRoom(HWND dialog, RDF_Resource record)
     RDF_SetProperty(record, "Used", "1");
 }
 
+void ShowRoomInfo(HWND dialog, RDF_Resource record)
+{
+    char room[301] = "";
+    GetDlgItemTextA(dialog, IDC_MGR_ATTACH_RAW, room, sizeof room);
+    if (MsgCore_Get().ShowRoomInfo)
+        MsgCore_Get().ShowRoomInfo(dialog, MsgPage_Prop(record, "ChatRoomID"), room);
+}
+
 void OpenLink(RDF_Resource record)
 {
     std::string url = MsgPage_Prop(record, "Attach");
@@ -297,6 +307,9 @@ bool OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
         return true;
     case IDM_MGR_JOIN_ROOM:
         JoinRoom(dialog, record);
+        return true;
+    case IDM_MGR_ROOM_INFO:
+        ShowRoomInfo(dialog, record);
         return true;
     case IDM_MGR_DOWNLOAD:
         if (MsgCore_Get().OpenDownload)

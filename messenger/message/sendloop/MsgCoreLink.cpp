@@ -51,6 +51,8 @@ void MsgCore_Install(const MSGCORELINK* link)
             installed.ClearNewMessageFlash = link->ClearNewMessageFlash;
         if (link->IsNewMessageFlashing)
             installed.IsNewMessageFlashing = link->IsNewMessageFlashing;
+        if (link->ShowRoomInfo)
+            installed.ShowRoomInfo = link->ShowRoomInfo;
     }
     g_Link = installed;
 }

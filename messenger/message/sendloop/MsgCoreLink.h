@@ -43,6 +43,10 @@ struct MSGCORELINK {
     // The main window stops flashing for new messages; whether it does.
     void (*ClearNewMessageFlash)(void);
     int (*IsNewMessageFlashing)(void);
+    // The information of an invitation's room: a server room's id (when
+    // not empty) goes to the main window, else the room text to the room
+    // information dialog owned by the owner.
+    void (*ShowRoomInfo)(HWND owner, const char* chatRoomId, const char* roomText);
 };
 
 // Copies the table; missing entries make their calls fail quietly.

@@ -11,6 +11,7 @@
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "RoomChatIds.h"
+#include "RoomInfo.h"
 #include "SendDialog.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
@@ -25,6 +26,7 @@
 namespace {
 
 // The program's own commands.
+const WPARAM kShowRoomInfo = 40164;
 const WPARAM kEnterRoomAt = 40165;
 const WPARAM kRoomDescription = 40166;
 
@@ -162,6 +164,10 @@ LRESULT ChatLink_OnChatNotify(WPARAM code, LPARAM lParam)
     case CHATNOTIFY_PRIVATEOPENED:
     case CHATNOTIFY_PRIVATECLOSED:
         LogPrivateRoom(code == CHATNOTIFY_PRIVATEOPENED, lParam != 0);
+        return 1;
+    case kShowRoomInfo:
+        if (lParam && *reinterpret_cast<const char*>(lParam))
+            ChatLink_ShowRoomInfo(GetResourceHandle(), Main_GetWindow(), reinterpret_cast<const char*>(lParam));
         return 1;
     case kEnterRoomAt:
         if (lParam && *reinterpret_cast<const char*>(lParam))

@@ -1,12 +1,15 @@
 // file_bench: a 100 MB offered file from one client to another on loopback,
 // each in a process of its own: the sender's peer server serves it, the
-// receiver's download window fetches it. Prints the rate, both sides' longest
-// UI pump gap, the processor time each side spent per megabyte (which a busy
-// machine changes far less than the rate) and, as the yardstick, a plain
-// Winsock fetch of the same file.
+// receiver's download window fetches it, straight from the socket as offers
+// are fetched, then through the request layer (WinHTTP) as when a proxy is
+// in use. Prints the rates, both sides' longest UI pump gap, the processor
+// time each side spent per megabyte (which a busy machine changes far less
+// than the rate) and, as the yardstick, a plain Winsock fetch of the same
+// file.
 #include "DownloadWindow.h"
 
 #include "AuthToken.h"
+#include "BindV3.h"
 
 #include "BenchHost.h"
 #include "GapMeter.h"
@@ -16,6 +19,7 @@
 #include "NetLink.h"
 #include "PeerClient.h"
 #include "ResString.h"
+#include "SessionLink.h"
 #include "SharedFileSet.h"
 #include "FileXferIds.h"
 
@@ -129,6 +133,50 @@ double PlainFetch(int port, const std::string& path, size_t readSize)
     return static_cast<double>(reply.size()) / (1024 * 1024) / Seconds(from, to);
 }
 
+// One download of the offer through the window; the rate, or 0 when it did
+// not complete.
+double Download(const std::string& url, const std::string& target, const char* how)
+{
+    GapMeter_Start(g_Window, kGapPeriodMs);
+    LARGE_INTEGER from, to;
+    const double cpuFrom = CpuSeconds();
+    QueryPerformanceCounter(&from);
+    HWND window = FileXfer_OpenDownloadWindowTo(nullptr, url.c_str(), kSenderId, target.c_str());
+    const std::string doneTitle = Util_GetResString(IDS_DL_TITLE_DONE, 1);
+    char title[256] = "";
+    while (window && IsWindow(window)) {
+        GetWindowTextA(window, title, sizeof title);
+        if (doneTitle == title || strcmp(title, Util_GetResString(228, 1)) == 0)
+            break;
+        Pump(nullptr);
+    }
+    QueryPerformanceCounter(&to);
+    const double cpu = CpuSeconds() - cpuFrom;
+    const DWORD receiverGap = GapMeter_Stop(g_Window);
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &data);
+    const long long got = (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    const double seconds = Seconds(from, to);
+    const bool complete = doneTitle == title && got == kFileBytes;
+    const double rate = static_cast<double>(got) / (1024 * 1024) / seconds;
+    printf("download window, %s: %s, %lld bytes in %.2f s = %.1f MB/s (goal 100 MB/s)\n", how,
+           complete ? "complete" : "NOT complete", got, seconds, rate);
+    printf("  receiver's longest UI gap: %lu ms (goal under 50 ms)\n", static_cast<unsigned long>(receiverGap));
+    printf("  receiver's processor time: %.1f ms per MB\n", MsPerMegabyte(cpu));
+    if (window && IsWindow(window))
+        DestroyWindow(window);
+    // The window checks every received file before it may be opened.
+    LARGE_INTEGER checkFrom, checkTo;
+    QueryPerformanceCounter(&checkFrom);
+    V3ScanNames names = {};
+    const V3CheckOutcome check = Bind_CheckV3File(target.c_str(), &names);
+    QueryPerformanceCounter(&checkTo);
+    printf("  a virus check of the file alone: %.0f ms (%s)\n", Seconds(checkFrom, checkTo) * 1000,
+           check == V3CHECK_NO_ENGINE ? "no engine" : "engine present");
+    DeleteFileA(target.c_str());
+    return complete ? rate : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -172,6 +220,8 @@ int main(int argc, char** argv)
     }
 
     g_Window = BenchHost_Install(kReceiverId, kReceiverNumber);
+    // As the program does at start-up, so that received files are checked.
+    Bind_LoadV3Engine();
     NetLib_Initialize();
     NETREQLINK net = {};
     net.GetUserNumber = ReceiverNumber;
@@ -185,34 +235,12 @@ int main(int argc, char** argv)
     const std::string target = folder + "\\received.bin";
     const std::string url = g_SenderUrl + "/File/" + Peer_Base64(offered);
     printf("file_bench: %lld MB from a sender process to a receiver process on loopback\n", kFileBytes >> 20);
-    GapMeter_Start(g_Window, kGapPeriodMs);
-    LARGE_INTEGER from, to;
-    const double cpuFrom = CpuSeconds();
-    QueryPerformanceCounter(&from);
-    HWND window = FileXfer_OpenDownloadWindowTo(nullptr, url.c_str(), kSenderId, target.c_str());
-    const std::string doneTitle = Util_GetResString(IDS_DL_TITLE_DONE, 1);
-    char title[256] = "";
-    while (window && IsWindow(window)) {
-        GetWindowTextA(window, title, sizeof title);
-        if (doneTitle == title || strcmp(title, Util_GetResString(228, 1)) == 0)
-            break;
-        Pump(nullptr);
-    }
-    QueryPerformanceCounter(&to);
-    const double cpu = CpuSeconds() - cpuFrom;
-    const DWORD receiverGap = GapMeter_Stop(g_Window);
-    WIN32_FILE_ATTRIBUTE_DATA data = {};
-    GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &data);
-    const long long got = (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    const double seconds = Seconds(from, to);
-    const double rate = static_cast<double>(got) / (1024 * 1024) / seconds;
-    printf("download window: %s, %lld bytes in %.2f s = %.1f MB/s (goal 100 MB/s)\n",
-           doneTitle == title ? "complete" : "NOT complete", got, seconds, rate);
-    printf("receiver's longest UI gap: %lu ms (goal under 50 ms)\n", static_cast<unsigned long>(receiverGap));
-    printf("receiver's processor time: %.1f ms per MB\n", MsPerMegabyte(cpu));
-    if (window && IsWindow(window))
-        DestroyWindow(window);
-    DeleteFileA(target.c_str());
+    const double rate = Download(url, target, "straight from the socket");
+    Session_SetProxyInUse(1);
+    const double layered = Download(url, target, "through the request layer");
+    Session_SetProxyInUse(0);
+    if (layered > 0)
+        printf("straight from the socket against through the request layer: %.2fx\n", rate / layered);
 
     // Reads of 8 KB are what WinHTTP makes under Wine.
     for (const size_t readSize : {8u << 10, 1u << 20}) {
@@ -232,9 +260,9 @@ int main(int argc, char** argv)
         fclose(in);
     }
     printf("sender's longest UI gap: %lu ms (goal under 50 ms)\n", senderGap);
-    // It served the file three times, and digested it.
+    // It served the file four times, and digested it.
     printf("sender's processor time: %.1f ms per MB served, its content digest included\n",
-           MsPerMegabyte(senderCpu / 3));
+           MsPerMegabyte(senderCpu / 4));
     DeleteFileA(resultFile.c_str());
     DeleteFileA((resultFile + ".gap").c_str());
     RemoveDirectoryA(folder.c_str());

@@ -2,6 +2,9 @@
 // arrives byte for byte, resumes where a broken transfer stopped, is
 // refused when not offered or not on the sender's server, and an infected
 // file cannot be opened.
+// The loopback server's winsock2.h comes before windows.h.
+#include "LoopbackServer.h"
+
 #include "DownloadWindow.h"
 
 #include "BindV3.h"
@@ -17,6 +20,7 @@
 #include "SharedFileSet.h"
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -314,6 +318,127 @@ TEST_F(DownloadPeerTest, AnInfectedFileCannotBeOpened)
         }
         DestroyWindow(window);
     }
+}
+
+// A sender whose server answers with the script's reply; the requests it
+// got are kept. The part file holds `kept` of the file's bytes before.
+class DownloadScriptTest : public DownloadPeerTest {
+protected:
+    std::string Run(const std::string& kept, const std::function<void(CServerConnection&)>& reply,
+                    const std::string& name)
+    {
+        m_Target = m_Folder + "\\" + name;
+        if (!kept.empty())
+            std::ofstream(m_Target + ".part", std::ios::binary) << kept;
+        m_Server.reset(new CLoopbackServer);
+        CLoopbackServer* server = m_Server.get();
+        EXPECT_TRUE(server->Start([server, reply](CServerConnection& connection) {
+            CRecordedRequest request;
+            if (!connection.ReadHttpRequest(&request))
+                return;
+            server->Record(request);
+            reply(connection);
+        }));
+        g_SenderUrl = server->BaseUrl();
+        // The path names a file of the sender; the script answers for it.
+        const std::string url = g_SenderUrl + "/File/" + Peer_Base64("C:\\out\\" + name);
+        CMessageBoxAnswer failure(Util_GetResString(228, 1), IDOK);
+        HWND window = nullptr;
+        const std::string outcome = Download(url, m_Target, &window, true);
+        if (window && IsWindow(window))
+            DestroyWindow(window);
+        server->Stop();
+        return outcome;
+    }
+
+    std::string Part() const { return Exists(m_Target + ".part") ? ReadAll(m_Target + ".part") : "(none)"; }
+    std::string Whole() const { return Exists(m_Target) ? ReadAll(m_Target) : "(none)"; }
+
+    std::unique_ptr<CLoopbackServer> m_Server;
+    std::string m_Target;
+};
+
+TEST_F(DownloadScriptTest, TheRequestNamesTheSenderAndAsksForTheRest)
+{
+    const std::string file = Bytes(5000);
+    EXPECT_EQ("done", Run(file.substr(0, 1200), [&](CServerConnection& c) {
+        c.Send(HttpReply("206 Partial Content", "Content-Range: bytes 1200-4999/5000\r\n", file.substr(1200)));
+    }, "rest.bin"));
+    EXPECT_EQ(Md5(file), Md5(Whole()));
+    EXPECT_EQ("(none)", Part());
+    const std::vector<CRecordedRequest> requests = m_Server->Requests();
+    ASSERT_EQ(1u, requests.size());
+    const CRecordedRequest& got = requests[0];
+    EXPECT_EQ(0u, got.RequestLine().find("GET /File/")) << got.Head;
+    EXPECT_EQ("bytes=1200-", got.Header("Range"));
+    EXPECT_EQ(m_Me, got.Header("Toid"));
+    EXPECT_EQ(m_Me.substr(0, m_Me.find('@')), got.Header("ToQPN"));
+    EXPECT_NE("", got.Header("AuthKey")) << "no token for the sender's server:\n" << got.Head;
+    EXPECT_EQ("quill/rdf", got.Header("Content-Type"));
+    EXPECT_EQ(g_SenderUrl.substr(7), got.Header("Host"));
+}
+
+TEST_F(DownloadScriptTest, AServerThatIgnoresTheRangeGivesTheWholeFileNotAMixture)
+{
+    const std::string file = Bytes(7000);
+    EXPECT_EQ("done", Run("stale bytes from another file", [&](CServerConnection& c) {
+        c.Send(HttpReply("200 OK", "", file));
+    }, "whole.bin"));
+    EXPECT_EQ(file.size(), Whole().size());
+    EXPECT_EQ(Md5(file), Md5(Whole()));
+}
+
+TEST_F(DownloadScriptTest, RepliesThatDoNotFitThePartFileLeaveItUsable)
+{
+    const std::string file = Bytes(6000);
+    const std::string kept = file.substr(0, 1000);
+    struct Case {
+        const char* Name;
+        std::string Kept;
+        std::string Reply;  // sent whole, then the connection closes
+        std::string Part;   // the part file afterwards
+    } cases[] = {
+        {"a range from another place", kept,
+         HttpReply("206 Partial Content", "Content-Range: bytes 500-5999/6000\r\n", file.substr(500)), kept},
+        {"a range short of the end", kept,
+         HttpReply("206 Partial Content", "Content-Range: bytes 1000-2999/6000\r\n", file.substr(1000, 2000)), kept},
+        {"cut short: what came stays for the next resume", kept,
+         HttpReply("206 Partial Content", "Content-Range: bytes 1000-5999/6000\r\n", file.substr(1000)).substr(0, 3000),
+         ""},
+        {"not offered", kept, HttpReply("675 Status", "", ""), kept},
+        {"not offered and nothing kept", "", HttpReply("675 Status", "", ""), "(none)"},
+        {"a head that never ends", kept, "HTTP/1.1 200 OK\r\nContent-Length: 6000\r\n", kept},
+        {"no reply at all", kept, "", kept},
+    };
+    for (Case& c : cases) {
+        if (c.Part.empty()) {
+            // The bytes of the body that came before the cut.
+            const std::string sent = c.Reply;
+            c.Part = kept + sent.substr(sent.find("\r\n\r\n") + 4);
+        }
+        const std::string reply = c.Reply;
+        EXPECT_EQ("failed", Run(c.Kept, [&](CServerConnection& conn) {
+            if (!reply.empty())
+                conn.Send(reply);
+        }, "unfit.bin")) << c.Name;
+        EXPECT_EQ("(none)", Whole()) << c.Name;
+        EXPECT_EQ(c.Part.size(), Part().size()) << c.Name;
+        EXPECT_TRUE(c.Part == Part()) << c.Name;
+        DeleteFileA((m_Target + ".part").c_str());
+    }
+}
+
+TEST_F(DownloadScriptTest, ASenderThatFallsSilentEndsTheDownloadAfterTheIdleTime)
+{
+    const std::string file = Bytes(3000);
+    const DWORD start = GetTickCount();
+    EXPECT_EQ("failed", Run("", [&](CServerConnection& c) {
+        c.Send(HttpReply("200 OK", "", file).substr(0, 1500));
+        c.Hang();
+    }, "silent.bin"));
+    EXPECT_LT(GetTickCount() - start, 30000u) << "the idle time of the request layer was not kept";
+    EXPECT_EQ("(none)", Whole());
+    EXPECT_NE("(none)", Part()) << "the bytes that came are kept for a resume";
 }
 
 }  // namespace

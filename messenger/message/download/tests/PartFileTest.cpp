@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 TEST(PartFile, OnlyACommittedFileTakesTheName)
@@ -74,6 +76,45 @@ TEST(PartFile, AFolderThatCannotHoldItRefuses)
     EXPECT_FALSE(part.Open(folder.File("no such folder\\a.bin")));
     EXPECT_FALSE(part.Write("a", 1));
     EXPECT_FALSE(part.Commit());
+}
+
+TEST(PartFile, AnEndedDownloadKeepsOnlyWhatCanBeResumed)
+{
+    struct Case {
+        const char* Name;
+        const char* Kept;  // in the part file before, null for none
+        const char* Written;
+        bool WriteFails;
+        bool Complete;
+        const char* Target;  // under the name afterwards, null for none
+        const char* Part;    // left as the part file, null for none
+    } cases[] = {
+        {"complete", nullptr, "abc", false, true, "abc", nullptr},
+        {"a complete resume", "ab", "cd", false, true, "abcd", nullptr},
+        {"broken off", nullptr, "abc", false, false, nullptr, "abc"},
+        {"a broken-off resume that got nothing", "ab", "", false, false, nullptr, "ab"},
+        {"nothing came", nullptr, "", false, false, nullptr, nullptr},
+        {"a write failed", "ab", "cd", true, true, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        CTempProgramFolder folder;
+        const std::string target = folder.File("f.bin");
+        if (c.Kept)
+            Test_WriteFile(target + ".part", c.Kept);
+        CPartFile part;
+        ASSERT_TRUE(part.Open(target)) << c.Name;
+        if (*c.Written)
+            ASSERT_TRUE(part.Write(c.Written, strlen(c.Written))) << c.Name;
+        if (c.WriteFails)
+            EXPECT_FALSE(part.Write(reinterpret_cast<const char*>(1), 16)) << c.Name;
+        EXPECT_EQ(c.Target != nullptr, part.End(c.Complete)) << c.Name;
+        EXPECT_EQ(c.Target != nullptr, Test_Exists(target)) << c.Name;
+        EXPECT_EQ(c.Part != nullptr, Test_Exists(target + ".part")) << c.Name;
+        if (c.Target)
+            EXPECT_EQ(c.Target, Test_ReadFile(target)) << c.Name;
+        if (c.Part)
+            EXPECT_EQ(c.Part, Test_ReadFile(target + ".part")) << c.Name;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ManagerFixture.h"
 
 #include "MessageIds.h"
+#include "MsgCoreLink.h"
 #include "MsgMgrPreview.h"
 #include "MsgReader.h"
 #include "MsgReaderIds.h"
@@ -266,6 +267,48 @@ TEST_F(ReaderTest, ReplyingOpensTheSendDialogForTheSender)
         },
     });
     EXPECT_NE(std::string::npos, recipients.find("park@quill.test")) << recipients;
+}
+
+std::vector<std::string> g_RoomInfoCalls;
+
+void RecordRoomInfo(HWND, const char* chatRoomId, const char* roomText)
+{
+    g_RoomInfoCalls.push_back(std::string(chatRoomId) + "|" + roomText);
+}
+
+TEST_F(ReaderTest, AnInvitationShowsItsRoomsInformation)
+{
+    MSGCORELINK link = {};
+    link.ShowRoomInfo = RecordRoomInfo;
+    MsgCore_Install(&link);
+    const std::string room = "ppcp://10.0.0.5:6000/?roomid=42&title=tea";
+    struct Case {
+        const char* Id;
+        std::string Extra;
+        std::string Call;  // what the link is asked to show
+    };
+    const Case cases[] = {
+        // A server room names its information by id; the main window takes it.
+        {"r1", "Attach=\"" + room + "\" ChatRoomID=\"http://chat.test/RoomInfo?x=1#42\"",
+         "http://chat.test/RoomInfo?x=1#42|" + room},
+        {"r2", "Attach=\"" + room + "\"", "|" + room},
+        // The hidden room text holds at most 300 characters.
+        {"r3", "Attach=\"" + room + std::string(400, 'x') + "\"", "|" + (room + std::string(400, 'x')).substr(0, 300)},
+    };
+    for (const Case& c : cases) {
+        OpenManager();
+        g_RoomInfoCalls.clear();
+        Deliver(kMsgCmdPeerRecords, Element(c.Id, IDS_MSGTYPE_INVITATION, "come", "kim@quill.test", c.Extra));
+        bool shown = false;
+        Page(0, [&](HWND reader) {
+            HWND button = GetDlgItem(reader, IDM_MGR_ROOM_INFO);
+            shown = button && IsWindowVisible(button) && IsWindowEnabled(button);
+            SendMessageA(reader, WM_COMMAND, MAKEWPARAM(IDM_MGR_ROOM_INFO, BN_CLICKED), 0);
+        });
+        EXPECT_TRUE(shown) << c.Id << ": no room information button";
+        EXPECT_EQ(std::vector<std::string>{c.Call}, g_RoomInfoCalls) << c.Id;
+    }
+    MsgCore_Install(nullptr);
 }
 
 TEST_F(ReaderTest, NothingToReadIsSaid)

@@ -1,0 +1,170 @@
+#include "RoomInfo.h"
+
+#include "MainMessages.h"
+#include "NetLib.h"
+#include "RdfRequest.h"
+#include "ResString.h"
+#include "RoomInfoIds.h"
+#include "ServiceConfig.h"
+#include "SkinnedFrame.h"
+#include "TreeOpeners.h"
+#include "UrlCoding.h"
+#include "rdflib.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace {
+
+const WPARAM kRoomInfoReply = 1510;
+// The member id a user command takes, before its domain.
+const size_t kIdChars = 199;
+const int kContext = IDD_ROOM_INFO;
+
+void AddColumn(HWND list, int index, const char* title, int width)
+{
+    LVCOLUMNA column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.pszText = const_cast<char*>(title);
+    column.cx = width;
+    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
+}
+
+void SetCell(HWND list, int row, int column, const char* text)
+{
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = const_cast<char*>(text ? text : "");
+    SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+}
+
+void SetNumber(HWND dialog, int control, const char* value)
+{
+    SetDlgItemInt(dialog, control, static_cast<UINT>(value ? atoi(value) : 0), FALSE);
+}
+
+BOOL OnInit(HWND dialog, const char* roomText)
+{
+    HWND list = GetDlgItem(dialog, IDC_ROOMINFO_MEMBERS);
+    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
+    AddColumn(list, 0, "ID", 60);
+    AddColumn(list, 1, Util_GetResString(IDS_ROOMINFO_NICK, 1), 105);
+    const std::string url = ChatLink_RoomInfoUrl(roomText);
+    if (!url.empty()) {
+        CRdfRequest* request = new (std::nothrow) CRdfRequest(url.c_str(), 0);
+        if (request) {
+            request->SetOwner(dialog, WM_COMMAND, kRoomInfoReply);
+            request->SetMode(kNetModeSilent);
+            request->Send();
+        }
+    }
+    Look_SkinDialog(dialog);
+    return TRUE;
+}
+
+// The members, one row each; false when there is none to show.
+bool OnReply(HWND dialog, RDF_Resource reply)
+{
+    RDF_Resource room = reply ? RDF_GetResultList(reply) : nullptr;
+    if (!room)
+        return false;
+    SetDlgItemTextA(dialog, IDC_ROOMINFO_TITLE, RDF_GetProperty(room, "Title") ? RDF_GetProperty(room, "Title") : "");
+    SetNumber(dialog, IDC_ROOMINFO_MAX, RDF_GetProperty(room, "MaxMembers"));
+    SetNumber(dialog, IDC_ROOMINFO_CURRENT, RDF_GetProperty(room, "CurrentMembers"));
+    SetDlgItemTextA(dialog, IDC_ROOMINFO_TYPE,
+                    RDF_GetProperty(room, "RoomType") ? RDF_GetProperty(room, "RoomType") : "");
+    HWND list = GetDlgItem(dialog, IDC_ROOMINFO_MEMBERS);
+    int rows = 0;
+    RDF_Cursor children = RDF_GetChildren(room);
+    while (RDF_Resource child = children ? RDF_Next(children) : nullptr) {
+        const char* id = RDF_GetResourceId(child);
+        const char* mark = id ? strchr(id, '#') : nullptr;
+        if (!mark)
+            continue;
+        char member[kIdChars + 64] = "";
+        snprintf(member, sizeof member, "%s", mark + 1);
+        Config_StripHomeDomain(member);
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT;
+        item.iItem = rows;
+        item.pszText = member;
+        const int row = static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+        if (row < 0)
+            continue;
+        SetCell(list, row, 1, RDF_GetProperty(child, "NickName"));
+        ++rows;
+    }
+    if (children)
+        RDF_DisposeCursor(children);
+    return rows > 0;
+}
+
+void RunUserCommand(HWND dialog, int command)
+{
+    HWND list = GetDlgItem(dialog, IDC_ROOMINFO_MEMBERS);
+    const int row = static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    if (row < 0)
+        return;
+    char id[kIdChars + 1 + 256] = "";
+    LVITEMA item = {};
+    item.iSubItem = 0;
+    item.pszText = id;
+    item.cchTextMax = kIdChars + 1;
+    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    Config_AppendHomeDomain(id, sizeof id);
+    Tree_RunUserCommand(dialog, command, id, nullptr, kContext);
+}
+
+INT_PTR CALLBACK RoomInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInit(dialog, reinterpret_cast<const char*>(lParam));
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case kRoomInfoReply:
+            if (!OnReply(dialog, Main_RecordParam<RDF_Resource>(lParam)))
+                EndDialog(dialog, 0);
+            return TRUE;
+        case IDOK:
+        case IDCANCEL:
+            EndDialog(dialog, 1);
+            return TRUE;
+        default:
+            RunUserCommand(dialog, LOWORD(wParam));
+            return TRUE;
+        }
+    case WM_DESTROY:
+        // A reply still on its way has no dialog to go to.
+        NetLib_CancelRequests(dialog);
+        break;
+    default:
+        break;
+    }
+    return Look_DefDlgProc(dialog, message, wParam, lParam);
+}
+
+}  // namespace
+
+std::string ChatLink_RoomInfoUrl(const char* roomText)
+{
+    const char* mark = roomText ? strchr(roomText, '#') : nullptr;
+    if (!mark)
+        return std::string();
+    return std::string(roomText, static_cast<size_t>(mark - roomText)) + "&roomid=" +
+           Util_UrlEncodeString(mark + 1) + "&svc=roominfo";
+}
+
+int ChatLink_ShowRoomInfo(HINSTANCE resources, HWND owner, const char* roomText)
+{
+    if (!roomText || !*roomText)
+        return 0;
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&controls);
+    const INT_PTR result = DialogBoxParamA(resources, MAKEINTRESOURCEA(IDD_ROOM_INFO), owner, RoomInfoProc,
+                                           reinterpret_cast<LPARAM>(roomText));
+    return result == 1 ? 1 : 0;
+}
