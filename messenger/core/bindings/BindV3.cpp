@@ -4,12 +4,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 namespace {
 
 HMODULE g_Engine;
 // The engine owns the record and keeps it until its next check.
 const AhnCheckRecord* g_LastFinding;
+// The engine keeps one record: its checks and repairs go one at a time.
+std::mutex g_EngineLock;
 
 struct V3Exports {
     AhnExCheckFileProc CheckFile;
@@ -88,6 +91,7 @@ int Bind_IsV3EngineReady(void)
 V3CheckOutcome Bind_CheckV3File(const char* path, V3ScanNames* names)
 {
     V3Exports engine;
+    std::lock_guard<std::mutex> hold(g_EngineLock);
     g_LastFinding = nullptr;
     if (!LookUp(&engine))
         return V3CHECK_NO_ENGINE;
@@ -99,9 +103,19 @@ V3CheckOutcome Bind_CheckV3File(const char* path, V3ScanNames* names)
     return V3CHECK_INFECTED;
 }
 
+V3CheckOutcome Bind_CheckV3FileAside(const char* path)
+{
+    V3Exports engine;
+    std::lock_guard<std::mutex> hold(g_EngineLock);
+    if (!LookUp(&engine))
+        return V3CHECK_NO_ENGINE;
+    return engine.CheckFile(path) ? V3CHECK_INFECTED : V3CHECK_CLEAN;
+}
+
 int Bind_RepairV3File(const char* path, int* result)
 {
     V3Exports engine;
+    std::lock_guard<std::mutex> hold(g_EngineLock);
     if (!g_LastFinding || !LookUp(&engine) || !IsRepairable(engine.GetRepairStatus(g_LastFinding->RepairCode)))
         return 0;
     *result = engine.RepairFile(path, g_LastFinding);

@@ -36,8 +36,17 @@ V3CheckOutcome Bind_CheckV3File(const char* path, V3ScanNames* names);
 // it cannot repair it and the file is left as it is.
 int Bind_RepairV3File(const char* path, int* result);
 
+// A check from a thread of its own (a download's), so that a large file is
+// not read on the UI thread; the engine takes one check at a time. An
+// infected result leaves the engine's record, which a repair goes by, in
+// doubt: such a file is checked again on the UI thread, where the user is
+// asked about a repair.
+V3CheckOutcome Bind_CheckV3FileAside(const char* path);
+
 // Checks a file the download window received, asking the user whether to
 // repair it. 1 keep the file, 0 it was deleted or must not be used.
 int Bind_ScanReceivedFile(HWND dialog, const char* path, V3ScanNames* names);
+// Shows in the window what a check aside found: the file is clean.
+void Bind_ShowReceivedFileClean(HWND dialog);
 // Tells the user what an engine result means; 1 for a clean result.
 int Bind_ReportV3Result(int result, const char* path);

@@ -41,6 +41,13 @@ void AppendRemoved(V3ScanNames* names)
 
 }  // namespace
 
+void Bind_ShowReceivedFileClean(HWND dialog)
+{
+    ShowWindow(GetDlgItem(dialog, kStatusIcon), SW_SHOW);
+    ShowWindow(GetDlgItem(dialog, kStatusText), SW_SHOW);
+    ShowStatus(dialog, IDI_V3_CLEAN, Util_GetResString(IDS_V3_CLEAN, 1));
+}
+
 int Bind_ScanReceivedFile(HWND dialog, const char* path, V3ScanNames* names)
 {
     if (!Bind_IsV3EngineReady())

@@ -115,7 +115,9 @@ private:
     bool ChooseTarget(const std::string& name, std::unique_ptr<CPartFile>* part);
     void Describe(CNetRequest* request, uint64_t resumeAt) const;
     bool Fetch(std::unique_ptr<CPartFile> part);
-    void Finish(bool ok);
+    // lParam of the completion: 0 failed, 1 complete, 2 complete and found
+    // clean by a virus check already.
+    void Finish(LPARAM outcome);
     void Label(int control, UINT text);
 
     HWND m_Window;
@@ -273,8 +275,9 @@ bool CDownloadWindow::Start()
     return true;
 }
 
-void CDownloadWindow::Finish(bool ok)
+void CDownloadWindow::Finish(LPARAM outcome)
 {
+    const bool ok = outcome != 0;
     m_State = FINISHED;
     for (int control : {IDC_DL_BAR, IDC_DL_BAR_LABEL, IDC_DL_PROGRESS})
         ShowWindow(GetDlgItem(m_Window, control), SW_HIDE);
@@ -293,10 +296,15 @@ void CDownloadWindow::Finish(bool ok)
     ShowWindow(GetDlgItem(m_Window, IDC_DL_REMAINING), SW_HIDE);
     // Every received file is checked; it opens only when the check passed
     // (a file the user chose not to repair stays unopenable).
-    bool clean = Bind_ScanReceivedFile(m_Window, m_Target.c_str(), &m_Scan) != 0;
-    if (clean && Bind_IsV3EngineReady()) {
-        V3ScanNames again = {};
-        clean = Bind_CheckV3File(m_Target.c_str(), &again) == V3CHECK_CLEAN;
+    bool clean = outcome == 2;
+    if (clean) {
+        Bind_ShowReceivedFileClean(m_Window);
+    } else {
+        clean = Bind_ScanReceivedFile(m_Window, m_Target.c_str(), &m_Scan) != 0;
+        if (clean && Bind_IsV3EngineReady()) {
+            V3ScanNames again = {};
+            clean = Bind_CheckV3File(m_Target.c_str(), &again) == V3CHECK_CLEAN;
+        }
     }
     if (!clean) {
         ShowWindow(GetDlgItem(m_Window, IDC_DL_REMAINING), SW_SHOW);
@@ -316,7 +324,7 @@ void CDownloadWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     switch (LOWORD(wParam)) {
     case kDownloadDone:
         if (m_State == DOWNLOADING)
-            Finish(lParam == 1);
+            Finish(lParam == 1 || lParam == 2 ? lParam : 0);
         break;
     case IDC_DL_OPEN:
         if (m_State == FINISHED && IsWindowVisible(GetDlgItem(m_Window, IDC_DL_OPEN))) {

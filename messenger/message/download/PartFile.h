@@ -39,6 +39,7 @@ public:
     uint64_t Offset() const { return m_Offset; }
     bool Failed() const { return m_Failed; }
     const std::string& PartPath() const { return m_PartPath; }
+    const std::string& Target() const { return m_Target; }
 
 private:
     HANDLE m_File = INVALID_HANDLE_VALUE;

@@ -3,6 +3,7 @@
 
 #include "SocketFetch.h"
 
+#include "BindV3.h"
 #include "DownloadText.h"
 #include "ReplyHead.h"
 
@@ -184,8 +185,11 @@ DWORD WINAPI FetchMain(void* parameter)
     const bool complete = fetch->Run();
     closesocket(fetch->Socket);
     fetch->Socket = INVALID_SOCKET;
-    const bool named = fetch->Part->End(complete);
-    PostMessageA(fetch->Job.Window, WM_COMMAND, fetch->Job.DoneCommand, named ? 1 : 0);
+    LPARAM outcome = fetch->Part->End(complete) ? 1 : 0;
+    // Reading a large file for viruses would hold the UI thread as long.
+    if (outcome && Bind_IsV3EngineReady() && Bind_CheckV3FileAside(fetch->Part->Target().c_str()) == V3CHECK_CLEAN)
+        outcome = 2;
+    PostMessageA(fetch->Job.Window, WM_COMMAND, fetch->Job.DoneCommand, outcome);
     WSACleanup();
     return 0;
 }

@@ -21,8 +21,10 @@ struct CSocketFetchJob {
     // whole size (0 while unknown), at most every ProgressEveryMs.
     UINT ProgressMessage = 0;
     DWORD ProgressEveryMs = 100;
-    // Posted as WM_COMMAND with lParam 1 once the file took its name, else
-    // 0 (the part file then stays for a resume when it holds good bytes).
+    // Posted as WM_COMMAND once the file took its name: lParam 2 when the
+    // virus check found it clean, 1 when it was not checked or not found
+    // clean; else 0 (the part file then stays for a resume when it holds
+    // good bytes).
     WPARAM DoneCommand = 0;
     DWORD ConnectMs = 10000;
     DWORD IdleMs = 30000;  // no byte for this long ends the download

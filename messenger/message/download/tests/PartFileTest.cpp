@@ -103,17 +103,21 @@ TEST(PartFile, AnEndedDownloadKeepsOnlyWhatCanBeResumed)
             Test_WriteFile(target + ".part", c.Kept);
         CPartFile part;
         ASSERT_TRUE(part.Open(target)) << c.Name;
-        if (*c.Written)
+        if (*c.Written) {
             ASSERT_TRUE(part.Write(c.Written, strlen(c.Written))) << c.Name;
-        if (c.WriteFails)
+        }
+        if (c.WriteFails) {
             EXPECT_FALSE(part.Write(reinterpret_cast<const char*>(1), 16)) << c.Name;
+        }
         EXPECT_EQ(c.Target != nullptr, part.End(c.Complete)) << c.Name;
         EXPECT_EQ(c.Target != nullptr, Test_Exists(target)) << c.Name;
         EXPECT_EQ(c.Part != nullptr, Test_Exists(target + ".part")) << c.Name;
-        if (c.Target)
+        if (c.Target) {
             EXPECT_EQ(c.Target, Test_ReadFile(target)) << c.Name;
-        if (c.Part)
+        }
+        if (c.Part) {
             EXPECT_EQ(c.Part, Test_ReadFile(target + ".part")) << c.Name;
+        }
     }
 }
 
