@@ -157,10 +157,10 @@ void ShowButtons(HWND dialog, RDF_Resource record, bool fileShown)
             MsgPage_SetButton(dialog, IDC_MGR_ACTION_FIRST, IDS_MGR_BTN_ACCEPT, IDM_MGR_ACCEPT_CHAT, unused);
         else if (Msg_IsType(record, IDS_MSGTYPE_INVITATION))
             MsgPage_SetButton(dialog, IDC_MGR_ACTION_FIRST, IDS_MGR_BTN_ACCEPT, IDM_MGR_JOIN_ROOM, unused);
-        if (Msg_IsType(record, IDS_MSGTYPE_INVITATION))
-            MsgPage_SetButton(dialog, IDC_READER_ACTION_ROOM, IDS_MGR_BTN_ROOM_INFO, IDM_MGR_ROOM_INFO, true);
         else
             MsgPage_SetButton(dialog, IDC_MGR_ACTION_FIRST, IDS_MGR_BTN_DOWNLOAD, IDM_MGR_DOWNLOAD, fileShown);
+        if (Msg_IsType(record, IDS_MSGTYPE_INVITATION))
+            MsgPage_SetButton(dialog, IDC_READER_ACTION_ROOM, IDS_MGR_BTN_ROOM_INFO, IDM_MGR_ROOM_INFO, true);
         MsgPage_SetButton(dialog, IDC_MGR_ACTION_SECOND, IDS_MGR_BTN_REPLY, IDM_MGR_OPEN, true);
     } else if (strcmp(MsgPage_Prop(record, "MsgType"), "SetInfo") == 0) {
         MsgPage_SetButton(dialog, IDC_READER_ACTION_USER, IDS_MGR_BTN_PROFILE, IDM_MGR_PROFILE, true);
