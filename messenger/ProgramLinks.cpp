@@ -11,6 +11,7 @@
 #include "ConversationWindow.h"
 #include "HttpSvr.h"
 #include "HttpSvrLink.h"
+#include "ListNotices.h"
 #include "LoginDialog.h"
 #include "MainState.h"
 #include "MainWindow.h"
@@ -254,6 +255,7 @@ void InstallMessageLinks()
     MsgLink_Install(&windows);
 
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);
+    Tree_SetListNoticeSender(Presence_AnnounceListChange);
     ChatLink_SetCodeLabels(Code_GetLabel);
     Msg_SetPickerSearch(PickFoundUsers);
 }

@@ -71,6 +71,10 @@ class TwoUsersRunTest : public ::testing::Test {
         // As a portal's server notices a client that died without logging
         // out: its address no longer takes connections.
         Standin_SetPeerProbe(1);
+        if (s_BobNetwork != 0 && !Standin_SetPrivateNetwork("bob", s_BobNetwork)) {
+            s_Error = "the stand-in cannot put bob behind a private network";
+            return;
+        }
         for (CUserRun* user : {s_Alice.get(), s_Bob.get()})
             if (!MakeFolder(user))
                 return;
@@ -408,4 +412,6 @@ class TwoUsersRunTest : public ::testing::Test {
     static inline std::string s_ServedLog;
     static inline std::unique_ptr<CUserRun> s_Alice;
     static inline std::unique_ptr<CUserRun> s_Bob;
+    // The private network bob sits behind; 0: both have public addresses.
+    static inline int s_BobNetwork = 0;
 };
