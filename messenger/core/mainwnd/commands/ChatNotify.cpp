@@ -4,6 +4,7 @@
 
 #include "BuddyTree.h"
 #include "ChatLink.h"
+#include "ChatWaitingRoom.h"
 #include "Contact.h"
 #include "FindUsers.h"
 #include "MainMessages.h"
@@ -169,6 +170,15 @@ LRESULT ChatLink_OnChatNotify(WPARAM code, LPARAM lParam)
         if (lParam && *reinterpret_cast<const char*>(lParam))
             ChatLink_ShowRoomInfo(GetResourceHandle(), Main_GetWindow(), reinterpret_cast<const char*>(lParam));
         return 1;
+    case CHATNOTIFY_CHANNELLIST:
+    case CHATNOTIFY_ROOMCHANNEL:
+        return ChatLink_AskChannelList(code, lParam);
+    case kChatChannelListReply:
+    case kChatRoomChannelReply:
+        return ChatLink_OnChannelList(code, lParam);
+    case kChatCommunityRoomItem:
+    case kChatChannelRoomItem:
+        return ChatLink_OnWaitingRoomItem(code, lParam);
     case kEnterRoomAt:
         if (lParam && *reinterpret_cast<const char*>(lParam))
             AskRoomDescription(reinterpret_cast<const char*>(lParam));
