@@ -103,14 +103,18 @@ void ChatLink_SetCodeLabels(CHATLINKLABELPROC labels)
     g_Labels = labels;
 }
 
+std::string ChatLink_SettingsPath(void)
+{
+    return std::string(Util_GetModuleFolder()) + "\\chatset.ini";
+}
+
 std::string ChatLink_ChatNick(const char* servId, const char* nick)
 {
     const std::string given = nick ? nick : "";
     if (servId && strcmp(servId, kCommunityService) == 0)
         return given;
     char chosen[256] = "";
-    const std::string ini = std::string(Util_GetModuleFolder()) + "\\chatset.ini";
-    GetPrivateProfileStringA("ChatInitSet", "Nick", given.c_str(), chosen, sizeof chosen, ini.c_str());
+    GetPrivateProfileStringA("ChatInitSet", "Nick", given.c_str(), chosen, sizeof chosen, ChatLink_SettingsPath().c_str());
     // Cut on a character's boundary: a Korean nick loses no half letter.
     size_t length = 0;
     const size_t all = strlen(chosen);
