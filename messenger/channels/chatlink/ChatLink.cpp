@@ -103,18 +103,13 @@ void ChatLink_SetCodeLabels(CHATLINKLABELPROC labels)
     g_Labels = labels;
 }
 
-std::string ChatLink_SettingsPath(void)
-{
-    return std::string(Util_GetModuleFolder()) + "\\chatset.ini";
-}
-
 std::string ChatLink_ChatNick(const char* servId, const char* nick)
 {
     const std::string given = nick ? nick : "";
     if (servId && strcmp(servId, kCommunityService) == 0)
         return given;
     char chosen[256] = "";
-    GetPrivateProfileStringA("ChatInitSet", "Nick", given.c_str(), chosen, sizeof chosen, ChatLink_SettingsPath().c_str());
+    GetPrivateProfileStringA("ChatInitSet", "Nick", given.c_str(), chosen, sizeof chosen, Util_GetChatSetPath());
     // Cut on a character's boundary: a Korean nick loses no half letter.
     size_t length = 0;
     const size_t all = strlen(chosen);

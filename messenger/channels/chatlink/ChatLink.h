@@ -13,9 +13,6 @@
 typedef const char* (*CHATLINKLABELPROC)(int list, int code);
 void ChatLink_SetCodeLabels(CHATLINKLABELPROC labels);
 
-// The chat settings file, chatset.ini of the program folder.
-std::string ChatLink_SettingsPath(void);
-
 // The nick the user goes by in a room of the service: the chat settings'
 // "Nick" when set, the given one in the community service's rooms and
 // when none is set (at most 29 characters).

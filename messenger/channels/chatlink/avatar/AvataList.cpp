@@ -3,7 +3,7 @@
 #include "AvataList.h"
 
 #include "AvatarStrips.h"
-#include "ChatLink.h"
+#include "ProgramFolders.h"
 #include "DrawingBlit.h"
 #include "SkinRes.h"
 #include "rdflib.h"
@@ -225,7 +225,7 @@ LRESULT CALLBACK CAvataList::WindowProc(HWND window, UINT message, WPARAM wParam
 
 int Avatar_UsualSelection(void)
 {
-    const int chosen = GetPrivateProfileIntA("ChatInitSet", "Avata", kNoAvatarSet, ChatLink_SettingsPath().c_str());
+    const int chosen = GetPrivateProfileIntA("ChatInitSet", "Avata", kNoAvatarSet, Util_GetChatSetPath());
     if (chosen != kNoAvatarSet)
         return chosen;
     RDF_Resource options = RDF_GetResource(RDFLib_GetDB(), "QP:OnlineOption", 0);

@@ -6,6 +6,7 @@
 #include "BuddyPicker.h"
 #include "ChatInvite.h"
 #include "ChatLink.h"
+#include "ProgramFolders.h"
 #include "ChatStartIds.h"
 #include "LangResIds.h"
 #include "LogSink.h"
@@ -185,7 +186,7 @@ void FillPurposes(HWND dialog)
 {
     HWND combo = GetDlgItem(dialog, IDC_CS_PURPOSE);
     char intend[256] = "";
-    GetPrivateProfileStringA("ChatInitSet", "Intend", "", intend, sizeof intend, ChatLink_SettingsPath().c_str());
+    GetPrivateProfileStringA("ChatInitSet", "Intend", "", intend, sizeof intend, Util_GetChatSetPath());
     LRESULT chosen = 0;
     for (int i = 0; i < kPurposeCount; ++i) {
         const char* purpose = Util_GetResString(IDS_CHAT_INTENTION_FIRST + i, 1);
@@ -232,7 +233,7 @@ void MoveUpForCommunity(HWND dialog)
 int InitialAvatar(const CRoomRecord& room)
 {
     const int avatar
-        = GetPrivateProfileIntA("ChatInitSet", "Avata", kNoAvatar, ChatLink_SettingsPath().c_str());
+        = GetPrivateProfileIntA("ChatInitSet", "Avata", kNoAvatar, Util_GetChatSetPath());
     if (avatar != kNoAvatar)
         return avatar;
     const char* female = Util_GetResString(IDS_CHATSTART_FEMALE, 1);
