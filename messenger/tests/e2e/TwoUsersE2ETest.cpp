@@ -201,6 +201,12 @@ TEST_F(TwoUsersRunTest, AChatStartedFromTheBuddyMenuMakesARoomAndInvitesTheBuddy
         tree, [&](const std::vector<CTreeRow>& r) { return Run_FindRow(r, s_Bob->NickName) != nullptr; },
         kSeenTimeoutMs, Serve(), &rows))
         << Run_DescribeRows(rows);
+    // Rooms of earlier tests may still be open: hers is one more.
+    CWindowQuery room;
+    room.ClassName = "RCChatWindowClass";
+    room.ProcessId = s_Alice->Messenger->ProcessId();
+    room.VisibleOnly = true;
+    const size_t roomsBefore = Drive_ListWindows(room).size();
     ASSERT_EQ(1, Drive_SelectTreeRow(tree, Run_FindRow(rows, s_Bob->NickName)->Handle));
     ASSERT_TRUE(Drive_Post(s_Alice->Main, WM_COMMAND, kChatInvite, 0));
     HWND dialog = WaitDialogWith(s_Alice.get(), kChatTitle, 15000);
@@ -219,11 +225,8 @@ TEST_F(TwoUsersRunTest, AChatStartedFromTheBuddyMenuMakesARoomAndInvitesTheBuddy
     ASSERT_EQ(1, Drive_WaitGone(gone, 30000, Serve()))
         << "the chat start dialog stays; alice's windows:\n" << s_Alice->Messenger->DescribeWindows();
     // The room is alice's, on her machine.
-    CWindowQuery room;
-    room.ClassName = "RCChatWindowClass";
-    room.ProcessId = s_Alice->Messenger->ProcessId();
-    room.VisibleOnly = true;
-    EXPECT_NE(nullptr, Drive_WaitWindow(room, 15000, Serve())) << "no room window at alice's";
+    EXPECT_TRUE(Drive_WaitUntil([&] { return Drive_ListWindows(room).size() == roomsBefore + 1; }, 15000, Serve()))
+        << "no new room window at alice's";
     // Bob has the invitation: its text, its kind and the room's address.
     const std::string content = Base64_ToString(text);
     EXPECT_TRUE(Run_WaitForFileText(StoreOf(s_Bob.get(), ".rcv"), content, kSeenTimeoutMs, Serve()))
