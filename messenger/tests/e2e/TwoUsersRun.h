@@ -48,6 +48,10 @@ const int kImageOnline = 2;
 const int kImageOffline = 3;
 const int kImageBusy = 13;
 const int kImageAbsent = 15;
+// A chat room window of RoomChat, its display and its input line.
+const char kRoomClass[] = "RCChatWindowClass";
+const int kRoomDisplay = 52038;
+const int kRoomInput = 52039;
 
 struct CUserRun {
     std::string Id;
@@ -388,6 +392,47 @@ class TwoUsersRunTest : public ::testing::Test {
             },
             kSeenTimeoutMs, Run_Repeat(Serve(), 20));
         return found;
+    }
+
+    // The chat room window that opens in the user's messenger.
+    static HWND WaitRoom(CUserRun* user)
+    {
+        CWindowQuery query;
+        query.ClassName = kRoomClass;
+        query.ProcessId = user->Messenger->ProcessId();
+        query.VisibleOnly = true;
+        return Drive_WaitWindow(query, kSeenTimeoutMs, Serve());
+    }
+
+    // What a room's display shows once it holds the text (else what it
+    // showed when the time was up).
+    static std::string WaitRoomShows(HWND room, const std::string& text)
+    {
+        std::string shown;
+        Drive_WaitUntil(
+            [&] { return Drive_GetText(room, kRoomDisplay, &shown) && shown.find(text) != std::string::npos; },
+            kSeenTimeoutMs, Serve());
+        return shown;
+    }
+
+    // Closes the room as the user does, answering what it asks (whether to
+    // leave, or that the other left) until it is gone.
+    static void CloseRoom(CUserRun* user, HWND room)
+    {
+        Drive_Post(room, WM_CLOSE, 0, 0);
+        CWindowQuery query;
+        query.ClassName = "#32770";
+        query.ProcessId = user->Messenger->ProcessId();
+        query.VisibleOnly = true;
+        const bool gone = Drive_WaitUntil(
+            [&] {
+                for (HWND box : Drive_ListWindows(query))
+                    if (GetWindow(box, GW_OWNER) == room && !Drive_Click(box, IDYES))
+                        Drive_Click(box, IDOK);
+                return !IsWindow(room);
+            },
+            kSeenTimeoutMs, Serve());
+        EXPECT_TRUE(gone) << user->Id << "'s room stays open; windows:\n" << user->Messenger->DescribeWindows();
     }
 
     static std::string StoreOf(CUserRun* user, const char* ending)
