@@ -38,6 +38,7 @@
 #include "Session.h"
 #include "SessionKey.h"
 #include "SettingsLink.h"
+#include "Ticker.h"
 #include "SkinBranding.h"
 #include "SkinRes.h"
 #include "StatusWords.h"
@@ -305,6 +306,7 @@ void Program_InstallLinks(void)
     settings.OpenUrlSignedIn = OpenUrlSignedIn;
     settings.OpenMailWrite = SvcUrl_OpenMailWrite;
     settings.RelabelAll = Tree_RelabelAll;
+    settings.IsTickerAvailable = Ticker_IsAvailable;
     SettingsLink_Install(&settings);
 
     PROFILEMENULINK profileMenus = {};
