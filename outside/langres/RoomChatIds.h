@@ -42,6 +42,9 @@
 #define IDS_CHAT_VOTE_FEW         2130
 #define IDS_CHAT_VOTE_NO_REASON   6208
 #define IDS_CHAT_SERVER_FIRST     6352
+#define IDS_CHAT_STOCK_NAME       6198
+#define IDS_CHAT_STOCK_CODE       6199
+#define IDS_CHAT_STOCK_TITLE      6223
 
 // Dialogs and their controls
 #define IDD_CHAT_EMOTICONS        3233

@@ -129,6 +129,14 @@ bool ServiceRegistered()
     return false;
 }
 
+// Hosts with nothing running have no entry: waiters that were cancelled
+// leave none behind.
+size_t RunningTo(const std::string& host)
+{
+    const auto it = g_RunningPerHost.find(host);
+    return it == g_RunningPerHost.end() ? 0 : it->second;
+}
+
 } // namespace
 
 HWND NETSVC_GetWindow()
@@ -161,15 +169,14 @@ void NETSVC_RemoveActive(UINT_PTR id)
 
 bool NETSVC_TakeSlot(const std::string& host, UINT_PTR id)
 {
-    size_t& toHost = g_RunningPerHost[host];
     // One that waits for its host keeps no later transfer to that host from
     // passing it.
     bool hostWaits = false;
     for (const CWaiting& w : g_Waiting)
         hostWaits = hostWaits || w.Host == host;
-    if (g_Running < NET_MAX_TRANSFERS && toHost < NET_MAX_TRANSFERS_PER_HOST && !hostWaits) {
+    if (g_Running < NET_MAX_TRANSFERS && RunningTo(host) < NET_MAX_TRANSFERS_PER_HOST && !hostWaits) {
         ++g_Running;
-        ++toHost;
+        ++g_RunningPerHost[host];
         return true;
     }
     g_Waiting.push_back(CWaiting{id, host});
@@ -192,13 +199,12 @@ void NETSVC_ReleaseSlot(const std::string& host)
             w = g_Waiting.erase(w);
             continue;
         }
-        size_t& toHost = g_RunningPerHost[w->Host];
-        if (toHost >= NET_MAX_TRANSFERS_PER_HOST) {
+        if (RunningTo(w->Host) >= NET_MAX_TRANSFERS_PER_HOST) {
             ++w;
             continue;
         }
         ++g_Running;
-        ++toHost;
+        ++g_RunningPerHost[w->Host];
         const UINT_PTR next = w->Id;
         g_Waiting.erase(w);
         url->GrantSlot();

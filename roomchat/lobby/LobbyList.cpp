@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -14,70 +14,51 @@ char Lower(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// FNV-1a over the key without case.
-uint64_t HashKey(const char* key, size_t length)
+bool SameKey(const char* stored, const char* key)
 {
-    uint64_t hash = 14695981039346656037ull;
-    for (size_t i = 0; i < length; ++i) {
-        hash ^= static_cast<unsigned char>(Lower(key[i]));
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
-
-bool SameKey(const char* stored, const char* key, size_t length)
-{
-    for (size_t i = 0; i < length; ++i) {
-        if (Lower(stored[i]) != Lower(key[i]))
+    for (; *key; ++stored, ++key) {
+        if (Lower(*stored) != Lower(*key))
             return false;
     }
-    return stored[length] == '\0';
+    return *stored == '\0';
 }
 
-// A list reply carries a hundred thousand items: one open-addressed table
-// over them makes every look-up constant instead of a walk over all of
-// them, with one allocation. Keys compare without case and the first of
-// equal keys wins, as in the parser.
-class CKeyIndex {
+std::string LowerKey(const char* key)
+{
+    std::string lower(key);
+    for (char& c : lower)
+        c = Lower(c);
+    return lower;
+}
+
+// A list reply carries a hundred thousand items, and the server sends them
+// in the order they are read: each look-up takes the next item when its
+// key is the one asked for, so the reading is one pass over the items. An
+// item passed over is kept by key for a later look-up, which therefore
+// still finds the first of equal keys, as the parser does, whatever the
+// order. (A table over every item cost a cache miss per item and per
+// look-up, which was most of the decoding.)
+class CKeyReader {
 public:
-    explicit CKeyIndex(const CPPCPParser& message)
+    explicit CKeyReader(const CPPCPParser& message) : m_Message(message) {}
+
+    const CItemData* Find(const char* key)
     {
-        size_t size = 16;
-        while (size < static_cast<size_t>(message.GetItemCount()) * 2)
-            size *= 2;
-        m_Slots.assign(size, Slot());
-        m_Mask = size - 1;
-        for (int i = 0; i < message.GetItemCount(); ++i) {
-            const CItemData* item = message.GetItem(i);
-            const char* key = item->GetKey();
-            size_t length = strlen(key);
-            uint64_t hash = HashKey(key, length);
-            for (size_t at = hash & m_Mask;; at = (at + 1) & m_Mask) {
-                Slot& slot = m_Slots[at];
-                if (!slot.Item) {
-                    slot = {hash, item};
-                    break;
-                }
-                if (slot.Hash == hash && SameKey(slot.Item->GetKey(), key, length))
-                    break;
-            }
+        if (!m_Passed.empty()) {
+            auto found = m_Passed.find(LowerKey(key));
+            if (found != m_Passed.end())
+                return found->second;
         }
+        while (m_Next < m_Message.GetItemCount()) {
+            const CItemData* item = m_Message.GetItem(m_Next++);
+            if (SameKey(item->GetKey(), key))
+                return item;
+            m_Passed.emplace(LowerKey(item->GetKey()), item);
+        }
+        return nullptr;
     }
 
-    const CItemData* Find(const char* key) const
-    {
-        size_t length = strlen(key);
-        uint64_t hash = HashKey(key, length);
-        for (size_t at = hash & m_Mask;; at = (at + 1) & m_Mask) {
-            const Slot& slot = m_Slots[at];
-            if (!slot.Item)
-                return nullptr;
-            if (slot.Hash == hash && SameKey(slot.Item->GetKey(), key, length))
-                return slot.Item;
-        }
-    }
-
-    bool Text(const char* key, std::string* out) const
+    bool Text(const char* key, std::string* out)
     {
         const CItemData* item = Find(key);
         if (!item)
@@ -86,7 +67,7 @@ public:
         return true;
     }
 
-    bool Number(const char* key, int* out) const
+    bool Number(const char* key, int* out)
     {
         const CItemData* item = Find(key);
         if (!item)
@@ -97,12 +78,10 @@ public:
     }
 
 private:
-    struct Slot {
-        uint64_t Hash = 0;
-        const CItemData* Item = nullptr;
-    };
-    std::vector<Slot> m_Slots;
-    size_t m_Mask = 0;
+    const CPPCPParser& m_Message;
+    int m_Next = 0;
+    // emplace keeps the first of equal keys.
+    std::unordered_map<std::string, const CItemData*> m_Passed;
 };
 
 // Keys are made in a small buffer: "d3", "mc3", "m3i12". Written by hand:
@@ -147,7 +126,7 @@ private:
     char m_Text[48];
 };
 
-bool ReadRoomMember(const CKeyIndex& keys, int room, int member, bool kv, LobbyMember* out)
+bool ReadRoomMember(CKeyReader& keys, int room, int member, bool kv, LobbyMember* out)
 {
     CKeyText MemberKey;
     std::string authority;
@@ -171,7 +150,7 @@ bool ReadRoomMember(const CKeyIndex& keys, int room, int member, bool kv, LobbyM
     return keys.Text(MemberKey(room, 'c', member), &out->Comment);
 }
 
-bool ReadRoom(const CKeyIndex& keys, int index, bool kv, LobbyRoom* room, int* memberEntries)
+bool ReadRoom(CKeyReader& keys, int index, bool kv, LobbyRoom* room, int* memberEntries)
 {
     CKeyText Key;
     if (!keys.Text(Key("d", index), &room->RoomId) || !keys.Text(Key("t", index), &room->Title) ||
@@ -183,7 +162,7 @@ bool ReadRoom(const CKeyIndex& keys, int index, bool kv, LobbyRoom* room, int* m
     return keys.Text(Key("a", index), &room->Host) && keys.Number(Key("p", index), &room->Port);
 }
 
-bool ReadWaiting(const CKeyIndex& keys, int index, bool kv, LobbyMember* out)
+bool ReadWaiting(CKeyReader& keys, int index, bool kv, LobbyMember* out)
 {
     CKeyText Key;
     bool read = keys.Text(Key("i", index), &out->UserId) && keys.Text(Key("k", index), &out->Nick) &&
@@ -206,7 +185,7 @@ bool LBY_ReadLists(const CPPCPParser& message, bool kv, LobbyLists* lists)
     lists->Rooms.clear();
     lists->Waiting.clear();
     lists->LobbyCount = 0;
-    CKeyIndex keys(message);
+    CKeyReader keys(message);
     int rooms = 0, waiting = 0;
     if (!keys.Number("cm", &lists->LobbyCount) || !keys.Number("cc", &rooms) || !keys.Number("sc", &waiting))
         return false;

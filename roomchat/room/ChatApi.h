@@ -98,6 +98,23 @@ struct _CHANNELINFO {
     int* Grades;
 };
 
+// A room's stock-code search, in lParam of the owner commands
+// CHAT_COMMAND_STOCKSEARCH and CHAT_COMMAND_STOCKLOOKUP. The room keeps the
+// record for the life of the process, since the owner's search dialog may
+// hold it longer than the room lives: Window is null once the room or its
+// stock list is gone, and the owner then answers nobody.
+struct Stock_SearchStruct {
+    HWND Window;       // the room (search) or the room's stock list (lookup)
+    UINT_PTR Message;  // search: the answer's message and wParam
+    WPARAM WParam;
+    LONG_PTR Unused;
+    // Lookup: the search text. Search: the owner puts the chosen stock's name
+    // (100 bytes) and code (20 bytes) here in buffers made with LocalAlloc;
+    // the room frees them with LocalFree when it has read the answer.
+    char* Text;
+    char* Code;
+};
+
 // wParam of the owner's message (WM_PPCHAT in the messenger).
 enum CHATNOTIFY {
     CHATNOTIFY_SENDMESSAGE = 1504,
@@ -130,6 +147,12 @@ enum CHATNOTIFY {
 // WM_COMMAND ids the library sends its owner window.
 // A memo arrived or could not be delivered; lParam: a _CHAT_MESSAGE.
 const WPARAM CHAT_COMMAND_MEMO = 40549;
+// Open the stock-code search for a room (posted); the owner answers the
+// record's window with the record's message and wParam, lParam the record.
+const WPARAM CHAT_COMMAND_STOCKSEARCH = 40502;
+// Fill the list (control 6062) of the record's window with the stocks found
+// for the record's text: name, then code (posted).
+const WPARAM CHAT_COMMAND_STOCKLOOKUP = 40508;
 
 // wParam to a room's create dialog (with the owner's message number).
 const WPARAM CHAT_CREATED_SERVER = 1;

@@ -2,6 +2,7 @@
 
 #include "ChatFolders.h"
 #include "ChatText.h"
+#include "EmoticonObject.h"
 #include "Emoticons.h"
 #include "PPCPParser.h"
 
@@ -17,75 +18,6 @@
 namespace {
 
 const size_t kTokenLimit = 89;
-
-// A picture handed to the rich edit's static object as a private data
-// object, so that showing an emoticon never replaces what the user put on
-// the clipboard. The bitmap stays its giver's: the object gets copies.
-class CPictureData final : public IDataObject {
-public:
-    explicit CPictureData(HBITMAP bitmap) : m_refs(1), m_bitmap(bitmap) {}
-
-    STDMETHODIMP QueryInterface(REFIID iid, void** out) override
-    {
-        if (iid == IID_IUnknown || iid == IID_IDataObject) {
-            *out = static_cast<IDataObject*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *out = nullptr;
-        return E_NOINTERFACE;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return InterlockedIncrement(&m_refs); }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        const LONG refs = InterlockedDecrement(&m_refs);
-        if (refs == 0)
-            delete this;
-        return refs;
-    }
-
-    STDMETHODIMP GetData(FORMATETC* format, STGMEDIUM* medium) override
-    {
-        if (QueryGetData(format) != S_OK)
-            return DV_E_FORMATETC;
-        medium->tymed = TYMED_GDI;
-        medium->hBitmap = static_cast<HBITMAP>(OleDuplicateData(m_bitmap, CF_BITMAP, 0));
-        medium->pUnkForRelease = nullptr;
-        return medium->hBitmap ? S_OK : E_OUTOFMEMORY;
-    }
-    STDMETHODIMP GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
-    STDMETHODIMP QueryGetData(FORMATETC* format) override
-    {
-        if (!format || format->cfFormat != CF_BITMAP || !(format->tymed & TYMED_GDI))
-            return DV_E_FORMATETC;
-        return S_OK;
-    }
-    STDMETHODIMP GetCanonicalFormatEtc(FORMATETC*, FORMATETC* out) override
-    {
-        if (out)
-            out->ptd = nullptr;
-        return E_NOTIMPL;
-    }
-    STDMETHODIMP SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
-    STDMETHODIMP EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
-    STDMETHODIMP DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return OLE_E_ADVISENOTSUPPORTED; }
-    STDMETHODIMP DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
-    STDMETHODIMP EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
-
-private:
-    ~CPictureData() = default;
-
-    LONG m_refs;
-    HBITMAP m_bitmap;
-};
-
-template <typename T>
-void ReleaseOf(T*& object)
-{
-    if (object)
-        object->Release();
-    object = nullptr;
-}
 
 void CaretToEnd(HWND display)
 {
@@ -168,50 +100,40 @@ void PlaceCaret(HWND display, LONG position)
     SendMessageA(display, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
 }
 
-// Puts the picture at the caret, which stands at the end of the display,
-// and leaves the caret after it.
+// Puts the picture's shared object at the caret, which stands at the end
+// of the display, and leaves the caret after it.
 bool InsertPicture(HWND display, HBITMAP bitmap)
 {
-    if (!bitmap)
+    const EmoticonObject picture = EmoticonObject_Get(bitmap);
+    if (!picture.Object)
         return false;
-    CPictureData* data = new CPictureData(bitmap);
     IRichEditOle* richOle = nullptr;
     IOleClientSite* site = nullptr;
-    ILockBytes* bytes = nullptr;
-    IStorage* storage = nullptr;
-    IOleObject* object = nullptr;
     bool done = false;
     SendMessageA(display, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&richOle));
-    if (richOle && richOle->GetClientSite(&site) == S_OK &&
-        CreateILockBytesOnHGlobal(nullptr, TRUE, &bytes) == S_OK &&
-        StgCreateDocfileOnILockBytes(bytes, STGM_SHARE_EXCLUSIVE | STGM_CREATE | STGM_READWRITE, 0, &storage) ==
-            S_OK) {
-        FORMATETC format = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
-        if (OleCreateStaticFromData(data, IID_IOleObject, OLERENDER_FORMAT, &format, site, storage,
-                                    reinterpret_cast<void**>(&object)) == S_OK) {
-            OleSetContainedObject(object, TRUE);
-            REOBJECT entry{};
-            entry.cbStruct = sizeof entry;
-            entry.cp = REO_CP_SELECTION;
-            object->GetUserClassID(&entry.clsid);
-            entry.poleobj = object;
-            entry.pstg = storage;
-            entry.polesite = site;
-            entry.dvaspect = DVASPECT_CONTENT;
-            const LONG at = CaretPosition(display);
-            done = richOle->InsertObject(&entry) == S_OK;
-            // The picture is one character; asking for the text's length
-            // instead costs a walk over the whole display.
-            if (done)
-                PlaceCaret(display, at + 1);
-        }
+    if (richOle && richOle->GetClientSite(&site) == S_OK) {
+        REOBJECT entry{};
+        entry.cbStruct = sizeof entry;
+        entry.cp = REO_CP_SELECTION;
+        picture.Object->GetUserClassID(&entry.clsid);
+        entry.poleobj = picture.Object;
+        entry.pstg = picture.Storage;
+        entry.polesite = site;
+        // Its size given spares the display asking the object for a copy
+        // of the picture each time it lays the line out.
+        entry.sizel = picture.Size;
+        entry.dvaspect = DVASPECT_CONTENT;
+        const LONG at = CaretPosition(display);
+        done = richOle->InsertObject(&entry) == S_OK;
+        // The picture is one character; asking for the text's length
+        // instead costs a walk over the whole display.
+        if (done)
+            PlaceCaret(display, at + 1);
     }
-    ReleaseOf(object);
-    ReleaseOf(storage);
-    ReleaseOf(bytes);
-    ReleaseOf(site);
-    ReleaseOf(richOle);
-    data->Release();
+    if (site)
+        site->Release();
+    if (richOle)
+        richOle->Release();
     return done;
 }
 

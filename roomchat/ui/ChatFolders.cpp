@@ -70,6 +70,11 @@ std::string ChatFolder_ConfigValue(const char* section, const char* key, size_t 
     return ReadProfile(section, key, "", size, ChatFolder_Library() + "\\config.ini");
 }
 
+std::string ChatFolder_InstallConfigValue(const char* section, const char* key, size_t size)
+{
+    return ReadProfile(section, key, "", size, ChatFolder_Install() + "\\config.ini");
+}
+
 int Chat_GetTimeOut(int which)
 {
     const std::string file = ChatFolder_Library() + "\\config.ini";

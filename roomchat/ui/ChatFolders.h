@@ -21,5 +21,7 @@ void ChatFolder_Override(const char* library, const char* install);
 std::string ChatFolder_SettingsFile(void);
 // A key of [section] in config.ini of the library folder, cut to size - 1.
 std::string ChatFolder_ConfigValue(const char* section, const char* key, size_t size);
+// The same from config.ini of the install folder.
+std::string ChatFolder_InstallConfigValue(const char* section, const char* key, size_t size);
 // ChatTimeOut (which 0, default 7000 ms) or CategoryTimeOut (1, 5000 ms).
 int Chat_GetTimeOut(int which);

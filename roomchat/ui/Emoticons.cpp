@@ -1,6 +1,7 @@
 #include "Emoticons.h"
 
 #include "ChatFolders.h"
+#include "EmoticonObject.h"
 
 #include <map>
 #include <string>
@@ -48,6 +49,7 @@ HBITMAP Emoticon_Bitmap(const char* file)
 
 void Emoticon_ResetTable(void)
 {
+    EmoticonObject_ReleaseAll();
     for (auto& entry : g_bitmaps) {
         if (entry.second)
             DeleteObject(entry.second);

@@ -36,6 +36,9 @@ namespace {
 const char kSeparator[] = "----------------------------";
 const size_t kEmoticonInputLimit = 249;
 const size_t kMacroInputLimit = 281;
+// The chosen stock's address reaches the input line once the search window
+// has given the room back its focus.
+const UINT kStockDelayMs = 100;
 
 struct BitmapButton {
     int Id;
@@ -167,6 +170,14 @@ LRESULT CRoomWindow::WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         return 0;
     case kRoomMsgAppendMacro:
         AppendToInput(reinterpret_cast<const char*>(lParam), kMacroInputLimit);
+        return 0;
+    case kRoomMsgOpenStockList:
+        m_stock.OpenList(m_room->GetOwner(), reinterpret_cast<const char*>(lParam));
+        return 0;
+    case WM_TIMER:
+        if (wParam != kRoomStockTimer)
+            break;
+        StockTimer();
         return 0;
     case kRoomMsgToolClosed:
         if (wParam == 1) {
@@ -344,6 +355,12 @@ LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM lParam)
         return 0;
     case kRoomChart:
         OpenConfigUrl("ChartHome");
+        return 0;
+    case kRoomStockSearch:
+        m_stock.AskSearch(m_room->GetOwner());
+        return 0;
+    case kRoomCmdStockChosen:
+        StockChosen(lParam);
         return 0;
     case kRoomNick: {
         const std::string nick = RoomDialogs_AskNick(m_window, m_room->GetNick().c_str());
@@ -679,6 +696,23 @@ void CRoomWindow::OpenLink(const ENLINK* link)
     // A display shows what other members typed: only ordinary links open.
     if (ChatUrl_IsLinkAllowed(url.c_str()))
         ShellExecuteA(m_window, "open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CRoomWindow::StockChosen(LPARAM record)
+{
+    const std::string base = ChatFolder_InstallConfigValue("URL", "ChatStockInfo", 200);
+    if (m_stock.Chosen(record, base.c_str()))
+        SetTimer(m_window, kRoomStockTimer, kStockDelayMs, nullptr);
+}
+
+void CRoomWindow::StockTimer()
+{
+    KillTimer(m_window, kRoomStockTimer);
+    // No pane shows the page: the address goes to the input line, where
+    // the user may send it to the room.
+    const std::string address = m_stock.TakePending();
+    if (!address.empty())
+        SendMessageA(m_window, kRoomMsgAppendMacro, 0, reinterpret_cast<LPARAM>(address.c_str()));
 }
 
 void CRoomWindow::OpenConfigUrl(const char* key)

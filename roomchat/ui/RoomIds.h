@@ -57,4 +57,12 @@ enum RoomMessage {
     kRoomMsgAppendEmoticon = 4030,
     kRoomMsgPlaceTool = 4035,
     kRoomMsgToolClosed = 4036,  // wParam 0 the emoticon picker, 1 the macro list
+    kRoomMsgOpenStockList = 4033,  // lParam the text to look stocks up for
+};
+
+// The answer of a stock search or of the stock list (lParam a
+// Stock_SearchStruct), and the timer that puts its address into the input line.
+enum RoomStockIds {
+    kRoomCmdStockChosen = 1128,
+    kRoomStockTimer = 100,
 };

@@ -80,7 +80,7 @@ CRoomView* RoomView_Create(CChatRoom* room, HWND window)
     return view;
 }
 
-CRoomWindow::CRoomWindow(CChatRoom* room, HWND window) : m_room(room), m_window(window)
+CRoomWindow::CRoomWindow(CChatRoom* room, HWND window) : m_room(room), m_window(window), m_stock(window)
 {
     SetPropA(window, kViewProperty, this);
     if (CChatSkinStore* store = ChatSkin_Store()) {
@@ -371,6 +371,7 @@ void CRoomWindow::OnDestroy()
         DestroyWindow(m_picker);
     if (m_macroList)
         DestroyWindow(m_macroList);
+    KillTimer(m_window, kRoomStockTimer);
     if (m_room->GetRoomType() == ROOM_ONETOONE)
         m_room->NotifyOwner(CHATNOTIFY_PRIVATECLOSED, 0, true);
     else if (m_room->GetRoomType() == ROOM_SECRET)

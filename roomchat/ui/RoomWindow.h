@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MemberMenuRules.h"
+#include "RoomStock.h"
 #include "RoomView.h"
 
 class CChatMember;
@@ -94,6 +95,8 @@ private:
     void RebuildWhisperList();
     void WhisperChosen();
     void OpenLink(const ENLINK* link);
+    void StockChosen(LPARAM record);
+    void StockTimer();
     void FocusInput();
     void Redraw(int id);
 
@@ -120,6 +123,7 @@ private:
     RECT m_savedSimple = {0, 0, 0, -9999};
     std::vector<std::string> m_whisperIds;
     int m_urlWatch = -1;  // the URL watcher's slot
+    CRoomStock m_stock;
 };
 
 // The window half of the room whose window this is; null for another window.

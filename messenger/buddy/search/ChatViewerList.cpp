@@ -7,7 +7,6 @@
 #include "NetRequest.h"
 #include "PaneLink.h"
 #include "RdfRequest.h"
-#include "ResString.h"
 #include "ResultRows.h"
 #include "SearchIds.h"
 #include "SearchQueries.h"
@@ -52,15 +51,6 @@ LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
                  : DefWindowProcA(list, message, wParam, lParam);
 }
 
-void AddColumn(HWND list, int index, const char* title, int width)
-{
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.pszText = const_cast<char*>(title);
-    column.cx = width;
-    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
-}
-
 void AskForUsers(HWND dialog, const char* roomId)
 {
     char base[kConfigValueSize] = "";
@@ -89,8 +79,8 @@ BOOL OnInit(HWND dialog, const ChatViewerListStruct* record)
     SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(state->Images));
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
     SetWindowLongPtrA(dialog, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
-    AddColumn(list, 0, "ID", 150);
-    AddColumn(list, 1, Util_GetResString(IDS_SEARCH_COL_NICKNAME, 1), 70);
+    Search_AddColumn(list, 0, 0, "ID", 150, LVCFMT_LEFT);
+    Search_AddColumn(list, 1, IDS_SEARCH_COL_NICKNAME, nullptr, 70, LVCFMT_LEFT);
     AskForUsers(dialog, record->RoomId);
     state->ListProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProc)));

@@ -109,8 +109,7 @@ std::string ChatLink_ChatNick(const char* servId, const char* nick)
     if (servId && strcmp(servId, kCommunityService) == 0)
         return given;
     char chosen[256] = "";
-    const std::string ini = std::string(Util_GetModuleFolder()) + "\\chatset.ini";
-    GetPrivateProfileStringA("ChatInitSet", "Nick", given.c_str(), chosen, sizeof chosen, ini.c_str());
+    GetPrivateProfileStringA("ChatInitSet", "Nick", given.c_str(), chosen, sizeof chosen, Util_GetChatSetPath());
     // Cut on a character's boundary: a Korean nick loses no half letter.
     size_t length = 0;
     const size_t all = strlen(chosen);

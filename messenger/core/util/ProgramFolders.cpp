@@ -16,6 +16,7 @@ struct KeptPaths {
     std::string ProgramName;
     std::string ProgramIni;
     std::string ResourceInf;
+    std::string ChatSet;
     std::string Logs;
     std::string Cache;
     std::string Temp;
@@ -58,6 +59,11 @@ std::string BuildProgramName(void)
     char name[256];
     GetPrivateProfileStringA("Application", "Messenger", "KeloMsgr", name, sizeof(name), Util_GetResourceInfPath());
     return name[0] ? name : "KeloMsgr";
+}
+
+std::string BuildChatSet(void)
+{
+    return InModule("chatset.ini");
 }
 
 std::string BuildProgramIni(void)
@@ -123,6 +129,11 @@ const char* Util_GetProgramIniPath(void)
 const char* Util_GetResourceInfPath(void)
 {
     return Kept(&g_Paths.ResourceInf, BuildResourceInf).c_str();
+}
+
+const char* Util_GetChatSetPath(void)
+{
+    return Kept(&g_Paths.ChatSet, BuildChatSet).c_str();
 }
 
 const char* Util_GetLogsFolder(void)

@@ -14,6 +14,8 @@ void Util_SetModuleFolder(const char* folder);
 const char* Skin_GetProgramName(void);
 const char* Util_GetProgramIniPath(void);
 const char* Util_GetResourceInfPath(void);
+// chatset.ini: the chat settings the messenger shares with the chat rooms.
+const char* Util_GetChatSetPath(void);
 const char* Util_GetLogsFolder(void);
 const char* Util_GetCacheFolder(void);
 const char* Util_GetTempFolder(void);

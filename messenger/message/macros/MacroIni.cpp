@@ -22,14 +22,9 @@ std::string ReadText(const char* format, int n, size_t size, const std::string& 
 
 }  // namespace
 
-std::string Macro_GetChatSetPath()
-{
-    return std::string(Util_GetModuleFolder()) + "\\chatset.ini";
-}
-
 std::vector<MacroEntry> Macro_ReadTable()
 {
-    const std::string path = Macro_GetChatSetPath();
+    const std::string path = Util_GetChatSetPath();
     std::vector<MacroEntry> table;
     for (int n = 0;; ++n) {
         MacroEntry entry;

@@ -10,5 +10,3 @@
 
 // Entries up to the first empty or missing "Macro_%d".
 std::vector<MacroEntry> Macro_ReadTable();
-// chatset.ini of the program folder.
-std::string Macro_GetChatSetPath();

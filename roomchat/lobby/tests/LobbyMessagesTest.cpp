@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -251,6 +252,52 @@ TEST(LobbyList, KeysCompareWithoutCaseAndTheFirstWins)
     LobbyLists lists;
     ASSERT_TRUE(LBY_ReadLists(message, true, &lists));
     EXPECT_EQ("First", lists.Rooms[0].Title);
+}
+
+// The reader takes the items in the order the server sends them; any other
+// order, items it never asks for and later copies of a key read the same.
+TEST(LobbyList, AnyItemOrderReadsTheSameLists)
+{
+    const Items inOrder = OneRoom(false);
+    Items reversed(inOrder.rbegin(), inOrder.rend());
+    Items rotated = inOrder;
+    std::rotate(rotated.begin(), rotated.begin() + 7, rotated.end());
+    Items shuffled = inOrder;
+    for (size_t i = 0; i < shuffled.size(); ++i)
+        std::swap(shuffled[i], shuffled[(i * 7 + 3) % shuffled.size()]);
+    Items extras = inOrder;
+    extras.insert(extras.begin() + 4, {"x9", "unasked"});
+    extras.push_back({"t0", "Late"});
+    extras.push_back({"M0K1", "late nick"});
+    const struct {
+        const char* Name;
+        const Items* List;
+    } orders[] = {{"reversed", &reversed}, {"rotated", &rotated}, {"shuffled", &shuffled}, {"extras", &extras}};
+    for (const auto& order : orders) {
+        CPPCPParser message("roomlistres", nullptr, 0);
+        Fill(&message, *order.List);
+        LobbyLists lists;
+        ASSERT_TRUE(LBY_ReadLists(message, false, &lists)) << order.Name;
+        ASSERT_EQ(1u, lists.Rooms.size()) << order.Name;
+        const LobbyRoom& room = lists.Rooms[0];
+        EXPECT_EQ("Tea", room.Title) << order.Name;
+        EXPECT_EQ(7100, room.Port) << order.Name;
+        ASSERT_EQ(2u, room.Members.size()) << order.Name;
+        EXPECT_EQ("k1", room.Members[1].Nick) << order.Name;
+        EXPECT_EQ("c0", room.Members[0].Comment) << order.Name;
+        EXPECT_TRUE(room.Members[0].Host) << order.Name;
+        ASSERT_EQ(1u, lists.Waiting.size()) << order.Name;
+        EXPECT_EQ("wc", lists.Waiting[0].Comment) << order.Name;
+    }
+    // A KV list passes over the keys it does not read.
+    Items kv = OneRoom(false);
+    CPPCPParser message("roomlistres", nullptr, 0);
+    Fill(&message, kv);
+    LobbyLists lists;
+    ASSERT_TRUE(LBY_ReadLists(message, true, &lists));
+    ASSERT_EQ(2u, lists.Rooms.at(0).Members.size());
+    EXPECT_EQ("novalue", lists.Waiting.at(0).Comment);
+    EXPECT_EQ("wi", lists.Waiting.at(0).UserId);
 }
 
 }  // namespace

@@ -50,6 +50,46 @@ double TimeLines(bool emoticons, LRESULT* kept)
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
+HWND MakeDisplay()
+{
+    HWND display = CreateWindowExA(0, RICHEDIT_CLASSA, "", WS_POPUP | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE |
+                                   ES_READONLY, 0, 0, 420, 300, nullptr, nullptr, nullptr, nullptr);
+    ChatDisplay_Prepare(display);
+    return display;
+}
+
+// One step of a line alone, to see where a line's time goes: ms per line.
+double TimeStep(int step)
+{
+    HWND display = MakeDisplay();
+    if (step == 1)
+        SendMessageA(display, EM_AUTOURLDETECT, FALSE, 0);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < g_lines; ++i) {
+        char line[96];
+        snprintf(line, sizeof line, "bench: line %d and again\n", i);
+        if (step <= 1) {
+            SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line));
+        } else if (step == 2) {
+            CDisplayBatch batch(display);
+            SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line));
+        } else if (step == 3) {
+            CDisplayBatch batch(display);
+            AppendChatText(display, line, RGB(0, 0, 128), 0, 10, nullptr, 0);
+        } else {
+            CDisplayBatch batch(display);
+            AppendChatText(display, "bench", 0, CFE_BOLD, 10, nullptr, 0);
+            AppendChatText(display, ": ", 0, CFE_BOLD, 10, nullptr, 0);
+            AppendChatText(display, line + 7, RGB(0, 0, 128), 0, 10, nullptr, 0);
+            if (step == 5)
+                SendMessageA(display, EM_GETLINECOUNT, 0, 0);
+        }
+    }
+    const auto end = std::chrono::steady_clock::now();
+    DestroyWindow(display);
+    return std::chrono::duration<double, std::milli>(end - start).count() / g_lines;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -73,6 +113,11 @@ int main(int argc, char** argv)
     printf("  with two emoticons each: %.1f ms, %.3f ms per line\n", pictures, pictures / g_lines);
     printf("  same lines as plain text: %.1f ms, %.3f ms per line (emoticons cost x%.2f)\n", plain, plain / g_lines,
            plain > 0 ? pictures / plain : 0.0);
+
+    printf("where a line goes (ms per line, %d lines, no trimming):\n", g_lines);
+    printf("  one EM_REPLACESEL: %.3f; without link detection: %.3f; in a batch (scroll once): %.3f;"
+           " AppendChatText: %.3f; nick and text: %.3f; and counting lines: %.3f\n",
+           TimeStep(0), TimeStep(1), TimeStep(2), TimeStep(3), TimeStep(4), TimeStep(5));
 
     CSampleRoomOwner owner;
     // One cycle first, so that what lasts for the process (window classes,

@@ -295,6 +295,60 @@ TEST_F(CDisplayFixture, TrimmingKeepsTheLastLines)
     EXPECT_EQ(std::string::npos, text.find("line 40\r")) << text;
 }
 
+// The colour at the middle of the picture an object of the display gives.
+COLORREF PictureColour(IOleObject* object)
+{
+    IDataObject* data = nullptr;
+    if (!object || object->QueryInterface(IID_IDataObject, reinterpret_cast<void**>(&data)) != S_OK)
+        return CLR_INVALID;
+    FORMATETC format = {CF_BITMAP, nullptr, DVASPECT_CONTENT, -1, TYMED_GDI};
+    STGMEDIUM medium{};
+    COLORREF colour = CLR_INVALID;
+    if (data->GetData(&format, &medium) == S_OK) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, medium.hBitmap);
+        colour = GetPixel(dc, 8, 8);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        ReleaseStgMedium(&medium);
+    }
+    data->Release();
+    return colour;
+}
+
+TEST_F(CDisplayFixture, PicturesOfTrimmedLinesLeaveTheLaterOnesWhole)
+{
+    ChatSettingsValues settings{};
+    settings.BufferAutoClearOn = 1;
+    settings.BufferClearLineNum = 10;
+    for (int i = 0; i < 25; ++i) {
+        AppendChatText(m_display, "<smile>a<smile>\n", 0, 0, 10, nullptr, 1);
+        Room_AfterMessage(m_display, settings);
+    }
+    IRichEditOle* ole = nullptr;
+    SendMessageA(m_display, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole));
+    ASSERT_NE(nullptr, ole);
+    const LONG count = ole->GetObjectCount();
+    EXPECT_GE(count, 2 * 9);
+    EXPECT_LE(count, 2 * 10);
+    for (LONG i = 0; i < count; ++i) {
+        REOBJECT object{};
+        object.cbStruct = sizeof object;
+        ASSERT_EQ(S_OK, ole->GetObject(i, &object, REO_GETOBJ_POLEOBJ)) << i;
+        EXPECT_EQ(RGB(255, 255, 0), PictureColour(object.poleobj)) << "picture " << i;
+        EXPECT_GT(object.sizel.cx, 0) << "picture " << i;
+        object.poleobj->Release();
+    }
+    ole->Release();
+    // A display that goes leaves the pictures to the next one.
+    DestroyWindow(m_display);
+    m_display = CreateWindowExA(0, RICHEDIT_CLASSA, "", WS_POPUP | ES_MULTILINE, 0, 0, 300, 200, nullptr, nullptr,
+                                nullptr, nullptr);
+    AppendChatText(m_display, "<smile>", 0, 0, 10, nullptr, 1);
+    EXPECT_EQ(1, ObjectCount());
+    EXPECT_EQ(std::vector<LONG>{0}, PicturePositions(m_display));
+}
+
 TEST_F(CDisplayFixture, LogLeavesOutPasswordLines)
 {
     WriteFile("chatset.ini", "[ChatInitSet]\nLog=1\n");
