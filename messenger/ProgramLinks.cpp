@@ -11,6 +11,7 @@
 #include "ConversationWindow.h"
 #include "HttpSvr.h"
 #include "HttpSvrLink.h"
+#include "ListNotices.h"
 #include "LoginDialog.h"
 #include "MainState.h"
 #include "MainWindow.h"
@@ -179,12 +180,9 @@ int FindReachablePeer(const char* id, std::string* url, int* networkId)
     return 1;
 }
 
-// A one-to-one room holds two, unless its invitation says otherwise.
-const int kOneToOneMembers = 2;
-
 void JoinOneToOneRoom(RDF_ResourceStruct*, const char* roomUrl)
 {
-    ChatLink_JoinOneToOneFromInvite(roomUrl, kOneToOneMembers);
+    Msg_JoinOneToOneInvitation(roomUrl);
 }
 
 // A room link of a received record: a chat server's room carries its room
@@ -193,9 +191,9 @@ int JoinRoom(const char* roomUrl)
 {
     if (!roomUrl)
         return 0;
-    if (strstr(roomUrl, "roomid"))
-        return ChatLink_JoinRoomFromInvite(roomUrl) == CHAT_OK ? 1 : 0;
-    return ChatLink_JoinOneToOneFromInvite(roomUrl, kOneToOneMembers);
+    const int joined
+        = strstr(roomUrl, "roomid") ? ChatLink_JoinRoomFromInvite(roomUrl) : ChatLink_JoinOneToOneFromInvite(roomUrl);
+    return joined == CHAT_OK ? 1 : 0;
 }
 
 // The buddy picker's search: the find-users dialog as a picker.
@@ -255,6 +253,7 @@ void InstallMessageLinks()
     MsgLink_Install(&windows);
 
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);
+    Tree_SetListNoticeSender(Presence_AnnounceListChange);
     ChatLink_SetCodeLabels(Code_GetLabel);
     Msg_SetPickerSearch(PickFoundUsers);
 }

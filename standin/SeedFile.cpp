@@ -2,6 +2,7 @@
 
 #include "TextCodec.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -68,6 +69,14 @@ int Seed_Read(const std::string& text, CUserStore* store, CSeedSettings* setting
             CUser* user = store->Find(w[1]);
             if (user != nullptr) {
                 user->Profile.emplace_back(w[2], rest);
+                good = true;
+            }
+        } else if (w[0] == "private" && Words(line, 3, &w, &rest) && rest.empty()) {
+            CUser* user = store->Find(w[1]);
+            const long network = strtol(w[2].c_str(), nullptr, 10);
+            if (user != nullptr && network > 0 && network < 1000000
+                && w[2].find_first_not_of("0123456789") == std::string::npos) {
+                user->PrivateNetwork = static_cast<int>(network);
                 good = true;
             }
         } else if (w[0] == "chatchannel" && Words(line, 3, &w, &rest)) {

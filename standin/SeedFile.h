@@ -4,6 +4,8 @@
 //   user <id> <password> <nickname, the rest of the line>
 //   buddy <owner id> <group> <buddy id>
 //   profile <id> <property> <value, the rest of the line>
+//   private <id> <network number above 0>   the user is behind that private
+//                                 network: peers outside reach it by relay
 //   chatchannel <service id> <category id> <channel name, the rest of the line>
 //   stock <id> interest <group> <code> <high alarm> <low alarm>
 //   stock <id> portfolio <group> <code> <buy price> <amount>

@@ -190,3 +190,12 @@ void Standin_SetPeerProbe(int on)
     if (g_State)
         g_State->ProbePeers = on != 0;
 }
+
+int Standin_SetPrivateNetwork(const std::string& id, int network)
+{
+    CUser* user = g_State ? g_State->Users.Find(id) : nullptr;
+    if (user == nullptr || network < 0)
+        return 0;
+    user->PrivateNetwork = network;
+    return 1;
+}

@@ -23,3 +23,6 @@ void Standin_Stop();
 // A user whose web server no longer takes connections (a killed client)
 // is listed offline. Off until asked for; the program turns it on.
 void Standin_SetPeerProbe(int on);
+// Puts a user behind a private network as the seed's "private" line does
+// (0: a public address again). 0 when the id names nobody.
+int Standin_SetPrivateNetwork(const std::string& id, int network);

@@ -58,8 +58,10 @@ void Svc_Login(CStandinState* state, const CServiceRequest& request, CServiceRep
     user->Status = "Online";
     user->Url = Svc_PeerUrl(request);
     CResultItem result = UserResult(*state, "/Login", *user);
-    // Everyone meets on this one machine, so every peer can be reached.
-    result.Add("LoginTime", std::to_string(state->Clock())).Add("IsPrivateIP", "0");
+    // Everyone meets on this one machine; a user the seed puts behind a
+    // private network is told so, and peers outside then use the relay.
+    result.Add("LoginTime", std::to_string(state->Clock()))
+        .Add("IsPrivateIP", std::to_string(user->PrivateNetwork));
     result.Add("NickName", user->NickName).Add("RealName", user->NickName);
     reply->SetList({result});
 }

@@ -76,7 +76,7 @@ void StatusList(CStandinState* state, const CServiceRequest& request, bool withU
         CResultItem entry;
         entry.Href = "pmtp:///" + user->Id;
         entry.Add("Status", user->Url.empty() ? "Offline" : user->Status).Add("url", user->Url);
-        entry.Add("IsPrivateIP", "0").Add("NickName", user->NickName);
+        entry.Add("IsPrivateIP", std::to_string(user->PrivateNetwork)).Add("NickName", user->NickName);
         entry.Add("RedirCS", user->RedirCS.empty() ? "0" : user->RedirCS);
         if (withUserDefined && !user->UserDefined.empty())
             entry.Add("UserDefined", user->UserDefined);

@@ -37,6 +37,9 @@ struct CUser {
     std::string UserDefined;
     std::string RedirCS;
     std::string Url;               // the user's own web server while online
+    // The private network the user sits behind, 0 for a public address:
+    // what the login and the status lists tell as "IsPrivateIP".
+    int PrivateNetwork = 0;
     std::set<std::string> Watched;  // lower-case ids of the last watcher upload
     std::vector<CResultItem> RelayQueue;
     std::vector<CResultItem> OfflineQueue;

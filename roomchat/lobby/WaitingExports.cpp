@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -63,13 +64,16 @@ CHATAPI int Chat_InitWaitingRoom(HWND owner, int ownerMessage, const char* userI
         return started;
     if (Waiting())
         return CHAT_EWAITEXISTS;
-    Waiting().reset(new (std::nothrow) CWaitingRoom);
-    if (!Waiting())
-        return CHAT_ENOMEMORY;
+    // A refused profile or a window that cannot be made leaves no waiting
+    // room behind, so that a later call may make one.
     if (!userId || !name || !birth || !gender || !zone || !job)
         return CHAT_EBADRECORD;
-    if (!Waiting()->Init(owner, ownerMessage, userId, name, birth, gender, zone, job, ipType))
+    std::unique_ptr<CWaitingRoom> waiting(new (std::nothrow) CWaitingRoom);
+    if (!waiting)
+        return CHAT_ENOMEMORY;
+    if (!waiting->Init(owner, ownerMessage, userId, name, birth, gender, zone, job, ipType))
         return CHAT_EWAITWINDOW;
+    Waiting() = std::move(waiting);
     ChatLib_LobbyHooks().SendMemo = LobbyMemo;
     ChatLib_LobbyHooks().RoomClosed = LobbyRoomClosed;
     ChatLib_LobbyHooks().OpenForRoom = LobbyOpenForRoom;

@@ -1,7 +1,8 @@
 // Members of a chat room as load for a relay or a chat server: 200-byte
 // messages with a few in flight per member, spread over several processes
-// of the bench program itself (one process drives only so many sockets), a
-// common start, and every message checked to come in its sender's order.
+// of the bench program itself, each driving its members' sockets with one
+// select loop, a common start, and every message checked to come in its
+// sender's order.
 #pragma once
 
 #include <winsock2.h>
@@ -21,6 +22,9 @@ struct CLoadResult {
     double P99Us = 0;
     long long Lost = 0;
     long long Reordered = 0;
+    // Processor time of the busiest members' process over the run's time:
+    // near 1 the members, not the relay, may be what was measured.
+    double MemberBusy = 0;
     bool Ran = false;
 };
 

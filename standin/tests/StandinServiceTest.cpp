@@ -3,6 +3,7 @@
 
 #include "ConfigTemplate.h"
 #include "StandinFiles.h"
+#include "StandinServer.h"
 #include "TokenCodec.h"
 #include "TokenKit.h"
 
@@ -243,6 +244,37 @@ TEST_F(CStandinFixture, StatusUploadShowsInTheStatusLists)
     const CHttpReply offline = Send("GET", "/Status", {bob, "idList: alice"});
     EXPECT_EQ("Offline", Test_Attribute(offline.Body, "Status"));
     EXPECT_EQ("0", Test_Attribute(offline.Body, "RedirCS")) << "no custom presence any more";
+}
+
+// A user behind a private network is told so at login, and every status
+// list names that network, so that peers outside send through the relay.
+TEST_F(CStandinFixture, APrivateUsersNetworkShowsInItsLoginAndInTheStatusLists)
+{
+    ASSERT_EQ(1, Standin_SetPrivateNetwork("BOB", 3));
+    EXPECT_EQ(0, Standin_SetPrivateNetwork("nobody", 3));
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    const std::string bob = LoginCookie("bob", "bob-pw");
+    const struct {
+        const char* who;
+        const std::string& cookie;
+        const char* network;
+    } logins[] = {{"bob", bob, "3"}, {"alice", alice, "0"}};
+    for (const auto& login : logins) {
+        const CHttpReply reply = Send("POST", "/Login", {login.cookie, "LocalPort: 7979"}, " ");
+        ASSERT_EQ(200, reply.Status) << login.who;
+        EXPECT_EQ(login.network, Test_Attribute(reply.Body, "IsPrivateIP")) << login.who << ": " << reply.Body;
+    }
+    for (const char* path : {"/Status", "/StatusEx"}) {
+        const CHttpReply list = Send("GET", path, {alice, "idList: bob alice"});
+        ASSERT_EQ(2, Test_CountChildren(list.Body)) << path << ": " << list.Body;
+        const std::string bobEntry = list.Body.substr(list.Body.find("pmtp:///bob@127.0.0.1"));
+        const std::string aliceEntry = list.Body.substr(list.Body.find("pmtp:///alice@127.0.0.1"));
+        EXPECT_EQ("3", Test_Attribute(bobEntry, "IsPrivateIP")) << path;
+        EXPECT_EQ("0", Test_Attribute(aliceEntry, "IsPrivateIP")) << path;
+    }
+    ASSERT_EQ(1, Standin_SetPrivateNetwork("bob", 0));
+    EXPECT_EQ("0", Test_Attribute(Send("GET", "/Status", {alice, "idList: bob"}).Body, "IsPrivateIP"))
+        << "a public address again";
 }
 
 TEST_F(CStandinFixture, WatcherListNamesTheUsersWhoListedMe)

@@ -100,12 +100,28 @@ TEST(StandinSeedFile, ReadsUsersAndBuddiesAndNamesTheWrongLine)
         {"user a p\n\n#\nfriend a\n", 4},
         {"dummykey\n", 1},
         {"user a p\nchatchannel QP\n", 2},
+        {"user a p\nprivate nobody 1\n", 2},
+        {"user a p\nprivate a 0\n", 2},
+        {"user a p\nprivate a -2\n", 2},
+        {"user a p\nprivate a 1x\n", 2},
+        {"user a p\nprivate a 1 2\n", 2},
+        {"user a p\nprivate a\n", 2},
     };
     for (const auto& c : bad) {
         CUserStore s;
         EXPECT_EQ(0, Seed_Read(c.text, &s, &settings, &badLine)) << c.text;
         EXPECT_EQ(c.line, badLine) << c.text;
     }
+}
+
+TEST(StandinSeedFile, APrivateLinePutsOnlyThatUserBehindItsNetwork)
+{
+    CUserStore store;
+    CSeedSettings settings;
+    int badLine = 0;
+    ASSERT_EQ(1, Seed_Read("user a p\nuser b p\nprivate B 7\n", &store, &settings, &badLine)) << badLine;
+    EXPECT_EQ(7, store.Find("b")->PrivateNetwork) << "ids compare case-blind";
+    EXPECT_EQ(0, store.Find("a")->PrivateNetwork) << "a public address without the line";
 }
 
 TEST(StandinSeedFile, BuddyOrderIsKeptPerGroup)

@@ -3,6 +3,7 @@
 #include "NetLib.h"
 #include "NetTestSupport.h"
 #include "ProgramFolders.h"
+#include "RequestContext.h"
 #include "StandardHeaders.h"
 #include "rdflib.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -215,6 +217,81 @@ TEST_F(RequestTest, PeerRequestsCarryTheContentTypeAndToken)
         EXPECT_EQ(std::string::npos, cookie.find("pw=")) << c.name;
         EXPECT_EQ(std::string::npos, got[i].Head.find("StoredSecret77")) << c.name;
     }
+}
+
+// The header lines of a recorded request but the peer token, which is
+// made anew for each, in order.
+std::vector<std::string> HeaderLinesBesidesToken(const CRecordedRequest& request)
+{
+    std::vector<std::string> lines;
+    size_t start = request.Head.find("\r\n");
+    while (start != std::string::npos && start + 2 < request.Head.size()) {
+        const size_t end = request.Head.find("\r\n", start + 2);
+        const std::string line = request.Head.substr(start + 2, end == std::string::npos ? end : end - start - 2);
+        if (!line.empty() && line.compare(0, 8, "AuthKey:") != 0)
+            lines.push_back(line);
+        start = end;
+    }
+    return lines;
+}
+
+// A burst of requests reads the settings texts once: what each request
+// carries stays what it would carry alone, its own target and host
+// included, and a change made after the burst shows again.
+TEST_F(RequestTest, RequestsOfABatchCarryWhatEachWouldAlone)
+{
+    ASSERT_TRUE(m_Server.Start(Replying(&m_Server, Ok("x"))));
+    const std::string url = "http://127.0.0.1:" + std::to_string(m_Server.Port()) + "/Message";
+    const std::string outside = "http://localhost:" + std::to_string(m_Server.Port()) + "/Message";
+    struct Case {
+        const std::string* url;
+        const char* targetId;
+        int toService;
+    } cases[] = {
+        {&url, "lee@home.test", 0}, {&url, "kim@home.test", 0}, {&url, "", 0}, {&url, "lee@home.test", 1},
+        {&outside, "", 0},
+    };
+    auto sendAll = [&](bool batched) {
+        CCompletion done[5];
+        {
+            std::unique_ptr<CNetHeaderBatch> batch(batched ? new CNetHeaderBatch : nullptr);
+            for (size_t i = 0; i < 5; ++i) {
+                CRecordingRequest* request = new CRecordingRequest(cases[i].url->c_str(), &done[i]);
+                request->SetTargetId(cases[i].targetId);
+                request->SetToService(cases[i].toService);
+                request->SetMode(kNetModeSilent);
+                request->Send();
+            }
+        }
+        NetTest_PumpUntil([&] { return std::all_of(done, done + 5, [](const CCompletion& c) { return c.Calls > 0; }); },
+                          kWaitMs);
+    };
+    sendAll(false);
+    sendAll(true);
+    std::vector<CRecordedRequest> got = m_Server.Requests();
+    ASSERT_EQ(10u, got.size());
+    std::vector<std::vector<std::string>> alone, batched;
+    for (size_t i = 0; i < 5; ++i) {
+        alone.push_back(HeaderLinesBesidesToken(got[i]));
+        batched.push_back(HeaderLinesBesidesToken(got[5 + i]));
+    }
+    // The server takes connections in any order: compare as sets.
+    std::sort(alone.begin(), alone.end());
+    std::sort(batched.begin(), batched.end());
+    EXPECT_EQ(alone, batched);
+    int tokens = 0;
+    for (size_t i = 5; i < 10; ++i)
+        tokens += !got[i].Header("AuthKey").empty();
+    EXPECT_EQ(2, tokens) << "each peer request has a token of its own";
+
+    g_Session.SessionCookie = "TM_TOKEN=Renewed88";
+    CCompletion done;
+    CRecordingRequest* request = new CRecordingRequest(url.c_str(), &done);
+    request->SetTargetId("lee@home.test");
+    Run(request, &done);
+    got = m_Server.Requests();
+    ASSERT_EQ(11u, got.size());
+    EXPECT_NE(std::string::npos, got.back().Header("Cookie").find("Renewed88")) << "the batch ended with its burst";
 }
 
 TEST_F(RequestTest, FailedPeerSendsGoOnceToTheOfflineServer)

@@ -1,4 +1,5 @@
 #include "BuddyTree.h"
+#include "ListNotices.h"
 
 #include "BuddyItems.h"
 #include "BuddyItemsIds.h"
@@ -208,6 +209,7 @@ int Tree_InsertBuddy(HWND owner, const TreeGroupRecord* group, const char* id, c
     RDF_AppendChild(group->Resource, buddy);
     Tree_PostPresence(kPresenceNodeList, buddy);
     Tree_PostNewBuddy(buddy);
+    Tree_AnnounceListChange(buddy, 1);
     Tree_PostSaveBuddyList();
     return 1;
 }

@@ -7,6 +7,7 @@
 
 #include "BuddyTree.h"
 #include "Contact.h"
+#include "ListNotices.h"
 #include "PaneLink.h"
 #include "TreeFactory.h"
 #include "TreeItem.h"
@@ -285,14 +286,32 @@ int BuddyList_DeleteItem(CTreeItem* item)
     CTreeItem* parent = item->GetParentItem();
     RDF_Resource container = parent ? parent->GetResource() : pane->GetRoot();
     RDF_Resource resource = item->GetResource();
-    if (container && resource)
+    if (container && resource) {
         RDF_RemoveChild(container, resource);
+        BuddyList_AnnounceRemoval(pane->GetRoot(), resource);
+    }
     Tree_DeleteItem(item);
     if (parent)
         parent->Refresh();
     if (HWND main = Main_GetWindow())
         PostMessageA(main, WM_COMMAND, kSaveBuddyList, 0);
     return 1;
+}
+
+void BuddyList_AnnounceRemoval(RDF_Resource root, RDF_Resource resource)
+{
+    if (!root || !resource)
+        return;
+    if (!RDF_IsContainer(resource)) {
+        if (!RDF_FindDescendant(root, resource))
+            Tree_AnnounceListChange(resource, 0);
+        return;
+    }
+    RDF_Cursor cursor = RDF_GetChildren(resource);
+    while (RDF_Resource child = cursor ? RDF_Next(cursor) : nullptr)
+        BuddyList_AnnounceRemoval(root, child);
+    if (cursor)
+        RDF_DisposeCursor(cursor);
 }
 
 int BuddyList_IsAsciiId(const char* text)

@@ -46,8 +46,12 @@ int BuddyList_GetShowOnlyOnline(void);
 void BuddyList_UpdateAllContacts(HWND tree, RDF_Resource resource);
 // Labels and counts of every group below the parent.
 void BuddyList_RefreshGroups(HWND tree, HTREEITEM parent);
-// Unlinks the item's resource, deletes the item and has the list saved.
+// Unlinks the item's resource, tells who left the list, deletes the item
+// and has the list saved.
 int BuddyList_DeleteItem(CTreeItem* item);
+// Tells every buddy at or below the resource that is no longer anywhere
+// under the root that it was removed; one still in another group is not.
+void BuddyList_AnnounceRemoval(RDF_Resource root, RDF_Resource resource);
 // 1 for a text of two or more bytes, all below 0x80.
 int BuddyList_IsAsciiId(const char* text);
 INT_PTR CALLBACK BuddyList_AddBuddyDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -15,6 +15,9 @@ int Presence_NotifyList(unsigned msgParamId, unsigned contentId, RDF_Resource li
 int Presence_BroadcastStatus(RDF_Resource resource);
 int Presence_NotifyIdViaRelay(unsigned msgParamId, unsigned contentId, const char* userId);
 int Presence_NotifyViaRelay(unsigned msgParamId, unsigned contentId, RDF_Resource buddy);
+// The buddy was added to (or removed from) the own list: the notice goes
+// straight to a reachable buddy's server, else through the relay.
+int Presence_AnnounceListChange(RDF_Resource buddy, int added, int reachable);
 
 // A received "SetInfo" record applied to its sender's resource: 1 when a
 // contact was updated. Refused (0) unless the href, "Fromid" and, when

@@ -5,6 +5,7 @@
 #include "BuddyPresenceIds.h"
 #include "Contact.h"
 #include "PrivacyFilter.h"
+#include "RequestContext.h"
 #include "Session.h"
 #include "UrlId.h"
 #include "rdflib.h"
@@ -89,6 +90,7 @@ int Presence_NotifyList(unsigned msgParamId, unsigned contentId, RDF_Resource li
 {
     if (!list)
         return 1;
+    CNetHeaderBatch batch;
     RDF_Cursor children = RDF_GetChildren(list);
     while (RDF_Resource child = RDF_Next(children))
         Presence_NotifyBuddy(msgParamId, contentId, child, noRelay);
@@ -99,6 +101,8 @@ int Presence_NotifyList(unsigned msgParamId, unsigned contentId, RDF_Resource li
 int Presence_BroadcastStatus(RDF_Resource resource)
 {
     const unsigned notice = Presence_NoticeOfStatus(g_Session.GetOnlineState());
+    // Every watcher's request carries the same settings texts.
+    CNetHeaderBatch batch;
     if (notice)
         Broadcast(resource, notice, 0);
     return 1;
@@ -112,4 +116,13 @@ int Presence_NotifyIdViaRelay(unsigned msgParamId, unsigned contentId, const cha
 int Presence_NotifyViaRelay(unsigned msgParamId, unsigned contentId, RDF_Resource buddy)
 {
     return SendViaRelay(msgParamId, contentId, UserIdOf(buddy));
+}
+
+int Presence_AnnounceListChange(RDF_Resource buddy, int added, int reachable)
+{
+    const unsigned notice = added ? IDS_NOTICE_ADDED : IDS_NOTICE_REMOVED;
+    const unsigned content = added ? IDS_NOTICE_ADDED_TEXT : IDS_NOTICE_REMOVED_TEXT;
+    if (reachable)
+        return Presence_NotifyBuddy(notice, content, buddy, 1);
+    return Presence_NotifyViaRelay(notice, content, buddy);
 }

@@ -8,6 +8,7 @@
 #include "PaneLink.h"
 #include "RdfRequest.h"
 #include "ResultRows.h"
+#include "RowStore.h"
 #include "SearchIds.h"
 #include "SearchQueries.h"
 #include "ServiceConfig.h"
@@ -30,10 +31,12 @@ const size_t kCellChars = 99;
 const int kOnlineImage = 2;
 const int kUserSubMenu = 1;
 
+// The right button's subclass of the list.
+const UINT_PTR kListSubclass = 1;
+
 struct ViewerState {
     HWND Owner;
     HIMAGELIST Images;
-    WNDPROC ListProc;
 };
 
 ViewerState* StateOf(HWND dialog)
@@ -41,14 +44,11 @@ ViewerState* StateOf(HWND dialog)
     return reinterpret_cast<ViewerState*>(GetWindowLongPtrA(dialog, GWLP_USERDATA));
 }
 
-LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
 {
-    HWND dialog = GetParent(list);
-    ViewerState* state = StateOf(dialog);
     if (message == WM_RBUTTONDOWN)
-        PostMessageA(dialog, WM_COMMAND, IDC_VIEWER_MENU, 0);
-    return state ? CallWindowProcA(state->ListProc, list, message, wParam, lParam)
-                 : DefWindowProcA(list, message, wParam, lParam);
+        PostMessageA(GetParent(list), WM_COMMAND, IDC_VIEWER_MENU, 0);
+    return DefSubclassProc(list, message, wParam, lParam);
 }
 
 void AskForUsers(HWND dialog, const char* roomId)
@@ -70,7 +70,7 @@ void AskForUsers(HWND dialog, const char* roomId)
 
 BOOL OnInit(HWND dialog, const ChatViewerListStruct* record)
 {
-    ViewerState* state = new (std::nothrow) ViewerState{record->Owner, nullptr, nullptr};
+    ViewerState* state = new (std::nothrow) ViewerState{record->Owner, nullptr};
     if (!state)
         return FALSE;
     HWND list = GetDlgItem(dialog, IDC_VIEWER_LIST);
@@ -82,8 +82,7 @@ BOOL OnInit(HWND dialog, const ChatViewerListStruct* record)
     Search_AddColumn(list, 0, 0, "ID", 150, LVCFMT_LEFT);
     Search_AddColumn(list, 1, IDS_SEARCH_COL_NICKNAME, nullptr, 70, LVCFMT_LEFT);
     AskForUsers(dialog, record->RoomId);
-    state->ListProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProc)));
+    SetWindowSubclass(list, ListProc, kListSubclass, 0);
     Look_SkinDialog(dialog);
     return TRUE;
 }
@@ -93,15 +92,14 @@ void OnReply(HWND dialog, RDF_Resource reply)
     if (!reply)
         return;
     HWND list = GetDlgItem(dialog, IDC_VIEWER_LIST);
-    SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+    RowStore_Clear(list);
     RDF_Resource users = RDF_GetResultList(reply);
     RDF_Cursor children = RDF_GetChildren(users);
-    int rows = 0;
+    CRowBatch batch(list);
     while (RDF_Resource child = RDF_Next(children)) {
-        const int row = Search_InsertRow(list, rows, Search_UserIdOf(child), kOnlineImage, child);
+        const int row = Search_AppendRow(list, Search_UserIdOf(child), kOnlineImage, child);
         if (row < 0)
             continue;
-        ++rows;
         const char* nick = RDF_GetProperty(child, "nick");
         Search_SetCell(list, row, 1, nick ? nick : "");
     }
@@ -155,7 +153,7 @@ void OnDestroy(HWND dialog)
     ViewerState* state = StateOf(dialog);
     if (!state)
         return;
-    SetWindowLongPtrA(GetDlgItem(dialog, IDC_VIEWER_LIST), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(state->ListProc));
+    RemoveWindowSubclass(GetDlgItem(dialog, IDC_VIEWER_LIST), ListProc, kListSubclass);
     SetWindowLongPtrA(dialog, GWLP_USERDATA, 0);
     if (state->Images)
         ImageList_Destroy(state->Images);

@@ -208,6 +208,11 @@ INT_PTR CALLBACK FindUsers_DlgProc(HWND dialog, UINT message, WPARAM wParam, LPA
                 FindUsers_FollowSelection(dialog);
             return TRUE;
         }
+        // A range of rows selected at once (shift and click).
+        if (header->code == LVN_ODSTATECHANGED) {
+            FindUsers_FollowSelection(dialog);
+            return TRUE;
+        }
         if (header->code == NM_DBLCLK) {
             PostMessageA(dialog, WM_COMMAND, 40007, 0);
             return TRUE;

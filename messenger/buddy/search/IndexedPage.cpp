@@ -7,6 +7,7 @@
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "ResultRows.h"
+#include "RowStore.h"
 #include "SearchIds.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
@@ -114,7 +115,7 @@ void OnDomainIndex(HWND page, RDF_Resource reply)
 void Search(HWND page)
 {
     HWND list = Search_PageList(page, IDC_FIND_LIST_INDEXED);
-    SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+    RowStore_Clear(list);
     HWND dialog = GetParent(page);
     EnableWindow(GetDlgItem(dialog, IDC_FIND_USER_MENU), FALSE);
     EnableWindow(GetDlgItem(dialog, IDC_FIND_TALK_MENU), FALSE);

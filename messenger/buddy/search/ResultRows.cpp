@@ -1,6 +1,7 @@
 #include "ResultRows.h"
 
 #include "Contact.h"
+#include "RowStore.h"
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "SearchQueries.h"
@@ -31,15 +32,6 @@ std::string Qualified(const std::string& id)
     text.resize(id.size() + 256, '\0');
     Config_AppendHomeDomain(text.data(), text.size());
     return text.data();
-}
-
-void SetRowImage(HWND list, int row, int image)
-{
-    LVITEMA item = {};
-    item.mask = LVIF_IMAGE;
-    item.iItem = row;
-    item.iImage = image;
-    SendMessageA(list, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 void FillCells(HWND list, int row, RDF_Resource child, SEARCH_CELLPROC cell)
@@ -80,15 +72,9 @@ std::string Search_UserIdOf(RDF_Resource child)
     return text;
 }
 
-int Search_InsertRow(HWND list, int index, const std::string& text, int image, RDF_Resource resource)
+int Search_AppendRow(HWND list, const std::string& text, int image, RDF_Resource resource)
 {
-    LVITEMA item = {};
-    item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-    item.iItem = index;
-    item.pszText = const_cast<char*>(text.c_str());
-    item.iImage = image;
-    item.lParam = reinterpret_cast<LPARAM>(resource);
-    return static_cast<int>(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    return RowStore_Append(list, text, image, resource);
 }
 
 int Search_StatusIcon(RDF_Resource user)
@@ -111,10 +97,7 @@ int Search_StatusIcon(RDF_Resource user)
 
 void Search_SetCell(HWND list, int row, int column, const char* text)
 {
-    LVITEMA item = {};
-    item.iSubItem = column;
-    item.pszText = const_cast<char*>(text ? text : "");
-    SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    RowStore_SetCell(list, row, column, text);
 }
 
 void Search_AddColumn(HWND list, int index, UINT titleId, const char* literal, int width, int format)
@@ -131,7 +114,7 @@ void Search_AddColumn(HWND list, int index, UINT titleId, const char* literal, i
 
 void Search_BeginResults(HWND page, HWND list)
 {
-    SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+    RowStore_Clear(list);
     HWND dialog = GetParent(page);
     EnableWindow(GetDlgItem(dialog, kUserMenuButton), FALSE);
     EnableWindow(GetDlgItem(dialog, kTalkMenuButton), FALSE);
@@ -145,45 +128,42 @@ int Search_FillResults(HWND page, HWND list, RDF_Resource reply, const SearchFil
         return 0;
     }
     Search_BeginResults(page, list);
-    // One redraw for the whole reply instead of one per row, and room for
-    // every row at once.
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    const size_t expected = RDF_CountChildren(RDF_GetResultList(reply));
-    SendMessageA(list, LVM_SETITEMCOUNT, expected < fill.RowLimit ? expected : fill.RowLimit, 0);
     std::string ids;
     size_t rows = 0;
     RDF_Resource results = RDF_GetResultList(reply);
-    RDF_Cursor children = RDF_GetChildren(results);
-    while (rows < fill.RowLimit) {
-        RDF_Resource child = RDF_Next(children);
-        if (!child)
-            break;
-        std::string text;
-        std::string id;
-        if (fill.ChatUsers) {
-            text = Search_FormDecode(RDF_GetProperty(child, "nickname"));
-            const char* userId = RDF_GetProperty(child, "userid");
-            id = userId ? userId : "";
-        } else {
-            id = Search_UserIdOf(child);
-            text = id;
-            if (fill.IdOnly)
-                text = text.substr(0, text.find('@'));
+    {
+        // The list learns the rows once, when they are all there.
+        CRowBatch batch(list);
+        RDF_Cursor children = RDF_GetChildren(results);
+        while (rows < fill.RowLimit) {
+            RDF_Resource child = RDF_Next(children);
+            if (!child)
+                break;
+            std::string text;
+            std::string id;
+            if (fill.ChatUsers) {
+                text = Search_FormDecode(RDF_GetProperty(child, "nickname"));
+                const char* userId = RDF_GetProperty(child, "userid");
+                id = userId ? userId : "";
+            } else {
+                id = Search_UserIdOf(child);
+                text = id;
+                if (fill.IdOnly)
+                    text = text.substr(0, text.find('@'));
+            }
+            const int row = Search_AppendRow(list, text, Search_StatusIcon(child), child);
+            if (row < 0)
+                continue;
+            ++rows;
+            FillCells(list, row, child, fill.Cell);
+            if (!id.empty())
+                ids += id + " ";
         }
-        const int row = Search_InsertRow(list, static_cast<int>(rows), text, Search_StatusIcon(child), child);
-        if (row < 0)
-            continue;
-        ++rows;
-        FillCells(list, row, child, fill.Cell);
-        if (!id.empty())
-            ids += id + " ";
+        RDF_DisposeCursor(children);
     }
-    RDF_DisposeCursor(children);
     // Replies to one URL add to one result list: the next search must not
     // show this one's users again.
     RDF_RemoveChildren(results);
-    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, TRUE);
     if (rows > 0) {
         LVITEMA state = {};
         state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
@@ -208,6 +188,7 @@ void Search_UpdateRowStatus(HWND list, RDF_Resource reply, int chatUsers)
     if (!SvcUrl_GetUrl(base, sizeof base, kStatusService, "", nullptr))
         return;
     const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    CRowBatch batch(list);
     for (int row = 0; row < count; ++row) {
         const std::string id = Search_RowId(list, row, chatUsers ? -1 : 0);
         if (id.empty())
@@ -220,29 +201,18 @@ void Search_UpdateRowStatus(HWND list, RDF_Resource reply, int chatUsers)
         RDF_SetProperty(user, "url", url ? url : "");
         const char* given = RDF_GetProperty(status, "Status");
         RDF_SetProperty(user, "Status", url && *url ? (given && *given ? given : "Online") : "Offline");
-        SetRowImage(list, row, Search_StatusIcon(status));
+        RowStore_SetImage(list, row, Search_StatusIcon(status));
     }
 }
 
 std::string Search_RowText(HWND list, int row, int column)
 {
-    char text[kRowTextChars + 1] = "";
-    LVITEMA item = {};
-    item.iSubItem = column;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-    return text;
+    return RowStore_Text(list, row, column).substr(0, kRowTextChars);
 }
 
 RDF_Resource Search_RowResource(HWND list, int row)
 {
-    LVITEMA item = {};
-    item.mask = LVIF_PARAM;
-    item.iItem = row;
-    if (!SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)))
-        return nullptr;
-    return reinterpret_cast<RDF_Resource>(item.lParam);
+    return RowStore_Resource(list, row);
 }
 
 std::string Search_RowId(HWND list, int row, int idColumn)

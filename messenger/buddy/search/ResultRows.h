@@ -35,10 +35,11 @@ struct SearchFill {
 int Search_StatusIcon(RDF_Resource user);
 // The user id of a result, without its scheme; "" when none.
 std::string Search_UserIdOf(RDF_Resource result);
-// Inserts a row of that text and image whose item data is the resource;
-// its index, or -1.
-int Search_InsertRow(HWND list, int index, const std::string& text, int image, RDF_Resource resource);
-// A cell's text; out-of-range columns are ignored by the list.
+// A new last row of that text and image that holds the resource; its
+// index, or -1. The list is a virtual one (LVS_OWNERDATA): its rows live
+// in the row store.
+int Search_AppendRow(HWND list, const std::string& text, int image, RDF_Resource resource);
+// A cell's text.
 void Search_SetCell(HWND list, int row, int column, const char* text);
 // A column of the given title (a numbered text, or the literal when id 0).
 void Search_AddColumn(HWND list, int index, UINT titleId, const char* literal, int width, int format);

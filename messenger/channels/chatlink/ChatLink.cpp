@@ -1,5 +1,7 @@
 #include "ChatLink.h"
 
+#include "ChatSkinItems.h"
+
 #include "DrawingText.h"
 #include "MainMessages.h"
 #include "MainState.h"
@@ -96,7 +98,52 @@ COwnProfile OwnProfile()
     return profile;
 }
 
+// The library's calls that take the skin's chat look.
+ChatSkinCalls SkinCalls()
+{
+    ChatSkinCalls calls = {};
+    calls.AddItem = Export<void (*)(int, const void*)>("Chat_AddSkinItem");
+    calls.SetChatWindowDefaultSize = Export<void (*)(int, int, int, int)>("Chat_SetChatWindowDefaultSize");
+    calls.SetChatWindowMinSize = Export<void (*)(int, int, int, int)>("Chat_SetChatWindowMinSize");
+    calls.SetSimpleModeMinSize = Export<void (*)(int, int)>("Chat_SetSimpleModeMinSize");
+    calls.SetWaitWindowDefaultSize = Export<void (*)(int, int)>("Chat_SetWaitWindowDefaultSize");
+    return calls;
+}
+
 }  // namespace
+
+int ChatLink_PrepareChat(int skipWaitingRoom)
+{
+    if (auto load = Export<void (*)()>("Chat_LoadImgList"))
+        load();
+    return ChatLink_InitChatSkin(skipWaitingRoom);
+}
+
+int ChatLink_InitChatSkin(int skipWaitingRoom)
+{
+    auto isSkinReady = Export<int (*)()>("Chat_CheckSkinInitialized");
+    auto makeFont = Export<void (*)(HDC)>("Chat_CreateSkinFont");
+    if (!isSkinReady || !makeFont)
+        return CHAT_ENOINSTANCE;
+    if (!isSkinReady()) {
+        HDC dc = GetDC(Main_GetWindow());
+        makeFont(dc);
+        ReleaseDC(Main_GetWindow(), dc);
+        ChatLink_LoadChatSkin(SkinCalls());
+    }
+    if (skipWaitingRoom)
+        return 1;
+    auto isReady = Export<int (*)()>("Chat_CheckWaitingRoomInitialized");
+    auto init = Export<int (*)(HWND, int, const char*, const char*, const char*, const char*, const char*,
+                               const char*, int)>("Chat_InitWaitingRoom");
+    if (!isReady || !init)
+        return CHAT_ENOINSTANCE;
+    if (const int ready = isReady())
+        return ready;
+    const COwnProfile profile = OwnProfile();
+    return init(Main_GetWindow(), WM_PPCHAT, g_Session.GetFullId(), profile.Name.c_str(), profile.Birth.c_str(),
+                profile.Gender.c_str(), profile.Zone.c_str(), profile.Job.c_str(), g_Session.GetPrivateIpFlag());
+}
 
 void ChatLink_SetCodeLabels(CHATLINKLABELPROC labels)
 {
@@ -129,6 +176,7 @@ int ChatLink_CreateRoom(const _CHAT_CS* record, HWND owner, HWND* room)
     auto create = Export<int (*)(const _CHAT_CS*, HWND, HWND*)>("Chat_CreateRoom");
     if (!create || !record)
         return CHAT_ENOINSTANCE;
+    ChatLink_PrepareChat(record->P2P);
     HandOwnAddress();
     HWND made = nullptr;
     const int result = create(record, owner, &made);
@@ -144,6 +192,7 @@ int ChatLink_JoinRoom(const _CHAT_JS* record, HWND owner, HWND* room)
     auto join = Export<int (*)(const _CHAT_JS*, HWND, HWND*)>("Chat_JoinRoom");
     if (!join || !record)
         return CHAT_ENOINSTANCE;
+    ChatLink_PrepareChat(record->P2P);
     const std::string nick = ChatLink_ChatNick(record->ServId, record->Nick);
     _CHAT_JS named = *record;
     named.Nick = nick.c_str();
@@ -180,34 +229,36 @@ int ChatLink_SendMessage(const _CHAT_MESSAGE* memo)
     return send ? send(memo) : CHAT_ENOMEMOROOM;
 }
 
-int ChatLink_JoinOneToOneFromInvite(const char* url, int maxMembers)
+int ChatLink_JoinOneToOneFromInvite(const char* url)
 {
-    char title[501], host[256], limit[16];
+    // A room a member hosts needs no waiting room.
+    ChatLink_PrepareChat(1);
+    char title[501], host[50], limit[51];
     unsigned short port = 0;
-    if (!ChatLink_GetPPCPValueByKey(url, "title", title, sizeof title) ||
-        !ChatLink_GetPPCPAddress(url, host, sizeof host, &port) || !port)
+    if (!ChatLink_GetPPCPValueByKey(url, "title", title, sizeof title)
+        || !ChatLink_GetPPCPValueByKey(url, "maxmembers", limit, sizeof limit)
+        || !ChatLink_GetPPCPAddress(url, host, sizeof host, &port) || !port)
         return 0;
-    if (ChatLink_GetPPCPValueByKey(url, "maxmembers", limit, sizeof limit) && atoi(limit) > 0)
-        maxMembers = atoi(limit);
     _CHAT_JS record = {};
     record.P2P = 1;
     record.IPType = g_Session.GetPrivateIpFlag();
-    record.ServId = "OO";
+    record.ServId = "SE";
     record.Host = host;
     record.Port = port;
     record.Title = title;
-    record.MaxMembers = maxMembers;
-    record.RoomType = "onetoone";
+    record.MaxMembers = atoi(limit);
+    record.RoomType = "secret";
     record.UserId = g_Session.GetFullId();
     record.Nick = g_Session.GetNickName();
     record.Owner = Main_GetWindow();
     record.OwnerMessage = WM_PPCHAT;
     HWND room = nullptr;
-    return ChatLink_JoinRoom(&record, Main_GetWindow(), &room) == CHAT_OK ? 1 : 0;
+    return ChatLink_JoinRoom(&record, Main_GetWindow(), &room);
 }
 
 int ChatLink_JoinRoomFromInvite(const char* url)
 {
+    ChatLink_PrepareChat(0);
     struct {
         const char* Key;
         int Size;
@@ -253,23 +304,27 @@ int ChatLink_JoinRoomFromInvite(const char* url)
 int ChatLink_OpenWaitingRoom(const char* address, int port, const char* servId, const char* catId,
                              const char* channel, const char* nickName, const char* infoUrl, int grade, int flag)
 {
-    auto isReady = Export<int (*)()>("Chat_CheckWaitingRoomInitialized");
-    auto init = Export<int (*)(HWND, int, const char*, const char*, const char*, const char*, const char*,
-                               const char*, int)>("Chat_InitWaitingRoom");
     auto open = Export<int (*)(const char*, int, const char*, const char*, const char*, const char*, const char*,
                                int, int, int)>("Chat_OpenWaitingRoom");
-    if (!isReady || !init || !open)
+    if (!open)
         return CHAT_ENOINSTANCE;
-    if (!isReady()) {
-        const COwnProfile profile = OwnProfile();
-        const int made = init(Main_GetWindow(), WM_PPCHAT, g_Session.GetFullId(), profile.Name.c_str(),
-                              profile.Birth.c_str(), profile.Gender.c_str(), profile.Zone.c_str(),
-                              profile.Job.c_str(), g_Session.GetPrivateIpFlag());
-        if (made != CHAT_OK)
-            return made;
-    }
+    const int prepared = ChatLink_PrepareChat(0);
+    if (prepared != CHAT_OK)
+        return prepared;
     const std::string nick = ChatLink_ChatNick(servId, nickName);
     return open(address, port, servId, catId, channel, nick.c_str(), infoUrl, grade, flag, 0);
+}
+
+void ChatLink_SetChannelInfo(const _CHANNELINFO* info)
+{
+    if (auto set = Export<void (*)(const _CHANNELINFO*)>("Chat_SetChannelInfo"))
+        set(info);
+}
+
+void ChatLink_SetChannelAddr(const _CHANNELINFO* info, HWND room)
+{
+    if (auto set = Export<void (*)(const _CHANNELINFO*, HWND)>("Chat_SetChannelAddr"))
+        set(info, room);
 }
 
 void ChatLink_DestroyAllRooms(int flag)

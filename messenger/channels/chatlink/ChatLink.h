@@ -18,6 +18,14 @@ void ChatLink_SetCodeLabels(CHATLINKLABELPROC labels);
 // when none is set (at most 29 characters).
 std::string ChatLink_ChatNick(const char* servId, const char* nick);
 
+// Readies the library before a room or the waiting room opens: the
+// emoticons, the skin's chat look once, and unless skipped (a room a member
+// hosts) the waiting room with the user's profile once. 1 when ready, else
+// the library's failure.
+int ChatLink_PrepareChat(int skipWaitingRoom);
+// The skin and waiting-room half of it.
+int ChatLink_InitChatSkin(int skipWaitingRoom);
+
 // Hands the own address to the library and creates the room; *room is the
 // room's window, null when none was made. The library's result.
 int ChatLink_CreateRoom(const _CHAT_CS* record, HWND owner, HWND* room);
@@ -32,10 +40,10 @@ int ChatLink_GetPPCPValueByKey(const char* url, const char* key, char* value, in
 // A memo through the open chat connection of its service: 1 queued,
 // CHAT_ENOMEMOROOM when there is none (or no library).
 int ChatLink_SendMessage(const _CHAT_MESSAGE* memo);
-// Enters the one-to-one room an invitation URL describes, at most
-// maxMembers when the URL names no limit; 1 when the room opened, 0 when
-// the URL lacks its title, host or port.
-int ChatLink_JoinOneToOneFromInvite(const char* url, int maxMembers);
+// Enters the secret room of two or more that a member hosts and an
+// invitation URL describes: the library's result, 0 when the URL lacks its
+// title, member limit, host or port.
+int ChatLink_JoinOneToOneFromInvite(const char* url);
 // Enters the chat server's room an invitation URL describes, with the
 // user's online-search profile: the library's result, 0 when the URL lacks
 // a value or one does not fit.
@@ -45,5 +53,9 @@ int ChatLink_JoinRoomFromInvite(const char* url);
 // user's online-search profile. The library's result.
 int ChatLink_OpenWaitingRoom(const char* address, int port, const char* servId, const char* catId,
                              const char* channel, const char* nickName, const char* infoUrl, int grade, int flag);
+// Hands the waiting room a service's channel list; the library copies it.
+void ChatLink_SetChannelInfo(const _CHANNELINFO* info);
+// Opens the waiting room on the channel server of the room's own category.
+void ChatLink_SetChannelAddr(const _CHANNELINFO* info, HWND room);
 // Closes every room (logout and exit).
 void ChatLink_DestroyAllRooms(int flag);

@@ -19,6 +19,10 @@ namespace {
 
 const char kHostRequest[] = "Create1To1ChatRoom";
 const int kInviteUrlSize = 1000;
+// Both sides of a one-to-one chat name its room alike.
+const char kOneToOneService[] = "OO";
+const char kOneToOneRoomType[] = "onetoone";
+const int kOneToOneMembers = 2;
 
 int AskPeerToHost(HWND owner, const char* peerId, int online, const char* peerUrl)
 {
@@ -34,12 +38,12 @@ int HostAndInvite(HWND owner, const char* peerId, int online, const char* peerUr
     _CHAT_CS record = {};
     record.P2P = 1;
     record.IPType = g_Session.GetPrivateIpFlag();
-    record.ServId = "OO";
-    record.RoomType = "onetoone";
+    record.ServId = kOneToOneService;
+    record.RoomType = kOneToOneRoomType;
     record.Title = title.c_str();
     record.UserId = g_Session.GetFullId();
     record.Nick = g_Session.GetNickName();
-    record.MaxMembers = 2;
+    record.MaxMembers = kOneToOneMembers;
     record.Owner = Main_GetWindow();
     record.OwnerMessage = WM_PPCHAT;
     HWND room = nullptr;
@@ -84,4 +88,28 @@ int Msg_StartOneToOneChat(HWND owner, const char* peerId, int online, const char
     if (sent)
         Msg_NoteChatHandshake(peerId, GetTickCount());
     return sent;
+}
+
+int Msg_JoinOneToOneInvitation(const char* roomUrl)
+{
+    char title[501], host[256];
+    unsigned short port = 0;
+    if (!roomUrl || !ChatLink_GetPPCPValueByKey(roomUrl, "title", title, sizeof title)
+        || !ChatLink_GetPPCPAddress(roomUrl, host, sizeof host, &port) || !port)
+        return 0;
+    _CHAT_JS record = {};
+    record.P2P = 1;
+    record.IPType = g_Session.GetPrivateIpFlag();
+    record.ServId = kOneToOneService;
+    record.Host = host;
+    record.Port = port;
+    record.Title = title;
+    record.MaxMembers = kOneToOneMembers;
+    record.RoomType = kOneToOneRoomType;
+    record.UserId = g_Session.GetFullId();
+    record.Nick = g_Session.GetNickName();
+    record.Owner = Main_GetWindow();
+    record.OwnerMessage = WM_PPCHAT;
+    HWND room = nullptr;
+    return ChatLink_JoinRoom(&record, Main_GetWindow(), &room) == CHAT_OK ? 1 : 0;
 }

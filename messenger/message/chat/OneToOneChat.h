@@ -21,3 +21,7 @@ OneToOneStep Msg_ChooseOneToOneStep(int ownNetworkId, int peerNetworkId);
 int Msg_StartOneToOneChat(HWND owner, const char* peerId, int online, const char* peerUrl, int peerNetworkId);
 // The step alone, for a peer who asked this side to host.
 int Msg_OpenOneToOneChat(HWND owner, const char* peerId, int online, const char* peerUrl, int peerNetworkId);
+// Enters the room of a peer's live invitation (its PPCP URL): a room of
+// two that the peer hosts. 1 when the room opened, 0 when the URL lacks its
+// title, host or port.
+int Msg_JoinOneToOneInvitation(const char* roomUrl);

@@ -10,6 +10,7 @@
 #include "MsgRecord.h"
 #include "MsgStore.h"
 #include "MsgTypes.h"
+#include "MsgWindow.h"
 #include "OneToOneChat.h"
 #include "OptionStore.h"
 #include "PrivacyFilter.h"
@@ -81,7 +82,7 @@ void TellUser(HWND manager, RDF_Resource record, const char* type)
         MsgLink_OpenForRecord(record, 1, 0);
         return;
     }
-    (void)manager;
+    MsgMgr_StartFlashing(manager);
 }
 
 // A buddy's presence notice. Live ones apply at once; add and remove notices

@@ -1,4 +1,5 @@
 #include "MsgRows.h"
+#include "BuddyPresenceIds.h"
 
 #include "Contact.h"
 #include "MessageIds.h"
@@ -92,6 +93,10 @@ int Msg_RowImage(RDF_Resource record, bool sent)
         {IDS_MSGTYPE_MESSAGE, 1},  {IDS_MSGTYPE_CHATREQUEST, 2}, {IDS_MSGTYPE_INVITATION, 3},
         {IDS_MSGTYPE_FILEOFFER, 4},
     };
+    // Of the presence notices only "added you" is listed, among the
+    // received messages, as a system notice.
+    if (strcmp(Prop(record, "MsgType"), "SetInfo") == 0)
+        return !sent && Msg_IsTypeWord(Prop(record, "MsgParam"), IDS_NOTICE_ADDED) ? 9 : -1;
     for (const Kind& kind : kKinds) {
         if (!Msg_IsType(record, kind.textId))
             continue;

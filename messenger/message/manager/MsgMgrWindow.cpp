@@ -691,6 +691,11 @@ INT_PTR CALLBACK ManagerProc(HWND manager, UINT message, WPARAM wParam, LPARAM l
         if (g_Manager.Layout)
             g_Manager.Layout->OnSize(LOWORD(lParam), HIWORD(lParam));
         return TRUE;
+    case WM_TIMER:
+        if (wParam != kMsgMgrFlashTimer)
+            break;
+        MsgMgr_OnFlashTimer(manager);
+        return TRUE;
     case WM_DESTROY:
         OnDestroy(manager);
         return FALSE;

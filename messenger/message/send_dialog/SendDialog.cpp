@@ -8,6 +8,7 @@
 #include "MsgText.h"
 #include "MessageIds.h"
 #include "BuddyPicker.h"
+#include "ChatHandshake.h"
 #include "ChatLine.h"
 #include "SendLoop.h"
 #include "SendDialogBase.h"
@@ -274,6 +275,9 @@ INT_PTR CChatRequestDialog::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         m_Waiting = false;
         if (lParam) {
+            // The peer's answer, an invitation or a request to host, is
+            // taken for a while.
+            Msg_NoteChatHandshake(m_To.c_str(), GetTickCount());
             EndDialog(m_Window, 1);
         } else {
             SendDlg_Box(m_Window, IDS_MSG_CHAT_FAILED, "", MB_OK | MB_ICONWARNING);

@@ -27,6 +27,8 @@ DWORD g_SaveDelayMs = kMsgDefaultSaveDelayMs;
 const UINT_PTR kSaveTimer = 0x5A7E;
 bool g_ReceivedDue;
 bool g_SentDue;
+bool g_Flashing;
+const UINT kFlashPeriodMs = 1000;
 
 // The records of a reply in the order they came, taken out of its result
 // list so that the next reply to the same URL brings only its own.
@@ -142,6 +144,10 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     CMsgBatchOutcome outcome;
     if (message == WM_COMMAND && MsgWindow_OnCommand(window, wParam, lParam, &outcome))
         return 0;
+    if (message == WM_TIMER && wParam == kMsgMgrFlashTimer) {
+        MsgMgr_OnFlashTimer(window);
+        return 0;
+    }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
@@ -186,6 +192,33 @@ HWND MsgMgr_Create(HWND owner)
     return g_Window;
 }
 
+void MsgMgr_StartFlashing(HWND window)
+{
+    if (!window)
+        return;
+    if (!IsWindowVisible(window))
+        ShowWindow(window, SW_SHOWMINNOACTIVE);
+    if (!g_Flashing)
+        SetTimer(window, kMsgMgrFlashTimer, kFlashPeriodMs, nullptr);
+}
+
+int MsgMgr_IsFlashing(void)
+{
+    return g_Flashing ? 1 : 0;
+}
+
+void MsgMgr_OnFlashTimer(HWND window)
+{
+    if (IsIconic(window)) {
+        g_Flashing = true;
+        FlashWindow(window, TRUE);
+        return;
+    }
+    g_Flashing = false;
+    KillTimer(window, kMsgMgrFlashTimer);
+    FlashWindow(window, FALSE);
+}
+
 HWND MsgMgr_GetWindow(void)
 {
     return g_Window && IsWindow(g_Window) ? g_Window : nullptr;
@@ -202,5 +235,6 @@ void MsgMgr_Destroy(void)
     if (g_Window && IsWindow(g_Window))
         DestroyWindow(g_Window);
     g_Window = nullptr;
+    g_Flashing = false;
     MsgStore_Reset();
 }

@@ -34,6 +34,16 @@ void MsgMgr_Destroy(void);
 // each batch is listed.
 void MsgMgr_SetSaveDelay(DWORD ms);
 
+// A record that opened nothing shows the window minimised, without taking
+// the focus, and its caption flashes (timer kMsgMgrFlashTimer) until the
+// user restores it.
+const UINT_PTR kMsgMgrFlashTimer = 100;
+void MsgMgr_StartFlashing(HWND window);
+// 1 while the minimised window flashes.
+int MsgMgr_IsFlashing(void);
+// A tick of the flash timer.
+void MsgMgr_OnFlashTimer(HWND window);
+
 // Handles the four commands above for the window; 1 when the command was
 // one of them (a received batch fills the outcome), 0 otherwise.
 int MsgWindow_OnCommand(HWND window, WPARAM wParam, LPARAM lParam, CMsgBatchOutcome* outcome);

@@ -29,6 +29,9 @@ const CCommandInfo kCommands[] = {
     {"text", "-control ", "", "text [-control ID]          the text of the window or of its control"},
     {"click", "-control ", "-control ", "click -control ID           presses a button of the window"},
     {"type", "-control -text ", "-control -text ", "type -control ID -text T    types T into a control, over what it held"},
+    {"say", "-control -text ", "-control -text ",
+     "say -control ID -text T     types the line into an input box (or its combo's edit)\n"
+     "                              and presses Enter, as into a chat room"},
     {"command", "-id -lparam -send ", "-id ",
      "command -id N [-lparam N] [-send]\n"
      "                              WM_COMMAND, queued (or sent and answered)"},
@@ -222,6 +225,10 @@ int Drive_RunCommand(const std::vector<std::string>& args, std::string* output, 
         return Drive_Type(window, static_cast<int>(line.Number("-control", 0)), line.Text("-text"))
             ? DRIVE_DONE
             : Fail(error, "no such control, or it is hidden or disabled");
+    if (name == "say")
+        return Drive_Say(window, static_cast<int>(line.Number("-control", 0)), line.Text("-text"))
+            ? DRIVE_DONE
+            : Fail(error, "no such input box, or it is hidden or disabled");
     if (name == "shot")
         return Drive_SaveShot(window, line.Text("-file").c_str()) ? DRIVE_DONE : Fail(error, "no picture written");
     if (name == "copydata") {

@@ -251,6 +251,16 @@ int Drive_Type(HWND window, int controlId, const std::string& text)
     return 1;
 }
 
+int Drive_Say(HWND window, int controlId, const std::string& line)
+{
+    HWND box = TargetOf(window, controlId);
+    HWND edit = box ? FindWindowExA(box, nullptr, "Edit", nullptr) : nullptr;
+    HWND input = edit ? edit : box;
+    if (!input || !Drive_Type(input, -1, line))
+        return 0;
+    return PostMessageA(input, WM_KEYDOWN, VK_RETURN, 1) ? 1 : 0;
+}
+
 int Drive_Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return IsWindow(window) && PostMessageA(window, message, wParam, lParam) ? 1 : 0;

@@ -62,6 +62,10 @@ int Drive_Click(HWND window, int controlId);
 // (0) when the control is missing, hidden or disabled. Queued like a click,
 // but a text beyond ASCII is set whole and at once.
 int Drive_Type(HWND window, int controlId, const std::string& text);
+// Types a line into an input box (an edit, or the edit of a combo box) and
+// presses Enter, as a user sends a line to a chat room: 0 when the box is
+// missing, hidden or disabled.
+int Drive_Say(HWND window, int controlId, const std::string& line);
 
 // Queues a message (1 when queued).
 int Drive_Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

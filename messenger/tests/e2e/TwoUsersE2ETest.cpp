@@ -22,9 +22,16 @@
 
 namespace {
 
+const int kOpenChatRequest = 40008;
+const int kChatRequestText = 11101;
+const int kChatRequestSend = 11102;
+const int kReceivedList = 1029;
+const int kAcceptChat = 40184;
+
 // Two Korean lines, code page 949.
 const char kDirectLine[] = "\xBE\xCB\xB8\xAE\xBD\xBA\xB0\xA1 \xB9\xE4\xBF\xA1\xB0\xD4 \xB9\xD9\xB7\xCE "
                            "\xBA\xB8\xB3\xC0\xB4\xCF\xB4\xD9";
+const char kRoomLine[] = "\xBE\xC8\xB3\xE7\xC7\xCF\xBC\xBC\xBF\xE4 \xB9\xE4";
 const char kQueuedLine[] = "\xB1\xE2\xB4\xD9\xB8\xAE\xB4\xF8 \xB8\xDE\xBD\xC3\xC1\xF6 \xBF\xD4\xBE\xEE\xBF\xE4";
 
 TEST_F(TwoUsersRunTest, EachSeesTheOtherOnlineAndHisOwnStateOnTheButton)
@@ -106,6 +113,74 @@ TEST_F(TwoUsersRunTest, ALineSentDirectlyShowsInTheReceiversWindowAndBothStores)
         EXPECT_EQ(1, Drive_SaveShot(window, picture.c_str()));
         printf("[ picture  ] %s\n", picture.c_str());
     }
+}
+
+// alice asks bob for a chat with the request dialog; bob accepts it in his
+// message manager. His messenger hosts the room and invites hers, which
+// enters it: each line typed in one room shows in the other.
+TEST_F(TwoUsersRunTest, AnAcceptedChatRequestOpensARoomOnBothSidesThatCarriesLines)
+{
+    HWND tree = Run_WaitBuddyTree(s_Alice->Main, kSeenTimeoutMs, Serve());
+    ASSERT_NE(nullptr, tree);
+    std::vector<CTreeRow> rows;
+    ASSERT_TRUE(Run_WaitForTree(
+        tree, [&](const std::vector<CTreeRow>& r) { return Run_FindRow(r, s_Bob->NickName) != nullptr; },
+        kSeenTimeoutMs, Serve(), &rows))
+        << Run_DescribeRows(rows);
+    ASSERT_EQ(1, Drive_SelectTreeRow(tree, Run_FindRow(rows, s_Bob->NickName)->Handle));
+    ASSERT_TRUE(Drive_Post(s_Alice->Main, WM_COMMAND, kOpenChatRequest, 0));
+    HWND request = WaitDialogWith(s_Alice.get(), kChatRequestText, 15000);
+    ASSERT_NE(nullptr, request) << "no chat request dialog";
+    ASSERT_EQ(1, Drive_Type(request, kChatRequestText, "chat?"));
+    ASSERT_EQ(1, Drive_Click(request, kChatRequestSend));
+    CWindowQuery gone;
+    gone.Handle = request;
+    ASSERT_EQ(1, Drive_WaitGone(gone, 20000, Serve())) << "the chat request dialog stays open";
+
+    // bob's manager previews the newest record, the request, with its
+    // accept button.
+    ASSERT_TRUE(Drive_Post(s_Bob->Main, WM_COMMAND, IDM_MESSAGE_MANAGER, 0));
+    HWND manager = WaitDialogWith(s_Bob.get(), kReceivedList, 15000);
+    ASSERT_NE(nullptr, manager) << "no message manager";
+    HWND list = GetDlgItem(manager, kReceivedList);
+    Drive_Post(list, WM_KEYDOWN, VK_HOME, 0);
+    ASSERT_TRUE(Drive_WaitUntil([&] { return Drive_Click(manager, kAcceptChat) == 1; }, 15000, Serve()))
+        << "no accept button in bob's manager; windows:\n" << s_Bob->Messenger->DescribeWindows();
+
+    HWND bobRoom = WaitRoom(s_Bob.get());
+    ASSERT_NE(nullptr, bobRoom) << "bob hosts no room; windows:\n" << s_Bob->Messenger->DescribeWindows();
+    HWND aliceRoom = WaitRoom(s_Alice.get());
+    ASSERT_NE(nullptr, aliceRoom) << "alice entered no room; windows:\n" << s_Alice->Messenger->DescribeWindows();
+
+    // Both rooms tell when alice is in: from then on lines reach the other.
+    for (HWND room : {bobRoom, aliceRoom}) {
+        const std::string shown = WaitRoomShows(room, s_Alice->NickName);
+        ASSERT_NE(std::string::npos, shown.find(s_Alice->NickName)) << "no sign of alice in a room:\n" << shown;
+    }
+    const struct {
+        CUserRun* From;
+        HWND Room;
+        HWND Other;
+        const char* Line;
+    } lines[] = {
+        {s_Alice.get(), aliceRoom, bobRoom, kRoomLine},
+        {s_Bob.get(), bobRoom, aliceRoom, "fine, and you?"},
+    };
+    for (const auto& line : lines) {
+        ASSERT_EQ(1, Drive_Say(line.Room, kRoomInput, line.Line)) << line.From->Id;
+        const std::string other = WaitRoomShows(line.Other, line.Line);
+        EXPECT_NE(std::string::npos, other.find(line.Line)) << line.From->Id << "'s line in the other room:\n" << other;
+        const std::string own = WaitRoomShows(line.Room, line.Line);
+        EXPECT_NE(std::string::npos, own.find(line.Line)) << line.From->Id << "'s line in the own room:\n" << own;
+    }
+    for (CUserRun* user : {s_Alice.get(), s_Bob.get()}) {
+        const std::string picture = Standin_ProgramFolder() + "onetoone-room-" + user->Id + ".png";
+        EXPECT_EQ(1, Drive_SaveShot(user == s_Alice.get() ? aliceRoom : bobRoom, picture.c_str()));
+        printf("[ picture  ] %s\n", picture.c_str());
+    }
+    // alice leaves; bob is told that she did, and his room ends too.
+    CloseRoom(s_Alice.get(), aliceRoom);
+    CloseRoom(s_Bob.get(), bobRoom);
 }
 
 // Whether alice still shows bob or not, a line for him after his logout

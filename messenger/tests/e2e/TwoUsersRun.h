@@ -48,6 +48,10 @@ const int kImageOnline = 2;
 const int kImageOffline = 3;
 const int kImageBusy = 13;
 const int kImageAbsent = 15;
+// A chat room window of RoomChat, its display and its input line.
+const char kRoomClass[] = "RCChatWindowClass";
+const int kRoomDisplay = 52038;
+const int kRoomInput = 52039;
 
 struct CUserRun {
     std::string Id;
@@ -71,6 +75,10 @@ class TwoUsersRunTest : public ::testing::Test {
         // As a portal's server notices a client that died without logging
         // out: its address no longer takes connections.
         Standin_SetPeerProbe(1);
+        if (s_BobNetwork != 0 && !Standin_SetPrivateNetwork("bob", s_BobNetwork)) {
+            s_Error = "the stand-in cannot put bob behind a private network";
+            return;
+        }
         for (CUserRun* user : {s_Alice.get(), s_Bob.get()})
             if (!MakeFolder(user))
                 return;
@@ -386,6 +394,47 @@ class TwoUsersRunTest : public ::testing::Test {
         return found;
     }
 
+    // The chat room window that opens in the user's messenger.
+    static HWND WaitRoom(CUserRun* user)
+    {
+        CWindowQuery query;
+        query.ClassName = kRoomClass;
+        query.ProcessId = user->Messenger->ProcessId();
+        query.VisibleOnly = true;
+        return Drive_WaitWindow(query, kSeenTimeoutMs, Serve());
+    }
+
+    // What a room's display shows once it holds the text (else what it
+    // showed when the time was up).
+    static std::string WaitRoomShows(HWND room, const std::string& text)
+    {
+        std::string shown;
+        Drive_WaitUntil(
+            [&] { return Drive_GetText(room, kRoomDisplay, &shown) && shown.find(text) != std::string::npos; },
+            kSeenTimeoutMs, Serve());
+        return shown;
+    }
+
+    // Closes the room as the user does, answering what it asks (whether to
+    // leave, or that the other left) until it is gone.
+    static void CloseRoom(CUserRun* user, HWND room)
+    {
+        Drive_Post(room, WM_CLOSE, 0, 0);
+        CWindowQuery query;
+        query.ClassName = "#32770";
+        query.ProcessId = user->Messenger->ProcessId();
+        query.VisibleOnly = true;
+        const bool gone = Drive_WaitUntil(
+            [&] {
+                for (HWND box : Drive_ListWindows(query))
+                    if (GetWindow(box, GW_OWNER) == room && !Drive_Click(box, IDYES))
+                        Drive_Click(box, IDOK);
+                return !IsWindow(room);
+            },
+            kSeenTimeoutMs, Serve());
+        EXPECT_TRUE(gone) << user->Id << "'s room stays open; windows:\n" << user->Messenger->DescribeWindows();
+    }
+
     static std::string StoreOf(CUserRun* user, const char* ending)
     {
         return user->Folder + "\\logs\\" + user->Id + ending;
@@ -408,4 +457,6 @@ class TwoUsersRunTest : public ::testing::Test {
     static inline std::string s_ServedLog;
     static inline std::unique_ptr<CUserRun> s_Alice;
     static inline std::unique_ptr<CUserRun> s_Bob;
+    // The private network bob sits behind; 0: both have public addresses.
+    static inline int s_BobNetwork = 0;
 };

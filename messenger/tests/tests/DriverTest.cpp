@@ -447,7 +447,8 @@ TEST_F(DriverTest, UsageNamesEveryCommandWithItsOptions)
     const std::string usage = Drive_UsageText();
     const char* const lines[] = {
         "  list ", "  find ", "  wait [-timeout MS] ", "  gone [-timeout MS] ", "  text [-control ID] ",
-        "  click -control ID ", "  type -control ID -text T ", "  command -id N [-lparam N] [-send]\n",
+        "  click -control ID ", "  type -control ID -text T ", "  say -control ID -text T ",
+        "  command -id N [-lparam N] [-send]\n",
         "  post -msg N [-wparam N] [-lparam N] ", "  send -msg N [-wparam N] [-lparam N] ",
         "  copydata -text T [-data N] ", "  shot -file PATH.png ",
         "-hwnd H | -class NAME | -title TEXT | -pid N | -visible | -parent H",

@@ -476,3 +476,29 @@ TEST_F(WaitingRoomTest, ClosingTheLobbySaysGoodbye)
     EXPECT_TRUE(Sent("ppcp:///standbyexit:"));
     EXPECT_EQ(0, Chat_CheckWaitingRoomInitialized());
 }
+
+// A profile with a missing field is refused and leaves nothing behind: no
+// waiting room, no window, and the next call with the whole profile works.
+TEST_F(WaitingRoomTest, ARefusedProfileLeavesNoHalfMadeWaitingRoom)
+{
+    Chat_FinishWaitingRoom(0);
+    TestLoop_Pump(50);
+    ASSERT_EQ(nullptr, TestLoop_FindOwnWindow("RCWaitingRoomWindowClass"));
+    const char* const full[] = {"alice", "Alice", "1990010200", "F", "Seoul", "dev"};
+    for (int missing = 0; missing < 6; ++missing) {
+        const char* f[6];
+        for (int i = 0; i < 6; ++i)
+            f[i] = i == missing ? nullptr : full[i];
+        EXPECT_EQ(CHAT_EBADRECORD, Chat_InitWaitingRoom(m_Owner, OwnerMessage, f[0], f[1], f[2], f[3], f[4], f[5], 0))
+            << "field " << missing;
+        EXPECT_EQ(0, Chat_CheckWaitingRoomInitialized()) << "field " << missing;
+        EXPECT_EQ(nullptr, TestLoop_FindOwnWindow("RCWaitingRoomWindowClass")) << "field " << missing;
+        EXPECT_EQ(0, Chat_OpenWaitingRoom("127.0.0.1", 7000, "CH", "1", "chan", "Alice", "", 0, 0, 0))
+            << "nothing to open, field " << missing;
+    }
+    ASSERT_EQ(CHAT_OK, Chat_InitWaitingRoom(m_Owner, OwnerMessage, full[0], full[1], full[2], full[3], full[4],
+                                            full[5], 0));
+    m_Window = TestLoop_FindOwnWindow("RCWaitingRoomWindowClass");
+    EXPECT_TRUE(m_Window);
+    EXPECT_EQ(1, Chat_CheckWaitingRoomInitialized());
+}

@@ -38,11 +38,7 @@ bool Owner_WaitShown(HWND room, const std::string& text)
 
 bool Owner_Say(HWND room, const std::string& line)
 {
-    HWND combo = GetDlgItem(room, kOwnerInput);
-    HWND edit = combo ? FindWindowExA(combo, nullptr, "Edit", nullptr) : nullptr;
-    if (!edit || !Drive_Type(edit, -1, line))
-        return false;
-    return Drive_Post(edit, WM_KEYDOWN, VK_RETURN, 0) != 0;
+    return Drive_Say(room, kOwnerInput, line) != 0;
 }
 
 std::string Owner_AnswerBox(DWORD pid, int button, HWND besides)

@@ -12,6 +12,7 @@
 #include "AddrBookWindow.h"
 #include "LangResIds.h"
 #include "ResString.h"
+#include "ResultRows.h"
 #include "SearchIds.h"
 #include "rdflib.h"
 
@@ -79,12 +80,9 @@ protected:
 void PickFoundUser(HWND dialog, const char* id, const char* name)
 {
     HWND list = GetDlgItem(dialog, IDC_FIND_LIST_INDEXED);
-    LVITEMA row = {};
-    row.mask = LVIF_TEXT;
-    row.pszText = const_cast<char*>(id);
-    ListView_InsertItem(list, &row);
-    ListView_SetItemText(list, 0, 1, const_cast<char*>(name));
-    ListView_SetItemState(list, 0, LVIS_SELECTED, LVIS_SELECTED);
+    const int row = Search_AppendRow(list, id, 2, nullptr);
+    Search_SetCell(list, row, 1, name);
+    ListView_SetItemState(list, row, LVIS_SELECTED, LVIS_SELECTED);
     SendMessageA(dialog, WM_COMMAND, IDC_FIND_SELECT, 0);
 }
 

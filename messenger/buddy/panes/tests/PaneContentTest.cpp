@@ -8,6 +8,7 @@
 #include "ChannelPanes.h"
 #include "ChannelTabs.h"
 
+#include "ListNotices.h"
 #include "TreeFactory.h"
 #include "TreeItem.h"
 
@@ -196,6 +197,63 @@ TEST_F(PaneContentTest, AFilledBuddyListShowsGroupsFirstAndAsksPresenceOnce)
         << "one notice for the list, whose buddies the presence step pools";
     delete pane;
     RDF_RemoveChildren(list);
+}
+
+// Who hears that they left the list: a buddy no longer anywhere in it, told
+// directly when reachable online, else through the relay; one still in
+// another group hears nothing.
+std::vector<std::string>& Told()
+{
+    static std::vector<std::string> told;
+    return told;
+}
+
+int RecordNotice(RDF_Resource buddy, int added, int reachable)
+{
+    Told().push_back(std::string(added ? "added " : "removed ") + RDF_GetResourceId(buddy)
+                     + (reachable ? " direct" : " relay"));
+    return 1;
+}
+
+TEST_F(PaneContentTest, ABuddyIsToldOfItsRemovalOnlyWhenItLeftTheWholeList)
+{
+    RDF_Resource root = Folder("QP:RemovalRoot", "root");
+    RDF_Resource work = Folder("QP:RemovalWork", "Work");
+    RDF_Resource home = Folder("QP:RemovalHome", "Home");
+    auto buddy = [](const char* id, const char* status, const char* url) {
+        RDF_Resource user = RDF_GetResource(RDFLib_GetDB(), id, 1);
+        RDF_SetProperty(user, "Status", status);
+        RDF_SetProperty(user, "url", url);
+        RDF_SetProperty(user, "IsPrivateIP", "0");
+        return user;
+    };
+    RDF_Resource closeBy = buddy("pmtp:///near@127.0.0.1", "Online", "http://127.0.0.1:9");
+    RDF_Resource away = buddy("pmtp:///away@127.0.0.1", "Offline", "");
+    RDF_Resource both = buddy("pmtp:///both@127.0.0.1", "Online", "http://127.0.0.1:9");
+    for (RDF_Resource child : {closeBy, away, both})
+        RDF_AppendChild(work, child);
+    RDF_AppendChild(home, both);
+    RDF_AppendChild(root, work);
+    RDF_AppendChild(root, home);
+    Tree_SetListNoticeSender(RecordNotice);
+    Told().clear();
+
+    RDF_RemoveChild(root, work);
+    BuddyList_AnnounceRemoval(root, work);
+    EXPECT_EQ((std::vector<std::string>{"removed pmtp:///near@127.0.0.1 direct", "removed pmtp:///away@127.0.0.1 relay"}),
+              Told())
+        << "a deleted group tells each of its buddies not in another group";
+
+    Told().clear();
+    RDF_RemoveChild(home, both);
+    BuddyList_AnnounceRemoval(root, both);
+    EXPECT_EQ(std::vector<std::string>{"removed pmtp:///both@127.0.0.1 direct"}, Told()) << "its last place is gone";
+
+    Tree_SetListNoticeSender(nullptr);
+    Told().clear();
+    EXPECT_EQ(0, Tree_AnnounceListChange(closeBy, 0)) << "nobody is told without the presence module";
+    EXPECT_TRUE(Told().empty());
+    RDF_RemoveChildren(home);
 }
 
 } // namespace

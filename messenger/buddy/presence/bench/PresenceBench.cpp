@@ -6,6 +6,10 @@
 #include <winsock2.h>
 
 #include "PresenceNotices.h"
+#include "SetInfoMsg.h"
+
+#include "BuddyPresenceIds.h"
+#include "RequestContext.h"
 
 #include "MainState.h"
 #include "NetLib.h"
@@ -16,6 +20,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -148,6 +153,54 @@ RDF_Resource WatcherReply(const std::vector<int>& ports)
     return RDF_MakeResource("http://127.0.0.1/WatcherStatus", text.c_str(), static_cast<ptrdiff_t>(text.size()));
 }
 
+// Milliseconds per round of `work` over every watcher, the best of three.
+template <typename Work>
+double PerWatcher(Work work)
+{
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        const double start = Now();
+        for (int i = 0; i < kWatchers; ++i)
+            work(i);
+        const double spent = (Now() - start) / kWatchers;
+        if (spent < best)
+            best = spent;
+    }
+    return best;
+}
+
+// Where the broadcast's time on the UI thread goes, each piece timed alone
+// per watcher: the notice element, the standard headers' texts read for
+// each request or once for the burst, and a whole request made but not
+// sent.
+void PrintWhereTheTimeGoes()
+{
+    const std::string id = "watcher0@127.0.0.1";
+    CSetInfoMsg notice(id.c_str(), IDS_NOTICE_BUSY, IDS_NOTICE_BUSY_TEXT, nullptr);
+    const double element = PerWatcher([&](int) { notice.BuildElement(true); });
+    const double record = PerWatcher([&](int) { CSetInfoMsg made(id.c_str(), IDS_NOTICE_BUSY, IDS_NOTICE_BUSY_TEXT, nullptr); });
+    auto headers = [&](int) {
+        NETHEADERINPUT input;
+        std::string store[5];
+        std::string block, cookie;
+        NetReq_GatherHeaderInput("http://127.0.0.1:1/Message", id.c_str(), 0, &input, store);
+        NetReq_BuildStandardHeaders(input, &block, &cookie);
+    };
+    const double alone = PerWatcher(headers);
+    double batched = 0;
+    {
+        CNetHeaderBatch batch;
+        batched = PerWatcher(headers);
+    }
+    const double request = PerWatcher([&](int) { delete notice.MakeRequest("http://127.0.0.1:1"); });
+    printf("  where a watcher's time goes on the UI thread (each alone):\n");
+    printf("    notice record made:          %.3f ms\n", record);
+    printf("    notice element:              %.3f ms\n", element);
+    printf("    standard headers, each read: %.3f ms\n", alone);
+    printf("    standard headers, read once: %.3f ms\n", batched);
+    printf("    request made, not sent:      %.3f ms\n", request);
+}
+
 }  // namespace
 
 int main()
@@ -176,12 +229,26 @@ int main()
     double last = Now();
     double longestGap = last - start;
     const double broadcastCall = longestGap;
+    int messages = 0;
+    // Count and time of each message number the pump handled.
+    std::map<UINT, std::pair<int, double>> byMessage;
+    double longestMessage = 0;
+    UINT longestMessageId = 0;
     while (watchers.Received() < kWatchers && Now() - start < 10000) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
         MSG message;
         while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            const double before = Now();
             TranslateMessage(&message);
             DispatchMessageA(&message);
+            const double spent = Now() - before;
+            ++messages;
+            byMessage[message.message].first++;
+            byMessage[message.message].second += spent;
+            if (spent > longestMessage) {
+                longestMessage = spent;
+                longestMessageId = message.message;
+            }
         }
         const double now = Now();
         if (now - last > longestGap)
@@ -197,6 +264,11 @@ int main()
     printf("  time to the last watcher:    %.1f ms (goal under 1000 ms)\n", lastArrival);
     printf("  broadcast call on the UI:    %.1f ms\n", broadcastCall);
     printf("  longest UI pump gap:         %.1f ms (goal under 50 ms)\n", longestGap);
+    printf("  messages pumped:             %d, the longest %.1f ms (message 0x%X)\n", messages, longestMessage,
+           longestMessageId);
+    for (const auto& kind : byMessage)
+        printf("    message 0x%X: %d, %.1f ms in all\n", kind.first, kind.second.first, kind.second.second);
+    PrintWhereTheTimeGoes();
     NetLib_Shutdown();
     return received == kWatchers ? 0 : 1;
 }

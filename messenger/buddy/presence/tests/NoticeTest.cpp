@@ -179,4 +179,47 @@ TEST_F(PresenceNoticeTest, RoutingDirectRelayOrNothing)
     }
 }
 
+// A buddy the own list gained or lost hears of it straight from a
+// reachable buddy's server, else through the relay: the one way a buddy
+// that cannot be reached learns it at once.
+TEST_F(PresenceNoticeTest, ListChangesGoDirectToAReachableBuddyElseThroughTheRelay)
+{
+    const std::string peer = m_Peer.BaseUrl();
+    struct Case {
+        const char* Id;
+        int Added;
+        int Reachable;
+        const char* PrivateIp;
+        const char* Word;
+        const char* Expected;  // "peer" or "relay"
+    } cases[] = {
+        {"near-add@127.0.0.1", 1, 1, "0", "AddBuddy", "peer"},
+        {"near-remove@127.0.0.1", 0, 1, "0", "RemoveBuddy", "peer"},
+        {"lan-add@127.0.0.1", 1, 0, "5", "AddBuddy", "relay"},
+        {"lan-remove@127.0.0.1", 0, 0, "5", "RemoveBuddy", "relay"},
+        {"away-remove@127.0.0.1", 0, 0, "0", "RemoveBuddy", "relay"},
+    };
+    for (const Case& c : cases) {
+        RDF_Resource buddy = Buddy(c.Id,
+                                   {{"Status", "Online"}, {"url", peer}, {"IsPrivateIP", c.PrivateIp}});
+        EXPECT_EQ(1, Presence_AnnounceListChange(buddy, c.Added, c.Reachable)) << c.Id;
+    }
+    WaitForRequests(sizeof cases / sizeof cases[0]);
+    Test_Pump(200);
+    for (const Case& c : cases) {
+        std::vector<std::string> got;
+        for (const CRecordedRequest& r : m_Peer.Requests())
+            if (r.Header("Toid") == c.Id)
+                got.push_back("peer " + r.RequestLine() + (r.Body.find("href=\"pmtp:///alice@") != std::string::npos ? "" : " (href?)"));
+        for (const CRecordedRequest& r : m_Service.Requests())
+            if (r.Header("Toid") == c.Id)
+                got.push_back("relay " + r.RequestLine() + (r.Body.find("href=\"SetInfo:///") != std::string::npos ? "" : " (href?)"));
+        const std::string line = std::string(c.Expected) == "peer" ? "PUT /Message HTTP/1.1" : "PUT /SystemMessage HTTP/1.1";
+        EXPECT_EQ(std::vector<std::string>{std::string(c.Expected) + " " + line}, got) << c.Id;
+        for (const CRecordedRequest& r : AllRequests())
+            if (r.Header("Toid") == c.Id)
+                EXPECT_NE(std::string::npos, r.Body.find(std::string("MsgParam=\"") + c.Word + "\"")) << c.Id << ": " << r.Body;
+    }
+}
+
 }  // namespace

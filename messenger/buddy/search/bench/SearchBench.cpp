@@ -1,9 +1,10 @@
 // search_bench: the indexed result list filled with 5,000 found users from
 // a stand-in reply, then sorted by id; milliseconds and memory after each
 // step. The goal for the whole is under 200 ms. Then where a fill goes: the
-// list's own work (rows, cells, one paint) on a second list, and reading
-// the reply alone.
+// rows and cells kept for the virtual list, telling the list their count,
+// one paint, on a second list; and reading the reply alone.
 #include "ResultRows.h"
+#include "RowStore.h"
 #include "SearchIds.h"
 #include "SearchPages.h"
 
@@ -57,13 +58,6 @@ std::string SearchReply()
     return Standin_WriteResultList(users);
 }
 
-// Rows hold their user's resource, whose id ends in the shown id.
-int CALLBACK ById(LPARAM first, LPARAM second, LPARAM)
-{
-    return strcmp(RDF_GetResourceId(reinterpret_cast<RDF_Resource>(first)),
-                  RDF_GetResourceId(reinterpret_cast<RDF_Resource>(second)));
-}
-
 void SetCell(HWND list, int row, const char* name, const char* value)
 {
     static const char* const kNames[] = {"", "NickName", "RealName", "Gender", "Age", "Occupation", "Region"};
@@ -88,29 +82,36 @@ void ShowWhereTheFillGoes(HWND dialog, RDF_Resource reply)
     }
     RDF_DisposeCursor(children);
     const double readMs = Now() - start;
+    start = Now();
+    RDF_RemoveChildren(RDF_GetResultList(reply));
+    const double unlinkMs = Now() - start;
 
-    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 620, 300, dialog,
-                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0, 0, 620,
+                                300, dialog, nullptr, GetModuleHandleA(nullptr), nullptr);
     Search_InitIndexedColumns(list);
-    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-    SendMessageA(list, LVM_SETITEMCOUNT, kUsers, 0);
-    start = Now();
-    for (int row = 0; row < kUsers; ++row)
-        Search_InsertRow(list, row, "user" + std::to_string(row) + "@127.0.0.1", 2, nullptr);
-    const double rowsMs = Now() - start;
-    start = Now();
-    for (int row = 0; row < kUsers; ++row)
-        for (int column = 1; column < 7; ++column)
-            Search_SetCell(list, row, column, "Nick 1234");
-    const double cellsMs = Now() - start;
-    SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, TRUE);
+    double rowsMs = 0.0;
+    double cellsMs = 0.0;
+    {
+        CRowBatch batch(list);
+        start = Now();
+        for (int row = 0; row < kUsers; ++row)
+            Search_AppendRow(list, "user" + std::to_string(row) + "@127.0.0.1", 2, nullptr);
+        rowsMs = Now() - start;
+        start = Now();
+        for (int row = 0; row < kUsers; ++row)
+            for (int column = 1; column < 7; ++column)
+                Search_SetCell(list, row, column, "Nick 1234");
+        cellsMs = Now() - start;
+        start = Now();
+    }
+    const double countMs = Now() - start;
     start = Now();
     UpdateWindow(list);
     const double paintMs = Now() - start;
     DestroyWindow(list);
-    printf("  where a fill goes: reading the reply %.1f ms (%zu values), rows %.1f ms, cells %.1f ms, one paint "
-           "%.1f ms\n", readMs, cells, rowsMs, cellsMs, paintMs);
+    printf("  where a fill goes: reading the reply %.1f ms (%zu values), unlinking its users %.1f ms, rows %.1f ms, "
+           "cells %.1f ms, telling the list %.1f ms, one paint %.1f ms\n", readMs, cells, unlinkMs, rowsMs, cellsMs,
+           countMs, paintMs);
 }
 
 }  // namespace
@@ -123,7 +124,8 @@ int main()
     InitCodeTables();
     HWND dialog = CreateWindowExA(0, WC_STATICA, "search_bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480,
                                   nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 620, 300, dialog,
+    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0, 0, 620,
+                                300, dialog,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_FIND_LIST_INDEXED)),
                                 GetModuleHandleA(nullptr), nullptr);
     HWND page = CreateWindowExA(0, WC_STATICA, "", WS_CHILD, 0, 300, 10, 10, dialog, nullptr, GetModuleHandleA(nullptr),
@@ -141,12 +143,15 @@ int main()
     fill.RowLimit = kUsers + 1;
     start = Now();
     const int rows = Search_FillResults(page, list, reply, fill, 0);
+    const double keepMs = Now() - start;
+    start = Now();
     UpdateWindow(list);
-    const double fillMs = Now() - start;
+    const double fillPaintMs = Now() - start;
+    const double fillMs = keepMs + fillPaintMs;
     const double filledMegabytes = WorkingSetMegabytes();
 
     start = Now();
-    SendMessageA(list, LVM_SORTITEMS, 0, reinterpret_cast<LPARAM>(ById));
+    RowStore_Sort(list, 0);
     UpdateWindow(list);
     const double sortMs = Now() - start;
     const std::string first = Search_RowText(list, 0, 0);
@@ -154,7 +159,7 @@ int main()
     const double totalMs = parseMs + fillMs + sortMs;
     printf("search_bench: %d found users (%zu bytes of reply)\n", rows, text.size());
     printf("  parse reply    %8.1f ms\n", parseMs);
-    printf("  fill list      %8.1f ms\n", fillMs);
+    printf("  fill list      %8.1f ms  (rows %.1f ms, paint %.1f ms)\n", fillMs, keepMs, fillPaintMs);
     printf("  sort by id     %8.1f ms  (first row %s)\n", sortMs, first.c_str());
     printf("  total          %8.1f ms  (goal under %.0f ms: %s)\n", totalMs, kGoalMs, totalMs < kGoalMs ? "met" : "missed");
     printf("  working set   %8.1f MB at start, %.1f MB filled, %.1f MB now\n", startMegabytes, filledMegabytes,

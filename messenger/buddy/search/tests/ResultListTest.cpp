@@ -10,12 +10,14 @@
 #include "OfflineResults.h"
 #include "ResString.h"
 #include "ResultRows.h"
+#include "RowStore.h"
 #include "SearchIds.h"
 #include "SearchPages.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,90 @@ TEST_F(ResultListTest, SelectedRowsAreCollectedInListOrder)
     EXPECT_EQ("sel3@home.net ", ids) << "the filter drops a row";
     Select({});
     EXPECT_EQ(0, Search_CollectSelected(List(), &ids, 0, &names, 1, " ", nullptr));
+}
+
+// The lists hold no rows of their own: what they draw and what other
+// programs read from them is asked of their parent, ANSI or Unicode.
+TEST_F(ResultListTest, TheListShowsWhatItsRowsHoldUnderEitherKindOfParent)
+{
+    RDF_Resource kim = RDF_GetBuddyResource("kim@home.net", 1);
+    for (int unicode = 0; unicode < 2; ++unicode) {
+        HWND parent = unicode ? CreateWindowExW(0, L"Static", L"", WS_OVERLAPPED, 0, 0, 300, 200, nullptr, nullptr,
+                                                GetModuleHandleW(nullptr), nullptr)
+                              : CreateWindowExA(0, WC_STATICA, "", WS_OVERLAPPED, 0, 0, 300, 200, nullptr, nullptr,
+                                                GetModuleHandleA(nullptr), nullptr);
+        HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0, 0, 300,
+                                    200, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+        ASSERT_EQ(0, Search_AppendRow(list, "kim@home.net", 13, kim));
+        ASSERT_EQ(1, Search_AppendRow(list, "lee@home.net", 3, nullptr));
+        Search_SetCell(list, 0, 1, "Kimmy");
+        EXPECT_EQ(2, SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+        auto read = [&](int row, int column, int room) {
+            char text[64] = "unread";
+            LVITEMA item = {};
+            item.iSubItem = column;
+            item.pszText = text;
+            item.cchTextMax = room;
+            SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+            return std::string(text);
+        };
+        const struct {
+            int Row, Column, Room;
+            const char* Text;
+        } cells[] = {{0, 0, 64, "kim@home.net"}, {0, 1, 64, "Kimmy"}, {1, 0, 64, "lee@home.net"},
+                     {1, 1, 64, ""}, {0, 0, 4, "kim"}};
+        for (const auto& c : cells)
+            EXPECT_EQ(c.Text, read(c.Row, c.Column, c.Room))
+                << (unicode ? "Unicode" : "ANSI") << " parent, row " << c.Row << " column " << c.Column;
+        LVITEMA item = {};
+        item.mask = LVIF_IMAGE;
+        item.iItem = 0;
+        ASSERT_TRUE(SendMessageA(list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+        EXPECT_EQ(13, item.iImage);
+        EXPECT_EQ(kim, Search_RowResource(list, 0));
+        RowStore_Clear(list);
+        EXPECT_EQ(0, SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+        EXPECT_EQ("", Search_RowText(list, 0, 0)) << "a cleared list holds nothing";
+        DestroyWindow(parent);
+    }
+}
+
+TEST_F(ResultListTest, ASortOrdersByTheColumnAndKeepsEachUsersMarks)
+{
+    SetWindowLongPtrA(List(), GWL_STYLE, GetWindowLongPtrA(List(), GWL_STYLE) & ~static_cast<LONG_PTR>(LVS_SINGLESEL));
+    const struct {
+        int Column;
+        std::vector<std::string> Order;
+    } cases[] = {{0, {"Anna", "anna2", "bob", "carl", "dora"}},
+                 // Equal names keep their order: the id order of the
+                 // sort before.
+                 {1, {"anna2", "carl", "Anna", "bob", "dora"}},
+                 {0, {"Anna", "anna2", "bob", "carl", "dora"}}};
+    const char* const ids[] = {"dora", "Anna", "carl", "bob", "anna2"};
+    const char* const names[] = {"z", "y", "x", "y", "x"};
+    for (int i = 0; i < 5; ++i)
+        Search_SetCell(List(), Search_AppendRow(List(), ids[i], 2, nullptr), 1, names[i]);
+    Select({1, 2});
+    LVITEMA focus = {};
+    focus.stateMask = LVIS_FOCUSED;
+    focus.state = LVIS_FOCUSED;
+    SendMessageA(List(), LVM_SETITEMSTATE, 3, reinterpret_cast<LPARAM>(&focus));
+    for (const auto& c : cases) {
+        RowStore_Sort(List(), c.Column);
+        std::vector<std::string> order;
+        for (int row = 0; row < 5; ++row)
+            order.push_back(Search_RowText(List(), row, 0));
+        EXPECT_EQ(c.Order, order) << "by column " << c.Column;
+        std::vector<std::string> selected;
+        for (int row : Search_SelectedRows(List()))
+            selected.push_back(Search_RowText(List(), row, 0));
+        EXPECT_EQ((std::vector<std::string>{"Anna", "carl"}), [&] {
+            std::sort(selected.begin(), selected.end());
+            return selected;
+        }()) << "by column " << c.Column;
+        const int focused = static_cast<int>(SendMessageA(List(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+        EXPECT_EQ("bob", Search_RowText(List(), focused, 0)) << "by column " << c.Column;
+    }
 }
 
 // In the find-users dialog the menu buttons follow the selection of the

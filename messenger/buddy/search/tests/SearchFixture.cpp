@@ -66,7 +66,7 @@ void CSearchTest::SetUp()
     m_Dialog = CreateWindowExA(0, WC_STATICA, "dialog", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 500, 500, nullptr,
                                nullptr, GetModuleHandleA(nullptr), nullptr);
     for (int id : {IDC_FIND_LIST_INDEXED, IDC_FIND_LIST_OFFLINE, IDC_FIND_LIST_CHAT_USERS})
-        MakeChild(m_Dialog, WC_LISTVIEWA, id, LVS_REPORT | LVS_SHOWSELALWAYS);
+        MakeChild(m_Dialog, WC_LISTVIEWA, id, LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS);
     for (int id : {IDC_FIND_USER_MENU, IDC_FIND_TALK_MENU})
         MakeChild(m_Dialog, WC_BUTTONA, id, 0);
     m_Page = MakeChild(m_Dialog, WC_STATICA, 1, 0);

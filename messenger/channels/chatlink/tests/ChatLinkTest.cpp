@@ -2,6 +2,8 @@
 // of a chat server's room can be entered at all.
 #include "ChatLink.h"
 
+#include "MainState.h"
+#include "Session.h"
 #include "TempProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,41 @@ TEST(ChatLinkTest, AnInvitationLackingAValueEntersNoRoom)
         << "a service id longer than nine characters";
     EXPECT_EQ(0, ChatLink_JoinRoomFromInvite(RoomUrl("", "roomid", std::string(50, 'r')).c_str()))
         << "a room id longer than 49 characters";
+}
+
+// A room a member hosts needs no waiting room; the first preparation for a
+// server's room makes it, and later ones make no second.
+TEST(ChatLinkTest, OnlyAServerRoomsPreparationMakesTheWaitingRoomOnce)
+{
+    HWND main = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr),
+                                nullptr);
+    ASSERT_NE(nullptr, main);
+    HWND before = Main_GetWindow();
+    Main_SetWindow(main);
+    g_Session.SetCredentials("prep", "");
+    HMODULE library = LoadLibraryA("RoomChat.dll");
+    ASSERT_NE(nullptr, library);
+    auto made = reinterpret_cast<int (*)()>(
+        reinterpret_cast<void*>(GetProcAddress(library, "Chat_CheckWaitingRoomInitialized")));
+    auto skinned = reinterpret_cast<int (*)()>(
+        reinterpret_cast<void*>(GetProcAddress(library, "Chat_CheckSkinInitialized")));
+    auto finish = reinterpret_cast<int (*)(int)>(
+        reinterpret_cast<void*>(GetProcAddress(library, "Chat_FinishWaitingRoom")));
+    ASSERT_TRUE(made && skinned && finish);
+    ASSERT_EQ(0, made());
+
+    EXPECT_EQ(1, ChatLink_PrepareChat(1)) << "a member's room";
+    EXPECT_EQ(0, made()) << "no waiting room for a member's room";
+    EXPECT_NE(0, skinned()) << "the chat look is there for every room";
+    EXPECT_EQ(1, ChatLink_PrepareChat(0)) << "a server's room";
+    EXPECT_NE(0, made());
+    EXPECT_EQ(1, ChatLink_PrepareChat(0)) << "prepared again";
+
+    finish(0);
+    g_Session.ClearCredentials();
+    Main_SetWindow(before);
+    DestroyWindow(main);
+    FreeLibrary(library);
 }
 
 }  // namespace

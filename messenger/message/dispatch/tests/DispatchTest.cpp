@@ -11,6 +11,7 @@
 #include "MsgStore.h"
 #include "MsgTypes.h"
 #include "MsgWindow.h"
+#include "OptionStore.h"
 #include "Session.h"
 #include "TempProgramFolder.h"
 #include "rdflib.h"
@@ -296,6 +297,50 @@ TEST_F(DispatchTest, AMessageNoWindowTookLightsTheMessageButton)
     EXPECT_EQ(static_cast<LPARAM>(Msg_GetBlinkImageId("MESSAGE", nullptr)), g_ButtonPictures[0].second);
     ASSERT_EQ(1u, g_ButtonBlinks.size());
     EXPECT_EQ(1u, g_ButtonBlinks[0].first);
+}
+
+// A record that opened no window: the options choose between a conversation
+// window of its own and the manager, shown minimised without the focus,
+// whose caption then flashes until the user restores it.
+TEST_F(DispatchTest, ARecordNoWindowTookShowsTheFlashingManagerUnlessAWindowIsMade)
+{
+    const struct {
+        const char* Name;
+        int Popup, Viewer;
+        const char* Type;
+        bool Manager;  // else a window of its own was asked for
+    } cases[] = {
+        {"the manager pops up", 1, 2, "MESSAGE", true},
+        {"no pop-up, but a conversation type with windows", 0, 2, "MESSAGE", false},
+        {"no pop-up, and the manager is the viewer", 0, 1, "MESSAGE", true},
+        {"no pop-up, and a system message", 0, 2, "SYSTEMMESSAGE", true},
+        {"always a window", 2, 1, "CHATREQUEST", false},
+        {"always a window, but a system message", 2, 1, "SYSTEMMESSAGE", true},
+    };
+    const int popup = Opt_GetPopupMsgMan(), viewer = Opt_GetDefaultMsgViewer();
+    int n = 0;
+    for (const auto& c : cases) {
+        MsgMgr_Destroy();
+        m_Window = MsgMgr_Create(nullptr);
+        MsgStore_Load(m_Window);
+        Opt_SetPopupMsgMan(c.Popup);
+        Opt_SetDefaultMsgViewer(c.Viewer);
+        g_Opened.clear();
+        Deliver(kMsgCmdPeerRecords, Record("pop" + std::to_string(++n), c.Type, "service@quill.test"));
+        EXPECT_EQ(c.Manager, IsWindowVisible(m_Window) && IsIconic(m_Window)) << c.Name;
+        EXPECT_NE(m_Window, GetForegroundWindow()) << c.Name;
+        // Offered to an open window first, then made when no manager shows.
+        EXPECT_EQ(c.Manager ? 1u : 2u, g_Opened.size()) << c.Name;
+        if (!c.Manager)
+            continue;
+        SendMessageA(m_Window, WM_TIMER, kMsgMgrFlashTimer, 0);
+        EXPECT_EQ(1, MsgMgr_IsFlashing()) << c.Name << ": flashes while minimised";
+        ShowWindow(m_Window, SW_RESTORE);
+        SendMessageA(m_Window, WM_TIMER, kMsgMgrFlashTimer, 0);
+        EXPECT_EQ(0, MsgMgr_IsFlashing()) << c.Name << ": stops once restored";
+    }
+    Opt_SetPopupMsgMan(popup);
+    Opt_SetDefaultMsgViewer(viewer);
 }
 
 TEST_F(DispatchTest, RecordsWhileTheStoreLoadsOpenNoWindow)

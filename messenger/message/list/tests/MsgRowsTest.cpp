@@ -109,6 +109,10 @@ TEST_F(MsgRowsTest, ReceivedRowsShowSenderReadMarkTimeAndFirstLine)
         {Type(IDS_MSGTYPE_MAILNOTICE) + "Fromid=\"mail@q.test\" DecodedContent=\"new mail\"", 1, 5,
          {"mail@q.test", "", "X", "", "new mail"}},
         {"MsgType=\"SetInfo\" Fromid=\"bob@q.test\"", 0, -1, {}},
+        {"MsgType=\"SetInfo\" MsgParam=\"RemoveBuddy\" Fromid=\"bob@q.test\"", 0, -1, {}},
+        {"MsgType=\"SetInfo\" MsgParam=\"AddBuddy\" Fromid=\"dave@q.test\" NickName=\"Dave\" Time=\"10:07\" "
+         "Content=\"" + B64("dave added you") + "\"",
+         1, 9, {"dave@q.test", "Dave", "X", "10:07", "dave added you"}},
         {Type(IDS_MSGTYPE_MESSAGE) + "Content=\"" + B64("no sender") + "\"", 0, -1, {}},
         {"Fromid=\"bob@q.test\"", 0, -1, {}},
     };
