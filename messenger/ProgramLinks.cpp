@@ -7,6 +7,7 @@
 #include "BuddyTree.h"
 #include "ChatLink.h"
 #include "ChatRooms.h"
+#include "ChatStartDialog.h"
 #include "Contact.h"
 #include "ConversationWindow.h"
 #include "HttpSvr.h"
@@ -196,6 +197,15 @@ int JoinRoom(const char* roomUrl)
     return joined == CHAT_OK ? 1 : 0;
 }
 
+// The chat start dialog for a new room of the user's own, in a chat
+// channel when a link names one. The ids are the recipients, preset and
+// changeable; the names are for reading only and never become recipients.
+int OpenChatStart(HWND owner, const char* ids, const char*, const char* roomUrl, const char* category)
+{
+    return ChatLink_ShowChatStartDialog(GetResourceHandle(), owner, nullptr, ids, nullptr, roomUrl, nullptr, nullptr,
+                                        nullptr, category, nullptr, nullptr, 0, 0);
+}
+
 // The buddy picker's search: the find-users dialog as a picker.
 int PickFoundUsers(HWND owner, const char* title, const char* selectText, int singleSelect, int mode,
                    std::vector<std::string>* ids)
@@ -253,6 +263,7 @@ void InstallMessageLinks()
     MsgLink_Install(&windows);
 
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);
+    Tree_SetChatStartOpener(OpenChatStart);
     Tree_SetListNoticeSender(Presence_AnnounceListChange);
     ChatLink_SetCodeLabels(Code_GetLabel);
     Msg_SetPickerSearch(PickFoundUsers);

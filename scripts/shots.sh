@@ -56,6 +56,9 @@ shot conversation_shot.exe "$(win "$out")"
 shot msgmgr_shot.exe "$(win "$out")"
 # A download on its way.
 shot download_shot.exe "$(win "$out")"
+# The chat start dialog from the buddy list, and for a chat server's room
+# with its avatars.
+shot chatstart_shot.exe "$(win "$out")"
 
 # The boards of members who drew together, as the whiteboard's end-to-end
 # test leaves them: the drawer's, another member's and a late joiner's.

@@ -407,6 +407,7 @@ LobbyMember CWaitingRoom::OwnEntry() const
 
 void CWaitingRoom::ReadLists(const CPPCPParser& message, bool appendOwn)
 {
+    const ListChoice choice = TakeChoice();
     m_ShownRoom = -1;
     if (!LBY_ReadLists(message, SRM_IsKV(m_Channel.Values.ServId), &m_Lists)) {
         // What was read stays, but is not shown.
@@ -418,6 +419,7 @@ void CWaitingRoom::ReadLists(const CPPCPParser& message, bool appendOwn)
         ++m_Lists.LobbyCount;
     }
     FillLists();
+    RestoreChoice(choice);
     m_Shown = true;
     ShowWindow(m_Window, SW_SHOWNORMAL);
 }

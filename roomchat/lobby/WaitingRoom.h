@@ -136,6 +136,15 @@ private:
     void Layout();
     void SetUpColumns();
     void FillLists();
+    // What the user chose in the room and lobby lists, by id, so that
+    // lists read again (a refresh, or the server's news of who came and
+    // went) keep it.
+    struct ListChoice {
+        std::string RoomId;
+        std::string LobbyUserId;
+    };
+    ListChoice TakeChoice() const;
+    void RestoreChoice(const ListChoice& choice);
     void ShowMembers(int room);
     void FillChannelBox();
     void OnChannelChosen();
@@ -168,7 +177,10 @@ private:
     HWND m_Window = nullptr;
     HFONT m_Font = nullptr;
     HWND m_Pane = nullptr;
-    HIMAGELIST m_Avatars = nullptr;  // the owner's, lent until the window goes
+    // The owner's avatar picker, and its image list lent until the window
+    // goes; the picker is handed back, the list goes with it.
+    LONG_PTR m_AvatarPicker = 0;
+    HIMAGELIST m_Avatars = nullptr;
 };
 
 // The one waiting room, or null.

@@ -192,6 +192,20 @@ LRESULT CALLBACK RoomsListProc(HWND list, UINT message, WPARAM wParam, LPARAM lP
     return DefSubclassProc(list, message, wParam, lParam);
 }
 
+int SelectedRow(HWND list)
+{
+    return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void SelectRow(HWND list, int row)
+{
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    SendMessageA(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+}
+
 }  // namespace
 
 bool CWaitingRoom::Init(HWND owner, int ownerMessage, const char* userId, const char* name, const char* birth,
@@ -522,6 +536,39 @@ void CWaitingRoom::FillLists()
     FillChannelBox();
 }
 
+
+CWaitingRoom::ListChoice CWaitingRoom::TakeChoice() const
+{
+    ListChoice choice;
+    if (!m_Window)
+        return choice;
+    const int room = SelectedRow(GetDlgItem(m_Window, kWaitRooms));
+    if (room >= 0 && room < static_cast<int>(m_Lists.Rooms.size()))
+        choice.RoomId = m_Lists.Rooms[static_cast<size_t>(room)].RoomId;
+    const int waiting = SelectedRow(GetDlgItem(m_Window, kWaitLobby));
+    if (waiting >= 0 && waiting < static_cast<int>(m_Lists.Waiting.size()))
+        choice.LobbyUserId = m_Lists.Waiting[static_cast<size_t>(waiting)].UserId;
+    return choice;
+}
+
+void CWaitingRoom::RestoreChoice(const ListChoice& choice)
+{
+    for (size_t i = 0; !choice.RoomId.empty() && i < m_Lists.Rooms.size(); ++i) {
+        if (m_Lists.Rooms[i].RoomId == choice.RoomId) {
+            SelectRow(GetDlgItem(m_Window, kWaitRooms), static_cast<int>(i));
+            if (m_ShownRoom != static_cast<int>(i))
+                ShowMembers(static_cast<int>(i));
+            break;
+        }
+    }
+    for (size_t i = 0; !choice.LobbyUserId.empty() && i < m_Lists.Waiting.size(); ++i) {
+        if (m_Lists.Waiting[i].UserId == choice.LobbyUserId) {
+            SelectRow(GetDlgItem(m_Window, kWaitLobby), static_cast<int>(i));
+            break;
+        }
+    }
+}
+
 void CWaitingRoom::ShowMembers(int index)
 {
     HWND members = GetDlgItem(m_Window, kWaitMembers);
@@ -665,26 +712,27 @@ void CWaitingRoom::AskAvatars()
 {
     if (!m_Owner)
         return;
-    // {nothing, nothing, service id, the list}: the owner fills the fourth.
+    // {nothing, nothing, service id, selection}: the owner makes a picker
+    // and puts it in the fourth word; then, asked again with no extra
+    // bitmap, puts the picker's image list there.
     LONG_PTR record[4] = {0, 0, reinterpret_cast<LONG_PTR>(m_Channel.Values.ServId.c_str()), 0};
     if (!SendMessageA(m_Owner, static_cast<UINT>(m_OwnerMessage), CHATNOTIFY_AVATAR,
                       reinterpret_cast<LPARAM>(record)) ||
         !record[3])
         return;
-    m_Avatars = reinterpret_cast<HIMAGELIST>(record[3]);
+    m_AvatarPicker = record[3];
     record[2] = -1;
     SendMessageA(m_Owner, static_cast<UINT>(m_OwnerMessage), CHATNOTIFY_AVATARLIST, reinterpret_cast<LPARAM>(record));
+    if (record[3] != m_AvatarPicker)
+        m_Avatars = reinterpret_cast<HIMAGELIST>(record[3]);
 }
 
 void CWaitingRoom::OnDestroy()
 {
     KillTimer(m_Window, WaitReplyTimer);
-    if (m_Owner && m_Avatars) {
-        const LONG_PTR record[4] = {0, 0, reinterpret_cast<LONG_PTR>(m_Channel.Values.ServId.c_str()),
-                                    reinterpret_cast<LONG_PTR>(m_Avatars)};
-        SendMessageA(m_Owner, static_cast<UINT>(m_OwnerMessage), CHATNOTIFY_AVATARFREE,
-                     reinterpret_cast<LPARAM>(record));
-    }
+    if (m_Owner && m_AvatarPicker)
+        SendMessageA(m_Owner, static_cast<UINT>(m_OwnerMessage), CHATNOTIFY_AVATARFREE, m_AvatarPicker);
+    m_AvatarPicker = 0;
     m_Avatars = nullptr;
     if (m_Owner && m_Pane) {
         const AniGif_DestroyStruct record = {m_Window, nullptr, kWaitWebPane};

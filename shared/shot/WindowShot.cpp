@@ -66,6 +66,14 @@ void CALLBACK ModalTick(HWND, UINT, UINT_PTR timer, DWORD)
     EndDialog(dialog, g_Modal.EndCode);
 }
 
+bool IsOneColour(const std::vector<unsigned char>& rgb)
+{
+    for (size_t i = 3; i < rgb.size(); ++i)
+        if (rgb[i] != rgb[i % 3])
+            return false;
+    return true;
+}
+
 }  // namespace
 
 void Shot_ShootModal(const std::string& path, int controlId, void (*prepare)(HWND dialog), INT_PTR endCode)
@@ -106,8 +114,15 @@ bool Shot_SaveWindow(HWND window, const std::string& path)
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     HDC screen = GetDC(nullptr);
-    const std::vector<unsigned char> rgb = Shot_CaptureRgb(screen, rect.left, rect.top, width, height);
+    std::vector<unsigned char> rgb = Shot_CaptureRgb(screen, rect.left, rect.top, width, height);
     ReleaseDC(nullptr, screen);
+    // Wine copies some windows (a chat room among them) off the screen as
+    // plain black; the window's own surface still holds what it drew.
+    if (IsOneColour(rgb)) {
+        HDC own = GetWindowDC(window);
+        rgb = Shot_CaptureRgb(own, 0, 0, width, height);
+        ReleaseDC(window, own);
+    }
     const bool written = !rgb.empty() && Png_WriteRgb(path.c_str(), rgb.data(), width, height) == 1;
     printf("%s %s (%dx%d)\n", written ? "saved" : "could not save", path.c_str(), width, height);
     return written;

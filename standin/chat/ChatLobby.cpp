@@ -39,6 +39,7 @@ int CChatServer::EnterLobby(CCall& call)
     waiting.Link = call.Link;
     channel->Lobby.push_back(waiting);
     Log("standby", call);
+    PushLists(*channel, call.Link);
     return 0;
 }
 
@@ -106,8 +107,20 @@ void CChatServer::LeaveLobby(CChannel* channel, int link)
     for (auto it = channel->Lobby.begin(); it != channel->Lobby.end(); ++it) {
         if (it->Link == link) {
             channel->Lobby.erase(it);
+            PushLists(*channel, link);
             return;
         }
+    }
+}
+
+void CChatServer::PushLists(const CChannel& channel, int except)
+{
+    CWireMessage lists("roomlistres");
+    AddLists(&lists, channel);
+    const ChatText text = lists.Text();
+    for (const CWaiting& waiting : channel.Lobby) {
+        if (waiting.Link != except)
+            Send(waiting.Link, text);
     }
 }
 

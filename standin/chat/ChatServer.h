@@ -157,6 +157,9 @@ private:
     int EnterLobby(CCall& call);
     void LeaveLobby(CChannel* channel, int link);
     void AddLists(CWireMessage* reply, const CChannel& channel) const;
+    // The others waiting in the channel see who came and went at once: the
+    // lists again, as "roomlistres".
+    void PushLists(const CChannel& channel, int except);
 
     // Entering and leaving rooms.
     void OnCreateJoin(CCall& call);

@@ -18,6 +18,7 @@ HWND OwnerOr(HWND owner)
 }
 
 TREESENDDIALOGPROC g_SendDialogOpener = nullptr;
+TREECHATSTARTPROC g_ChatStartOpener = nullptr;
 
 INT_PTR OpenSendDialog(HWND owner, const char* ids, const char* names, int type, const char* preset = nullptr)
 {
@@ -55,6 +56,11 @@ void Tree_SetSendDialogOpener(TREESENDDIALOGPROC opener)
     g_SendDialogOpener = opener;
 }
 
+void Tree_SetChatStartOpener(TREECHATSTARTPROC opener)
+{
+    g_ChatStartOpener = opener;
+}
+
 int Tree_OpenMessageDialog(const char* ids, const char* names, HWND owner, RDF_Resource)
 {
     if (!g_SendDialogOpener)
@@ -78,9 +84,9 @@ int Tree_OpenFileSendForFile(const char* path, HWND owner)
     return static_cast<int>(OpenSendDialog(owner, nullptr, nullptr, 4, path));
 }
 
-int Tree_OpenChatInviteDialog(const char*, const char*)
+int Tree_OpenChatInviteDialog(const char* ids, const char* names, const char* roomUrl, const char* category)
 {
-    return 0;
+    return g_ChatStartOpener ? g_ChatStartOpener(Main_GetWindow(), ids, names, roomUrl, category) : 0;
 }
 
 int Tree_OpenProfile(const char* id, HWND owner)

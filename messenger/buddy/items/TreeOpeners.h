@@ -13,6 +13,15 @@
 typedef INT_PTR (*TREESENDDIALOGPROC)(HWND owner, const char* ids, const char* names, int type, const char* preset);
 void Tree_SetSendDialogOpener(TREESENDDIALOGPROC opener);
 
+// The chat start dialog belongs to the chat glue, which installs its
+// opener here; until then the chat-invite opener opens nothing and
+// returns 0. The opener returns the dialog's result (1 after a room was
+// made). A room address and category come from a link that asks for a room
+// in a chat channel; trees give none.
+typedef int (*TREECHATSTARTPROC)(HWND owner, const char* ids, const char* names, const char* roomUrl,
+                                 const char* category);
+void Tree_SetChatStartOpener(TREECHATSTARTPROC opener);
+
 // Ids and names are space-separated lists; a null owner means the main
 // window. The message dialog returns 1 once shown; the others return the
 // dialog's result.
@@ -22,7 +31,8 @@ int Tree_OpenFileSendDialog(const char* ids, const char* names, HWND owner);
 // The file send dialog with a file given from outside listed first (a path
 // in double quotes is taken without them).
 int Tree_OpenFileSendForFile(const char* path, HWND owner);
-int Tree_OpenChatInviteDialog(const char* ids, const char* names);
+int Tree_OpenChatInviteDialog(const char* ids, const char* names, const char* roomUrl = nullptr,
+                              const char* category = nullptr);
 int Tree_OpenProfile(const char* id, HWND owner);
 
 // The commands of every tree item: 1 when handled.

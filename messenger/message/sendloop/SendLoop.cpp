@@ -8,10 +8,7 @@
 #include <cstring>
 #include <strings.h>
 
-namespace {
-
-// "pmtp" becomes "http"; an "http" URL stays; anything else is no URL.
-std::string ReplyUrl(RDF_Resource child)
+std::string Msg_StatusReplyUrl(RDF_Resource child)
 {
     const char* url = RDF_GetProperty(child, "url");
     if (!url)
@@ -23,10 +20,10 @@ std::string ReplyUrl(RDF_Resource child)
     return std::string();
 }
 
-// The reply's entry of the id. A reply resource is kept by its URL, so it
-// may still hold entries of an earlier query to the same server: the first
-// entry need not be this recipient's.
-RDF_Resource EntryFor(RDF_Resource reply, const char* id)
+// A reply resource is kept by its URL, so it may still hold entries of an
+// earlier query to the same server: the first entry need not be this
+// recipient's.
+RDF_Resource Msg_StatusReplyEntry(RDF_Resource reply, const char* id)
 {
     RDF_Resource list = reply ? RDF_GetResultList(reply) : nullptr;
     if (!list)
@@ -50,6 +47,8 @@ RDF_Resource EntryFor(RDF_Resource reply, const char* id)
     RDF_DisposeCursor(children);
     return found;
 }
+
+namespace {
 
 bool PropertyIs(RDF_Resource child, const char* name, const char* value)
 {
@@ -139,7 +138,7 @@ void CMsgSendLoop::OnStatusReply(RDF_Resource reply)
         return;
     m_WaitingStatus = false;
     const char* id = m_List.Current()->Id;
-    RDF_Resource child = EntryFor(reply, id);
+    RDF_Resource child = Msg_StatusReplyEntry(reply, id);
     if (!child) {
         Advance(false);
         return;
@@ -147,7 +146,7 @@ void CMsgSendLoop::OnStatusReply(RDF_Resource reply)
     char* replyId = Util_GetUserIdFromUrl(RDF_GetResourceId(child));
     const std::string userId = replyId && *replyId ? replyId : id;
     free(replyId);
-    const std::string url = ReplyUrl(child);
+    const std::string url = Msg_StatusReplyUrl(child);
     const char* privateIp = RDF_GetProperty(child, "IsPrivateIP");
     const int networkId = privateIp ? atoi(privateIp) : 0;
     const bool onPhone = PropertyIs(child, "Status", "OnPhone");

@@ -13,6 +13,13 @@
 #include "RecipientList.h"
 #include "rdf.h"
 
+// The entry of the id in a user-status reply (by full id, or by local part
+// where either side has no domain); null when it has none.
+RDF_Resource Msg_StatusReplyEntry(RDF_Resource reply, const char* id);
+// The entry's peer address: "pmtp" becomes "http", an "http" URL stays,
+// anything else is "".
+std::string Msg_StatusReplyUrl(RDF_Resource entry);
+
 // Completions the owner window receives and hands to the loop.
 const int kMsgSendEnded = 50000;
 const int kMsgStatusReply = 50001;

@@ -1102,7 +1102,7 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"export the buddy list", 40321, kDialog, nullptr},
         {"import a buddy list", 40320, kDialog, nullptr},
         {"send a file", 40010, kDialog, nullptr},
-        {"invite to a chat", 40071, kComesLater, nullptr},
+        {"invite to a chat", 40071, kDialog, nullptr},
         {"preferences", 40104, kComesLater, nullptr},
         {"about", 40031, kComesLater, nullptr},
         {"message manager", 40055, kDialog, nullptr},

@@ -183,6 +183,62 @@ TEST_F(TwoUsersRunTest, AnAcceptedChatRequestOpensARoomOnBothSidesThatCarriesLin
     CloseRoom(s_Bob.get(), bobRoom);
 }
 
+// Alice picks bob in her buddy list and starts a chat from the buddy
+// menu: the chat start dialog comes up for him, makes a room of her own,
+// and bob receives the invitation with its room address.
+TEST_F(TwoUsersRunTest, AChatStartedFromTheBuddyMenuMakesARoomAndInvitesTheBuddy)
+{
+    const int kChatInvite = 40071;
+    const int kChatTitle = 1126;
+    const int kChatRecipients = 1025;
+    const int kChatText = 1024;
+    const int kChatCreate = 1128;
+    const std::string text = "come and talk";
+    HWND tree = Run_WaitBuddyTree(s_Alice->Main, kSeenTimeoutMs, Serve());
+    ASSERT_NE(nullptr, tree);
+    std::vector<CTreeRow> rows;
+    ASSERT_TRUE(Run_WaitForTree(
+        tree, [&](const std::vector<CTreeRow>& r) { return Run_FindRow(r, s_Bob->NickName) != nullptr; },
+        kSeenTimeoutMs, Serve(), &rows))
+        << Run_DescribeRows(rows);
+    // Rooms of earlier tests may still be open: hers is one more.
+    CWindowQuery room;
+    room.ClassName = "RCChatWindowClass";
+    room.ProcessId = s_Alice->Messenger->ProcessId();
+    room.VisibleOnly = true;
+    const size_t roomsBefore = Drive_ListWindows(room).size();
+    ASSERT_EQ(1, Drive_SelectTreeRow(tree, Run_FindRow(rows, s_Bob->NickName)->Handle));
+    ASSERT_TRUE(Drive_Post(s_Alice->Main, WM_COMMAND, kChatInvite, 0));
+    HWND dialog = WaitDialogWith(s_Alice.get(), kChatTitle, 15000);
+    ASSERT_NE(nullptr, dialog) << "no chat start dialog; alice's windows:\n" << s_Alice->Messenger->DescribeWindows();
+    std::string recipients;
+    Drive_GetText(dialog, kChatRecipients, &recipients);
+    EXPECT_EQ(0u, recipients.find("bob")) << "the dialog is for \"" << recipients << "\"";
+    const std::string picture = s_Alice->Folder + "\\chat_start.png";
+    EXPECT_EQ(1, Drive_SaveShot(dialog, picture.c_str()));
+    printf("[ picture  ] %s\n", picture.c_str());
+    ASSERT_EQ(1, Drive_Type(dialog, kChatTitle, "Lunch"));
+    ASSERT_EQ(1, Drive_Type(dialog, kChatText, text));
+    ASSERT_EQ(1, Drive_Click(dialog, kChatCreate));
+    CWindowQuery gone;
+    gone.Handle = dialog;
+    ASSERT_EQ(1, Drive_WaitGone(gone, 30000, Serve()))
+        << "the chat start dialog stays; alice's windows:\n" << s_Alice->Messenger->DescribeWindows();
+    // The room is alice's, on her machine.
+    EXPECT_TRUE(Drive_WaitUntil([&] { return Drive_ListWindows(room).size() == roomsBefore + 1; }, 15000, Serve()))
+        << "no new room window at alice's";
+    // Bob has the invitation: its text, its kind and the room's address.
+    const std::string content = Base64_ToString(text);
+    EXPECT_TRUE(Run_WaitForFileText(StoreOf(s_Bob.get(), ".rcv"), content, kSeenTimeoutMs, Serve()))
+        << "the invitation in bob's store";
+    const std::string store = Run_FileText(StoreOf(s_Bob.get(), ".rcv"));
+    const size_t at = store.find(content);
+    const size_t start = store.rfind('<', at);
+    const std::string record = store.substr(start == std::string::npos ? 0 : start, store.find('>', at) - start);
+    EXPECT_NE(std::string::npos, record.find("CHATINVITE")) << record;
+    EXPECT_NE(std::string::npos, record.find("127.0.0.1")) << "no room address in " << record;
+}
+
 // Whether alice still shows bob or not, a line for him after his logout
 // waits at the service: straight to the queue, or there once his web server
 // no longer answers.

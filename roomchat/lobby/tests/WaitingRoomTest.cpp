@@ -35,6 +35,9 @@ struct Recorded {
     std::vector<std::vector<LONG_PTR>> AvatarNotices;
 };
 
+// The owner's avatar picker, as a value it never reads.
+const LONG_PTR kPickerToken = 0x5150;
+
 Recorded& Seen()
 {
     static Recorded seen;
@@ -45,9 +48,17 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 {
     if (message == OwnerMessage) {
         Seen().Notices.push_back({wParam, lParam});
-        if (wParam == CHATNOTIFY_AVATAR || wParam == CHATNOTIFY_AVATARLIST || wParam == CHATNOTIFY_AVATARFREE) {
+        // The owner's picker is a token here; the second question swaps
+        // it for the picker's image list, and the picker itself comes back.
+        if (wParam == CHATNOTIFY_AVATARFREE) {
+            Seen().AvatarNotices.push_back({static_cast<LONG_PTR>(wParam), 0, lParam});
+            return 1;
+        }
+        if (wParam == CHATNOTIFY_AVATAR || wParam == CHATNOTIFY_AVATARLIST) {
             auto* record = reinterpret_cast<LONG_PTR*>(lParam);
             if (wParam == CHATNOTIFY_AVATAR && Seen().Avatars)
+                record[3] = kPickerToken;
+            if (wParam == CHATNOTIFY_AVATARLIST && record[3] == kPickerToken)
                 record[3] = reinterpret_cast<LONG_PTR>(Seen().Avatars);
             Seen().AvatarNotices.push_back({static_cast<LONG_PTR>(wParam), record[2], record[3]});
             return wParam == CHATNOTIFY_AVATAR && Seen().Avatars ? 1 : 0;
@@ -285,11 +296,9 @@ TEST_F(WaitingRoomTest, ListsShowTheirPicturesAndTheOwnersAvatarsGoBackAtTheEnd)
     EXPECT_EQ(avatars, images(51011));
     Chat_FinishWaitingRoom(0);
     const std::vector<std::vector<LONG_PTR>> expected = {
-        {CHATNOTIFY_AVATAR, Seen().AvatarNotices.empty() ? 0 : Seen().AvatarNotices[0][1],
-         reinterpret_cast<LONG_PTR>(avatars)},
+        {CHATNOTIFY_AVATAR, Seen().AvatarNotices.empty() ? 0 : Seen().AvatarNotices[0][1], kPickerToken},
         {CHATNOTIFY_AVATARLIST, -1, reinterpret_cast<LONG_PTR>(avatars)},
-        {CHATNOTIFY_AVATARFREE, Seen().AvatarNotices.empty() ? 0 : Seen().AvatarNotices[0][1],
-         reinterpret_cast<LONG_PTR>(avatars)}};
+        {CHATNOTIFY_AVATARFREE, 0, kPickerToken}};
     EXPECT_EQ(expected, Seen().AvatarNotices);
     // Handed back whole: the list is still the owner's to destroy.
     EXPECT_TRUE(ImageList_Destroy(avatars));
@@ -464,6 +473,104 @@ TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
                              [](const std::pair<WPARAM, LPARAM>& notice) { return notice.first == 1535; }));
     Reply(ListReply("roomlistres", std::to_string(roomServer.Port())));
     EXPECT_TRUE(Pump([&] { return IsWindowVisible(m_Window) != FALSE; }));
+}
+
+namespace {
+
+struct CListRoom {
+    const char* Id;
+    std::vector<const char*> Members;
+};
+
+// Lists of a non-KV channel that name the own user (nothing is appended),
+// with the lobby count the server gives.
+std::string Lists(const char* command, int count, const std::vector<CListRoom>& rooms,
+                  const std::vector<const char*>& waiting)
+{
+    CPPCPParser parser(command, nullptr, 0);
+    const auto add = [&](const std::string& key, const std::string& value) {
+        parser.AddValue(key.c_str(), value.c_str(), static_cast<int>(value.size()));
+    };
+    add("result", "success");
+    add("userid", "alice");
+    add("cm", std::to_string(count));
+    add("cc", std::to_string(rooms.size()));
+    add("sc", std::to_string(waiting.size()));
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        const std::string n = std::to_string(i);
+        const std::string members = std::to_string(rooms[i].Members.size());
+        for (const auto& item : std::vector<std::pair<std::string, std::string>>{
+                 {"d", rooms[i].Id}, {"t", rooms[i].Id}, {"y", "public"}, {"m", members}, {"l", "8"},
+                 {"mc", members}, {"a", "127.0.0.1"}, {"p", "7100"}})
+            add(item.first + n, item.second);
+        for (size_t j = 0; j < rooms[i].Members.size(); ++j)
+            for (const char* letter : {"i", "k", "n", "b", "g", "z", "j", "v", "f", "a", "c"})
+                add("m" + n + letter + std::to_string(j),
+                    *letter == 'v' ? std::string("0") : std::string(rooms[i].Members[j]));
+    }
+    for (size_t j = 0; j < waiting.size(); ++j)
+        for (const char* letter : {"i", "k", "n", "b", "g", "z", "j", "f", "c"})
+            add(letter + std::to_string(j), waiting[j]);
+    std::string wire = SRM_Wire(parser);
+    return wire.substr(0, wire.size() - 2);
+}
+
+int SelectedRow(HWND list)
+{
+    return static_cast<int>(SendMessageA(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void Select(HWND list, int row)
+{
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED;
+    item.state = LVIS_SELECTED;
+    SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+}
+
+}  // namespace
+
+// The server sends the lists again whenever someone comes or goes: the
+// count follows at once, and the room and the waiting user the user chose
+// stay chosen wherever their rows went, the room's members shown.
+TEST_F(WaitingRoomTest, ListsComingAgainShowTheNewCountAndKeepTheUsersChoice)
+{
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(Lists("joinstandby", 2, {{"R1", {"bob"}}, {"R2", {"carol", "cody"}}}, {"dave", "erin"}));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 2; }));
+    HWND rooms = GetDlgItem(m_Window, 51010);
+    HWND lobby = GetDlgItem(m_Window, 51012);
+    Select(rooms, 1);
+    Select(lobby, 1);
+    ASSERT_EQ(2, Rows(51011)) << "R2's members";
+    const struct {
+        const char* name;
+        std::string lists;
+        int count;
+        int room;     // the selected row, -1 none
+        int members;  // rows of the members list
+        int waiting;  // the selected row of the lobby list
+    } pushes[] = {
+        {"someone came", Lists("roomlistres", 3, {{"R1", {"bob"}}, {"R2", {"carol", "cody"}}}, {"dave", "erin", "fay"}),
+         3, 1, 2, 1},
+        {"rows moved", Lists("roomlistres", 4, {{"R0", {"x"}}, {"R1", {"bob"}}, {"R2", {"carol", "cody"}}},
+                             {"gina", "dave", "erin", "fay"}),
+         4, 2, 2, 2},
+        {"the room went", Lists("roomlistres", 2, {{"R0", {"x"}}, {"R1", {"bob"}}}, {"erin", "fay"}), 2, -1, 1, 0},
+    };
+    for (const auto& push : pushes) {
+        Reply(push.lists);
+        const std::string count = Text(6318) + ": " + std::to_string(push.count) + Text(6319);
+        char shown[128] = {};
+        EXPECT_TRUE(Pump([&] {
+            GetDlgItemTextA(m_Window, 51002, shown, sizeof shown);
+            return count == shown;
+        })) << push.name << ": " << shown;
+        EXPECT_EQ(push.room, SelectedRow(rooms)) << push.name;
+        EXPECT_EQ(push.members, Rows(51011)) << push.name;
+        EXPECT_EQ(push.waiting, SelectedRow(lobby)) << push.name;
+    }
 }
 
 TEST_F(WaitingRoomTest, ClosingTheLobbySaysGoodbye)

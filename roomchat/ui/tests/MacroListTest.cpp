@@ -8,6 +8,7 @@
 #include "ChatSettings.h"
 #include "DriverList.h"
 #include "MacroList.h"
+#include "PumpMessages.h"
 #include "RoomChatIds.h"
 #include "RoomIds.h"
 #include "SkinRes.h"
@@ -34,17 +35,6 @@ LRESULT CALLBACK RoomProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     else if (message == WM_COMMAND && LOWORD(wParam) == IDC_MACRO_OPTIONS)
         ++g_options;
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void Pump()
-{
-    MSG message;
-    for (int i = 0; i < 20; ++i) {
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-    }
 }
 
 class MacroListFixture : public ::testing::Test {
@@ -134,7 +124,7 @@ TEST_F(MacroListFixture, ListsTheMacrosAndHandsAChosenOneToTheRoom)
     EXPECT_EQ(1, g_options) << "the options button asks the room";
 
     SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    Pump();
+    PumpMessages();
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_EQ(std::vector<WPARAM>{1}, g_closed) << "the room hears that its macro list closed";
 }

@@ -7,6 +7,7 @@
 #include "ChatLook.h"
 #include "ChatText.h"
 #include "DriverList.h"
+#include "PumpMessages.h"
 #include "RoomChatIds.h"
 #include "RoomIds.h"
 #include "RoomStock.h"
@@ -51,17 +52,6 @@ LRESULT CALLBACK RoomProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
-}
-
-void Pump()
-{
-    MSG message;
-    for (int i = 0; i < 20; ++i) {
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
-    }
 }
 
 char* OwnerText(const char* text)
@@ -158,7 +148,7 @@ TEST(StockAddressTest, TheCodeIsAppendedEncodedToTheBase)
 TEST_F(RoomStockFixture, TheOwnersSearchAnswerBecomesTheRoomsAddressOnce)
 {
     ASSERT_TRUE(m_stock->AskSearch(m_owner));
-    Pump();
+    PumpMessages();
     ASSERT_EQ(1u, g_owner.size());
     EXPECT_EQ(CHAT_COMMAND_STOCKSEARCH, g_owner[0].Command);
     Stock_SearchStruct* record = g_owner[0].Record;
@@ -170,7 +160,7 @@ TEST_F(RoomStockFixture, TheOwnersSearchAnswerBecomesTheRoomsAddressOnce)
     record->Text = OwnerText("name");
     record->Code = OwnerText("005930");
     PostMessageA(record->Window, static_cast<UINT>(record->Message), record->WParam, reinterpret_cast<LPARAM>(record));
-    Pump();
+    PumpMessages();
     EXPECT_EQ(std::vector<bool>{true}, g_chosen);
     EXPECT_EQ("http://stock.test/info?Code=005930", m_stock->Address());
     EXPECT_EQ(nullptr, record->Text) << "the owner's buffers are given back";
@@ -180,7 +170,7 @@ TEST_F(RoomStockFixture, TheOwnersSearchAnswerBecomesTheRoomsAddressOnce)
 
     // A second search uses the same record.
     m_stock->AskSearch(m_owner);
-    Pump();
+    PumpMessages();
     ASSERT_EQ(2u, g_owner.size());
     EXPECT_EQ(record, g_owner[1].Record);
 }
@@ -188,7 +178,7 @@ TEST_F(RoomStockFixture, TheOwnersSearchAnswerBecomesTheRoomsAddressOnce)
 TEST_F(RoomStockFixture, AnswersThatAreNotTheRoomsOrNameNoCodeAreRefused)
 {
     m_stock->AskSearch(m_owner);
-    Pump();
+    PumpMessages();
     Stock_SearchStruct* record = g_owner.at(0).Record;
     char code[] = "005930";
     Stock_SearchStruct stranger = {m_room, WM_COMMAND, kRoomCmdStockChosen, 0, nullptr, code};
@@ -206,7 +196,7 @@ TEST_F(RoomStockFixture, TheListAsksTheOwnerAndADoubleClickChoosesItsStock)
 {
     HWND dialog = m_stock->OpenList(m_owner, "sam");
     ASSERT_NE(nullptr, dialog);
-    Pump();
+    PumpMessages();
     ASSERT_EQ(1u, g_owner.size());
     EXPECT_EQ(CHAT_COMMAND_STOCKLOOKUP, g_owner[0].Command);
     EXPECT_EQ("sam", g_owner[0].Text);
@@ -247,7 +237,7 @@ TEST_F(RoomStockFixture, AnyCommandClosesTheListAndASecondListReplacesTheFirst)
     HWND second = m_stock->OpenList(m_owner, "b");
     ASSERT_NE(nullptr, second);
     EXPECT_FALSE(IsWindow(first));
-    Pump();
+    PumpMessages();
     ASSERT_EQ(2u, g_owner.size());
     EXPECT_EQ("b", g_owner[1].Text);
     EXPECT_EQ(second, g_owner[1].Record->Window);
@@ -261,7 +251,7 @@ TEST_F(RoomStockFixture, RecordsTheOwnerHoldsOutliveTheRoomAndNameNoWindow)
 {
     m_stock->AskSearch(m_owner);
     HWND list = m_stock->OpenList(m_owner, "x");
-    Pump();
+    PumpMessages();
     ASSERT_EQ(2u, g_owner.size());
     g_stock = nullptr;
     delete m_stock;

@@ -98,8 +98,10 @@ ChatItems CChatFixture::RoomItems(const std::string& user, const std::string& ro
 
 void CChatFixture::Sync(CRawChatClient* client, const std::string& user, const std::string& kavoid)
 {
-    client->Send("roomlist", {{"kavoid", kavoid}, {"userid", user}, {"nick", user + "Nick"}});
-    EXPECT_NE(nullptr, client->Expect("roomlistres")) << "no round trip for " << user;
+    // A question whose answer the server never sends unasked, so that the
+    // answer comes after everything sent before it.
+    client->Send("whichchat", {{"kavoid", kavoid}, {"userid", user}});
+    EXPECT_NE(nullptr, client->Expect("whichchatres")) << "no round trip for " << user;
 }
 
 void CChatFixture::Tick(long long nowMs)

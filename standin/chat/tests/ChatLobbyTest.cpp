@@ -32,6 +32,11 @@ TEST_F(CChatFixture, JoinStandbyListsTheWaitingUsersAndTheListedRooms)
     for (const auto& key : expected)
         EXPECT_EQ(key.Value, Chat_Value(*lists, key.Key)) << "key " << key.Key;
     EXPECT_EQ("<missing>", Chat_Value(*lists, "d2"));
+    // Alice, waiting already, was told at once.
+    std::unique_ptr<CPPCPParser> told = alice->Expect("roomlistres");
+    ASSERT_NE(nullptr, told);
+    EXPECT_EQ("2", Chat_Value(*told, "cm"));
+    EXPECT_EQ("erin", Chat_Value(*told, "i1"));
 
     // The refresh sees the room go when its last member leaves.
     bobRoom->Send("userexit", RoomItems("bob", publicRoom, {{"nick", "bobNick"}, {"kind", "userclose"}}));
@@ -111,6 +116,46 @@ TEST_F(CChatFixture, WhichChatNamesThisServerAndStandbyExitLeavesTheList)
     ASSERT_NE(nullptr, lists);
     EXPECT_EQ("1", Chat_Value(*lists, "sc"));
     EXPECT_EQ("bob", Chat_Value(*lists, "i0"));
+}
+
+// The lobby count is live: whoever waits hears of each arrival and
+// departure, by the user's goodbye or a lost connection; the one who came
+// or went hears nothing more.
+TEST_F(CChatFixture, TheOthersWaitingHearWhoComesAndGoes)
+{
+    Client alice = Lobby("alice");
+    Client bob = Lobby("bob");
+    Client carol = Lobby("carol");
+    const struct {
+        const char* Event;
+        std::vector<CRawChatClient*> Told;
+        const char* Count;
+    } steps[] = {
+        {"bob came", {alice.get()}, "2"},
+        {"carol came", {alice.get(), bob.get()}, "3"},
+    };
+    for (const auto& step : steps) {
+        for (CRawChatClient* client : step.Told) {
+            std::unique_ptr<CPPCPParser> lists = client->Expect("roomlistres");
+            ASSERT_NE(nullptr, lists) << step.Event;
+            EXPECT_EQ(step.Count, Chat_Value(*lists, "cm")) << step.Event;
+            EXPECT_EQ(step.Count, Chat_Value(*lists, "sc")) << step.Event;
+        }
+    }
+    bob->Send("standbyexit", {{"kavoid", kLounge}, {"userid", "bob"}, {"nick", "bobNick"}});
+    for (CRawChatClient* client : {alice.get(), carol.get()}) {
+        std::unique_ptr<CPPCPParser> lists = client->Expect("roomlistres");
+        ASSERT_NE(nullptr, lists) << "bob went";
+        EXPECT_EQ("2", Chat_Value(*lists, "cm"));
+        EXPECT_EQ("<missing>", Chat_Value(*lists, "i2"));
+    }
+    carol.reset();
+    std::unique_ptr<CPPCPParser> lost = alice->Expect("roomlistres");
+    ASSERT_NE(nullptr, lost) << "carol's connection went";
+    EXPECT_EQ("1", Chat_Value(*lost, "cm"));
+    EXPECT_EQ("alice", Chat_Value(*lost, "i0"));
+    Sync(bob.get(), "bob");
+    EXPECT_FALSE(bob->Holds("roomlistres")) << "bob left before";
 }
 
 TEST_F(CChatFixture, MemoFromTheWaitingRoomReachesTheMemberInARoom)

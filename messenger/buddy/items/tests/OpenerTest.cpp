@@ -97,4 +97,38 @@ TEST_F(OpenerTest, WithoutMessageWindowsNothingOpens)
     EXPECT_TRUE(g_Calls.empty());
 }
 
+struct CChatStartCall {
+    std::string Ids, Names, RoomUrl, Category;
+};
+std::vector<CChatStartCall> g_ChatStarts;
+
+int RecordChatStart(HWND, const char* ids, const char* names, const char* roomUrl, const char* category)
+{
+    const auto text = [](const char* t) { return std::string(t ? t : "(null)"); };
+    g_ChatStarts.push_back({text(ids), text(names), text(roomUrl), text(category)});
+    return g_Result;
+}
+
+// The chat-invite opener hands its recipients (and a link's room) to the
+// chat start dialog the chat glue installs, and returns what it ended with.
+TEST_F(OpenerTest, TheChatInviteOpenerRunsTheChatStartDialog)
+{
+    g_ChatStarts.clear();
+    EXPECT_EQ(0, Tree_OpenChatInviteDialog("bob", "Bob")) << "nothing installed";
+    EXPECT_TRUE(g_ChatStarts.empty());
+    Tree_SetChatStartOpener(RecordChatStart);
+    g_Result = 1;
+    EXPECT_EQ(1, Tree_OpenChatInviteDialog("bob carol", "Bob Carol"));
+    g_Result = 0;
+    EXPECT_EQ(0, Tree_OpenChatInviteDialog(nullptr, nullptr, "http://chat.example/r1", "games"));
+    Tree_SetChatStartOpener(nullptr);
+    ASSERT_EQ(2u, g_ChatStarts.size());
+    EXPECT_EQ("bob carol", g_ChatStarts[0].Ids);
+    EXPECT_EQ("Bob Carol", g_ChatStarts[0].Names);
+    EXPECT_EQ("(null)", g_ChatStarts[0].RoomUrl);
+    EXPECT_EQ("(null)", g_ChatStarts[1].Ids);
+    EXPECT_EQ("http://chat.example/r1", g_ChatStarts[1].RoomUrl);
+    EXPECT_EQ("games", g_ChatStarts[1].Category);
+}
+
 }  // namespace

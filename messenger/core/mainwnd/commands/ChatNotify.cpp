@@ -2,8 +2,11 @@
 
 #include "ChatNotify.h"
 
+#include "AvatarNotify.h"
 #include "BuddyTree.h"
+#include "ChatInviteDialog.h"
 #include "ChatLink.h"
+#include "ChatStartDialog.h"
 #include "ChatWaitingRoom.h"
 #include "Contact.h"
 #include "FindUsers.h"
@@ -100,6 +103,20 @@ void ReportRoomSpam(LPARAM lParam)
     Msg_ShowSpamReport(GetResourceHandle(), Main_GetWindow(), info);
 }
 
+// A room's invite button: {room window, invitation URL, title}. A chat
+// server's room names its id in the URL.
+void InviteToRoom(LPARAM lParam)
+{
+    const LONG_PTR* words = reinterpret_cast<const LONG_PTR*>(lParam);
+    const char* url = words ? reinterpret_cast<const char*>(words[1]) : nullptr;
+    if (!url)
+        return;
+    char roomId[50] = "";
+    const bool named = ChatLink_GetPPCPValueByKey(url, "roomid", roomId, sizeof roomId) != 0;
+    ChatLink_ShowInviteDialog(GetResourceHandle(), reinterpret_cast<HWND>(words[0]), nullptr, url, 0,
+                              named ? roomId : nullptr);
+}
+
 // The service counts the one-to-one and secret rooms entered and left.
 void LogPrivateRoom(bool entering, bool secret)
 {
@@ -157,6 +174,21 @@ LRESULT ChatLink_OnChatNotify(WPARAM code, LPARAM lParam)
         Search_ShowFindUsersDialog(GetResourceHandle(), Main_GetWindow(), &request);
         return 1;
     }
+    case CHATNOTIFY_INVITE:
+        InviteToRoom(lParam);
+        return 1;
+    case CHATNOTIFY_CREATEDIALOG:
+        if (!lParam)
+            return 0;
+        return ChatLink_ShowChatStartDialog(GetResourceHandle(), Main_GetWindow(),
+                                            reinterpret_cast<const _CHAT_CS*>(lParam), nullptr, nullptr, nullptr,
+                                            nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, 0);
+    case CHATNOTIFY_AVATAR:
+    case CHATNOTIFY_AVATARPLACE:
+    case CHATNOTIFY_AVATARSEL:
+    case CHATNOTIFY_AVATARFREE:
+    case CHATNOTIFY_AVATARLIST:
+        return Avatar_OnChatNotify(code, lParam);
     case CHATNOTIFY_SPAM:
         ReportRoomSpam(lParam);
         return 1;

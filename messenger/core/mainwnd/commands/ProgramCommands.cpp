@@ -176,7 +176,8 @@ bool SelectedUser(std::string* id, std::string* name)
 }
 
 // The file and chat-invite dialogs open for the selected user or nobody;
-// until they exist the user is told so.
+// until the file dialog exists the user is told so. The chat start
+// dialog's 0 is a cancel.
 int OpenUserDialog(HWND window, UINT id)
 {
     std::string user, name;
@@ -184,8 +185,11 @@ int OpenUserDialog(HWND window, UINT id)
         return 0;
     const char* ids = user.empty() ? nullptr : user.c_str();
     const char* names = name.empty() ? nullptr : name.c_str();
-    const int opened = id == 40010 ? Tree_OpenFileSendDialog(ids, names, window) : Tree_OpenChatInviteDialog(ids, names);
-    if (!opened)
+    if (id != 40010) {
+        Tree_OpenChatInviteDialog(ids, names);
+        return 1;
+    }
+    if (!Tree_OpenFileSendDialog(ids, names, window))
         Main_ShowComesLater(window);
     return 1;
 }

@@ -38,8 +38,7 @@ int Main_RunUrlCommand(WPARAM commandId, const char* text)
     const CUrlCommand command = Main_ParseUrlCommand(text);
     switch (command.Kind) {
     case URLCMD_CREATE_ROOM:
-        if (!Tree_OpenChatInviteDialog(nullptr, nullptr))
-            Main_ShowComesLater(window);
+        Tree_OpenChatInviteDialog(nullptr, nullptr, command.Address.c_str(), command.Category.c_str());
         break;
     case URLCMD_JOIN_ROOM:
         // The chat layer takes it only while the user is online.

@@ -9,6 +9,8 @@
 #include <cstring>
 
 std::map<std::string, LPARAM> MsgWindowsTest::s_Delivers;
+std::map<std::string, MsgPeerInfo> MsgWindowsTest::s_Peers;
+std::vector<std::string> MsgWindowsTest::s_AskServer;
 std::vector<SentMessage> MsgWindowsTest::s_Sent;
 RDF_Resource MsgWindowsTest::s_Received = nullptr;
 RDF_Resource MsgWindowsTest::s_SentList = nullptr;
@@ -19,18 +21,32 @@ int MsgWindowsTest::s_BoxAnswer = IDOK;
 namespace {
 
 
-int Resolve(HWND, const char*, MsgPeerInfo* info)
+int FindContact(const char* id, MsgPeerInfo* info)
 {
+    auto found = MsgWindowsTest::s_Peers.find(id);
+    if (found == MsgWindowsTest::s_Peers.end())
+        return 0;
+    *info = found->second;
+    return 1;
+}
+
+int Resolve(HWND, const char* id, MsgPeerInfo* info)
+{
+    for (const std::string& asked : MsgWindowsTest::s_AskServer)
+        if (asked == id)
+            return 1;
+    if (FindContact(id, info))
+        return 2;
     info->Online = true;
     info->Status = 1;
     info->Url = "http://127.0.0.2:7979";
     return 2;
 }
 
-int Send(HWND owner, const char* id, int, const char*, int, const char* type, const char* content, const char* attach,
-         int, const char* extra)
+int Send(HWND owner, const char* id, int, const char* url, int, const char* type, const char* content,
+         const char* attach, int, const char* extra)
 {
-    MsgWindowsTest::s_Sent.push_back({id, type, content, attach, extra ? extra : ""});
+    MsgWindowsTest::s_Sent.push_back({id, url ? url : "", type, content, attach, extra ? extra : ""});
     auto found = MsgWindowsTest::s_Delivers.find(id);
     const LPARAM result = found == MsgWindowsTest::s_Delivers.end() ? 1 : found->second;
     PostMessageA(owner, WM_COMMAND, kMsgSendEnded, result);
@@ -136,6 +152,8 @@ void MsgWindowsTest::SetUp()
 {
     m_Folder = new CTempProgramFolder();
     s_Delivers.clear();
+    s_Peers.clear();
+    s_AskServer.clear();
     s_Sent.clear();
     s_Received = s_SentList = nullptr;
     s_SavedSent = 0;
@@ -145,6 +163,7 @@ void MsgWindowsTest::SetUp()
     m_BoxTimer = SetTimer(nullptr, 0, 30, BoxTimer);
     MSGCORELINK link = {};
     link.ResolveRecipient = Resolve;
+    link.FindContact = FindContact;
     link.SendMessage = Send;
     link.ReceivedContainer = Received;
     link.SentContainer = SentList;

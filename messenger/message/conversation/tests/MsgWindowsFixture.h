@@ -18,6 +18,7 @@
 
 struct SentMessage {
     std::string Id;
+    std::string Url;
     std::string Type;
     std::string Content;
     std::string Attach;
@@ -43,6 +44,12 @@ protected:
 public:
     // Whether each peer's deliveries go out (lParam 1) or fail (0).
     static std::map<std::string, LPARAM> s_Delivers;
+    // Known contacts as the lookup answers them; a peer not named here is
+    // online at a fixed address.
+    static std::map<std::string, MsgPeerInfo> s_Peers;
+    // Peers whose status the lookup asks the server about (WM_COMMAND
+    // 50001 follows, which the test sends).
+    static std::vector<std::string> s_AskServer;
     static std::vector<SentMessage> s_Sent;
     static RDF_Resource s_Received;
     static RDF_Resource s_SentList;

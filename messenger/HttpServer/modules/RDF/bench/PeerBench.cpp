@@ -46,6 +46,7 @@ struct CLoadResult {
     DWORD Ms = 0;
     DWORD Gap = 0;  // the server side's longest UI gap meanwhile
     DWORD Work = 0; // and the most processor time one of its messages took
+    double BusyMs = 0; // the UI thread's time in its messages, all told
 };
 
 double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
@@ -190,6 +191,7 @@ double ThreadWorkMs()
 }
 
 double g_MostWorkMs;
+double g_BusyMs;
 
 void PumpOnce(HANDLE process)
 {
@@ -197,7 +199,11 @@ void PumpOnce(HANDLE process)
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);
         const double before = ThreadWorkMs();
+        LARGE_INTEGER from, to;
+        QueryPerformanceCounter(&from);
         DispatchMessageA(&msg);
+        QueryPerformanceCounter(&to);
+        g_BusyMs += Milliseconds(from, to);
         g_MostWorkMs = std::max(g_MostWorkMs, ThreadWorkMs() - before);
     }
     MsgWaitForMultipleObjects(process ? 1 : 0, process ? &process : nullptr, FALSE, 5, QS_ALLINPUT);
@@ -225,10 +231,12 @@ CLoadResult RunClient(const std::string& arguments, bool pump)
     if (pump) {
         GapMeter_Start(g_Manager, 10);
         g_MostWorkMs = 0;
+        g_BusyMs = 0;
         while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
             PumpOnce(process.hProcess);
         result.Gap = GapMeter_Stop(g_Manager);
         result.Work = static_cast<DWORD>(g_MostWorkMs + 0.5);
+        result.BusyMs = g_BusyMs;
     } else {
         WaitForSingleObject(process.hProcess, INFINITE);
     }
@@ -308,10 +316,10 @@ void CompareLoad(int clients)
     }
     const CLoadResult ours = RunClient("get " + std::to_string(HttpSvr_GetPort()) + " " + std::to_string(clients), true);
     printf("GET /Dummy %2d clients: %7.0f requests/s (%lld failed), p50 %.2f ms, p99 %.2f ms | minimal loop %7.0f/s, "
-           "p50 %.2f ms | ratio %.2fx | longest UI gap %lu ms, %lu ms work\n",
+           "p50 %.2f ms | ratio %.2fx | longest UI gap %lu ms, %lu ms work | UI thread busy %.3f ms a request\n",
            clients, ours.PerSecond, ours.Failed, ours.P50Ms, ours.P99Ms, plain.PerSecond, plain.P50Ms,
            plain.PerSecond > 0 ? ours.PerSecond / plain.PerSecond : 0, static_cast<unsigned long>(ours.Gap),
-           static_cast<unsigned long>(ours.Work));
+           static_cast<unsigned long>(ours.Work), ours.Ok > 0 ? ours.BusyMs / static_cast<double>(ours.Ok) : 0.0);
 }
 
 void PutLoad(int clients)
