@@ -28,6 +28,9 @@ const UINT_PTR kSaveTimer = 0x5A7E;
 bool g_ReceivedDue;
 bool g_SentDue;
 bool g_Flashing;
+// Set while the flash timer runs: records that come faster than its period
+// must not restart it before its first tick.
+bool g_FlashTimer;
 const UINT kFlashPeriodMs = 1000;
 
 // The records of a reply in the order they came, taken out of its result
@@ -198,8 +201,8 @@ void MsgMgr_StartFlashing(HWND window)
         return;
     if (!IsWindowVisible(window))
         ShowWindow(window, SW_SHOWMINNOACTIVE);
-    if (!g_Flashing)
-        SetTimer(window, kMsgMgrFlashTimer, kFlashPeriodMs, nullptr);
+    if (!g_Flashing && !g_FlashTimer)
+        g_FlashTimer = SetTimer(window, kMsgMgrFlashTimer, kFlashPeriodMs, nullptr) != 0;
 }
 
 int MsgMgr_IsFlashing(void)
@@ -214,7 +217,7 @@ void MsgMgr_OnFlashTimer(HWND window)
         FlashWindow(window, TRUE);
         return;
     }
-    g_Flashing = false;
+    g_Flashing = g_FlashTimer = false;
     KillTimer(window, kMsgMgrFlashTimer);
     FlashWindow(window, FALSE);
 }
@@ -235,6 +238,6 @@ void MsgMgr_Destroy(void)
     if (g_Window && IsWindow(g_Window))
         DestroyWindow(g_Window);
     g_Window = nullptr;
-    g_Flashing = false;
+    g_Flashing = g_FlashTimer = false;
     MsgStore_Reset();
 }
