@@ -42,6 +42,7 @@
 #include "Session.h"
 #include "SessionKey.h"
 #include "SettingsLink.h"
+#include "Ticker.h"
 #include "SkinBranding.h"
 #include "SkinRes.h"
 #include "StatusWords.h"
@@ -329,6 +330,7 @@ void Program_InstallLinks(void)
     settings.OpenUrlSignedIn = OpenUrlSignedIn;
     settings.OpenMailWrite = SvcUrl_OpenMailWrite;
     settings.RelabelAll = Tree_RelabelAll;
+    settings.IsTickerAvailable = Ticker_IsAvailable;
     SettingsLink_Install(&settings);
 
     PROFILEMENULINK profileMenus = {};

@@ -49,6 +49,7 @@ const CRoute kRoutes[] = {
     // this stand-in), and the main window's banner list.
     {"/Mail-bin/nimb_newmail.cgi", kGet, true, Svc_EmptyList},
     {"/MainBanner", kGet, true, Svc_MainBanner},
+    {"/TickerNews", kGet, true, Svc_TickerNews},
     {"/SearchIndex", kGet, true, Svc_SearchIndex},
     {"/Log", kGet | kPost, true, Svc_EmptyList},
     // A note for a user's mailbox: taken, nothing is mailed.

@@ -52,6 +52,7 @@ void Svc_Upload(CStandinState*, const CServiceRequest&, CServiceReply*);
 // banners: an empty list.
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MainBanner(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_TickerNews(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_SearchIndex(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MyChannel(CStandinState*, const CServiceRequest&, CServiceReply*);
 

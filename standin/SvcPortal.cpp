@@ -1,8 +1,8 @@
 // Services the stand-in has little to offer for: the version check (no
 // modules to upgrade), notices, the advertisement log and the new-mail
 // check answer an empty list, which the client takes as "nothing new"; the
-// banner list holds one banner of the portal's home page, and the search
-// indexes are two.
+// banner list holds one banner of the portal's home page, the ticker news
+// two headlines, and the search indexes are two.
 #include "Services.h"
 
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply* reply)
@@ -16,6 +16,18 @@ void Svc_MainBanner(CStandinState* state, const CServiceRequest&, CServiceReply*
     banner.Href = state->BaseUrl + "/Banner#home";
     banner.Add("name", "Quill").Add("url", state->BaseUrl + "/").Add("LogID", "HOME0001").Add("Command", "GoHomePage");
     reply->SetList({banner});
+}
+
+// Two headlines for the news Ticker's banner, shown as rising texts.
+void Svc_TickerNews(CStandinState* state, const CServiceRequest&, CServiceReply* reply)
+{
+    CResultItem first;
+    first.Href = state->BaseUrl + "/TickerNews#1";
+    first.Add("Title", "Quill news").Add("url", state->BaseUrl + "/").Add("LogID", "NEWS0001");
+    CResultItem second;
+    second.Href = state->BaseUrl + "/TickerNews#2";
+    second.Add("Title", "Stand-in service").Add("Duration", "5").Add("LogID", "NEWS0002");
+    reply->SetList({first, second});
 }
 
 void Svc_SearchIndex(CStandinState* state, const CServiceRequest&, CServiceReply* reply)

@@ -86,6 +86,10 @@
 #define IDB_LOOK_MINIMISE_OWN    3423
 #define IDB_LOOK_CLOSE_OWN       3424
 #define IDC_LOOK_HAND            331
+// The news Ticker is offered when the program folder's file of text 175
+// has a section "ZidozaDuri", or the store holds the resource of 2160.
+#define IDS_TICKER_FILE          175
+#define IDS_TICKER_RESOURCE      2160
 
 // Virus check of received files and the web-mail dialogs. The three check
 // icons have no pictures yet: the status shows text only.

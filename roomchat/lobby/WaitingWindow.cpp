@@ -2,6 +2,8 @@
 // lists and their rows, the channel box, the buttons and the title drag.
 #include "WaitingRoom.h"
 
+#include "AniGifRecords.h"
+
 #include "ChatDraw.h"
 #include "ChatFolders.h"
 #include "ChatLibrary.h"
@@ -359,14 +361,14 @@ bool CWaitingRoom::CreateControls()
         RECT pane = {0, 0, 0, 0};
         if (CChatSkinStore* store = ChatSkin_Store())
             pane = store->GetWaitControlRect(m_Window, kWaitWebPane, m_Channel.Values.ServId.c_str());
-        const LONG_PTR record[7] = {reinterpret_cast<LONG_PTR>(m_Window), pane.left, pane.top,
-                                    pane.right - pane.left, pane.bottom - pane.top, kWaitWebPane, 0};
-        m_Pane = reinterpret_cast<HWND>(SendMessageA(m_Owner, WM_COMMAND, 40560, reinterpret_cast<LPARAM>(record)));
+        const AniGif_CreateStruct record = {m_Window, pane.left, pane.top, pane.right - pane.left,
+                                            pane.bottom - pane.top, kWaitWebPane, 0};
+        m_Pane = reinterpret_cast<HWND>(
+            SendMessageA(m_Owner, WM_COMMAND, ANIGIF_CMD_CREATE, reinterpret_cast<LPARAM>(&record)));
         std::string url = ChatFolder_ConfigValue("URL", "VeltaSpeak", 1025);
         if (m_Pane && !url.empty()) {
-            const LONG_PTR load[6] = {reinterpret_cast<LONG_PTR>(m_Window), reinterpret_cast<LONG_PTR>(m_Pane),
-                                      kWaitWebPane, reinterpret_cast<LONG_PTR>(url.c_str()), 0, 1};
-            SendMessageA(m_Owner, WM_COMMAND, 40561, reinterpret_cast<LPARAM>(load));
+            const AniGif_ListStruct load = {m_Window, m_Pane, kWaitWebPane, url.c_str(), nullptr, 1};
+            SendMessageA(m_Owner, WM_COMMAND, ANIGIF_CMD_LOADLIST, reinterpret_cast<LPARAM>(&load));
         }
     }
     HINSTANCE instance = ChatLib_Instance();
@@ -733,8 +735,8 @@ void CWaitingRoom::OnDestroy()
     m_AvatarPicker = 0;
     m_Avatars = nullptr;
     if (m_Owner && m_Pane) {
-        const LONG_PTR record[6] = {reinterpret_cast<LONG_PTR>(m_Window), 0, kWaitWebPane, 0, 0, 0};
-        SendMessageA(m_Owner, WM_COMMAND, 40563, reinterpret_cast<LPARAM>(record));
+        const AniGif_DestroyStruct record = {m_Window, nullptr, kWaitWebPane};
+        SendMessageA(m_Owner, WM_COMMAND, ANIGIF_CMD_DESTROY, reinterpret_cast<LPARAM>(&record));
         m_Pane = nullptr;
     }
 }

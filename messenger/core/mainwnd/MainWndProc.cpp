@@ -3,10 +3,12 @@
 #include "MainWindow.h"
 #include "MainWindowInternal.h"
 #include "MainPanes.h"
+#include "MainBanner.h"
 #include "commands/ChatNotify.h"
 #include "commands/ProgramCommands.h"
 #include "commands/UrlCommand.h"
 
+#include "AniGifWnd.h"
 #include "BindQpAuto.h"
 #include "LogFile.h"
 #include "MainMessages.h"
@@ -156,8 +158,12 @@ LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND:
         return Main_OnCommand(window, wParam, lParam);
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE)
+        if (LOWORD(wParam) != WA_INACTIVE) {
             Main_ActivatePanes();
+            // A banner that ran out while hidden asks for its list now.
+            if (CAniGifWnd* banner = Main_GetBanner())
+                banner->PostPendingRefresh();
+        }
         return DefWindowProcA(window, message, wParam, lParam);
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:

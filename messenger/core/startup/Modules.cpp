@@ -2,6 +2,7 @@
 
 #include "StartUp.h"
 
+#include "AniGifWnd.h"
 #include "BindV3.h"
 #include "CipherSettings.h"
 #include "FileUtil.h"
@@ -92,6 +93,7 @@ void Main_Shutdown(void)
     if (notice && *notice)
         ShowNoticeAndRelogin(notice);
     free(notice);
+    AniGif_DestroyAll();
     NetLib_Shutdown();
     RDFLib_Shutdown();
     WSACleanup();

@@ -16,6 +16,7 @@
 #include "DriverList.h"
 #include "DriverTree.h"
 #include "DriverWindows.h"
+#include "AniGifRecords.h"
 #include "ChatViewerList.h"
 #include "MainMessages.h"
 
@@ -944,12 +945,12 @@ TEST_F(MessengerRunTest, MessagesReachTheReceiversStoreQueuedRelayedAndDirect)
 // later version.
 class MainCommandsRunTest : public MessengerRunTest {
   protected:
-    enum Outcome { kDialog, kComesLater, kServed, kMenu, kTopmost, kOption, kMenuBar, kOpen, kHidden };
+    enum Outcome { kDialog, kComesLater, kServed, kMenu, kTopmost, kOption, kMenuBar, kOpen, kHidden, kWindow, kGone };
     struct Command {
         const char* Name;
         WPARAM Id;
         Outcome Expect;
-        const char* Detail;  // the served line's start, or "section/key" of an option
+        const char* Detail;  // the served line's start, "section/key" of an option, or a window class
     };
 
     // The beginning of the answer for a command whose window comes later, as
@@ -997,6 +998,87 @@ class MainCommandsRunTest : public MessengerRunTest {
         return Drive_WaitUntil(test, timeoutMs, Serve()) != 0;
     }
 };
+
+// What a chat room asks of the main window for its advertisement pane: a
+// window made once per parent and id, a slide list from the record's own
+// text or from the service, and the object removed again.
+TEST_F(MainCommandsRunTest, AnimatedImageRecordsMakeAWindowRunItsSlidesAndRemoveIt)
+{
+    CMessengerInstance* messenger = nullptr;
+    HWND main = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, main);
+    auto create = [&](int id, LRESULT* answer) {
+        return Drive_SendRecord(main, WM_COMMAND, ANIGIF_CMD_CREATE, sizeof(AniGif_CreateStruct),
+                                [&](ULONG_PTR) {
+                                    const AniGif_CreateStruct record = {main, 5, 5, 200, 24, id, 0};
+                                    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+                                },
+                                10000, answer);
+    };
+    auto load = [&](HWND pane, int id, const std::string& url, const std::string& text) {
+        LRESULT answer = 0;
+        const int sent = Drive_SendRecord(main, WM_COMMAND, ANIGIF_CMD_LOADLIST,
+                                          sizeof(AniGif_ListStruct) + url.size() + text.size() + 2,
+                                          [&](ULONG_PTR address) {
+                                              AniGif_ListStruct record = {main, pane, id, nullptr, nullptr, 0};
+                                              const ULONG_PTR texts = address + sizeof record;
+                                              record.ListUrl = reinterpret_cast<const char*>(texts);
+                                              if (!text.empty())
+                                                  record.InlineRdf = reinterpret_cast<const char*>(texts + url.size() + 1);
+                                              return std::string(reinterpret_cast<const char*>(&record), sizeof record) +
+                                                     url + '\0' + text + '\0';
+                                          },
+                                          10000, &answer);
+        return sent == 1 && answer == 1;
+    };
+    auto shows = [&](HWND pane, const std::string& wanted) {
+        return WaitFor([&] {
+            char text[128] = "";
+            GetWindowTextA(pane, text, sizeof text);
+            return wanted == text;
+        }, 15000);
+    };
+
+    const int kPane = 45001;
+    LRESULT made = 0;
+    ASSERT_EQ(1, create(kPane, &made));
+    HWND pane = reinterpret_cast<HWND>(made);
+    ASSERT_TRUE(IsWindow(pane));
+    char name[32] = "";
+    GetClassNameA(pane, name, sizeof name);
+    EXPECT_STREQ("AniGifWnd", name);
+    EXPECT_EQ(main, GetParent(pane));
+    LRESULT again = 0;
+    ASSERT_EQ(1, create(kPane, &again));
+    EXPECT_EQ(made, again) << "one window per parent and id";
+
+    const std::string slides = "<RDF:RDF><Topic id=\"ResultList\"><child href=\"a\" Title=\"First headline\" />"
+                               "<child href=\"b\" Title=\"Second\" /></Topic></RDF:RDF>";
+    ASSERT_TRUE(load(pane, kPane, "http://127.0.0.1/RoomPane", slides));
+    EXPECT_TRUE(shows(pane, "First headline")) << "the record's own list runs at once";
+
+    // A list from the service arrives as 40562.
+    const int kServedPane = 45002;
+    LRESULT second = 0;
+    ASSERT_EQ(1, create(kServedPane, &second));
+    const size_t served = ServedLines().size();
+    ASSERT_TRUE(load(reinterpret_cast<HWND>(second), kServedPane, BaseUrl() + "/TickerNews", ""));
+    EXPECT_LE(0, WaitForServed("GET /TickerNews 200", 15000, served)) << ServedText();
+    EXPECT_TRUE(shows(reinterpret_cast<HWND>(second), "Quill news"));
+
+    LRESULT removed = 0;
+    ASSERT_EQ(1, Drive_SendRecord(main, WM_COMMAND, ANIGIF_CMD_DESTROY, sizeof(AniGif_DestroyStruct),
+                                  [&](ULONG_PTR) {
+                                      const AniGif_DestroyStruct record = {main, pane, kPane};
+                                      return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+                                  },
+                                  10000, &removed));
+    EXPECT_EQ(1, removed);
+    EXPECT_TRUE(IsWindow(pane)) << "the window goes with its parent";
+    LRESULT fresh = 0;
+    ASSERT_EQ(1, create(kPane, &fresh));
+    EXPECT_NE(made, fresh) << "the removed object is not found again";
+}
 
 TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComesLater)
 {
@@ -1048,6 +1130,15 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"menu bar on", 40319, kMenuBar, nullptr},
         {"message manager left open", 40055, kOpen, nullptr},
         {"hide to the tray with the manager", 40136, kHidden, nullptr},
+        {"new account page (none configured: a box says so)", 40003, kDialog, nullptr},
+        {"account update page (none configured)", 40004, kDialog, nullptr},
+        {"weather options page (none configured)", 40406, kDialog, nullptr},
+        {"news ticker on", 40329, kWindow, "Ticker"},
+        {"ticker news", 40333, kServed, "GET /TickerNews 200"},
+        {"ticker list", 40334, kServed, "GET /TickerNews 200"},
+        {"news ticker off", 40398, kGone, "Ticker"},
+        {"news ticker from the menu", 40398, kWindow, "Ticker"},
+        {"news ticker closed again", 40329, kGone, "Ticker"},
     };
     for (const Command& c : commands) {
         CWindowQuery dialogs;
@@ -1111,6 +1202,22 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         case kOpen:
             EXPECT_NE(nullptr, WaitNewDialog(*messenger, before)) << c.Name << ": no window";
             break;
+        case kWindow:
+        case kGone: {
+            CWindowQuery query;
+            query.ClassName = c.Detail;
+            query.ProcessId = messenger->ProcessId();
+            query.VisibleOnly = true;
+            const bool wanted = c.Expect == kWindow;
+            EXPECT_TRUE(WaitFor([&] { return Drive_ListWindows(query).empty() != wanted; }, 15000))
+                << c.Name << ": its windows:\n" << messenger->DescribeWindows();
+            // The option remembers the choice.
+            const char* option = wanted ? "1" : "0";
+            EXPECT_TRUE(WaitFor([&] { return IniValue("OPTION", "EnableNewsTicker") == option; }, 15000))
+                << c.Name << ": EnableNewsTicker is '" << IniValue("OPTION", "EnableNewsTicker") << "'; its windows:\n"
+                << messenger->DescribeWindows();
+            break;
+        }
         case kHidden:
             EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 5000)) << c.Name;
             EXPECT_TRUE(WaitFor([&] { return Drive_ListWindows(dialogs).empty(); }, 5000))

@@ -1,6 +1,7 @@
 // Main commands that other modules send with a record in lParam: the
-// picture decoded for the sender, and the records whose modules are not
-// part of the program yet, which are neither read nor passed on.
+// picture decoded for the sender, and the animated-image windows of the
+// chat rooms.
+#include "AniGifWnd.h"
 #include "MainMessages.h"
 #include "MainWindow.h"
 #include "ProgramCommands.h"
@@ -57,13 +58,29 @@ TEST(RecordCommandsTest, APictureFileIsDecodedIntoTheSendersBitmap)
     EXPECT_EQ(1, Main_RunProgramCommand(nullptr, 40426, 1));
 }
 
-TEST(RecordCommandsTest, RecordsOfModulesStillToComeAreTakenAndLeftAlone)
+TEST(RecordCommandsTest, AnimatedImageRecordsMakeAndRemoveTheirWindowAndFlagsAreNeverRead)
 {
-    // A record that would crash whoever read it.
-    const LPARAM poison = static_cast<LPARAM>(0x10);
-    for (UINT id : {40561u, 40562u, 40563u})
-        EXPECT_EQ(1, Main_RunProgramCommand(nullptr, id, poison)) << id << " must not reach a pane";
-    EXPECT_EQ(0, Main_OnCommand(nullptr, 40560, poison)) << "no animated-image window was made";
+    ASSERT_TRUE(RDFLib_Initialize());
+    Program_InstallLinks();
+    CTempProgramFolder folder("[Default]\r\nTitle=Quill\r\n");
+    HWND parent = CreateWindowExA(0, "STATIC", "room", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, parent);
+    const AniGif_CreateStruct create = {parent, 1, 2, 50, 20, 77, 0};
+    HWND window = reinterpret_cast<HWND>(Main_OnCommand(nullptr, ANIGIF_CMD_CREATE, reinterpret_cast<LPARAM>(&create)));
+    ASSERT_TRUE(IsWindow(window));
+    EXPECT_EQ(parent, GetParent(window));
+    EXPECT_EQ(window, reinterpret_cast<HWND>(Main_OnCommand(nullptr, ANIGIF_CMD_CREATE, reinterpret_cast<LPARAM>(&create))));
+
+    // The flags 0 and 1 are never records.
+    for (UINT id : {40560u, 40561u, 40562u, 40563u})
+        for (LPARAM flag : {LPARAM(0), LPARAM(1)})
+            EXPECT_EQ(1, Main_OnCommand(nullptr, id, flag)) << id << " with " << flag;
+    EXPECT_NE(nullptr, AniGif_FromWindow(window));
+
+    const AniGif_DestroyStruct destroy = {parent, window, 77};
+    EXPECT_EQ(1, Main_OnCommand(nullptr, ANIGIF_CMD_DESTROY, reinterpret_cast<LPARAM>(&destroy)));
+    EXPECT_EQ(nullptr, AniGif_FromWindow(window)) << "the object is gone; its window goes with the room";
+    DestroyWindow(parent);
     // A download record is read, but 0 and 1 are flags.
     EXPECT_EQ(1, Main_RunProgramCommand(nullptr, 40497, 1));
 }

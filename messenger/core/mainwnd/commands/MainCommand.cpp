@@ -5,9 +5,11 @@
 #include "MainWindowInternal.h"
 #include "MainWndIds.h"
 #include "MainPanes.h"
+#include "MainBanner.h"
 #include "MainSearch.h"
 #include "commands/ProgramCommands.h"
 
+#include "AniGifWnd.h"
 #include "MailCheck.h"
 #include "MainMessages.h"
 #include "MainState.h"
@@ -62,8 +64,8 @@ const int kNoticeService = 0xB00;
 const int kNewMailService = 0x1003;
 
 const WPARAM kPresenceOnline = 40415;
-// Its result is the animated-image window it made.
-const UINT kAnimatedImage = 40560;
+const UINT kFirstAnimatedImage = 40560;
+const UINT kLastAnimatedImage = 40563;
 
 // The request layer owns a sent request; replies come back as WM_COMMAND.
 void SendRequest(HWND owner, const char* url, UINT replyCommand, bool silent)
@@ -176,10 +178,9 @@ void FetchLoginNotice(HWND window, LPARAM lParam)
 LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
-    // No animated-image windows exist yet: no window, and the record stays
-    // the sender's.
-    if (id == kAnimatedImage)
-        return 0;
+    // 40560's result is the window it made.
+    if (id >= kFirstAnimatedImage && id <= kLastAnimatedImage)
+        return Main_RunAniGifCommand(window, id, lParam);
     if (RunPresenceCommand(id) || Main_OnStateCommand(window, id))
         return 1;
     switch (id) {
@@ -227,6 +228,8 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
         SaveBuddyList(0);
         break;
     case kBannerRefresh:
+        if (CAniGifWnd* banner = Main_GetBanner())
+            banner->StopSlideshow();
         SendServiceRequest(window, kBannerService, kBannerListReply, true);
         break;
     case kOnlineRegistration:

@@ -9,6 +9,7 @@
 #include "OptionStore.h"
 #include "ServiceConfig.h"
 #include "ServiceDomains.h"
+#include "Ticker.h"
 #include "TreeFactory.h"
 #include "TreeItem.h"
 
@@ -46,8 +47,7 @@ CMenuChecks GatherChecks(void)
     checks.PopupMsgMan = Opt_GetPopupMsgMan() != 0;
     checks.MenuBar = Opt_GetShowMenuBar() != 0;
     checks.TopWindow = Opt_GetTopWindow() != 0;
-    // The news ticker is not part of this program yet.
-    checks.Ticker = false;
+    checks.Ticker = Ticker_GetWindow() != nullptr;
     checks.BootStartUp = Opt_GetBootStartUp() != 0;
     std::string text;
     checks.StateText = Presence_GetOwnStateText(&text) && !text.empty();

@@ -6,6 +6,7 @@
 #include "CommandsInternal.h"
 
 #include "AdLog.h"
+#include "AniGifWnd.h"
 #include "BindQpAuto.h"
 #include "BuddyItems.h"
 #include "BuddyListPane.h"
@@ -24,6 +25,8 @@
 #include "NetRequest.h"
 #include "OptionStore.h"
 #include "ProgramFolders.h"
+#include "ServiceLink.h"
+#include "ProgramIni.h"
 #include "RdfCommand.h"
 #include "RdfRequest.h"
 #include "ResString.h"
@@ -51,18 +54,18 @@ const UINT kRefreshBuddyList = 40520;
 const UINT kOwnProfileReply = 40348;
 const UINT kNoticeReply = 40567;
 const UINT kPushNewsReply = 40402;
+const UINT kBannerRefresh = 40170;
 const int kOwnProfileService = 0x102;
 const int kNoticeService = 0xB00;
 const int kPushNewsService = 0x1200;
 
 // Commands whose window or feature comes with a later version of the
 // program: about box, preferences and their pages, the secret-message page,
-// notice authoring, the channel-list editor, the news ticker, the fortune
-// chart, the user-menu editor. (The online-search
+// notice authoring, the channel-list editor, the fortune chart, the
+// user-menu editor. (The online-search
 // options page, 40346, is also asked for by every login without options: it
 // stays silent.)
-const UINT kComesLater[] = {40031, 40103, 40104, 40192, 40482, 40163, 40204, 40207, 40329, 40398,
-                            40333, 40367, 40475};
+const UINT kComesLater[] = {40031, 40103, 40104, 40192, 40482, 40163, 40204, 40207, 40367, 40475};
 
 // Pages of the service, by command and service id.
 struct ServicePage {
@@ -70,7 +73,21 @@ struct ServicePage {
     int Service;
 };
 const ServicePage kServicePages[] = {
-    {40003, 0x1000}, {40084, 0x2026}, {40106, 0x2025}, {40149, 0x2014}, {40406, 0x1102},
+    {40084, 0x2026}, {40106, 0x2025}, {40149, 0x2014}, {40406, 0x1102},
+};
+
+// The account pages: a partner edition shows them in its browser dialog
+// unless resource.inf's [BrowserType] key says 0.
+struct AccountPage {
+    UINT Command;
+    int Service;
+    const char* BrowserKey;
+    bool SignedIn;  // outside the browser dialog
+};
+const AccountPage kAccountPages[] = {
+    {40003, 0x1000, "NewAccount", false},
+    {40004, 0x1001, "UpdateAccount", true},
+    {40427, 0x1001, "UpdateAccount", true},
 };
 
 // Pages named by keys of section URL of config.ini.
@@ -110,6 +127,21 @@ void OpenPage(HWND window, const char* url, bool shell)
         Cmd_OpenUrl(url, nullptr, nullptr);
     else if (Cmd_IsShellOpenable(url))
         ShellExecuteA(window, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void OpenAccountPage(HWND window, const AccountPage& page)
+{
+    char url[kServiceUrlSize] = "";
+    if (!SvcUrl_GetUrl(url, sizeof url, page.Service, "", nullptr) || !url[0]) {
+        Tell(window, IDS_CMD_NOTHING_TO_SHOW);
+        return;
+    }
+    if (!Config_IsOwnEdition() && Util_ReadProfileInt(Util_GetResourceInfPath(), "BrowserType", page.BrowserKey, 1) == 1)
+        Bind_ShowBrowserDialog("", url, nullptr, 0, 0, 0);
+    else if (page.SignedIn)
+        Bind_OpenUrlSignedIn(url, nullptr);
+    else
+        Cmd_OpenUrl(url, nullptr, nullptr);
 }
 
 void SendRequest(HWND window, int service, UINT reply, bool runCommands)
@@ -268,6 +300,12 @@ bool IsComesLater(UINT id)
 
 }  // namespace
 
+RDF_Resource Main_ReplyResultList(LPARAM lParam)
+{
+    RDF_Resource reply = Main_RecordParam<RDF_Resource>(lParam);
+    return reply ? RDF_GetResultList(reply) : nullptr;
+}
+
 int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
@@ -275,10 +313,16 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
         Main_ShowComesLater(window);
         return 1;
     }
+    if (Main_RunTickerCommand(window, id, lParam))
+        return 1;
     if (const ServicePage* page = Find(kServicePages, id)) {
         char url[kServiceUrlSize] = "";
         SvcUrl_GetUrl(url, sizeof url, page->Service, "", nullptr);
         OpenPage(window, url, false);
+        return 1;
+    }
+    if (const AccountPage* page = Find(kAccountPages, id)) {
+        OpenAccountPage(window, *page);
         return 1;
     }
     if (const ConfigPage* page = Find(kConfigPages, id)) {
@@ -290,15 +334,6 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
     if (const ButtonMenu* menu = Find(kButtonMenus, id))
         return Main_ShowButtonMenu(window, static_cast<int>(id), menu->RdfId, menu->Submenu);
     switch (id) {
-    case 40004:
-    case 40427: {
-        char url[kServiceUrlSize] = "";
-        if (SvcUrl_GetUrl(url, sizeof url, 0x1001, "", nullptr))
-            Bind_OpenUrlSignedIn(url, nullptr);
-        else
-            Tell(window, IDS_CMD_NOTHING_TO_SHOW);
-        return 1;
-    }
     case 40010:
     case 40071:
         return OpenUserDialog(window, id);
@@ -320,12 +355,6 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
     case 40497:
         Main_StartModuleDownload(Main_RecordParam<const MAINDOWNLOADRECORD*>(lParam));
         return 1;
-    case 40561:
-    case 40562:
-    case 40563:
-        // Records of the animated-image windows, which are not part of
-        // this program yet: the record must not reach a pane as a command.
-        return 1;
     case 40105:
         Main_ShowSendNoteDialog(GetResourceHandle(), window, nullptr);
         return 1;
@@ -346,9 +375,15 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
         Restart(window, lParam);
         return 1;
     case 40161:
-        // The banner takes its list; push news follow.
-        Main_SetBannerList(Main_RecordParam<RDF_Resource>(lParam));
+        // The banner runs its list; push news follow and join it.
+        if (RDF_Resource list = Main_ReplyResultList(lParam))
+            if (CAniGifWnd* banner = Main_GetBanner())
+                banner->StartSlideshow(list, kBannerRefresh);
         SendRequest(window, kPushNewsService, kPushNewsReply, true);
+        return 1;
+    case kPushNewsReply:
+        if (CAniGifWnd* banner = Main_GetBanner())
+            banner->TakeNews(Main_ReplyResultList(lParam), kBannerRefresh);
         return 1;
     case 40319:
         ToggleMenuBar();

@@ -10,6 +10,12 @@
 
 // 1 when the command was taken.
 int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam);
+// Commands 40560 to 40563: 40560 answers the window it made or moved (1
+// without a record), the others 1.
+LRESULT Main_RunAniGifCommand(HWND window, UINT id, LPARAM lParam);
+// The news Ticker's commands (40329, 40398, 40333, 40334, 40401); 1 when
+// taken.
+int Main_RunTickerCommand(HWND window, UINT id, LPARAM lParam);
 
 // Sets the enabled and checked state of every item of the menu and its
 // submenus; the first two arguments are those of WM_MENUSELECT and unused.

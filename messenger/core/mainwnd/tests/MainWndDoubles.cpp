@@ -275,6 +275,12 @@ int Main_RunProgramCommand(HWND, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+LRESULT Main_RunAniGifCommand(HWND, UINT id, LPARAM lParam)
+{
+    Record("Main_RunAniGifCommand", static_cast<long long>(id), lParam);
+    return 0;
+}
+
 LRESULT ChatLink_OnChatNotify(WPARAM code, LPARAM lParam)
 {
     Record("ChatLink_OnChatNotify", static_cast<long long>(code), static_cast<long long>(lParam));
