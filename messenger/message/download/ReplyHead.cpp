@@ -29,16 +29,16 @@ bool ReadRange(const std::string& value, CReplyHead* reply)
 {
     if (strncasecmp(value.c_str(), "bytes ", 6) != 0)
         return false;
-    const std::string spec = Trimmed(value.substr(6));
-    const size_t dash = spec.find('-');
-    const size_t slash = spec.find('/');
+    const std::string span = Trimmed(value.substr(6));
+    const size_t dash = span.find('-');
+    const size_t slash = span.find('/');
     if (dash == std::string::npos || slash == std::string::npos || dash > slash)
         return false;
-    const std::string total = spec.substr(slash + 1);
+    const std::string total = span.substr(slash + 1);
     if (total != "*" && !ReadNumber(total, &reply->RangeTotal))
         return false;
-    return ReadNumber(spec.substr(0, dash), &reply->RangeFirst) &&
-           ReadNumber(spec.substr(dash + 1, slash - dash - 1), &reply->RangeLast) &&
+    return ReadNumber(span.substr(0, dash), &reply->RangeFirst) &&
+           ReadNumber(span.substr(dash + 1, slash - dash - 1), &reply->RangeLast) &&
            reply->RangeFirst <= reply->RangeLast && (reply->RangeTotal < 0 || reply->RangeLast < reply->RangeTotal);
 }
 

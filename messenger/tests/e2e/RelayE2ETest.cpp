@@ -121,10 +121,7 @@ TEST_F(RelayRunTest, TheUserBehindThePrivateNetworkHearsThroughTheRelayThatHeWas
     HWND tree = Run_WaitBuddyTree(s_Alice->Main, kSeenTimeoutMs, Serve());
     ASSERT_NE(nullptr, tree);
     std::vector<CTreeRow> rows;
-    ASSERT_TRUE(Run_WaitForTree(
-        tree, [&](const std::vector<CTreeRow>& r) { return Run_FindRow(r, s_Bob->NickName) != nullptr; },
-        kSeenTimeoutMs, Serve(), &rows))
-        << Run_DescribeRows(rows);
+    ASSERT_TRUE(Run_WaitForRow(tree, s_Bob->NickName, kSeenTimeoutMs, Serve(), &rows)) << Run_DescribeRows(rows);
     const size_t before = ServedCount();
 
     ASSERT_TRUE(Drive_Post(s_Alice->Main, WM_COMMAND, CMD_BRING_TO_FRONT, 0));

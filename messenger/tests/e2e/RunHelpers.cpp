@@ -66,6 +66,14 @@ bool Run_WaitForTree(HWND tree, const ROWSTEST& test, DWORD timeoutMs, const DRI
                            Run_Repeat(idle, 20)) != 0;
 }
 
+bool Run_WaitForRow(HWND tree, const std::string& begin, DWORD timeoutMs, const DRIVE_IDLEPROC& idle,
+                    std::vector<CTreeRow>* rows)
+{
+    return Run_WaitForTree(
+        tree, [&](const std::vector<CTreeRow>& r) { return Run_FindRow(r, begin) != nullptr; }, timeoutMs, idle,
+        rows);
+}
+
 std::string Run_FileText(const std::string& path)
 {
     std::string text;

@@ -32,6 +32,9 @@ const CTreeRow* Run_FindRow(const std::vector<CTreeRow>& rows, const std::string
 // Waits, idling, until the tree's rows pass the test; the rows in *rows.
 bool Run_WaitForTree(HWND tree, const ROWSTEST& test, DWORD timeoutMs, const DRIVE_IDLEPROC& idle,
                      std::vector<CTreeRow>* rows);
+// Waits, idling, until a row's text begins with the text; the rows in *rows.
+bool Run_WaitForRow(HWND tree, const std::string& begin, DWORD timeoutMs, const DRIVE_IDLEPROC& idle,
+                    std::vector<CTreeRow>* rows);
 // The whole file, "" when it cannot be read.
 std::string Run_FileText(const std::string& path);
 // Waits, idling, until the file holds the text.

@@ -123,10 +123,7 @@ TEST_F(TwoUsersRunTest, AnAcceptedChatRequestOpensARoomOnBothSidesThatCarriesLin
     HWND tree = Run_WaitBuddyTree(s_Alice->Main, kSeenTimeoutMs, Serve());
     ASSERT_NE(nullptr, tree);
     std::vector<CTreeRow> rows;
-    ASSERT_TRUE(Run_WaitForTree(
-        tree, [&](const std::vector<CTreeRow>& r) { return Run_FindRow(r, s_Bob->NickName) != nullptr; },
-        kSeenTimeoutMs, Serve(), &rows))
-        << Run_DescribeRows(rows);
+    ASSERT_TRUE(Run_WaitForRow(tree, s_Bob->NickName, kSeenTimeoutMs, Serve(), &rows)) << Run_DescribeRows(rows);
     ASSERT_EQ(1, Drive_SelectTreeRow(tree, Run_FindRow(rows, s_Bob->NickName)->Handle));
     ASSERT_TRUE(Drive_Post(s_Alice->Main, WM_COMMAND, kOpenChatRequest, 0));
     HWND request = WaitDialogWith(s_Alice.get(), kChatRequestText, 15000);
@@ -197,10 +194,7 @@ TEST_F(TwoUsersRunTest, AChatStartedFromTheBuddyMenuMakesARoomAndInvitesTheBuddy
     HWND tree = Run_WaitBuddyTree(s_Alice->Main, kSeenTimeoutMs, Serve());
     ASSERT_NE(nullptr, tree);
     std::vector<CTreeRow> rows;
-    ASSERT_TRUE(Run_WaitForTree(
-        tree, [&](const std::vector<CTreeRow>& r) { return Run_FindRow(r, s_Bob->NickName) != nullptr; },
-        kSeenTimeoutMs, Serve(), &rows))
-        << Run_DescribeRows(rows);
+    ASSERT_TRUE(Run_WaitForRow(tree, s_Bob->NickName, kSeenTimeoutMs, Serve(), &rows)) << Run_DescribeRows(rows);
     // Rooms of earlier tests may still be open: hers is one more.
     CWindowQuery room;
     room.ClassName = "RCChatWindowClass";
