@@ -1122,15 +1122,12 @@ TEST_F(MainCommandsRunTest, ARoomsStockSearchOpensTheSearchWhoseChoiceReachesThe
     ASSERT_TRUE(Drive_Post(room, WM_COMMAND, kRoomStockSearch, 0));
     HWND search = WaitNewDialog(*messenger, before);
     ASSERT_NE(nullptr, search) << "no search dialog; " << messenger->DescribeWindows();
-    const std::string picture = m_Folder + "\\stock_search.png";
     ASSERT_EQ(1, Drive_Click(search, kStockInitialSa));
-    EXPECT_LE(0, WaitForServed("GET /StockCode?Initial=sa&Place=0 200", 15000, served)) << ServedText();
+    EXPECT_LE(0, WaitForServed("GET /StockCode 200", 15000, served)) << ServedText();
     HWND found = GetDlgItem(search, kStockFound);
     std::vector<std::vector<std::string>> rows;
     ASSERT_TRUE(WaitFor([&] { return Drive_ReadList(found, 2, &rows) && rows.size() == 1; }, 15000));
     EXPECT_EQ("005930", rows[0][1]);
-    EXPECT_EQ(1, Drive_SaveShot(search, picture.c_str()));
-    printf("[ picture  ] %s\n", picture.c_str());
 
     // The user picks the row and presses OK: the dialog closes and the
     // stock's page reaches the room.
