@@ -1,17 +1,13 @@
 #include "StockListView.h"
 
+#include "ListColumn.h"
 #include "ResString.h"
 
 #include <commctrl.h>
 
 void StockList_AddColumn(HWND list, int index, UINT titleId, int width, int format)
 {
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-    column.fmt = format;
-    column.cx = width;
-    column.pszText = const_cast<char*>(Util_GetResString(titleId, 0));
-    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
+    Util_AddListColumn(list, index, Util_GetResString(titleId, 0), width, format);
 }
 
 int StockList_AddRow(HWND list, const std::vector<std::string>& cells, LPARAM data)
