@@ -1,6 +1,7 @@
 #include "ResultRows.h"
 
 #include "Contact.h"
+#include "ListColumn.h"
 #include "RowStore.h"
 #include "RdfRequest.h"
 #include "ResString.h"
@@ -102,14 +103,7 @@ void Search_SetCell(HWND list, int row, int column, const char* text)
 
 void Search_AddColumn(HWND list, int index, UINT titleId, const char* literal, int width, int format)
 {
-    const std::string title = titleId ? Util_GetResString(titleId, 1) : literal;
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
-    column.fmt = format;
-    column.cx = width;
-    column.pszText = const_cast<char*>(title.c_str());
-    column.iSubItem = index;
-    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
+    Util_AddListColumn(list, index, titleId ? Util_GetResString(titleId, 1) : literal, width, format);
 }
 
 void Search_BeginResults(HWND page, HWND list)
