@@ -3,6 +3,7 @@
 #include "Contact.h"
 #include "FortuneIds.h"
 #include "FortuneViewParts.h"
+#include "ListColumn.h"
 #include "LangResIds.h"
 #include "ResString.h"
 #include "SkinnedFrame.h"
@@ -152,7 +153,7 @@ BOOL OnInit(HWND dialog, CGroupState* state)
                  LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES | LVS_EX_FULLROWSELECT);
     SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(state->Images));
     for (int c = 0; c < kColumns; ++c)
-        FortuneList_AddColumn(list, c, "", 0);
+        Util_AddListColumn(list, c, "", 0);
     WriteHeaders(list, *state, -1);
     EnableRowButtons(dialog, false);
     FillRows(list, *state);

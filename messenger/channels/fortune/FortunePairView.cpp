@@ -2,6 +2,7 @@
 
 #include "FortuneIds.h"
 #include "FortuneViewParts.h"
+#include "ListColumn.h"
 #include "MainMessages.h"
 #include "NetLib.h"
 #include "ResString.h"
@@ -49,9 +50,9 @@ void FillPairList(HWND list, const CPairParam* param, const Fortune_CompatResult
     const CColumn* columns = couple ? kCouple : kFriend;
     const int count = couple ? 6 : 5;
     const int width = couple ? 65 : 72;
-    FortuneList_AddColumn(list, 0, "", 0);
+    Util_AddListColumn(list, 0, "", 0);
     for (int c = 1; c <= count; ++c)
-        FortuneList_AddColumn(list, c, "", width);
+        Util_AddListColumn(list, c, "", width);
     FortuneList_InsertRow(list, 0, "", -1);
     FortuneList_InsertRow(list, 1, "", -1);
     for (int c = 1; c <= count; ++c) {

@@ -9,15 +9,6 @@
 #include <new>
 #include <string>
 
-void FortuneList_AddColumn(HWND list, int index, const char* title, int width)
-{
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.pszText = const_cast<char*>(title);
-    column.cx = width;
-    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
-}
-
 void FortuneList_SetColumn(HWND list, int index, const char* title, int width)
 {
     LVCOLUMNA column = {};

@@ -6,7 +6,6 @@
 
 class CRdfRequest;
 
-void FortuneList_AddColumn(HWND list, int index, const char* title, int width);
 // image -1: none.
 void FortuneList_InsertRow(HWND list, int row, const char* text, int image);
 void FortuneList_SetCell(HWND list, int row, int column, const char* text, int image);

@@ -18,6 +18,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -267,11 +268,11 @@ std::string Ids(HWND list)
 TEST_F(FortuneViewTest, GroupViewSortsByAColumnBothWaysAndEnablesButtonsForASelection)
 {
     const Fortune_CompatRecord user = Person("", "", 1, {0, 0, 0, 0}, {2, 1, 2, 1, 2});
-    // Score 0: a has 60, b 99 (harmonies), c 39 (a month clash).
+    // Score 0: a has 60, b 99 (harmonies), c 39 (a month clash with 0).
     const Fortune_CompatRecord others[] = {
         Person("a@home.net", "A", 2, {1, 1, 1, 1}, {1, 2, 2, 2, 1}),
         Person("b@home.net", "B", 2, {4, 4, 4, 4}, {1, 2, 2, 2, 1}),
-        Person("c@home.net", "C", 2, {1, 6, 1, 1}, {1, 2, 2, 2, 1}),
+        Person("c@home.net", "C", 2, {7, 7, 7, 7}, {1, 2, 2, 2, 1}),
     };
     bool looked = false;
     WhileShown([&](HWND dialog) {
@@ -330,17 +331,29 @@ protected:
     std::unique_ptr<CLoopbackServer> m_Service;
 };
 
-void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD)
+// A message box is the visible dialog of this thread that is not the
+// fetch's own.
+BOOL CALLBACK AnswerOneBox(HWND window, LPARAM)
 {
-    HWND box = FindWindowA("#32770", Res(IDS_BOX_CAPTION).c_str());
-    if (box && GetWindowThreadProcessId(box, nullptr) == GetCurrentThreadId())
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    char name[16] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (IsWindowVisible(window) && strcmp(name, "#32770") == 0 && !GetDlgItem(window, IDC_FORTUNE_WAIT))
+        PostMessageA(window, WM_COMMAND, IDOK, 0);
+    return TRUE;
 }
 
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), AnswerOneBox, 0);
+}
+
+// Each reply names a user of its own: the store keeps what an earlier
+// reply said of a user.
 std::string Profile(const std::string& attributes)
 {
-    return "<RDF:RDF>\n<Topic id=\"ResultList\">\n<child href=\"pmtp:///kim@home.net\" " + attributes +
-           " />\n</Topic>\n</RDF:RDF>\n";
+    static int replies = 0;
+    return "<RDF:RDF>\n<Topic id=\"ResultList\">\n<child href=\"pmtp:///kim" + std::to_string(++replies) +
+           "@home.net\" " + attributes + " />\n</Topic>\n</RDF:RDF>\n";
 }
 
 TEST_F(BirthdateTest, AKnownPersonNeedsNoFetchAndAProfileFillsTheRest)
