@@ -79,7 +79,9 @@ BOOL OnInit(HWND dialog, CPairParam* param)
     if (!param->Other->Name[0])
         Fortune_AskProfile(dialog, param->Other->Id, kNickReply);
     Look_SkinDialog(dialog);
-    return TRUE;
+    // The explanation is read, not edited: no selection over it.
+    SetFocus(GetDlgItem(dialog, IDCANCEL));
+    return FALSE;
 }
 
 void OnNickReply(HWND dialog, RDF_Resource reply)

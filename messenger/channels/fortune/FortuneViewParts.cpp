@@ -31,7 +31,8 @@ void FortuneList_InsertRow(HWND list, int row, const char* text, int image)
 void FortuneList_SetCell(HWND list, int row, int column, const char* text, int image)
 {
     LVITEMA item = {};
-    item.mask = LVIF_TEXT | LVIF_IMAGE;
+    // A text cell asks for no picture, which would take the picture's room.
+    item.mask = image < 0 ? LVIF_TEXT : LVIF_TEXT | LVIF_IMAGE;
     item.iItem = row;
     item.iSubItem = column;
     item.pszText = const_cast<char*>(text);

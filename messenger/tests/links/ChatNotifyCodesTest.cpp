@@ -8,6 +8,7 @@
 #include "ChatApi.h"
 #include "FortuneIds.h"
 #include "MainMessages.h"
+#include "NetLib.h"
 #include "ProgramLinks.h"
 #include "RoomInfoIds.h"
 #include "ServiceConfig.h"
@@ -137,6 +138,7 @@ TEST_F(ChatNotifyCodesTest, AMembersChartWithTheUserAsksForTheOwnBirthdayFirst)
 
 TEST_F(ChatNotifyCodesTest, ARoomInformationReplyIsShownAfterTheCurrentMessage)
 {
+    ASSERT_EQ(1, NetLib_Initialize()) << "the request layer did not start";
     CLoopbackServer service;
     ASSERT_TRUE(service.Start([&service](CServerConnection& c) {
         CRecordedRequest request;
@@ -165,6 +167,7 @@ TEST_F(ChatNotifyCodesTest, ARoomInformationReplyIsShownAfterTheCurrentMessage)
     EXPECT_EQ("GET /RoomInfo?a=1&roomid=7&svc=roominfo HTTP/1.1", requests[0].RequestLine());
     service.Stop();
     EXPECT_EQ(Seen{}, Run(40352, 0));
+    NetLib_Shutdown();
 }
 
 }  // namespace
