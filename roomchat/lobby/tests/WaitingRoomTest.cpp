@@ -609,3 +609,36 @@ TEST_F(WaitingRoomTest, ARefusedProfileLeavesNoHalfMadeWaitingRoom)
     EXPECT_TRUE(m_Window);
     EXPECT_EQ(1, Chat_CheckWaitingRoomInitialized());
 }
+
+// A waiting-room window that cannot be made (here the window manager
+// refuses it, as under a lack of desktop resources) is reported as -14 and
+// leaves nothing behind either: the next call makes the room.
+static LRESULT CALLBACK RefuseWaitingWindow(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+        const char* name = create->lpcs->lpszClass;
+        if (!IS_INTRESOURCE(name) && strcmp(name, "RCWaitingRoomWindowClass") == 0)
+            return 1;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(WaitingRoomTest, AWindowThatCannotBeMadeLeavesNoHalfMadeWaitingRoom)
+{
+    Chat_FinishWaitingRoom(0);
+    TestLoop_Pump(50);
+    HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseWaitingWindow, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
+    const int refused =
+        Chat_InitWaitingRoom(m_Owner, OwnerMessage, "alice", "Alice", "1990010200", "F", "Seoul", "dev", 0);
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(CHAT_EWAITWINDOW, refused);
+    EXPECT_EQ(0, Chat_CheckWaitingRoomInitialized());
+    EXPECT_EQ(0, Chat_OpenWaitingRoom("127.0.0.1", 7000, "CH", "1", "chan", "Alice", "", 0, 0, 0));
+    ASSERT_EQ(CHAT_OK, Chat_InitWaitingRoom(m_Owner, OwnerMessage, "alice", "Alice", "1990010200", "F", "Seoul",
+                                            "dev", 0));
+    m_Window = TestLoop_FindOwnWindow("RCWaitingRoomWindowClass");
+    EXPECT_TRUE(m_Window);
+    EXPECT_EQ(1, Chat_CheckWaitingRoomInitialized());
+}
