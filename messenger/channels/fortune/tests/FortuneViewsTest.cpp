@@ -8,6 +8,7 @@
 #include "FortuneViews.h"
 
 #include "FortuneIds.h"
+#include "FortuneReading.h"
 #include "LangResIds.h"
 #include "NetLib.h"
 #include "ServiceConfig.h"
@@ -398,6 +399,43 @@ TEST_F(BirthdateTest, AProfileWithoutGenderOrFullBirthTextEndsWithNothing)
         EXPECT_EQ(0, person.Year) << c.Name;
         EXPECT_EQ(0, person.Gender) << c.Name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The grade text of a match buddy: the user's online-search birthday set
+// against the buddy's, or nothing while either is missing.
+TEST(FortuneScoreText, NamesTheGradeOfTheMeanOrLeavesTheTextAlone)
+{
+    RDF_Resource options = RDF_GetResource(RDFLib_GetDB(), "QP:OnlineOption", 1);
+    RDF_Resource buddy = RDF_GetResource(RDFLib_GetDB(), "pmtp:///score@home.net", 1);
+    RDF_SetProperty(buddy, "Birthday", "1990031523");
+    char text[64] = "kept";
+    RDF_SetProperty(options, "Birthday", "1984");
+    EXPECT_EQ(0, Fortune_ScoreText(text, sizeof text, buddy)) << "a birthday without all ten digits";
+    EXPECT_STREQ("kept", text);
+    RDF_SetProperty(options, "Birthday", "1984070912");
+    EXPECT_EQ(0, Fortune_ScoreText(text, sizeof text, nullptr));
+    EXPECT_EQ(0, Fortune_ScoreText(text, sizeof text, RDF_GetResource(RDFLib_GetDB(), "http://not.a/user", 1)))
+        << "not a user";
+    EXPECT_STREQ("kept", text);
+
+    // The same pair as the views score it.
+    Fortune_PersonStruct persons[2];
+    Fortune_InitPerson(&persons[0], "", "", "1984070912", 0, nullptr);
+    Fortune_InitPerson(&persons[1], "", "", "1990031523", 0, nullptr);
+    Fortune_CompatRecord records[2] = {};
+    ASSERT_EQ(1, Fortune_FillCompatRecord(&persons[0], &records[0]));
+    ASSERT_EQ(1, Fortune_FillCompatRecord(&persons[1], &records[1]));
+    Fortune_CompatResults results = {};
+    Fortune_CompatScores(&records[0], &records[1], &results);
+    const int mean = results.Score[7];
+    const unsigned expected = mean > 94 ? 2206 : mean > 89 ? 2207 : mean > 84 ? 2208 : mean > 79 ? 2209 :
+                              mean > 74 ? 2210 : mean > 69 ? 2211 : mean > 64 ? 2212 : mean > 59 ? 2213 : 2214;
+    ASSERT_EQ(1, Fortune_ScoreText(text, sizeof text, buddy));
+    EXPECT_EQ(Res(expected), text) << "mean " << mean;
 }
 
 }  // namespace
