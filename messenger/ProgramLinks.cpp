@@ -46,6 +46,8 @@
 #include "SkinBranding.h"
 #include "SkinRes.h"
 #include "StatusWords.h"
+#include "StockPane.h"
+#include "StockWindows.h"
 #include "TreeOpeners.h"
 #include "WebMail.h"
 #include "XecureLogin.h"
@@ -242,6 +244,13 @@ void PollServersFast(DWORD duration, DWORD interval)
     Main_SetFastPoll(duration, interval);
 }
 
+// The interest list saved: the quote pane shows it.
+void RefreshQuotePane()
+{
+    if (CStockPane* pane = Stock_GetQuotePane())
+        pane->Refresh();
+}
+
 void InstallMessageLinks()
 {
     MSGCORELINK core = {};
@@ -279,6 +288,7 @@ void InstallMessageLinks()
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);
     Tree_SetChatStartOpener(OpenChatStart);
     Tree_SetListNoticeSender(Presence_AnnounceListChange);
+    Stock_SetQuotesSavedHandler(RefreshQuotePane);
     ChatLink_SetCodeLabels(Code_GetLabel);
     Msg_SetPickerSearch(PickFoundUsers);
 }

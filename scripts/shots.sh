@@ -49,6 +49,8 @@ shot addressbook_shot.exe "$(win "$out")"
 shot sitepal_shot.exe "$(win "$out")"
 # The quote tab of the stock channel with four watched stocks.
 shot stock_shot.exe "$(win "$out")"
+# The portfolio, the interest list and the stock-code search a room opens.
+shot stockwin_shot.exe "$(win "$out")"
 # A conversation with a buddy, its macro and chat image panels, the
 # send-message dialog and the file send dialog.
 shot conversation_shot.exe "$(win "$out")"
