@@ -79,12 +79,12 @@ void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effect
         return;
     if (text[0] == '\n' && GetWindowTextLengthA(display) == 0)
         return;
-    CChatLine line;
+    CDisplayLine line;
     line.Add(text, color, effects, points, face, emoticons);
     ChatDisplay_AppendLine(display, line);
 }
 
-void ChatDisplay_AppendLine(HWND display, const CChatLine& line)
+void ChatDisplay_AppendLine(HWND display, const CDisplayLine& line)
 {
     if (!display || line.Empty())
         return;
@@ -108,7 +108,7 @@ void ChatDisplay_Trim(HWND display, int keep)
     CDisplayBatch batch(display);
     SendMessageA(display, EM_SETSEL, 0, end);
     SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
-    CChatLine space;
+    CDisplayLine space;
     space.Add(" ", 0, 0, 10, nullptr, 0);
     space.AppendTo(display);
 }

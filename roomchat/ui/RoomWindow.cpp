@@ -351,7 +351,7 @@ void CRoomWindow::LogLine(const char* line, int sent)
 
 void CRoomWindow::ShowNotice(const char* text, COLORREF color)
 {
-    CChatLine line;
+    CDisplayLine line;
     line.Add(text, color, CFE_BOLD, 10, nullptr, 0);
     line.Add("\n", color, 0, 10, nullptr, 0);
     ChatDisplay_AppendLine(m_display, line);
@@ -359,7 +359,7 @@ void CRoomWindow::ShowNotice(const char* text, COLORREF color)
 
 void CRoomWindow::ShowChatLine(const char* nick, const char* text, const RoomFont& font, int whisper)
 {
-    CChatLine line;
+    CDisplayLine line;
     line.Add(nick, font.Color, CFE_BOLD, 10, nullptr, 0);
     line.Add(whisper ? " >> " : ": ", font.Color, CFE_BOLD, 10, nullptr, 0);
     if (m_timeStamps) {
@@ -382,7 +382,7 @@ void CRoomWindow::ShowChatLine(const char* nick, const char* text, const RoomFon
 
 void CRoomWindow::ShowSharedPage(const char* nick, const char* url)
 {
-    CChatLine line;
+    CDisplayLine line;
     for (const char* part : {nick, Chat_LoadText(IDS_SROOM_PAGE_SHARED), url,
                              Chat_LoadText(IDS_SROOM_PAGE_SHARED_END), "\n"})
         line.Add(part, RGB(0, 0, 0), 0, 10, nullptr, 0);

@@ -40,7 +40,7 @@ double TimeLines(bool emoticons, bool whole, LRESULT* kept)
         snprintf(text, sizeof text, "line %d <smile> and <cry> again", i);
         CDisplayBatch batch(display);
         if (whole) {
-            CChatLine line;
+            CDisplayLine line;
             line.Add("bench", 0, CFE_BOLD, 10, nullptr, 0);
             line.Add(": ", 0, CFE_BOLD, 10, nullptr, 0);
             line.Add(text, RGB(0, 0, 128), 0, 10, nullptr, emoticons ? 1 : 0);

@@ -237,7 +237,7 @@ CHARFORMAT2A FormatAt(HWND display, LONG position)
 TEST_F(CDisplayFixture, AWholeLineKeepsEachRunsFormatItsPicturesAndItsText)
 {
     // "\xC7\xD1" is one Korean syllable in the system code page.
-    CChatLine line;
+    CDisplayLine line;
     line.Add("nick", RGB(10, 20, 30), CFE_BOLD, 10, nullptr, 0);
     line.Add(": ", RGB(10, 20, 30), CFE_BOLD, 10, nullptr, 0);
     line.Add("{a}\\<smile>\xC7\xD1 http://x.test/p<smile>", RGB(0, 0, 255), CFE_ITALIC, 14, "Courier New", 1);

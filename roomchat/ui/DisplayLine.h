@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class CChatLine {
+class CDisplayLine {
 public:
     // Effects are the rich-edit bits (1 bold, 2 italic, 4 underline, 8
     // strike-out); a null face is the default face; "\n" ends a paragraph.

@@ -1,4 +1,4 @@
-#include "ChatLine.h"
+#include "DisplayLine.h"
 
 #include "ChatText.h"
 #include "EmoticonObject.h"
@@ -106,7 +106,7 @@ bool InsertPicture(IRichEditOle* richOle, HBITMAP bitmap)
 
 }  // namespace
 
-int CChatLine::FontIndex(const char* face)
+int CDisplayLine::FontIndex(const char* face)
 {
     const std::string name = face && *face ? face : Chat_DefaultFace();
     for (size_t i = 0; i < m_Faces.size(); ++i) {
@@ -117,7 +117,7 @@ int CChatLine::FontIndex(const char* face)
     return static_cast<int>(m_Faces.size() - 1);
 }
 
-int CChatLine::ColorIndex(COLORREF color)
+int CDisplayLine::ColorIndex(COLORREF color)
 {
     // Entry 0 of the RTF colour table is the automatic colour.
     for (size_t i = 0; i < m_Colors.size(); ++i) {
@@ -128,7 +128,7 @@ int CChatLine::ColorIndex(COLORREF color)
     return static_cast<int>(m_Colors.size());
 }
 
-void CChatLine::AddText(const char* text, size_t length)
+void CDisplayLine::AddText(const char* text, size_t length)
 {
     if (length == 0)
         return;
@@ -140,7 +140,7 @@ void CChatLine::AddText(const char* text, size_t length)
     AppendEscaped(&m_Body, converted.data(), converted.size(), &m_Length);
 }
 
-void CChatLine::Add(const char* text, COLORREF color, DWORD effects, int points, const char* face, int emoticons)
+void CDisplayLine::Add(const char* text, COLORREF color, DWORD effects, int points, const char* face, int emoticons)
 {
     if (!text || !*text)
         return;
@@ -176,7 +176,7 @@ void CChatLine::Add(const char* text, COLORREF color, DWORD effects, int points,
     m_Body += '}';
 }
 
-void CChatLine::AppendTo(HWND display) const
+void CDisplayLine::AppendTo(HWND display) const
 {
     if (!display || Empty())
         return;
