@@ -100,3 +100,8 @@ int Config_IsVrelEdition(void)
     Skin_GetEditionName(name, sizeof(name));
     return lstrcmpiA(name, "VREL") == 0 ? 1 : 0;
 }
+
+int Util_IsJapaneseInterface(void)
+{
+    return lstrcmpiA(Util_GetResString(IDS_UI_LANGUAGE, 0), "Japanese") == 0 ? 1 : 0;
+}

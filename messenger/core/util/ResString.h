@@ -32,3 +32,5 @@ int Skin_GetTitle(char* buffer, size_t size);
 int Skin_GetEditionName(char* buffer, size_t size);
 // 1 when the edition name is "VREL", case-blind.
 int Config_IsVrelEdition(void);
+// 1 when text 2312, the interface language, is "Japanese", case-blind.
+int Util_IsJapaneseInterface(void);
