@@ -170,6 +170,21 @@ TEST_F(TwoUsersRunTest, AnAcceptedChatRequestOpensARoomOnBothSidesThatCarriesLin
         const std::string own = WaitRoomShows(line.Room, line.Line);
         EXPECT_NE(std::string::npos, own.find(line.Line)) << line.From->Id << "'s line in the own room:\n" << own;
     }
+    // Each room's title names the other member.
+    const int kRoomTitle = 52047;
+    for (CUserRun* user : {s_Alice.get(), s_Bob.get()}) {
+        CUserRun* other = user == s_Alice.get() ? s_Bob.get() : s_Alice.get();
+        std::string title;
+        ASSERT_EQ(1, Drive_GetText(user == s_Alice.get() ? aliceRoom : bobRoom, kRoomTitle, &title));
+        EXPECT_NE(std::string::npos, title.find(other->Id + "@")) << user->Id << "'s room is titled " << title;
+    }
+    // The two rooms open in one place on one screen: alice's moves aside so
+    // that each picture shows its own room.
+    RECT bobRect = {};
+    GetWindowRect(bobRoom, &bobRect);
+    SetWindowPos(aliceRoom, HWND_TOP, bobRect.right + 8, bobRect.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    for (HWND room : {aliceRoom, bobRoom})
+        RedrawWindow(room, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     for (CUserRun* user : {s_Alice.get(), s_Bob.get()}) {
         const std::string picture = Standin_ProgramFolder() + "onetoone-room-" + user->Id + ".png";
         EXPECT_EQ(1, Drive_SaveShot(user == s_Alice.get() ? aliceRoom : bobRoom, picture.c_str()));
