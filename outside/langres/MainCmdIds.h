@@ -13,6 +13,9 @@
 #define IDS_CMD_UPLOAD_FAILED    6157
 // The id of the user-menu entry that is never shown (the editor's own).
 #define IDS_USERMENU_HIDDEN_ID   6160
+// The store resource whose children the search-menu button (40371) offers:
+// each with a name, the "url" to search with and the box's "GuideText".
+#define IDS_SEARCH_MENU_RESOURCE 2281
 
 // The send-note dialog: a short note to a user's mailbox.
 #define IDD_SEND_NOTE            10310

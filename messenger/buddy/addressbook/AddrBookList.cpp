@@ -6,6 +6,7 @@
 #include "AddrBookStore.h"
 
 #include "Contact.h"
+#include "ListColumn.h"
 #include "LangResIds.h"
 #include "MainMessages.h"
 #include "MainState.h"
@@ -118,11 +119,7 @@ void AddrBook_FillList(HWND, HWND list, RDF_Resource book, int sortColumn, int a
 {
     AddrBookColumn* columns = AddrBook_GetColumns();
     const char* ini = AddrBook_GetIniPath();
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-    column.cx = columns[0].Width;
-    column.pszText = const_cast<char*>(" ");
-    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    Util_AddListColumn(list, 0, " ", columns[0].Width);
     columns[0].ListColumn = 0;
     int next = 1;
     for (int row = 1; row < kAddrBookColumnCount; ++row) {
@@ -131,10 +128,7 @@ void AddrBook_FillList(HWND, HWND list, RDF_Resource book, int sortColumn, int a
             continue;
         }
         columns[row].ListColumn = next;
-        column.cx = AddrBook_GetColumnWidth(row, ini);
-        column.pszText = columns[row].Title;
-        column.iSubItem = next;
-        SendMessageA(list, LVM_INSERTCOLUMNA, next, reinterpret_cast<LPARAM>(&column));
+        Util_AddListColumn(list, next, columns[row].Title, AddrBook_GetColumnWidth(row, ini));
         ++next;
     }
     RDF_Cursor entries = RDF_GetChildren(book);

@@ -18,6 +18,7 @@
 #include "TreeImages.h"
 #include "TreeItem.h"
 #include "TreeOpeners.h"
+#include "UrlOpener.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
@@ -122,12 +123,14 @@ void ViewEntry(HWND window)
         return;
     const int result = RunEntryDialog(window, entry, "View", IDD_ADDRBOOK_VIEW);
     const char* id = RDF_GetProperty(entry, "ID");
+    const char* mail = RDF_GetProperty(entry, "ABRealName");
+    const char* home = RDF_GetProperty(entry, "ABURL");
     if (result == IDC_AB_MESSAGE && HasText(id))
         Tree_OpenMessageDialog(id, AddrBook_DisplayName(entry), window, nullptr);
-    else if (result == IDC_AB_WRITEMAIL && HasText(RDF_GetProperty(entry, "ABRealName")))
-        Tree_RunUserCommand(window, IDC_AB_WRITEMAIL, id, entry, 0);
-    else if (result == IDC_AB_OPENURL && HasText(RDF_GetProperty(entry, "ABURL")))
-        Tree_RunUserCommand(window, IDC_AB_OPENURL, id, entry, 0);
+    else if (result == IDC_AB_WRITEMAIL && HasText(mail))
+        Cmd_WriteMailTo(mail);
+    else if (result == IDC_AB_OPENURL && HasText(home))
+        Cmd_OpenUrl(home, nullptr, nullptr);
 }
 
 void EditEntry(HWND window)

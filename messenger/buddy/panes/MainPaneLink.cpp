@@ -43,6 +43,15 @@ void Main_DestroyPaneHosts(void)
     Main_GetSecondChannelTabs()->Destroy();
 }
 
+void Main_ShowPaneHost(int show)
+{
+    CChannelTabs* tabs = Main_GetChannelTabs();
+    if (tabs->GetWindow())
+        ShowWindow(tabs->GetWindow(), show ? SW_SHOWNA : SW_HIDE);
+    if (CChannelPane* pane = tabs->GetCurrentPane())
+        pane->Show(show);
+}
+
 void Main_ActivatePanes(void)
 {
     Main_GetChannelTabs()->OnActivate();

@@ -9,6 +9,7 @@
 #include "TreeImages.h"
 
 #include "MainState.h"
+#include "ListColumn.h"
 #include "NetLink.h"
 #include "NetRequest.h"
 #include "OptionStore.h"
@@ -316,15 +317,11 @@ void CStockPane::MakeColumns(RDF_Resource header)
     for (RDF_Resource column : Children(header)) {
         const char* align = RDF_GetProperty(column, "Align");
         const char* length = RDF_GetProperty(column, "Length");
-        LVCOLUMNA description = {};
-        description.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-        description.fmt = align && _stricmp(align, "Right") == 0    ? LVCFMT_RIGHT
-                          : align && _stricmp(align, "Center") == 0 ? LVCFMT_CENTER
-                                                                    : LVCFMT_LEFT;
-        description.cx = HasText(length) ? (atoi(length) + 4) * 5 : kDefaultColumnWidth;
-        description.pszText = const_cast<char*>(RDF_GetProperty(column, "name") ? RDF_GetProperty(column, "name") : "");
-        description.iSubItem = index;
-        SendMessageA(m_List, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&description));
+        const int format = align && _stricmp(align, "Right") == 0    ? LVCFMT_RIGHT
+                           : align && _stricmp(align, "Center") == 0 ? LVCFMT_CENTER
+                                                                     : LVCFMT_LEFT;
+        Util_AddListColumn(m_List, index, RDF_GetProperty(column, "name"),
+                           HasText(length) ? (atoi(length) + 4) * 5 : kDefaultColumnWidth, format);
         ++index;
     }
 }

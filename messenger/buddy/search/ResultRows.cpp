@@ -1,6 +1,7 @@
 #include "ResultRows.h"
 
 #include "Contact.h"
+#include "ListColumn.h"
 #include "RowStore.h"
 #include "RdfRequest.h"
 #include "ResString.h"
@@ -11,6 +12,7 @@
 #include "rdflib.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -100,16 +102,17 @@ void Search_SetCell(HWND list, int row, int column, const char* text)
     RowStore_SetCell(list, row, column, text);
 }
 
+void Search_PrepareList(HWND list, HIMAGELIST images, int gridLines)
+{
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | (gridLines ? LVS_EX_GRIDLINES : 0));
+    if (HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0)))
+        SetWindowTheme(header, L" ", L" ");
+}
+
 void Search_AddColumn(HWND list, int index, UINT titleId, const char* literal, int width, int format)
 {
-    const std::string title = titleId ? Util_GetResString(titleId, 1) : literal;
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
-    column.fmt = format;
-    column.cx = width;
-    column.pszText = const_cast<char*>(title.c_str());
-    column.iSubItem = index;
-    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
+    Util_AddListColumn(list, index, titleId ? Util_GetResString(titleId, 1) : literal, width, format);
 }
 
 void Search_BeginResults(HWND page, HWND list)

@@ -159,6 +159,22 @@ void Redraw(HWND list, int row)
         SendMessageA(list, LVM_REDRAWITEMS, static_cast<WPARAM>(row), static_cast<LPARAM>(row));
 }
 
+// The rows' area only: the header, a child window of the list, keeps its
+// picture (under Wine it costs more to paint than every row on screen).
+void InvalidateRows(HWND list)
+{
+    RECT rows;
+    GetClientRect(list, &rows);
+    RECT header;
+    HWND headerWindow = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+    if (headerWindow && IsWindowVisible(headerWindow) && GetWindowRect(headerWindow, &header)) {
+        MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&header), 2);
+        if (header.bottom > rows.top)
+            rows.top = header.bottom;
+    }
+    InvalidateRect(list, &rows, TRUE);
+}
+
 void SetState(HWND list, int row, UINT state, UINT mask)
 {
     LVITEMA item = {};
@@ -222,9 +238,16 @@ RDF_Resource RowStore_Resource(HWND list, int row)
 
 void RowStore_Clear(HWND list)
 {
-    if (CRows* rows = Find(list))
-        rows->Rows.clear();
-    SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+    CRows* rows = Find(list);
+    if (!rows) {
+        SendMessageA(list, LVM_DELETEALLITEMS, 0, 0);
+        return;
+    }
+    rows->Rows.clear();
+    // No row stays marked; only the rows' area is drawn again.
+    SetState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    SendMessageA(list, LVM_SETITEMCOUNT, 0, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
+    InvalidateRows(list);
 }
 
 void RowStore_Sort(HWND list, int column)
@@ -255,7 +278,7 @@ void RowStore_Sort(HWND list, int column)
                                                     ((marked[i].second & 2) ? LVIS_FOCUSED : 0),
                      LVIS_SELECTED | LVIS_FOCUSED);
     }
-    InvalidateRect(list, nullptr, TRUE);
+    InvalidateRows(list);
 }
 
 CRowBatch::CRowBatch(HWND list) : m_List(list)
@@ -270,5 +293,5 @@ CRowBatch::~CRowBatch()
     if (!rows || !rows->Batches || --rows->Batches)
         return;
     TellCount(m_List, *rows);
-    InvalidateRect(m_List, nullptr, TRUE);
+    InvalidateRows(m_List);
 }

@@ -1,6 +1,7 @@
 #include "RoomInfo.h"
 
 #include "MainMessages.h"
+#include "ListColumn.h"
 #include "NetLib.h"
 #include "RdfRequest.h"
 #include "ResString.h"
@@ -24,15 +25,6 @@ const WPARAM kRoomInfoReply = 1510;
 const size_t kIdChars = 199;
 const int kContext = IDD_ROOM_INFO;
 
-void AddColumn(HWND list, int index, const char* title, int width)
-{
-    LVCOLUMNA column = {};
-    column.mask = LVCF_TEXT | LVCF_WIDTH;
-    column.pszText = const_cast<char*>(title);
-    column.cx = width;
-    SendMessageA(list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column));
-}
-
 void SetCell(HWND list, int row, int column, const char* text)
 {
     LVITEMA item = {};
@@ -50,8 +42,8 @@ BOOL OnInit(HWND dialog, const char* roomText)
 {
     HWND list = GetDlgItem(dialog, IDC_ROOMINFO_MEMBERS);
     SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
-    AddColumn(list, 0, "ID", 60);
-    AddColumn(list, 1, Util_GetResString(IDS_ROOMINFO_NICK, 1), 105);
+    Util_AddListColumn(list, 0, "ID", 60);
+    Util_AddListColumn(list, 1, Util_GetResString(IDS_ROOMINFO_NICK, 1), 105);
     const std::string url = ChatLink_RoomInfoUrl(roomText);
     if (!url.empty()) {
         CRdfRequest* request = new (std::nothrow) CRdfRequest(url.c_str(), 0);

@@ -4,6 +4,8 @@
 #include "LoginRequest.h"
 #include "LoginStepsInternal.h"
 #include "MainMessages.h"
+#include "OptionStore.h"
+#include "Ticker.h"
 #include "MainState.h"
 #include "PresenceSync.h"
 #include "ProgramIni.h"
@@ -57,9 +59,9 @@ void ShowId(void)
     InvalidateRect(control, nullptr, TRUE);
 }
 
-void SendStockBanner(int controlId, const char* key)
+void SendStockBanner(HWND parent, int controlId, const char* key)
 {
-    HWND control = GetDlgItem(Main_GetWindow(), controlId);
+    HWND control = GetDlgItem(parent, controlId);
     if (!control)
         return;
     char url[kConfigValueSize];
@@ -69,6 +71,12 @@ void SendStockBanner(int controlId, const char* key)
 }
 
 }  // namespace
+
+void Main_SendStockBanners(HWND parent)
+{
+    SendStockBanner(parent, kStockBannerControl, "StockBanner");
+    SendStockBanner(parent, kStockBanner2Control, "StockBanner2");
+}
 
 void Main_AfterLogin(void)
 {
@@ -80,8 +88,8 @@ void Main_AfterLogin(void)
         if (Cmd_ExpandUrlMacros(url, sizeof url, mailCheck, nullptr) && *url)
             Login_SendRequest(url, 0, kLoginQuiet, Main_GetWindow(), WM_LOGINCOMMAND, kStepWebMailReply);
     }
-    SendStockBanner(kStockBannerControl, "StockBanner");
-    SendStockBanner(kStockBanner2Control, "StockBanner2");
+    Main_SendStockBanners(Main_GetWindow());
+    Ticker_Show(Opt_GetEnableNewsTicker());
 }
 
 void Login_FinishSteps(void)

@@ -11,6 +11,9 @@ class CNetRequest;
 
 int Main_OnLoginCommand(UINT step, LPARAM lParam);
 void Main_AfterLogin(void);
+// Sends children 40519 and 40523 of the window, when it has them, their
+// stock-banner addresses ([URL] StockBanner and StockBanner2 of config.ini).
+void Main_SendStockBanners(HWND parent);
 int Login_GetUserClass(void);
 void Login_RunZDockMigration(void);
 

@@ -10,6 +10,7 @@
 #include "ProgramIni.h"
 #include "ResString.h"
 #include "SkinRes.h"
+#include "Ticker.h"
 
 namespace {
 
@@ -29,10 +30,13 @@ void SaveWindowRect(HWND window)
 void Main_BeginLogout(int mode)
 {
     HWND window = Main_GetWindow();
+    Ticker_Show(0);
     ShowWindow(window, SW_HIDE);
     SetWindowTextA(window, Util_GetResString(IDS_LOGOUT_TITLE, 1));
     Main_TrayDelete(window);
-    SaveWindowRect(window);
+    // The bar's rectangle is no place to come back to.
+    if (!Ticker_DockedFlag())
+        SaveWindowRect(window);
     const int dialog = mode == kLogoutModeSessionEnd ? IDD_LOGOUT_SESSION_END : IDD_LOGOUT;
     DialogBoxParamA(GetResourceHandle(), MAKEINTRESOURCEA(dialog), window, Main_LogoutDlgProc, mode);
 }

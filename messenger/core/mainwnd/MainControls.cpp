@@ -1,6 +1,7 @@
 // The main window's skin and the controls its layout creates.
 #include "MainWindow.h"
 #include "MainWindowInternal.h"
+#include "Ticker.h"
 #include "MainBanner.h"
 #include "MainPanes.h"
 
@@ -49,6 +50,17 @@ HWND CreateMainControl(HWND parent, SkinItem* item)
     return nullptr;
 }
 
+// Docked as a bar, the window keeps only the items laid out from its top
+// edge that fit the bar; the tab hosts stay hidden.
+bool ShowsNow(const SkinItem* item, const RECT& rect, int height)
+{
+    if (!Ticker_DockedFlag())
+        return true;
+    if (item->CmdID == MAINCTL_CHANNEL_TABS || item->CmdID == MAINCTL_SECOND_TABS)
+        return false;
+    return item->PosType[0] && item->PosType[1] == 'Y' && item->Pos[1] >= 0 && rect.bottom <= height;
+}
+
 } // namespace
 
 HINSTANCE Main_GetInstanceOf(HWND window)
@@ -93,7 +105,7 @@ int Main_LayoutControls(HWND, int width, int height)
         if (!item->Window)
             continue;
         RECT rect;
-        const int visible = Look_GetSkinItemRect(item, 0, 0, width, height, &rect);
+        const int visible = Look_GetSkinItemRect(item, 0, 0, width, height, &rect) && ShowsNow(item, rect, height);
         ShowWindow(item->Window, visible ? SW_SHOWNA : SW_HIDE);
         // A tab host moves its current pane with it.
         if (item->CmdID == MAINCTL_CHANNEL_TABS || item->CmdID == MAINCTL_SECOND_TABS)

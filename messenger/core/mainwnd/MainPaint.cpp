@@ -2,6 +2,7 @@
 // buttons, control colours and the window's shape.
 #include "MainWindow.h"
 #include "MainWindowInternal.h"
+#include "Ticker.h"
 
 #include "DrawingButton.h"
 #include "DrawingPalette.h"
@@ -161,6 +162,9 @@ LRESULT Main_OnCtlColor(HDC dc, HWND control)
         SetTextColor(dc, GetFocus() == control ? RGB(0, 0, 0) : kHintColor);
         return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
     }
+    // The bar has no skin background behind its controls.
+    if (Ticker_DockedFlag())
+        return 0;
     // The shared palette stays selected: the control paints with it next.
     SelectPalette(dc, Util_GetPalette(), FALSE);
     RealizePalette(dc);

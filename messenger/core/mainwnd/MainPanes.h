@@ -10,6 +10,8 @@ HWND Main_CreatePaneHost(HWND parent, int controlId);
 void Main_MovePaneHost(int controlId, const RECT* rect);
 // Deletes every pane and the hosts' windows (WM_DESTROY).
 void Main_DestroyPaneHosts(void);
+// Shows or hides the main tab host and its current pane (bar mode).
+void Main_ShowPaneHost(int show);
 // The current pane catches up on refreshes due while the window was
 // inactive.
 void Main_ActivatePanes(void);

@@ -182,6 +182,18 @@ std::string Main_GetSearchEngine(HWND owner)
     return data ? data->searchUrl : "";
 }
 
+int Main_SetSearchGuide(HWND owner, const char* hint, const char* url)
+{
+    HWND edit = GetDlgItem(owner, MAINCTL_SEARCH_EDIT);
+    SearchEditData* data = edit ? GetData(edit) : nullptr;
+    if (!data)
+        return 0;
+    snprintf(data->hint, sizeof data->hint, "%s", hint ? hint : "");
+    snprintf(data->searchUrl, sizeof data->searchUrl, "%s", url ? url : "");
+    ShowHint(edit, data);
+    return 1;
+}
+
 int Main_SetSearchIndex(HWND owner, const char* title, const char* engine, int internal)
 {
     HWND edit = GetDlgItem(owner, MAINCTL_SEARCH_EDIT);

@@ -50,6 +50,12 @@ std::string Main_GetSearchEngine(HWND owner);
 // button), its address the box's, and `internal` chooses the browser.
 // 0 when the box has no address of its own to replace.
 int Main_SetSearchIndex(HWND owner, const char* title, const char* engine, int internal);
+// A search chosen from the search menu: its guide text becomes the hint
+// and its address the box's (each may be empty). 0 without a search box.
+int Main_SetSearchGuide(HWND owner, const char* hint, const char* url);
+// Command 40371: the search menu below its button; the chosen search goes
+// into the box, which takes the focus.
+void Main_ChooseSearchMenu(HWND owner);
 // Commands 40476 and 40478: the search-index menu, its list fetched first
 // when the store does not hold it.
 void Main_ChooseSearchIndex(HWND owner, UINT id, LPARAM lParam);

@@ -18,17 +18,21 @@
 #include "SkinLayout.h"
 #include "SkinMainWindow.h"
 #include "SkinAppIcon.h"
+#include "OptionStore.h"
+#include "Ticker.h"
 
 #include "loginsteps/LoginSteps.h"
 #include "presence/PresenceSync.h"
 #include "startup/StartUp.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 namespace {
 
 const UINT_PTR kMemoryLogTimer = 40471;
 const UINT kDeleteSelectedItem = 40015;
+const UINT kTickerOnOff = 40329;
 
 void OnCreate(HWND window)
 {
@@ -38,8 +42,19 @@ void OnCreate(HWND window)
         SetTimer(window, kMemoryLogTimer, static_cast<UINT>(interval), nullptr);
 }
 
+// Tells the system's app-bar list what happened to the docked window.
+void TellAppBar(HWND window, DWORD message)
+{
+    APPBARDATA data = {};
+    data.cbSize = sizeof data;
+    data.hWnd = window;
+    SHAppBarMessage(message, &data);
+}
+
 void OnDestroy(HWND window)
 {
+    if (Ticker_DockedFlag())
+        TellAppBar(window, ABM_REMOVE);
     KillTimer(window, kMemoryLogTimer);
     Main_DragInPanes(WM_DESTROY, 0);
     Main_DestroyPaneHosts();
@@ -51,6 +66,7 @@ void OnDestroy(HWND window)
     Main_EndToolTips();
     PostQuitMessage(0);
     Main_DropBackgrounds();
+    Ticker_Show(0);
     Main_ForgetControls();
     Bind_FreeQpAuto();
     Main_SetWindow(nullptr);
@@ -97,11 +113,47 @@ LRESULT OnNotify(HWND window, NMHDR* header)
 
 LRESULT OnHitTest(HWND window, WPARAM wParam, LPARAM lParam)
 {
+    // The bar is the system's to move and size.
+    if (Ticker_DockedFlag())
+        return DefWindowProcA(window, WM_NCHITTEST, wParam, lParam);
     RECT rect;
     GetWindowRect(window, &rect);
     const POINT point = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
     const LRESULT code = Main_HitTest(&rect, point, Main_GetMainSkin()->Region != nullptr);
     return code != HTNOWHERE ? code : DefWindowProcA(window, WM_NCHITTEST, wParam, lParam);
+}
+
+// Animated images that ran out while hidden ask for their lists now.
+void PostPendingRefreshes(void)
+{
+    if (CAniGifWnd* banner = Main_GetBanner())
+        banner->PostPendingRefresh();
+    if (CAniGifWnd* news = Ticker_GetBanner())
+        news->PostPendingRefresh();
+}
+
+LRESULT OnActivate(HWND window, WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) != WA_INACTIVE) {
+        Main_ActivatePanes();
+        PostPendingRefreshes();
+    }
+    const LRESULT result = DefWindowProcA(window, WM_ACTIVATE, wParam, lParam);
+    if (Ticker_DockedFlag()) {
+        TellAppBar(window, ABM_ACTIVATE);
+        if (CAniGifWnd* news = Ticker_GetBanner())
+            news->PostPendingRefresh();
+    }
+    return result;
+}
+
+// Minimising puts the window in the tray; with the news Ticker on, the
+// Ticker comes up in its place.
+void Minimise(HWND window)
+{
+    PostMessageA(window, WM_COMMAND, CMD_HIDE_TO_TRAY, 0);
+    if (Ticker_IsAvailable() && Opt_GetEnableNewsTicker() && !Ticker_GetWindow())
+        PostMessageA(window, WM_COMMAND, kTickerOnOff, 0);
 }
 
 } // namespace
@@ -137,8 +189,11 @@ LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return 1;
     case WM_ENDSESSION:
         // FALSE means the session goes on after all.
-        if (wParam)
+        if (wParam) {
+            if (Ticker_DockedFlag())
+                Ticker_RestoreMainRect();
             Main_BeginLogout(5);
+        }
         return 0;
     case WM_GETMINMAXINFO:
         return OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
@@ -158,11 +213,12 @@ LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_COMMAND:
         return Main_OnCommand(window, wParam, lParam);
     case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE) {
-            Main_ActivatePanes();
-            // A banner that ran out while hidden asks for its list now.
-            if (CAniGifWnd* banner = Main_GetBanner())
-                banner->PostPendingRefresh();
+        return OnActivate(window, wParam, lParam);
+    case WM_WINDOWPOSCHANGED:
+        if (Ticker_DockedFlag()) {
+            const LRESULT result = DefWindowProcA(window, message, wParam, lParam);
+            TellAppBar(window, ABM_WINDOWPOSCHANGED);
+            return result;
         }
         return DefWindowProcA(window, message, wParam, lParam);
     case WM_MOUSEMOVE:
@@ -172,7 +228,7 @@ LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         return DefWindowProcA(window, message, wParam, lParam);
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MINIMIZE) {
-            PostMessageA(window, WM_COMMAND, CMD_HIDE_TO_TRAY, 0);
+            Minimise(window);
             return 0;
         }
         return DefWindowProcA(window, message, wParam, lParam);
@@ -185,6 +241,7 @@ LRESULT CALLBACK Main_WndProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     case WM_PPCHAT:
         return g_Session.GetOnlineState() != 0 ? ChatLink_OnChatNotify(wParam, lParam) : 0;
     case WM_APPBARNOTIFY:
+        Ticker_OnAppBarNotify(wParam, lParam);
         return 0;
     case WM_URLCOMMAND:
         // 0 and 1 are no texts.

@@ -55,8 +55,9 @@ bool OpenMailBoxForm(const char* mailBox, const char* key, const char* target)
 
 int SvcUrl_OpenMailWrite(const char* address)
 {
-    char encoded[kAddressSize];
-    if (!WebMail_EncodeAddress(address, encoded, sizeof(encoded)))
+    char encoded[kAddressSize] = "";
+    const bool blank = !address || !*address;
+    if (!blank && !WebMail_EncodeAddress(address, encoded, sizeof(encoded)))
         return 0;
     const char* mailBox = g_Session.GetLoginProperty("WebMailBox");
     if (mailBox && *mailBox) {
@@ -71,8 +72,9 @@ int SvcUrl_OpenMailWrite(const char* address)
             Bind_OpenUrlSignedIn((std::string(write) + encoded).c_str(), nullptr);
         return 1;
     }
-    char link[sizeof("mailto:") + kAddressSize];
-    WebMail_MailtoLink(address, link, sizeof(link));
+    char link[sizeof("mailto:") + kAddressSize] = "mailto:";
+    if (!blank)
+        WebMail_MailtoLink(address, link, sizeof(link));
     ShellExecuteA(Link_GetMainWindow(), "open", link, nullptr, nullptr, SW_SHOWNORMAL);
     return 1;
 }

@@ -2,8 +2,8 @@
 #pragma once
 
 // Opens a page to write a mail to the address: the web mailbox's form, the
-// configured mail page, else the system's mail program. 0 when the address
-// is no plain e-mail address.
+// configured mail page, else the system's mail program; a null or empty
+// address opens it blank. 0 when the address is no plain e-mail address.
 int SvcUrl_OpenMailWrite(const char* address);
 // Opens the user's mailbox; the argument is appended to its URL.
 int SvcUrl_OpenMailRead(const char* argument);

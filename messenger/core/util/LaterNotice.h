@@ -6,3 +6,5 @@
 
 // A message box on the owner.
 void Main_ShowComesLater(HWND owner);
+// The same for a command with no address or list to show yet.
+void Main_ShowNothingToShow(HWND owner);

@@ -6,6 +6,7 @@
 
 #include "BuddyPicker.h"
 #include "FileXferIds.h"
+#include "ListColumn.h"
 #include "MessageIds.h"
 #include "MsgConvIds.h"
 #include "MsgCoreLink.h"
@@ -73,10 +74,7 @@ void CFileSendDialog::Init()
     SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(m_Images));
     RECT area;
     GetClientRect(list, &area);
-    LVCOLUMNA column = {};
-    column.mask = LVCF_WIDTH;
-    column.cx = area.right - GetSystemMetrics(SM_CXVSCROLL);
-    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    Util_AddListColumn(list, 0, nullptr, area.right - GetSystemMetrics(SM_CXVSCROLL));
     if (m_Params.File)
         AddFile(m_Params.File);
     DragAcceptFiles(m_Window, TRUE);

@@ -1,6 +1,7 @@
 #include "MacroPanel.h"
 
 #include "MacroIni.h"
+#include "ListColumn.h"
 #include "MacroTable.h"
 #include "MainState.h"
 #include "MsgPanelIds.h"
@@ -136,13 +137,8 @@ void Msg_InitMacroListColumns(HWND list)
         UINT text;
     } columns[] = {{20, 0}, {60, IDS_MSG_MACRO_KEY}, {1000, IDS_CHAT_MACRO_TEXT}};
     for (int i = 0; i < 3; ++i) {
-        std::string title = columns[i].text ? Util_GetResString(columns[i].text, 1) : "";
-        LVCOLUMNA column{};
-        column.mask = LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-        column.cx = columns[i].width;
-        column.pszText = &title[0];
-        column.iSubItem = i;
-        SendMessageA(list, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
+        Util_AddListColumn(list, i, columns[i].text ? Util_GetResString(columns[i].text, 1) : nullptr,
+                           columns[i].width);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ConversationWindow.h"
 #include "LangResIds.h"
 #include "LayoutManager.h"
+#include "ListColumn.h"
 #include "MessageIds.h"
 #include "MsgCoreLink.h"
 #include "MsgFontIds.h"
@@ -547,14 +548,8 @@ HIMAGELIST KindImages()
 void InsertColumns(HWND list, bool sent)
 {
     const std::vector<MsgMgrColumn>& columns = MsgMgr_GetColumns(sent);
-    for (size_t n = 0; n < columns.size(); ++n) {
-        LVCOLUMNA column{};
-        column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
-        column.fmt = LVCFMT_LEFT;
-        column.cx = columns[n].Width;
-        column.pszText = const_cast<char*>(n ? columns[n].Title : "");
-        SendMessageA(list, LVM_INSERTCOLUMNA, n, reinterpret_cast<LPARAM>(&column));
-    }
+    for (size_t n = 0; n < columns.size(); ++n)
+        Util_AddListColumn(list, static_cast<int>(n), n ? columns[n].Title : nullptr, columns[n].Width);
 }
 
 void InitFileList(HWND manager)
@@ -563,19 +558,8 @@ void InitFileList(HWND manager)
     RECT client{};
     GetClientRect(files, &client);
     const int width = client.right - client.left;
-    LVCOLUMNA name{};
-    name.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
-    name.fmt = LVCFMT_LEFT;
-    name.cx = width * 2 / 3;
-    const std::string nameTitle = Text(IDS_MGR_COL_FILE);
-    name.pszText = const_cast<char*>(nameTitle.c_str());
-    SendMessageA(files, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&name));
-    LVCOLUMNA size = name;
-    size.fmt = LVCFMT_RIGHT;
-    size.cx = width / 3 - 30;
-    const std::string sizeTitle = Text(IDS_MGR_COL_SIZE);
-    size.pszText = const_cast<char*>(sizeTitle.c_str());
-    SendMessageA(files, LVM_INSERTCOLUMNA, 1, reinterpret_cast<LPARAM>(&size));
+    Util_AddListColumn(files, 0, Text(IDS_MGR_COL_FILE).c_str(), width * 2 / 3);
+    Util_AddListColumn(files, 1, Text(IDS_MGR_COL_SIZE).c_str(), width / 3 - 30, LVCFMT_RIGHT);
     SendMessageA(files, LVM_SETIMAGELIST, LVSIL_SMALL,
                  reinterpret_cast<LPARAM>(ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 4, 4)));
 }

@@ -9,6 +9,7 @@
 class CAniGifWnd;
 
 const int kTickerHeight = 33;
+const int kBarModeHeight = 31;
 
 // Opens (1) or closes (0) the Ticker; the Ticker window or null.
 HWND Ticker_Show(int on);
@@ -27,3 +28,14 @@ RECT Ticker_BarRect(const RECT& given, int height);
 void Ticker_DockBar(HWND window, int height, int* guard);
 void Ticker_RegisterAppBar(HWND window);
 void Ticker_RemoveAppBar(HWND window);
+
+// Bar mode: the main window docked as a bar at the bottom of the screen (1)
+// or back at the rectangle it had before (0).
+void Ticker_SetBarMode(int on);
+// 1 while the main window is docked.
+int Ticker_DockedFlag(void);
+// The system's app-bar notices (WM_APPBARNOTIFY) for the docked window.
+void Ticker_OnAppBarNotify(WPARAM notification, LPARAM parameter);
+// Moves the docked window back to its undocked rectangle without
+// repainting (the Windows session ends).
+void Ticker_RestoreMainRect(void);

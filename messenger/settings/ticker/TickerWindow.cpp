@@ -8,6 +8,7 @@
 #include "DrawingButton.h"
 #include "DrawingPalette.h"
 #include "LogFile.h"
+#include "LoginSteps.h"
 #include "MainMessages.h"
 #include "MainState.h"
 #include "MainWindowInternal.h"
@@ -119,6 +120,7 @@ LRESULT CALLBACK TickerProc(HWND ticker, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
     case WM_CREATE:
         CreateItems(ticker);
+        Main_SendStockBanners(ticker);
         return 0;
     case WM_SIZE:
         Look_LayoutSkinControls(ticker, g_Items, g_ItemCount, LOWORD(lParam), HIWORD(lParam));

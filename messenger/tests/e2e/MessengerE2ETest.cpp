@@ -1123,6 +1123,7 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"user menu", 50070, kMenu, nullptr},
         {"state menu", 40111, kMenu, nullptr},
         {"search indexes", 40476, kMenu, nullptr},
+        {"search menu (no list in the store: a box says so)", 40371, kDialog, nullptr},
         {"always on top", 40147, kTopmost, nullptr},
         {"always on top off", 40147, kOption, "OPTION/TopWindow"},
         {"open the manager on arrival", 40148, kOption, "OPTION/PopupMsgMan"},

@@ -446,6 +446,8 @@ TEST_F(WaitingRoomTest, CreatingARoomAsksTheServerWhereThenTheOwner)
 TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
 {
     CTestPeer roomServer;
+    HIMAGELIST avatars = ImageList_Create(18, 18, ILC_COLOR24, 4, 0);
+    Seen().Avatars = avatars;
     ASSERT_EQ(1, Open());
     ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
     Reply(ListReply("joinstandby", std::to_string(roomServer.Port()), true));
@@ -473,6 +475,35 @@ TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
                              [](const std::pair<WPARAM, LPARAM>& notice) { return notice.first == 1535; }));
     Reply(ListReply("roomlistres", std::to_string(roomServer.Port())));
     EXPECT_TRUE(Pump([&] { return IsWindowVisible(m_Window) != FALSE; }));
+
+    // The room drew its members from the owner's avatars, with the extra
+    // strip asked for, and handed its picker back when it went.
+    EXPECT_EQ(avatars, reinterpret_cast<HIMAGELIST>(
+                           SendMessageA(GetDlgItem(room, 52013), LVM_GETIMAGELIST, LVSIL_SMALL, 0)));
+    DestroyWindow(room);
+    const std::vector<LONG_PTR> list = {CHATNOTIFY_AVATARLIST, 3610, reinterpret_cast<LONG_PTR>(avatars)};
+    const std::vector<LONG_PTR> back = {CHATNOTIFY_AVATARFREE, 0, kPickerToken};
+    EXPECT_EQ(1, std::count(Seen().AvatarNotices.begin(), Seen().AvatarNotices.end(), list));
+    EXPECT_EQ(1, std::count(Seen().AvatarNotices.begin(), Seen().AvatarNotices.end(), back));
+    Chat_FinishWaitingRoom(0);
+    EXPECT_TRUE(ImageList_Destroy(avatars)) << "the room's list view left the owner's list alone";
+}
+
+TEST_F(WaitingRoomTest, ARoomWhoseOwnerGivesNoAvatarsIsNotMade)
+{
+    CTestPeer roomServer;
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", std::to_string(roomServer.Port()), true));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED;
+    item.state = LVIS_SELECTED;
+    SendMessageA(GetDlgItem(m_Window, 51010), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+    SendMessageA(m_Window, WM_COMMAND, 51004, 0);
+    TestLoop_Pump(500);
+    EXPECT_EQ(nullptr, TestLoop_FindOwnWindow("RCChatWindowClass"));
+    EXPECT_EQ(std::string::npos, roomServer.Received.find("joinroom"));
 }
 
 namespace {
@@ -605,6 +636,39 @@ TEST_F(WaitingRoomTest, ARefusedProfileLeavesNoHalfMadeWaitingRoom)
     }
     ASSERT_EQ(CHAT_OK, Chat_InitWaitingRoom(m_Owner, OwnerMessage, full[0], full[1], full[2], full[3], full[4],
                                             full[5], 0));
+    m_Window = TestLoop_FindOwnWindow("RCWaitingRoomWindowClass");
+    EXPECT_TRUE(m_Window);
+    EXPECT_EQ(1, Chat_CheckWaitingRoomInitialized());
+}
+
+// A waiting-room window that cannot be made (here the window manager
+// refuses it, as under a lack of desktop resources) is reported as -14 and
+// leaves nothing behind either: the next call makes the room.
+static LRESULT CALLBACK RefuseWaitingWindow(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+        const char* name = create->lpcs->lpszClass;
+        if (!IS_INTRESOURCE(name) && strcmp(name, "RCWaitingRoomWindowClass") == 0)
+            return 1;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(WaitingRoomTest, AWindowThatCannotBeMadeLeavesNoHalfMadeWaitingRoom)
+{
+    Chat_FinishWaitingRoom(0);
+    TestLoop_Pump(50);
+    HHOOK hook = SetWindowsHookExA(WH_CBT, RefuseWaitingWindow, nullptr, GetCurrentThreadId());
+    ASSERT_NE(nullptr, hook);
+    const int refused =
+        Chat_InitWaitingRoom(m_Owner, OwnerMessage, "alice", "Alice", "1990010200", "F", "Seoul", "dev", 0);
+    UnhookWindowsHookEx(hook);
+    EXPECT_EQ(CHAT_EWAITWINDOW, refused);
+    EXPECT_EQ(0, Chat_CheckWaitingRoomInitialized());
+    EXPECT_EQ(0, Chat_OpenWaitingRoom("127.0.0.1", 7000, "CH", "1", "chan", "Alice", "", 0, 0, 0));
+    ASSERT_EQ(CHAT_OK, Chat_InitWaitingRoom(m_Owner, OwnerMessage, "alice", "Alice", "1990010200", "F", "Seoul",
+                                            "dev", 0));
     m_Window = TestLoop_FindOwnWindow("RCWaitingRoomWindowClass");
     EXPECT_TRUE(m_Window);
     EXPECT_EQ(1, Chat_CheckWaitingRoomInitialized());

@@ -14,6 +14,7 @@
 #include "ResString.h"
 #include "ResultRows.h"
 #include "SearchIds.h"
+#include "SettingsLink.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
@@ -289,4 +290,33 @@ TEST_F(AddrBookWindowTest, AddButtonOnAUserInTheBookSaysSoAndCancelAddsNothing)
         EXPECT_EQ(1u, find.GetRuns());
     }
     EXPECT_EQ(2, ListView_GetItemCount(list)) << "closing the find-users dialog adds nothing";
+}
+
+// The view dialog's mail and home-page buttons act on the entry's own
+// address: the mail writer gets its mail address.
+TEST_F(AddrBookWindowTest, ViewDialogMailButtonWritesToTheEntrysAddress)
+{
+    static std::vector<std::string> written;
+    written.clear();
+    SETTINGSLINK link = {};
+    link.OpenMailWrite = [](const char* address) {
+        written.push_back(address ? address : "(null)");
+        return 1;
+    };
+    SettingsLink_Install(&link);
+    AddEntries({{"view-mo", {{"ABNickName", "Mo"}, {"ABRealName", "mo@mail.example"}}}});
+    HWND window = Open();
+    ListView_SetItemState(List(window), 0, LVIS_SELECTED, LVIS_SELECTED);
+    bool mailEnabled = false;
+    {
+        CDialogScript view(IDC_AB_WRITEMAIL, [&](HWND dialog) {
+            mailEnabled = IsWindowEnabled(GetDlgItem(dialog, IDC_AB_WRITEMAIL)) != FALSE;
+            SendMessageA(dialog, WM_COMMAND, IDC_AB_WRITEMAIL, 0);
+        });
+        SendMessageA(window, WM_COMMAND, IDOK, 0);
+        EXPECT_EQ(1u, view.GetRuns());
+    }
+    SettingsLink_Install(nullptr);
+    EXPECT_TRUE(mailEnabled);
+    EXPECT_EQ((std::vector<std::string>{"mo@mail.example"}), written);
 }

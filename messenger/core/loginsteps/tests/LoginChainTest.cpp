@@ -4,6 +4,7 @@
 #include "LangResIds.h"
 #include "LoginSteps.h"
 #include "LoginStepsDoubles.h"
+#include "OptionStore.h"
 #include "LoginStepsIds.h"
 #include "MainMessages.h"
 #include "MainState.h"
@@ -49,6 +50,7 @@ TEST_P(LoginChainTest, FetchesTheUsersDataOneRequestAtATime)
     if (c.StockGroupPath)
         SetConfig("URL", "StockGroup", BaseUrl() + c.StockGroupPath);
     CreateMainWindow();
+    Opt_SetEnableNewsTicker(1);
     // Left over from an earlier login: the chain starts from an empty list.
     RDF_Resource stale = RDF_GetResource(RDFLib_GetDB(), "pmtp:///stale@127.0.0.1", 1);
     RDF_AddChild(RDF_GetResource(RDFLib_GetDB(), Util_GetResString(IDS_RES_BUDDYLIST, 0), 1), stale);
@@ -77,6 +79,7 @@ TEST_P(LoginChainTest, FetchesTheUsersDataOneRequestAtATime)
     EXPECT_EQ(1, g_Doubles.StatusRefreshStarts) << c.Name;
 
     EXPECT_EQ("40347,40463,40464,40357,40170", Join(PostedIds(WM_COMMAND))) << c.Name;
+    EXPECT_EQ(std::vector<int>{1}, g_Doubles.TickerShows) << c.Name << ": the news Ticker comes up as its option says";
     const std::vector<PostedMessage> presence = Posted(WM_PRESENCECOMMAND);
     ASSERT_FALSE(presence.empty()) << c.Name;
     EXPECT_EQ(40178u, presence[0].WParam) << c.Name;

@@ -4,6 +4,7 @@
 #include "PresenceSync.h"
 #include "StartUp.h"
 #include "LoginSteps.h"
+#include "Ticker.h"
 
 DoubleCalls g_Doubles;
 
@@ -39,4 +40,15 @@ int Main_TrayDelete(HWND window)
 void Main_FillChannelTabs(RDF_Resource reply, RDF_Resource ownChannels, RDF_Resource localChannels)
 {
     g_Doubles.ChannelFills.push_back({reply, ownChannels, localChannels});
+}
+
+HWND Ticker_Show(int on)
+{
+    g_Doubles.TickerShows.push_back(on);
+    return nullptr;
+}
+
+int Ticker_DockedFlag(void)
+{
+    return g_Doubles.Docked;
 }

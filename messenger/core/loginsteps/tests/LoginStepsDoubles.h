@@ -19,6 +19,9 @@ struct DoubleCalls {
         void* Local;
     };
     std::vector<ChannelFill> ChannelFills;
+    // Each Ticker_Show's argument; the bar mode's docked flag to report.
+    std::vector<int> TickerShows;
+    int Docked = 0;
 };
 
 extern DoubleCalls g_Doubles;

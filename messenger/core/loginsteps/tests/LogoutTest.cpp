@@ -158,6 +158,7 @@ TEST_F(LogoutTest, ExitUploadsGoesOfflineEmptiesWatchersAndLogsOut)
     EXPECT_EQ(nullptr, Main_GetLogoutDialog());
     EXPECT_STREQ("", g_Session.GetAuthId()) << "credentials cleared";
     EXPECT_EQ(std::vector<HWND>{m_Window}, g_Doubles.TrayDeletes);
+    EXPECT_EQ(std::vector<int>{0}, g_Doubles.TickerShows) << "the news Ticker goes first";
     EXPECT_EQ(100, Util_ReadIniInt(nullptr, "NX", -1));
     EXPECT_EQ(120, Util_ReadIniInt(nullptr, "NY", -1));
     EXPECT_EQ(220, Util_ReadIniInt(nullptr, "NW", -1));
@@ -182,6 +183,16 @@ TEST_F(LogoutTest, SessionEndShowsTheDialogAndSendsOneLogout)
     // No upload was pending.
     const std::vector<std::string> expected = {"POST /WatcherList 200 alice@127.0.0.1", "POST /Logout 200 alice@127.0.0.1"};
     EXPECT_EQ(expected, Served()) << ServedText();
+}
+
+TEST_F(LogoutTest, ADockedWindowKeepsTheRectangleSavedBefore)
+{
+    g_Doubles.Docked = 1;
+    Util_WriteIniInt(nullptr, "NY", 7);
+    g_Session.SetOnlineState(0);
+    RunExit(1);
+    ASSERT_TRUE(WaitRequestsDone());
+    EXPECT_EQ(7, Util_ReadIniInt(nullptr, "NY", -1)) << "the bar's place is not saved as the window's";
 }
 
 TEST_F(LogoutTest, OfflineSessionOnlyLogsOut)

@@ -23,6 +23,7 @@
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
 #include "Session.h"
+#include "Ticker.h"
 #include "rdflib.h"
 
 #include "login/LoginDialog.h"
@@ -99,6 +100,9 @@ void ConfirmExit(HWND window)
 void ShowMainWindow(HWND window, LPARAM lParam)
 {
     ShowWindow(window, SW_SHOW);
+    // Back from the tray the bar takes its strip of the screen again.
+    if (Ticker_DockedFlag())
+        Ticker_SetBarMode(1);
     if (lParam == 1 || Main_IsNewMessageFlashing())
         PostMessageA(window, WM_COMMAND, kShowMessageManager, 0);
     SetForegroundWindow(window);
@@ -191,7 +195,10 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
         ShowMainWindow(window, lParam);
         break;
     case CMD_HIDE_TO_TRAY:
-        // Put away to the tray: the message manager goes with the window.
+        // Put away to the tray: the message manager goes with the window,
+        // and a bar gives its strip of the screen back.
+        if (Ticker_DockedFlag())
+            Ticker_RemoveAppBar(window);
         ShowWindow(window, SW_HIDE);
         if (HWND manager = MsgMgr_GetWindow())
             ShowWindow(manager, SW_HIDE);
@@ -250,6 +257,9 @@ LRESULT Main_OnCommand(HWND window, WPARAM wParam, LPARAM lParam)
     case kSearchIndex:
     case kSearchIndexReply:
         Main_ChooseSearchIndex(window, id, lParam);
+        break;
+    case MAINCTL_SEARCH_INDEX:
+        Main_ChooseSearchMenu(window);
         break;
     case kAddressBook:
     case kAddressBookImport:

@@ -36,8 +36,10 @@
 #include "SkinBranding.h"
 #include "SkinRes.h"
 #include "TreeItem.h"
+#include "Ticker.h"
 #include "TreeOpeners.h"
 #include "Upload.h"
+#include "WebMail.h"
 #include "UrlOpener.h"
 #include "rdflib.h"
 
@@ -111,16 +113,10 @@ const ButtonMenu kButtonMenus[] = {
     {40375, "MENU:PREFERENCES", 3}, {50070, nullptr, 5},
 };
 
-void Tell(HWND owner, UINT textId)
-{
-    const std::string text = Util_GetResString(textId, 1);
-    MessageBoxA(owner, text.c_str(), Util_GetResString(IDS_BOX_CAPTION, 1), MB_OK | MB_ICONINFORMATION);
-}
-
 void OpenPage(HWND window, const char* url, bool shell)
 {
     if (!url || !*url) {
-        Tell(window, IDS_CMD_NOTHING_TO_SHOW);
+        Main_ShowNothingToShow(window);
         return;
     }
     if (!shell)
@@ -133,7 +129,7 @@ void OpenAccountPage(HWND window, const AccountPage& page)
 {
     char url[kServiceUrlSize] = "";
     if (!SvcUrl_GetUrl(url, sizeof url, page.Service, "", nullptr) || !url[0]) {
-        Tell(window, IDS_CMD_NOTHING_TO_SHOW);
+        Main_ShowNothingToShow(window);
         return;
     }
     if (!Config_IsOwnEdition() && Util_ReadProfileInt(Util_GetResourceInfPath(), "BrowserType", page.BrowserKey, 1) == 1)
@@ -192,6 +188,34 @@ int OpenUserDialog(HWND window, UINT id)
     if (!Tree_OpenFileSendDialog(ids, names, window))
         Main_ShowComesLater(window);
     return 1;
+}
+
+// Docked as a bar the window shows no buddy list: its buttons open their
+// dialogs for nobody. 0 for the other commands.
+int RunDockedCommand(HWND window, UINT id)
+{
+    switch (id) {
+    case 40007:
+        Tree_OpenMessageDialog(nullptr, nullptr, window, nullptr);
+        return 1;
+    case 40008:
+        Tree_OpenChatRequestDialog(nullptr, nullptr, window);
+        return 1;
+    case 40010:
+        if (!Tree_OpenFileSendDialog(nullptr, nullptr, window))
+            Main_ShowComesLater(window);
+        return 1;
+    case 40071:
+        Tree_OpenChatInviteDialog(nullptr, nullptr);
+        return 1;
+    case 40424:
+        SvcUrl_OpenMailWrite(nullptr);
+        return 1;
+    case 40533:
+        return 1;
+    default:
+        return 0;
+    }
 }
 
 void ToggleTopWindow(HWND window)
@@ -314,6 +338,8 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
         return 1;
     }
     if (Main_RunTickerCommand(window, id, lParam))
+        return 1;
+    if (Ticker_DockedFlag() && RunDockedCommand(window, id))
         return 1;
     if (const ServicePage* page = Find(kServicePages, id)) {
         char url[kServiceUrlSize] = "";

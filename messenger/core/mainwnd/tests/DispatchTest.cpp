@@ -7,6 +7,7 @@
 #include "Base64.h"
 #include "MainMessages.h"
 #include "MainState.h"
+#include "OptionStore.h"
 #include "ResString.h"
 #include "Session.h"
 #include "SkinMainWindow.h"
@@ -14,6 +15,7 @@
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
+#include <shellapi.h>
 #include <stdlib.h>
 
 #include <string>
@@ -140,22 +142,58 @@ TEST_F(DispatchTest, ChatNotificationsWhileOnlineReachTheChatHandler)
 
 TEST_F(DispatchTest, CloseAndMinimiseTurnIntoCommands)
 {
+    const HWND shownTicker = GetDesktopWindow();
     struct Case {
         const char* Name;
         UINT Message;
         WPARAM WParam;
-        WPARAM Command;
+        int TickerOffered;
+        int TickerOption;
+        HWND Ticker;
+        std::vector<WPARAM> Commands;
     } cases[] = {
-        {"close asks to log out and exit", WM_CLOSE, 0, CMD_EXIT},
-        {"minimise hides to the tray", WM_SYSCOMMAND, SC_MINIMIZE, CMD_HIDE_TO_TRAY},
+        {"close asks to log out and exit", WM_CLOSE, 0, 1, 1, nullptr, {CMD_EXIT}},
+        {"minimise hides to the tray", WM_SYSCOMMAND, SC_MINIMIZE, 0, 1, nullptr, {CMD_HIDE_TO_TRAY}},
+        {"minimise with the Ticker on brings it up", WM_SYSCOMMAND, SC_MINIMIZE, 1, 1, nullptr,
+         {CMD_HIDE_TO_TRAY, 40329}},
+        {"minimise with the Ticker off", WM_SYSCOMMAND, SC_MINIMIZE, 1, 0, nullptr, {CMD_HIDE_TO_TRAY}},
+        {"minimise keeps a Ticker that is up", WM_SYSCOMMAND, SC_MINIMIZE, 1, 1, shownTicker, {CMD_HIDE_TO_TRAY}},
     };
     for (const Case& c : cases) {
+        Double_SetTicker(c.TickerOffered, c.Ticker);
+        Opt_SetEnableNewsTicker(c.TickerOption);
         EXPECT_EQ(0, SendMessageA(m_Main.Window(), c.Message, c.WParam, 0)) << c.Name;
         const std::vector<MSG> posted = TakePosted(WM_COMMAND);
-        ASSERT_EQ(1u, posted.size()) << c.Name;
-        EXPECT_EQ(c.Command, posted[0].wParam) << c.Name;
+        ASSERT_EQ(c.Commands.size(), posted.size()) << c.Name;
+        for (size_t i = 0; i < posted.size(); ++i)
+            EXPECT_EQ(c.Commands[i], posted[i].wParam) << c.Name;
         EXPECT_TRUE(IsWindowVisible(m_Main.Window())) << c.Name << ": nothing happens before the command runs";
     }
+    Double_SetTicker(0, nullptr);
+}
+
+TEST_F(DispatchTest, ADockedBarLeavesMovingToTheSystemAndFollowsItsNotices)
+{
+    RECT rect;
+    GetWindowRect(m_Main.Window(), &rect);
+    const LPARAM inCaption = MAKELPARAM(rect.left + 60, rect.top + 20);
+    EXPECT_EQ(HTCAPTION, SendMessageA(m_Main.Window(), WM_NCHITTEST, 0, inCaption)) << "undocked";
+    EXPECT_EQ(0, SendMessageA(m_Main.Window(), WM_APPBARNOTIFY, ABN_POSCHANGED, 0));
+    ASSERT_EQ(1u, Double_CallsOf("Ticker_OnAppBarNotify").size()) << "the bar mode judges its notices";
+    EXPECT_EQ(ABN_POSCHANGED, Double_CallsOf("Ticker_OnAppBarNotify")[0].First);
+
+    Double_SetDocked(1);
+    EXPECT_EQ(HTCLIENT, SendMessageA(m_Main.Window(), WM_NCHITTEST, 0, inCaption)) << "docked: the system's answer";
+    SendMessageA(m_Main.Window(), WM_COMMAND, CMD_HIDE_TO_TRAY, 0);
+    EXPECT_EQ(1u, Double_CallsOf("Ticker_RemoveAppBar").size()) << "the tray takes the bar's strip back";
+    SendMessageA(m_Main.Window(), WM_COMMAND, CMD_SHOW_MAIN, 0);
+    ASSERT_EQ(1u, Double_CallsOf("Ticker_SetBarMode").size()) << "shown again, it docks again";
+    EXPECT_EQ(1, Double_CallsOf("Ticker_SetBarMode")[0].First);
+    SendMessageA(m_Main.Window(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(1u, Double_CallsOf("Ticker_RestoreMainRect").size()) << "the session ends: back where it was";
+    Double_SetDocked(0);
+    SendMessageA(m_Main.Window(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(1u, Double_CallsOf("Ticker_RestoreMainRect").size()) << "undocked nothing moves";
 }
 
 TEST_F(DispatchTest, ExitAsksFirstAndNoKeepsEverything)

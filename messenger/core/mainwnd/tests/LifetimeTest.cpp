@@ -20,6 +20,9 @@ TEST(Lifetime, TheWindowIsTheProgramsMainWindowWhileItLives)
     DestroyWindow(main.Window());
     EXPECT_EQ(nullptr, Main_GetWindow());
     EXPECT_EQ(1u, Double_CallsOf("Main_StopPresenceTimers").size()) << "the poll and flash timers end with the window";
+    const std::vector<DoubleCall> ticker = Double_CallsOf("Ticker_Show");
+    ASSERT_EQ(1u, ticker.size()) << "the news Ticker goes with the window";
+    EXPECT_EQ(0, ticker[0].First);
     MSG quit;
     EXPECT_TRUE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the message loop is told to end";
     EXPECT_EQ(0u, quit.wParam) << "exit code";

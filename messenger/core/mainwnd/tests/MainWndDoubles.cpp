@@ -14,6 +14,7 @@
 #include "startup/StartUp.h"
 #include "commands/ProgramCommands.h"
 #include "commands/UrlCommand.h"
+#include "Ticker.h"
 
 #include <string.h>
 
@@ -23,6 +24,9 @@ HWND g_LoginDialog;
 HWND g_LogoutDialog;
 HWND g_EditableFocus;
 int g_Flashing;
+int g_Docked;
+int g_TickerOffered;
+HWND g_Ticker;
 
 long long Record(const char* name, long long first = 0, long long second = 0)
 {
@@ -71,6 +75,17 @@ void Double_SetEditableFocus(HWND window)
 void Double_SetFlashing(int flashing)
 {
     g_Flashing = flashing;
+}
+
+void Double_SetDocked(int docked)
+{
+    g_Docked = docked;
+}
+
+void Double_SetTicker(int offered, HWND window)
+{
+    g_TickerOffered = offered;
+    g_Ticker = window;
 }
 
 LRESULT Main_OnCopyData(HWND, const COPYDATASTRUCT* data)
@@ -296,4 +311,56 @@ int Main_RunUrlCommand(WPARAM commandId, const char* text)
 void Main_UpdateMenuState(UINT, UINT, HMENU menu)
 {
     Record("Main_UpdateMenuState", menu ? 1 : 0);
+}
+
+void Main_ShowPaneHost(int show)
+{
+    Record("Main_ShowPaneHost", show);
+}
+
+// The bar mode and the news Ticker.
+int Ticker_DockedFlag(void)
+{
+    return g_Docked;
+}
+
+void Ticker_SetBarMode(int on)
+{
+    Record("Ticker_SetBarMode", on);
+}
+
+void Ticker_OnAppBarNotify(WPARAM notification, LPARAM parameter)
+{
+    Record("Ticker_OnAppBarNotify", static_cast<long long>(notification), parameter);
+}
+
+void Ticker_RestoreMainRect(void)
+{
+    Record("Ticker_RestoreMainRect");
+}
+
+void Ticker_RemoveAppBar(HWND window)
+{
+    Record("Ticker_RemoveAppBar", reinterpret_cast<long long>(window));
+}
+
+HWND Ticker_Show(int on)
+{
+    Record("Ticker_Show", on);
+    return nullptr;
+}
+
+HWND Ticker_GetWindow(void)
+{
+    return g_Ticker;
+}
+
+CAniGifWnd* Ticker_GetBanner(void)
+{
+    return nullptr;
+}
+
+int Ticker_IsAvailable(void)
+{
+    return g_TickerOffered;
 }

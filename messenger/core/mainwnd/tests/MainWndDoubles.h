@@ -26,3 +26,7 @@ void Double_SetLogoutDialog(HWND dialog);
 void Double_SetEditableFocus(HWND window);
 // What the new-message flash double reports.
 void Double_SetFlashing(int flashing);
+// The bar mode's docked flag, and whether the news Ticker is offered and
+// its window.
+void Double_SetDocked(int docked);
+void Double_SetTicker(int offered, HWND window);

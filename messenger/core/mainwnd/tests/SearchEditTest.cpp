@@ -2,6 +2,7 @@
 #include "MainWndFixture.h"
 
 #include "SkinBranding.h"
+#include "rdflib.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,46 @@ TEST_F(SearchEditTest, AChosenSearchIndexBecomesTheHintAndTheAddress)
     EXPECT_EQ("", Text());
     SetFocus(m_Main.Window());
     EXPECT_EQ("News", Text()) << "the new hint comes back when the box is left";
+}
+
+// The menu's own loop runs thread timers: the timer picks the second item
+// of the popup once it shows.
+bool g_Picked;
+void CALLBACK PickSecondItem(HWND, UINT, UINT_PTR, DWORD)
+{
+    HWND popup = FindWindowA("#32768", nullptr);
+    if (g_Picked || !popup || !IsWindowVisible(popup))
+        return;
+    g_Picked = true;
+    for (WPARAM key : {VK_DOWN, VK_DOWN, VK_RETURN})
+        PostMessageA(popup, WM_KEYDOWN, key, 0);
+}
+
+TEST_F(SearchEditTest, TheSearchMenuPutsTheChosenSearchIntoTheBox)
+{
+    RDF_Resource menu = RDF_GetResource(RDFLib_GetDB(), "QP:SearchMenu", 1);
+    RDF_RemoveChildren(menu);
+    const char* searches[][3] = {{"Web", "http://find.test/web?q=", "Search the web"},
+                                 {"People", "http://find.test/people?q=", nullptr}};
+    for (const auto& search : searches) {
+        RDF_Resource item = RDF_GetResource(RDFLib_GetDB(), search[1], 1);
+        RDF_SetProperty(item, "name", search[0]);
+        RDF_SetProperty(item, "url", search[1]);
+        if (search[2])
+            RDF_SetProperty(item, "GuideText", search[2]);
+        RDF_AppendChild(menu, item);
+    }
+    g_Picked = false;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, PickSecondItem);
+    SendMessageA(m_Main.Window(), WM_COMMAND, MAINCTL_SEARCH_INDEX, 0);
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(g_Picked) << "no menu showed";
+    EXPECT_EQ("http://find.test/people?q=", Main_GetSearchEngine(m_Main.Window()));
+    EXPECT_EQ(m_Edit, GetFocus()) << "the box takes the focus";
+    SetFocus(m_Main.Window());
+    EXPECT_EQ("", Text()) << "a search without a guide text leaves the hint empty";
+    EXPECT_EQ(1, Main_SetSearchGuide(m_Main.Window(), "Search the web", "http://find.test/web?q="));
+    EXPECT_EQ("Search the web", Text());
 }
 
 } // namespace
