@@ -178,16 +178,14 @@ TEST_F(TwoUsersRunTest, AnAcceptedChatRequestOpensARoomOnBothSidesThatCarriesLin
         ASSERT_EQ(1, Drive_GetText(user == s_Alice.get() ? aliceRoom : bobRoom, kRoomTitle, &title));
         EXPECT_NE(std::string::npos, title.find(other->Id + "@")) << user->Id << "'s room is titled " << title;
     }
-    // The two rooms open in one place on one screen: alice's moves aside so
-    // that each picture shows its own room.
-    RECT bobRect = {};
-    GetWindowRect(bobRoom, &bobRect);
-    SetWindowPos(aliceRoom, HWND_TOP, bobRect.right + 8, bobRect.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-    for (HWND room : {aliceRoom, bobRoom})
-        RedrawWindow(room, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // The two rooms open in one place on one screen: each comes to the top
+    // for its own picture.
     for (CUserRun* user : {s_Alice.get(), s_Bob.get()}) {
+        HWND room = user == s_Alice.get() ? aliceRoom : bobRoom;
+        SetWindowPos(room, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RedrawWindow(room, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         const std::string picture = Standin_ProgramFolder() + "onetoone-room-" + user->Id + ".png";
-        EXPECT_EQ(1, Drive_SaveShot(user == s_Alice.get() ? aliceRoom : bobRoom, picture.c_str()));
+        EXPECT_EQ(1, Drive_SaveShot(room, picture.c_str()));
         printf("[ picture  ] %s\n", picture.c_str());
     }
     // alice leaves; bob is told that she did, and his room ends too.
