@@ -15,6 +15,7 @@
 #include "ServerRoomIds.h"
 #include "SizeBar.h"
 #include "UrlWatchLoad.h"
+#include "WebPane.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -148,6 +149,7 @@ bool CRoomWindow::Create()
         return false;
     if (!CreateControls())
         return false;
+    m_webPane = WebPane_Create(m_room->GetOwner(), m_window, Placement(kRoomWebPane), kRoomWebPane, 1024);
     if (CChatSettings* settings = ChatSettings_Get()) {
         const ChatSettingsValues& v = settings->Values();
         const char* face = v.FontName[0] ? v.FontName : Chat_DefaultFace();
@@ -395,6 +397,9 @@ void CRoomWindow::OnDestroy()
     UrlWatch_Unregister(m_urlWatch);
     if (CChatSettings* settings = ChatSettings_Get())
         settings->Save();
+    if (m_webPane)
+        WebPane_Destroy(m_room->GetOwner(), m_window, kRoomWebPane);
+    m_webPane = nullptr;
     if (m_picker)
         DestroyWindow(m_picker);
     if (m_macroList)

@@ -129,6 +129,7 @@ private:
     RECT m_savedNormal = {0, 0, 0, -9999};
     RECT m_savedSimple = {0, 0, 0, -9999};
     std::vector<std::string> m_whisperIds;
+    HWND m_webPane = nullptr;  // the owner's web pane over control 52048
     int m_urlWatch = -1;  // the URL watcher's slot
     CRoomStock m_stock;
 };
