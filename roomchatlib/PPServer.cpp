@@ -345,7 +345,9 @@ bool CPPServer::Gather(const std::string& messages)
     if (m_Gathered.size() + messages.size() > RelayBatch && !FlushRelay())
         return false;
     m_Gathered += messages;
-    if (m_Gathered.size() >= RelayBatch || !m_Later.Post())
+    // Waiting pays only when other members' notices are queued behind this
+    // one: alone, a message goes out at once.
+    if (m_Gathered.size() >= RelayBatch || !HIWORD(GetQueueStatus(QS_POSTMESSAGE)) || !m_Later.Post())
         return FlushRelay();
     return true;
 }
@@ -386,14 +388,18 @@ int CPPServer::SendDataToChildList(CPPServerChild* child)
     // not one per sender or per message.
     std::shared_ptr<const bool> alive = m_Live.Watch();
     std::string batch;
-    bool read = false;
+    // A slice that came back full may have left more behind; a short one
+    // took all there was, and asking again would only hear "would block".
+    bool more = false;
     bool tooLong = false;
     while (batch.size() < RelayBatch && !tooLong) {
         char chunk[RelayChunk];
         size_t size = sizeof chunk;
-        if (!child->ReadData(chunk, &size) || size == 0)
+        if (!child->ReadData(chunk, &size) || size == 0) {
+            more = false;
             break;
-        read = true;
+        }
+        more = size == sizeof chunk;
         child->m_Reader.Append(chunk, size);
         for (;;) {
             std::string message;
@@ -411,6 +417,8 @@ int CPPServer::SendDataToChildList(CPPServerChild* child)
             if (!*alive || child->m_Gone)
                 return 0;
         }
+        if (!more)
+            break;
     }
     if (!batch.empty() && !Gather(batch))
         return 0;
@@ -420,7 +428,7 @@ int CPPServer::SendDataToChildList(CPPServerChild* child)
         DropMember(child, PPN_SENDFAILED);
         return 0;
     }
-    return read ? 1 : 0;
+    return more ? 1 : 0;
 }
 
 void CPPServer::OnChildWritten(int error, char* data, CPPServerChild* child)

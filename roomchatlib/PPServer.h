@@ -96,7 +96,7 @@ public:
     int OnAccept();
     int OnClose() { return 1; }
     // Reads what the member sent and gathers every whole message for the
-    // relay; 0 when nothing more was read.
+    // relay; 0 when nothing more waits to be read.
     int SendDataToChildList(CPPServerChild* child);
 
 private:

@@ -13,9 +13,6 @@ const long long kMaxBody = 1024 * 1024;
 // client gets the answer rather than a reset.
 const DWORD kLingerMs = 2000;
 const size_t kReceiveBudget = 64 * 1024;
-// A step sends until the socket is full, or this long at most, so that one
-// fast reader of a large file cannot hold up the thread.
-const DWORD kSendBudgetMs = 15;
 const size_t kFileSlice = 64 * 1024;
 
 bool HasToken(const char* value, const char* token)
@@ -43,7 +40,7 @@ CConnection::~CConnection()
     closesocket(m_Socket);
 }
 
-bool CConnection::Step(DWORD now, bool readable, bool* worked)
+bool CConnection::Step(DWORD now, bool readable, DWORD sendMs, bool* worked)
 {
     bool progress = false;
     if (m_State == Lingering) {
@@ -62,7 +59,7 @@ bool CConnection::Step(DWORD now, bool readable, bool* worked)
     }
     Process();
     while (!m_Out.empty() || !m_Pending.empty()) {
-        if (!Send(&progress))
+        if (!Send(sendMs, &progress))
             return false;
         if (!OutputDone() || m_State != Writing)
             break;
@@ -287,15 +284,20 @@ bool CConnection::Fill()
     return true;
 }
 
-bool CConnection::Send(bool* progress)
+bool CConnection::Send(DWORD budgetMs, bool* progress)
 {
     const DWORD start = GetTickCount();
+    m_SendsOn = false;
     for (;;) {
         if (m_PendingPos >= m_Pending.size()) {
             m_Pending.clear();
             m_PendingPos = 0;
-            if (m_OutIndex >= m_Out.size() || GetTickCount() - start > kSendBudgetMs)
+            if (m_OutIndex >= m_Out.size())
                 return true;
+            if (GetTickCount() - start > budgetMs) {
+                m_SendsOn = true;
+                return true;
+            }
             if (!Fill())
                 return false;
             continue;

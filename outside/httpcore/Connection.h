@@ -20,8 +20,10 @@ public:
     CConnection& operator=(const CConnection&) = delete;
 
     // Does what is ready without waiting, reading only when the socket is
-    // readable; false once the connection is over.
-    bool Step(DWORD now, bool readable, bool* worked);
+    // readable, sending until the socket is full or for sendMs at most (one
+    // fast reader of a large file must not hold up the thread); false once
+    // the connection is over.
+    bool Step(DWORD now, bool readable, DWORD sendMs, bool* worked);
     // Whether its time is up: no whole head in time, idle, or done lingering.
     bool Expired(DWORD now, const CTimeLimits& limits) const;
     // Since when it has been waiting for a request head; false when it is
@@ -29,6 +31,9 @@ public:
     bool WaitingForHead(DWORD* since) const;
     bool WantsRead() const { return m_State != Writing; }
     bool WantsWrite() const { return !m_Out.empty() || !m_Pending.empty(); }
+    // Its last step stopped sending for time, not for a full socket: no
+    // notice will come for the rest, it must be stepped again.
+    bool SendsOn() const { return m_SendsOn; }
     SOCKET Socket() const { return m_Socket; }
     const std::string& Ip() const { return m_Ip; }
 
@@ -40,7 +45,7 @@ private:
     void StartRequest(size_t headLen);
     void Finish(int status, bool keepAlive);
     void Refuse(int status);
-    bool Send(bool* progress);
+    bool Send(DWORD budgetMs, bool* progress);
     // Moves the next items (up to a slice) into the pending bytes.
     bool Fill();
     bool OutputDone() const;
@@ -62,4 +67,5 @@ private:
     DWORD m_LastActivity;
     DWORD m_HeadStart;
     DWORD m_LingerStart = 0;
+    bool m_SendsOn = false;
 };

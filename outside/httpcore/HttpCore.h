@@ -166,7 +166,9 @@ HTTPCORE_API void httpd_close(void);
 // (WSAAsyncSelect) to post message to window (an HWND), with the socket in
 // wParam and the FD_ event in the low word of lParam; the owner answers
 // such messages with httpd_socket(wParam, the FD_ events seen), which moves
-// only that socket along. httpd() is still called now and then:
+// only that socket along; 2 when it stopped sending for time and is to be
+// called again without a notice (none comes while the socket has room).
+// httpd() is still called now and then:
 // it times connections out and catches any notice that never came. Holds
 // until httpd_close.
 HTTPCORE_API int httpd_notify(void *window, unsigned int message);
@@ -177,7 +179,8 @@ typedef struct httpd_limits_rec {
     unsigned int head_ms;      // a whole request head within this (10 s)
     unsigned int idle_ms;      // a connection that moves no byte this long (10 s)
     unsigned int per_address;  // open connections of one client address (128)
-    unsigned int step_ms;      // work begun by one httpd() call within this (15)
+    unsigned int step_ms;      // work begun by one httpd() call, and one
+                               // connection's sending, within this (15)
 } httpd_limits_rec;
 // Fields left 0 (or NULL) take the defaults; applies at once.
 HTTPCORE_API void httpd_set_limits(const httpd_limits_rec *limits);

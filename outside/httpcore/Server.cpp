@@ -140,7 +140,7 @@ bool GiveWay()
 // Steps the connection at i; false when it is over and was removed.
 bool StepAt(size_t i, DWORD now, bool readable, bool* worked)
 {
-    if (g_Connections[i]->Step(now, readable, worked))
+    if (g_Connections[i]->Step(now, readable, g_Limits.step_ms, worked))
         return true;
     g_Connections.erase(g_Connections.begin() + static_cast<std::ptrdiff_t>(i));
     *worked = true;
@@ -278,7 +278,9 @@ int httpd_socket(uintptr_t socket, long events)
     for (size_t i = 0; i < g_Connections.size(); ++i) {
         if (g_Connections[i]->Socket() == s) {
             bool worked = false;
-            StepAt(i, GetTickCount(), (events & (FD_READ | FD_CLOSE)) != 0, &worked);
+            if (StepAt(i, GetTickCount(), (events & (FD_READ | FD_CLOSE)) != 0, &worked)
+                && g_Connections[i]->SendsOn())
+                return 2;
             return worked ? 1 : 0;
         }
     }

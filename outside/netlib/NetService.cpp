@@ -8,12 +8,19 @@
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace {
 
 const UINT_PTR kDeadlineTimer = 1;
 const UINT kDeadlineTickMs = 100;
+// A round begins no new report or start after this long.
+const DWORD kRoundMs = 15;
+// After a round that left work, the next one is announced this much later,
+// from a thread of its own: by then the service's thread has found its
+// queue empty and taken its input, paint and timers.
+const DWORD kYieldMs = 1;
 
 struct CRegistration {
     nsCID Class;
@@ -36,6 +43,19 @@ size_t g_Running;
 std::map<std::string, size_t> g_RunningPerHost;
 std::deque<CWaiting> g_Waiting;
 std::vector<CRegistration> g_Registry;
+
+// Transfers to begin (the service's thread only), and transfers with news
+// (from any thread, under g_WakeLock); a round takes both.
+std::deque<UINT_PTR> g_ToBegin;
+std::mutex g_WakeLock;
+std::deque<UINT_PTR> g_Woken;
+// A round message is queued or the yield timer runs: nothing is posted.
+bool g_Announced;
+// Set after a round that left work.
+HANDLE g_Yield;
+// Rounds on the stack: a listener may run a modal loop inside its report,
+// and no round message comes while the one it is in runs.
+int g_Rounds;
 CProxySetting g_Proxy;
 bool g_ProxySelected;
 void (*g_Log)(const char*);
@@ -67,15 +87,61 @@ std::vector<UINT_PTR> ActiveIds()
     return ids;
 }
 
+void AnnounceLocked()
+{
+    if (!g_Announced && (!g_Woken.empty() || !g_ToBegin.empty()))
+        g_Announced = PostMessageA(g_Window, WM_NETLIB_ROUND, 0, 0) != FALSE;
+}
+
+DWORD WINAPI YieldThread(void*)
+{
+    while (WaitForSingleObject(g_Yield, INFINITE) == WAIT_OBJECT_0) {
+        Sleep(kYieldMs);
+        std::lock_guard<std::mutex> hold(g_WakeLock);
+        g_Announced = false;
+        AnnounceLocked();
+    }
+    return 0;
+}
+
+// Begins waiting transfers, then reports news, for kRoundMs at most; what
+// is left waits for the next round.
+void Round()
+{
+    ++g_Rounds;
+    const DWORD start = GetTickCount();
+    auto inTime = [start] { return GetTickCount() - start < kRoundMs; };
+    while (!g_ToBegin.empty() && inTime()) {
+        const UINT_PTR id = g_ToBegin.front();
+        g_ToBegin.pop_front();
+        WithActive(id, [](CNetURL* url) { url->Begin(); });
+    }
+    while (inTime()) {
+        UINT_PTR id;
+        {
+            std::lock_guard<std::mutex> hold(g_WakeLock);
+            if (g_Woken.empty())
+                break;
+            id = g_Woken.front();
+            g_Woken.pop_front();
+        }
+        WithActive(id, [](CNetURL* url) { url->OnWake(); });
+    }
+    if (--g_Rounds > 0)
+        return;
+    std::lock_guard<std::mutex> hold(g_WakeLock);
+    const bool left = !g_Woken.empty() || !g_ToBegin.empty();
+    if (left && g_Yield && SetEvent(g_Yield))
+        return;
+    g_Announced = false;
+    AnnounceLocked();
+}
+
 LRESULT CALLBACK ServiceWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     switch (msg) {
-    case WM_NETLIB_BEGIN:
-        WithActive((UINT_PTR)lParam, [](CNetURL* url) { url->Begin(); });
-        return 0;
-    case WM_NETLIB_WAKE:
-        // It names its transfer: no search through a burst of them.
-        WithActive((UINT_PTR)wParam, [&](CNetURL* url) { url->OnTransferMessage(msg, wParam, lParam); });
+    case WM_NETLIB_ROUND:
+        Round();
         return 0;
     case WM_NETLIB_SOCKET:
     case WM_NETLIB_HOST:
@@ -88,6 +154,9 @@ LRESULT CALLBACK ServiceWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam
         return 0;
     case WM_TIMER:
         if (wParam == kDeadlineTimer) {
+            // Inside a modal loop of a round the tick runs the rounds.
+            if (g_Rounds > 0)
+                Round();
             DWORD now = GetTickCount();
             for (UINT_PTR id : ActiveIds())
                 WithActive(id, [now](CNetURL* url) { url->CheckDeadlines(now); });
@@ -149,10 +218,13 @@ UINT_PTR NETSVC_AddActive(CNetURL* url)
     if (!g_Window)
         return 0;
     UINT_PTR id = g_NextId++;
-    if (!PostMessageA(g_Window, WM_NETLIB_BEGIN, 0, (LPARAM)id))
-        return 0;
     url->AddRef();
     g_Active[id] = url;
+    g_ToBegin.push_back(id);
+    {
+        std::lock_guard<std::mutex> hold(g_WakeLock);
+        AnnounceLocked();
+    }
     SetTimer(g_Window, kDeadlineTimer, kDeadlineTickMs, nullptr);
     return id;
 }
@@ -208,9 +280,18 @@ void NETSVC_ReleaseSlot(const std::string& host)
         const UINT_PTR next = w->Id;
         g_Waiting.erase(w);
         url->GrantSlot();
-        PostMessageA(g_Window, WM_NETLIB_BEGIN, 0, (LPARAM)next);
+        g_ToBegin.push_back(next);
+        std::lock_guard<std::mutex> hold(g_WakeLock);
+        AnnounceLocked();
         return;
     }
+}
+
+void NETSVC_Wake(UINT_PTR id)
+{
+    std::lock_guard<std::mutex> hold(g_WakeLock);
+    g_Woken.push_back(id);
+    AnnounceLocked();
 }
 
 CProxySetting NETSVC_GetProxy()
@@ -267,6 +348,15 @@ extern "C" nsresult NS_InitINetService()
     g_Window = CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
     if (!g_Window)
         return NS_ERROR_FAILURE;
+    // Without it a round that left work announces the next one at once.
+    g_Yield = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    HANDLE yielder = g_Yield ? CreateThread(nullptr, 0, YieldThread, nullptr, 0, nullptr) : nullptr;
+    if (yielder) {
+        CloseHandle(yielder);
+    } else if (g_Yield) {
+        CloseHandle(g_Yield);
+        g_Yield = nullptr;
+    }
     g_Thread = GetCurrentThreadId();
     return NS_OK;
 }

@@ -11,8 +11,7 @@
 class CNetURL;
 
 // Messages of the service window.
-#define WM_NETLIB_BEGIN  (WM_APP + 0x100)  // lParam: transfer id
-#define WM_NETLIB_WAKE   (WM_APP + 0x101)  // wParam: transfer id
+#define WM_NETLIB_ROUND  (WM_APP + 0x100)  // transfers to begin or with news wait
 #define WM_NETLIB_SOCKET (WM_APP + 0x102)  // WSAAsyncSelect events
 #define WM_NETLIB_HOST   (WM_APP + 0x103)  // WSAAsyncGetHostByName results
 
@@ -23,8 +22,14 @@ struct CProxySetting {
 
 HWND NETSVC_GetWindow();
 // Registers a transfer (the service keeps a reference on the URL until
-// NETSVC_RemoveActive) and posts its begin message; 0 on failure.
+// NETSVC_RemoveActive) and has it begun in the next round; 0 on failure.
 UINT_PTR NETSVC_AddActive(CNetURL* url);
+// From any thread: the transfer has news, which the service reports to it
+// in the next round. One round message is queued at a time, each round
+// works for a few milliseconds at most, and the next one comes only after
+// the thread's queue has had a moment to run dry: a burst of transfers
+// never keeps the thread's input, paint and timers waiting.
+void NETSVC_Wake(UINT_PTR id);
 void NETSVC_RemoveActive(UINT_PTR id);
 // At most this many transfers run to one host and port at once, and at most
 // NET_MAX_TRANSFERS in all (each on a worker of the library's thread pool);

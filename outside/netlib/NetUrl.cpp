@@ -301,6 +301,12 @@ bool CNetURL::OnTransferMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     return m_Transfer->OnWindowMessage(msg, wParam, lParam);
 }
 
+void CNetURL::OnWake()
+{
+    if (m_State == kRunning && m_Transfer)
+        m_Transfer->Poll();
+}
+
 void CNetURL::CheckDeadlines(DWORD now)
 {
     if (m_State != kRunning)

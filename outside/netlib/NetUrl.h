@@ -44,6 +44,8 @@ public:
     // Woken from the wait for a slot: it holds one now.
     void GrantSlot() { m_HoldsSlot = true; }
     bool OnTransferMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    // Its transfer woke the service: what it has is reported.
+    void OnWake();
     void CheckDeadlines(DWORD now);
 
 private:

@@ -28,7 +28,7 @@ public:
     virtual void Abandon() = 0;
     // A message of the service window that may be this transfer's; true
     // when it was.
-    virtual bool OnWindowMessage(unsigned message, uintptr_t wParam, intptr_t lParam) = 0;
-    // The service's deadline tick: reports what came without a wake.
+    virtual bool OnWindowMessage(unsigned, uintptr_t, intptr_t) { return false; }
+    // Reports what came: on the transfer's wake, and on the deadline tick.
     virtual void Poll() {}
 };

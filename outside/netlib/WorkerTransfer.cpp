@@ -40,8 +40,8 @@ void CALLBACK WorkerMain(PTP_CALLBACK_INSTANCE, void* param)
 
 } // namespace
 
-CWorkerState::CWorkerState(HWND window, UINT_PTR id, uint32_t maxBody, size_t wakeBytes, size_t heldBytes)
-    : m_Window(window), m_Id(id), m_MaxBody(maxBody), m_WakeBytes(wakeBytes), m_HeldBytes(heldBytes)
+CWorkerState::CWorkerState(UINT_PTR id, uint32_t maxBody, size_t wakeBytes, size_t heldBytes)
+    : m_Id(id), m_MaxBody(maxBody), m_WakeBytes(wakeBytes), m_HeldBytes(heldBytes)
 {
 }
 
@@ -49,7 +49,8 @@ void CWorkerState::WakeLocked()
 {
     if (m_WakePending || m_Abandoned)
         return;
-    m_WakePending = PostMessageA(m_Window, WM_NETLIB_WAKE, (WPARAM)m_Id, 0) != FALSE;
+    m_WakePending = true;
+    NETSVC_Wake(m_Id);
 }
 
 bool CWorkerState::IsAbandoned()
@@ -165,7 +166,7 @@ void CWorkerState::Report(CTransferSink* sink)
 }
 
 CWorkerTransfer::CWorkerTransfer(UINT_PTR id, uint32_t maxBody, Work work)
-    : m_Id(id), m_State(std::make_shared<CWorkerState>(NETSVC_GetWindow(), id, maxBody)), m_Work(std::move(work))
+    : m_State(std::make_shared<CWorkerState>(id, maxBody)), m_Work(std::move(work))
 {
 }
 
@@ -188,14 +189,6 @@ void CWorkerTransfer::Start(CTransferSink* sink)
 void CWorkerTransfer::Abandon()
 {
     m_State->Abandon();
-}
-
-bool CWorkerTransfer::OnWindowMessage(unsigned message, uintptr_t wParam, intptr_t)
-{
-    if (message != WM_NETLIB_WAKE || wParam != m_Id)
-        return false;
-    Report();
-    return true;
 }
 
 void CWorkerTransfer::Poll()

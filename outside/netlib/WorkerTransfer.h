@@ -1,6 +1,6 @@
 // A transfer whose blocking work runs on a worker of the library's thread
 // pool. The worker records what happened in a shared state and wakes the
-// service window; the window's thread then reports it in order. A reply's
+// service; the service's thread then reports it in order. A reply's
 // body wakes it only once a good amount has come (the deadline tick takes
 // the rest), and the worker waits while the window has not taken what it
 // holds, so that a fast download costs few messages and a slow window no
@@ -20,8 +20,7 @@ class CWorkerState {
 public:
     // Body bytes wake the service window once wakeBytes wait; the worker
     // waits while heldBytes do.
-    CWorkerState(HWND window, UINT_PTR id, uint32_t maxBody, size_t wakeBytes = 256 * 1024,
-                 size_t heldBytes = 4 * 1024 * 1024);
+    CWorkerState(UINT_PTR id, uint32_t maxBody, size_t wakeBytes = 256 * 1024, size_t heldBytes = 4 * 1024 * 1024);
 
     // Called on the worker thread.
     bool IsAbandoned();
@@ -44,7 +43,6 @@ private:
 
     std::mutex m_Lock;
     std::condition_variable m_Taken;
-    const HWND m_Window;
     const UINT_PTR m_Id;
     const uint32_t m_MaxBody;
     const size_t m_WakeBytes;
@@ -74,13 +72,11 @@ public:
 
     void Start(CTransferSink* sink) override;
     void Abandon() override;
-    bool OnWindowMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
     void Poll() override;
 
 private:
     void Report();
 
-    const UINT_PTR m_Id;
     std::shared_ptr<CWorkerState> m_State;
     Work m_Work;
     CTransferSink* m_Sink = nullptr;

@@ -41,18 +41,41 @@ int SendViaRelay(unsigned msgParamId, unsigned contentId, const std::string& id)
     return 1;
 }
 
-void Broadcast(RDF_Resource resource, unsigned msgParamId, int depth)
+// Sends the notice to the buddy, directly or through the relay. One notice
+// serves every recipient of a list: its texts are read once.
+int NotifyOne(CSetInfoMsg* notice, RDF_Resource buddy, int noRelay)
+{
+    std::string id = UserIdOf(buddy);
+    if (id.size() > kMaxRecipientId)
+        return 1;
+    if (HttpSvr_IsSenderBlocked(id.c_str(), nullptr))
+        return 1;
+    if (id.empty() || IsOwnId(id))
+        return 0;
+    notice->SetRecipient(id.c_str());
+    const char* url = RDF_GetPropertyUrl(buddy, "url");
+    const char* privateIp = RDF_GetProperty(buddy, "IsPrivateIP");
+    if (!privateIp || Contact_IsNetReachable(atoi(privateIp))) {
+        if (url && *url)
+            notice->Send(url);
+    } else if (!noRelay) {
+        notice->Send("");
+    }
+    return 1;
+}
+
+void Broadcast(RDF_Resource resource, CSetInfoMsg* notice, int depth)
 {
     if (!resource || depth > 16)
         return;
     if (RDF_IsContainer(resource)) {
         RDF_Cursor children = RDF_GetChildren(resource);
         while (RDF_Resource child = RDF_Next(children))
-            Broadcast(child, msgParamId, depth + 1);
+            Broadcast(child, notice, depth + 1);
         RDF_DisposeCursor(children);
         return;
     }
-    Presence_NotifyBuddy(msgParamId, msgParamId + 1, resource, 1);
+    NotifyOne(notice, resource, 1);
 }
 
 }  // namespace
@@ -66,24 +89,8 @@ unsigned Presence_NoticeOfStatus(int statusIndex)
 
 int Presence_NotifyBuddy(unsigned msgParamId, unsigned contentId, RDF_Resource buddy, int noRelay)
 {
-    std::string id = UserIdOf(buddy);
-    if (id.size() > kMaxRecipientId)
-        return 1;
-    if (HttpSvr_IsSenderBlocked(id.c_str(), nullptr))
-        return 1;
-    if (id.empty() || IsOwnId(id))
-        return 0;
-    const char* url = RDF_GetPropertyUrl(buddy, "url");
-    const char* privateIp = RDF_GetProperty(buddy, "IsPrivateIP");
-    if (!privateIp || Contact_IsNetReachable(atoi(privateIp))) {
-        if (url && *url) {
-            CSetInfoMsg notice(id.c_str(), msgParamId, contentId, nullptr);
-            notice.Send(url);
-        }
-    } else if (!noRelay) {
-        SendViaRelay(msgParamId, contentId, id);
-    }
-    return 1;
+    CSetInfoMsg notice("", msgParamId, contentId, nullptr);
+    return NotifyOne(&notice, buddy, noRelay);
 }
 
 int Presence_NotifyList(unsigned msgParamId, unsigned contentId, RDF_Resource list, int noRelay)
@@ -91,20 +98,23 @@ int Presence_NotifyList(unsigned msgParamId, unsigned contentId, RDF_Resource li
     if (!list)
         return 1;
     CNetHeaderBatch batch;
+    CSetInfoMsg notice("", msgParamId, contentId, nullptr);
     RDF_Cursor children = RDF_GetChildren(list);
     while (RDF_Resource child = RDF_Next(children))
-        Presence_NotifyBuddy(msgParamId, contentId, child, noRelay);
+        NotifyOne(&notice, child, noRelay);
     RDF_DisposeCursor(children);
     return 1;
 }
 
 int Presence_BroadcastStatus(RDF_Resource resource)
 {
-    const unsigned notice = Presence_NoticeOfStatus(g_Session.GetOnlineState());
+    const unsigned msgParamId = Presence_NoticeOfStatus(g_Session.GetOnlineState());
+    if (!msgParamId)
+        return 1;
     // Every watcher's request carries the same settings texts.
     CNetHeaderBatch batch;
-    if (notice)
-        Broadcast(resource, notice, 0);
+    CSetInfoMsg notice("", msgParamId, msgParamId + 1, nullptr);
+    Broadcast(resource, &notice, 0);
     return 1;
 }
 

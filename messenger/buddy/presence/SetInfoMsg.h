@@ -24,6 +24,8 @@ public:
     std::string BuildElement(bool direct) const;
     bool IsDirect(const char* peerUrl) const;
 
+    // The same notice to another recipient, its texts kept.
+    void SetRecipient(const char* id) { m_Id = id ? id : ""; }
     const std::string& GetId() const { return m_Id; }
     const std::string& GetMsgParam() const { return m_MsgParam; }
 

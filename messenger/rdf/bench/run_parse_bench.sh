@@ -15,4 +15,7 @@ figures=$native/figures.txt
 echo "== native (Linux), against expat on the same bytes"
 "$native/rdf_parse_bench" --save "$figures" "$@"
 echo "== Windows build under Wine, against the native run"
+# The prefix scripts/wine-run falls back to: winepath must not make or use
+# another one.
+export WINEPREFIX=${WINEPREFIX:-$build/wineprefix}
 bash "$here/../../../scripts/wine-run" "$build/bin/rdf_parse_bench.exe" --native "$(winepath -w "$figures")" "$@"

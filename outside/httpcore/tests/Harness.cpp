@@ -39,8 +39,34 @@ std::string CResponse::Header(const std::string& name) const
     return it == Headers.end() ? std::string() : it->second;
 }
 
-bool Harness_Run(const std::string& root, const std::vector<std::string>& extraLines,
-                 const std::function<void(int port)>& client, CStepStats* stats)
+namespace {
+
+const UINT kNoticeMessage = WM_APP + 1;
+
+// Moves a socket along on its notice; one that stopped sending for time
+// comes back as its own notice.
+LRESULT CALLBACK NoticeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != kNoticeMessage)
+        return DefWindowProcA(window, message, wParam, lParam);
+    if (httpd_socket(wParam, WSAGETSELECTEVENT(lParam)) == 2)
+        PostMessageA(window, kNoticeMessage, wParam, WSAMAKESELECTREPLY(FD_WRITE, 0));
+    return 0;
+}
+
+HWND MakeNoticeWindow()
+{
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = NoticeProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "HttpCoreTestNotices";
+    RegisterClassA(&windowClass);
+    return CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                           windowClass.hInstance, nullptr);
+}
+
+bool Run(const std::string& root, const std::vector<std::string>& extraLines,
+         const std::function<void(int port)>& client, CStepStats* stats, bool onNotices)
 {
     std::vector<std::string> lines = {
         "DocumentRoot " + root + "/htdocs",
@@ -73,7 +99,10 @@ bool Harness_Run(const std::string& root, const std::vector<std::string>& extraL
     PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
     DWORD self = GetCurrentThreadId();
     int port = start.port;
-    UINT_PTR timer = SetTimer(nullptr, 0, 10, StepTimer);
+    HWND notices = onNotices ? MakeNoticeWindow() : nullptr;
+    if (notices)
+        httpd_notify(notices, kNoticeMessage);
+    UINT_PTR timer = onNotices ? 0 : SetTimer(nullptr, 0, 10, StepTimer);
     std::thread worker([&] {
         client(port);
         PostThreadMessage(self, WM_QUIT, 0, 0);
@@ -81,10 +110,26 @@ bool Harness_Run(const std::string& root, const std::vector<std::string>& extraL
     while (GetMessage(&msg, nullptr, 0, 0) > 0)
         DispatchMessage(&msg);
     worker.join();
-    KillTimer(nullptr, timer);
+    if (timer)
+        KillTimer(nullptr, timer);
     httpd_close();
+    if (notices)
+        DestroyWindow(notices);
     WSACleanup();
-    return true;
+    return !onNotices || notices;
+}
+
+} // namespace
+
+bool Harness_Run(const std::string& root, const std::vector<std::string>& extraLines,
+                 const std::function<void(int port)>& client, CStepStats* stats)
+{
+    return Run(root, extraLines, client, stats, false);
+}
+
+bool Harness_RunOnNotices(const std::string& root, const std::function<void(int port)>& client)
+{
+    return Run(root, {}, client, nullptr, true);
 }
 
 SOCKET Client_Connect(int port, DWORD timeoutMs)

@@ -1,5 +1,5 @@
 // The server stepped by a thread timer from a message loop, as the
-// messenger runs it, and blocking loopback clients on a thread of their own.
+// messenger runs it without socket notices, and blocking loopback clients on a thread of their own.
 #pragma once
 
 #include <winsock2.h>
@@ -31,6 +31,9 @@ struct CStepStats {
 // this thread runs the message loop, and stops the core.
 bool Harness_Run(const std::string& root, const std::vector<std::string>& extraLines,
                  const std::function<void(int port)>& client, CStepStats* stats);
+// The same moved along by socket notices alone, as the messenger moves it
+// while notices come: no step ever runs.
+bool Harness_RunOnNotices(const std::string& root, const std::function<void(int port)>& client);
 
 SOCKET Client_Connect(int port, DWORD timeoutMs = 20000);
 bool Client_Send(SOCKET s, const std::string& data);

@@ -344,6 +344,23 @@ TEST_F(HttpCoreTest, ResumedDownloadMatchesTheFile)
     EXPECT_TRUE(first.Body + resumed.Body == m_Big) << "resumed " << resumed.Body.size() << " bytes";
 }
 
+// A step that sends for 1 ms at most stops long before the socket is full:
+// no notice comes for the rest, and no step runs to send it.
+TEST_F(HttpCoreTest, AnAnswerCutShortByTimeGoesOnWithoutAStep)
+{
+    httpd_limits_rec limits = {0, 0, 0, 1};
+    httpd_set_limits(&limits);
+    CResponse whole;
+    ASSERT_TRUE(Harness_RunOnNotices(m_Root, [&](int port) {
+        SOCKET s = Client_Connect(port, 5000);
+        if (Client_Send(s, Get("/file/big.bin")))
+            whole = Client_Read(s);
+        closesocket(s);
+    }));
+    EXPECT_EQ(200, whole.Status);
+    EXPECT_TRUE(whole.Body == m_Big) << "whole file: " << whole.Body.size() << " of " << m_Big.size() << " bytes";
+}
+
 TEST_F(HttpCoreTest, StallingClientsNeverHoldUpTheStep)
 {
     CStepStats stats;

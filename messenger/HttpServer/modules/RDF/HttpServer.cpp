@@ -10,8 +10,11 @@
 namespace {
 
 // The core moves on socket notices; this step only catches a notice that
-// never came and times connections out.
+// never came and times connections out. While notices come it is needed
+// far less often, and its select over every socket costs as much as a
+// batch of them.
 const UINT kStepMs = 20;
+const DWORD kBusyStepMs = 200;
 const UINT kSocketMessage = WM_APP + 1;
 const UINT kBatchMessage = WM_APP + 2;
 const char kWindowClass[] = "QuillPeerServer";
@@ -21,6 +24,8 @@ HWND g_Window;
 int g_Port;
 bool g_Running;
 bool g_Stepping;
+DWORD g_LastBatch;
+DWORD g_LastStep;
 
 // A batch is served for this long at most, so that the UI thread's own
 // messages wait no longer than that.
@@ -44,13 +49,18 @@ LRESULT CALLBACK BatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     if (!g_Stepping && g_Running) {
         g_Stepping = true;
         const DWORD start = GetTickCount();
+        g_LastBatch = start;
         size_t served = 0;
+        // A connection that stopped sending for time gets no notice for the
+        // rest; it takes its next turn behind the sockets that did.
+        std::vector<CSocketNotice> again;
         while (served < notices.size() && GetTickCount() - start <= kBatchMs) {
-            httpd_socket(notices[served].Socket, notices[served].Events);
+            if (httpd_socket(notices[served].Socket, notices[served].Events) == 2)
+                again.push_back({notices[served].Socket, FD_WRITE});
             ++served;
         }
         notices.erase(notices.begin(), notices.begin() + static_cast<std::ptrdiff_t>(served));
-        SocketNotices_PutBack(notices);
+        SocketNotices_PutBack(notices, again);
         g_Stepping = false;
     }
     // Batches are posted messages and come before input, paint and timers:
@@ -163,6 +173,10 @@ void CALLBACK HttpSvr_Poll(HWND, UINT, UINT_PTR, DWORD)
     // timer: the core must not be stepped again from inside its own step.
     if (g_Stepping || !g_Running)
         return;
+    const DWORD now = GetTickCount();
+    if (now - g_LastBatch < kStepMs && now - g_LastStep < kBusyStepMs)
+        return;
+    g_LastStep = now;
     g_Stepping = true;
     const int worked = httpd();
     g_Stepping = false;

@@ -105,18 +105,22 @@ void SocketNotices_Take(std::vector<CSocketNotice>* notices)
     g_Ready.clear();
 }
 
-void SocketNotices_PutBack(const std::vector<CSocketNotice>& notices)
+void SocketNotices_PutBack(const std::vector<CSocketNotice>& unserved, const std::vector<CSocketNotice>& again)
 {
     std::lock_guard<std::mutex> hold(g_Lock);
-    std::vector<CSocketNotice> ready = notices;
-    for (const CSocketNotice& later : g_Ready) {
+    std::vector<CSocketNotice> ready = unserved;
+    auto add = [&ready](const CSocketNotice& later) {
         auto known = std::find_if(ready.begin(), ready.end(),
                                   [&later](const CSocketNotice& n) { return n.Socket == later.Socket; });
         if (known == ready.end())
             ready.push_back(later);
         else
             known->Events |= later.Events;
-    }
+    };
+    for (const CSocketNotice& later : g_Ready)
+        add(later);
+    for (const CSocketNotice& later : again)
+        add(later);
     g_Ready.swap(ready);
 }
 

@@ -23,8 +23,8 @@ struct CSocketNotice {
 // On the UI thread, for batchMessage: the sockets that were ready, each once.
 void SocketNotices_Take(std::vector<CSocketNotice>* notices);
 // On the UI thread: notices of a batch that were not served yet go back,
-// ahead of newer ones.
-void SocketNotices_PutBack(const std::vector<CSocketNotice>& notices);
+// ahead of newer ones; those to be served again go behind them.
+void SocketNotices_PutBack(const std::vector<CSocketNotice>& unserved, const std::vector<CSocketNotice>& again);
 // On the UI thread, once the batch has been served: the next may come.
 void SocketNotices_Done();
 void SocketNotices_Stop();
