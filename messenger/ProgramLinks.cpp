@@ -36,6 +36,7 @@
 #include "SendDialog.h"
 #include "DownloadWindow.h"
 #include "FindUsers.h"
+#include "FortuneReading.h"
 #include "SendOutcome.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
@@ -46,6 +47,8 @@
 #include "SkinBranding.h"
 #include "SkinRes.h"
 #include "StatusWords.h"
+#include "StockPane.h"
+#include "StockWindows.h"
 #include "TreeOpeners.h"
 #include "WebMail.h"
 #include "XecureLogin.h"
@@ -242,6 +245,13 @@ void PollServersFast(DWORD duration, DWORD interval)
     Main_SetFastPoll(duration, interval);
 }
 
+// The interest list saved: the quote pane shows it.
+void RefreshQuotePane()
+{
+    if (CStockPane* pane = Stock_GetQuotePane())
+        pane->Refresh();
+}
+
 void InstallMessageLinks()
 {
     MSGCORELINK core = {};
@@ -278,7 +288,11 @@ void InstallMessageLinks()
 
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);
     Tree_SetChatStartOpener(OpenChatStart);
+    static const TREEFORTUNELINK fortune = {Fortune_CompatWithBuddyItem, Fortune_CompatWithContact,
+                                            Fortune_CompatWithGroup, Fortune_ScoreText};
+    Tree_SetFortuneLink(&fortune);
     Tree_SetListNoticeSender(Presence_AnnounceListChange);
+    Stock_SetQuotesSavedHandler(RefreshQuotePane);
     ChatLink_SetCodeLabels(Code_GetLabel);
     Msg_SetPickerSearch(PickFoundUsers);
 }

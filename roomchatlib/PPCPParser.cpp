@@ -62,19 +62,26 @@ bool ReadPort(const char* text, size_t length, uint16_t* port)
 
 }  // namespace
 
-CItemData::CItemData() : m_Length(0) {}
+CItemData::CItemData() : m_Key(""), m_Value(""), m_Length(0) {}
 
-CItemData::CItemData(const char* key, const char* value, int length) : m_Length(0)
+CItemData::CItemData(const char* key, const char* value, int length) : m_Key(""), m_Value(""), m_Length(0)
 {
     if (!key || !value || length < 0)
         return;
-    Assign(key, strlen(key), value, length == 0 ? strlen(value) : static_cast<size_t>(length));
+    const size_t keyLength = strlen(key);
+    const size_t size = length == 0 ? strlen(value) : static_cast<size_t>(length);
+    m_Own.reset(new char[keyLength + size + 2]);
+    char* own = m_Own.get();
+    memcpy(own, key, keyLength + 1);
+    memcpy(own + keyLength + 1, value, size);
+    own[keyLength + 1 + size] = '\0';
+    Point(own, own + keyLength + 1, size);
 }
 
-void CItemData::Assign(const char* key, size_t keyLength, const char* value, size_t length)
+void CItemData::Point(const char* key, const char* value, size_t length)
 {
-    m_Key.assign(key, keyLength);
-    m_Value.assign(value, length);
+    m_Key = key;
+    m_Value = value;
     m_Length = static_cast<int>(length);
 }
 
@@ -88,6 +95,20 @@ CItemData* CPPCPParser::NewItem()
         m_PoolBlock = size;
     }
     return &m_Pool.back()[m_PoolBlock - m_PoolFree--];
+}
+
+char* CPPCPParser::KeepRoom(size_t size)
+{
+    if (size > m_StoreFree) {
+        const size_t block = std::max<size_t>(size, 4096);
+        m_Store.emplace_back(new char[block]);
+        m_StoreNext = m_Store.back().get();
+        m_StoreFree = block;
+    }
+    char* room = m_StoreNext;
+    m_StoreNext += size;
+    m_StoreFree -= size;
+    return room;
 }
 
 CPPCPParser::CPPCPParser() : m_HasHost(false), m_Port(0), m_Valid(0) {}
@@ -133,14 +154,23 @@ void CPPCPParser::ReSet()
     m_Items.clear();
     m_Pool.clear();
     m_PoolFree = 0;
+    m_Store.clear();
+    m_StoreFree = 0;
+    m_StoreNext = nullptr;
 }
 
 int CPPCPParser::AddValue(const char* key, const char* value, int length)
 {
     if (!key || !value || length < 0)
         return 0;
+    const size_t keyLength = strlen(key);
+    const size_t size = length == 0 ? strlen(value) : static_cast<size_t>(length);
+    char* kept = KeepRoom(keyLength + size + 2);
+    memcpy(kept, key, keyLength + 1);
+    memcpy(kept + keyLength + 1, value, size);
+    kept[keyLength + 1 + size] = '\0';
     CItemData* item = NewItem();
-    item->Assign(key, strlen(key), value, length == 0 ? strlen(value) : static_cast<size_t>(length));
+    item->Point(kept, kept + keyLength + 1, size);
     m_Items.push_back(item);
     return 1;
 }
@@ -338,10 +368,10 @@ int CPPCPParser::SetURL(const char* text)
 
     std::vector<PPCP_Item> items;
     std::string command;
+    size_t end = 0;
     if (head.Query != 0) {
         command.assign(text + head.Slash + 1, head.Query - head.Slash - 1);
         command.resize(std::min(command.size(), command.find(':')));
-        size_t end = 0;
         size_t needed = 0;
         if (PPCP_ScanItems(text, size, head.Query + 1, &end, &needed, &items) != PPCP_SCAN_OK)
             return 0;
@@ -355,10 +385,21 @@ int CPPCPParser::SetURL(const char* text)
         m_Port = port;
     m_Command.swap(command);
     m_Items.reserve(m_Items.size() + items.size());
-    for (const PPCP_Item& item : items) {
-        CItemData* stored = NewItem();
-        stored->Assign(text + item.Key, item.KeyLength, text + item.Value, item.ValueLength);
-        m_Items.push_back(stored);
+    if (!items.empty()) {
+        // The items' part is kept as it came, each key and value ended by a
+        // NUL over the ":" or "&" after it (and one byte more for the last).
+        const size_t first = head.Query + 1;
+        char* kept = KeepRoom(end - first + 1);
+        memcpy(kept, text + first, end - first);
+        for (const PPCP_Item& item : items) {
+            char* key = kept + (item.Key - first);
+            char* value = kept + (item.Value - first);
+            key[item.KeyLength] = '\0';
+            value[item.ValueLength] = '\0';
+            CItemData* stored = NewItem();
+            stored->Point(key, value, item.ValueLength);
+            m_Items.push_back(stored);
+        }
     }
     m_Valid = 1;
     return 1;

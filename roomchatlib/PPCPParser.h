@@ -17,17 +17,20 @@ public:
     CItemData(const CItemData&) = delete;
     CItemData& operator=(const CItemData&) = delete;
 
-    const char* GetKey() const { return m_Key.c_str(); }
-    const char* GetValue() const { return m_Value.c_str(); }
+    const char* GetKey() const { return m_Key; }
+    const char* GetValue() const { return m_Value; }
     int GetLength() const { return m_Length; }
 
 private:
     friend class CPPCPParser;
-    void Assign(const char* key, size_t keyLength, const char* value, size_t length);
+    // An item of a parser points into the parser's text store.
+    void Point(const char* key, const char* value, size_t length);
 
-    std::string m_Key;
-    std::string m_Value;
+    const char* m_Key;
+    const char* m_Value;
     int m_Length;
+    // The texts of an item made on its own.
+    std::unique_ptr<char[]> m_Own;
 };
 
 class ROOMCHATLIB_API CPPCPParser {
@@ -79,6 +82,8 @@ private:
     const CItemData* FindItem(const char* key) const;
     // The next free item of the pool.
     CItemData* NewItem();
+    // Room for size bytes in the text store, which never moves what it holds.
+    char* KeepRoom(size_t size);
 
     std::string m_Text;
     std::string m_Host;
@@ -92,4 +97,9 @@ private:
     std::vector<std::unique_ptr<CItemData[]>> m_Pool;
     size_t m_PoolBlock = 0;  // items in the last block
     size_t m_PoolFree = 0;   // unused items at its end
+    // Keys and values, NUL-terminated: a received message is copied here
+    // once, not a string per value (a list reply has tens of thousands).
+    std::vector<std::unique_ptr<char[]>> m_Store;
+    size_t m_StoreFree = 0;  // unused bytes at the end of the last block
+    char* m_StoreNext = nullptr;
 };

@@ -49,6 +49,8 @@ shot addressbook_shot.exe "$(win "$out")"
 shot sitepal_shot.exe "$(win "$out")"
 # The quote tab of the stock channel with four watched stocks.
 shot stock_shot.exe "$(win "$out")"
+# The portfolio, the interest list and the stock-code search a room opens.
+shot stockwin_shot.exe "$(win "$out")"
 # A conversation with a buddy, its macro and chat image panels, the
 # send-message dialog and the file send dialog.
 shot conversation_shot.exe "$(win "$out")"
@@ -59,6 +61,9 @@ shot download_shot.exe "$(win "$out")"
 # The chat start dialog from the buddy list, and for a chat server's room
 # with its avatars.
 shot chatstart_shot.exe "$(win "$out")"
+
+# The compatibility views: a couple's pair view and a group of buddies.
+shot fortune_shot.exe "$(win "$out")"
 
 # The boards of members who drew together, as the whiteboard's end-to-end
 # test leaves them: the drawer's, another member's and a late joiner's.

@@ -69,6 +69,10 @@ const CRoute kRoutes[] = {
     {"/MyStock", kGet, true, Svc_MyStock},
     {"/MyQuote", kGet, true, Svc_MyQuote},
     {"/StockSync", kGet, true, Svc_StockSync},
+    {"/QuoteSync", kGet, true, Svc_QuoteSync},
+    {"/StockCode", kGet, true, Svc_StockCode},
+    {"/MyStockInfo", kGet, true, Svc_MyStockInfo},
+    {"/MyQuoteInfo", kGet, true, Svc_MyQuoteInfo},
     {"/StockIndex", kGet, true, Svc_StockIndex},
     {"/StockNews", kGet, true, Svc_StockNews},
     // Where the chat server is: open, as the chat channels are.

@@ -82,15 +82,25 @@ void Svc_Sitepal(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_SitepalIntro(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Stocks (stock/SvcStock.cpp): the user's groups, the quote lists of the
-// holdings and of the watched stocks, a watched stock's alarms changed
-// ("Command=5"), and the index and news trees. The lists and the change
-// answer 403 unless the query item "id" names the caller.
+// holdings and of the watched stocks, and the index and news trees. The
+// lists answer 403 unless the query item "id" names the caller.
 void Svc_StockGroups(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MyStock(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MyQuote(CStandinState*, const CServiceRequest&, CServiceReply*);
-void Svc_StockSync(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_StockIndex(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_StockNews(CStandinState*, const CServiceRequest&, CServiceReply*);
+// The stock windows (stock/SvcStockWindows.cpp): the code search (query
+// items "Initial" or "userkey", and "Place"), and the watched stocks and
+// holdings of a group as rows ("/MyQuoteInfo", "/MyStockInfo").
+void Svc_StockCode(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_MyStockInfo(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_MyQuoteInfo(CStandinState*, const CServiceRequest&, CServiceReply*);
+// The changes (stock/SvcStockSync.cpp): "/StockSync" records purchases,
+// deletions and sales of holdings (Command 0, 1, 2) and alarm changes (5);
+// "/QuoteSync" adds, deletes and changes watched stocks (3, 4, 5). Both
+// answer 403 unless "id" names the caller, 400 for another command.
+void Svc_StockSync(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_QuoteSync(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // The chat server's waiting rooms, one "PWaitRoom" entry per channel (query
 // items "servid" and "catid" choose one), and the channel lists the waiting

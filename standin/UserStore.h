@@ -22,6 +22,7 @@ struct CStockEntry {
     std::string Code;
     std::string High, Low;       // a watched stock's price alarms, "0" for none
     std::string Price, Amount;   // a holding's average buy price and amount
+    std::string Date;            // a holding's last trade, "YYYYMMDD"
 };
 
 struct CUser {

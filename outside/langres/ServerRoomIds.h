@@ -8,6 +8,8 @@
 #define IDS_SROOM_NOT_CREATED     542
 #define IDS_SROOM_EMPTY           2119
 #define IDS_SROOM_PAGE_SHARED_END 2296
+// A shared page's notice opens with this text: 2295, which would come
+// before 2296, names the stock interest list's resource in this module.
 #define IDS_SROOM_PAGE_SHARED     2297
 #define IDS_SROOM_TYPE_PUBLIC     2299
 #define IDS_SROOM_TYPE_PRIVATE    2300

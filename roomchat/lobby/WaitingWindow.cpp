@@ -2,7 +2,6 @@
 // lists and their rows, the channel box, the buttons and the title drag.
 #include "WaitingRoom.h"
 
-#include "AniGifRecords.h"
 
 #include "ChatDraw.h"
 #include "ChatFolders.h"
@@ -14,6 +13,7 @@
 #include "RoomProtoIds.h"
 #include "TitleTip.h"
 #include "WaitingRoomIds.h"
+#include "WebPane.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -357,20 +357,10 @@ bool CWaitingRoom::CreateControls()
     if (!m_Font)
         return false;
     AskAvatars();
-    if (m_Owner) {
-        RECT pane = {0, 0, 0, 0};
-        if (CChatSkinStore* store = ChatSkin_Store())
-            pane = store->GetWaitControlRect(m_Window, kWaitWebPane, m_Channel.Values.ServId.c_str());
-        const AniGif_CreateStruct record = {m_Window, pane.left, pane.top, pane.right - pane.left,
-                                            pane.bottom - pane.top, kWaitWebPane, 0};
-        m_Pane = reinterpret_cast<HWND>(
-            SendMessageA(m_Owner, WM_COMMAND, ANIGIF_CMD_CREATE, reinterpret_cast<LPARAM>(&record)));
-        std::string url = ChatFolder_ConfigValue("URL", "VeltaSpeak", 1025);
-        if (m_Pane && !url.empty()) {
-            const AniGif_ListStruct load = {m_Window, m_Pane, kWaitWebPane, url.c_str(), nullptr, 1};
-            SendMessageA(m_Owner, WM_COMMAND, ANIGIF_CMD_LOADLIST, reinterpret_cast<LPARAM>(&load));
-        }
-    }
+    RECT pane = {0, 0, 0, 0};
+    if (CChatSkinStore* store = ChatSkin_Store())
+        pane = store->GetWaitControlRect(m_Window, kWaitWebPane, m_Channel.Values.ServId.c_str());
+    m_Pane = WebPane_Create(m_Owner, m_Window, pane, kWaitWebPane, 1025);
     HINSTANCE instance = ChatLib_Instance();
     struct Made {
         int Id;
@@ -734,9 +724,8 @@ void CWaitingRoom::OnDestroy()
         SendMessageA(m_Owner, static_cast<UINT>(m_OwnerMessage), CHATNOTIFY_AVATARFREE, m_AvatarPicker);
     m_AvatarPicker = 0;
     m_Avatars = nullptr;
-    if (m_Owner && m_Pane) {
-        const AniGif_DestroyStruct record = {m_Window, nullptr, kWaitWebPane};
-        SendMessageA(m_Owner, WM_COMMAND, ANIGIF_CMD_DESTROY, reinterpret_cast<LPARAM>(&record));
+    if (m_Pane) {
+        WebPane_Destroy(m_Owner, m_Window, kWaitWebPane);
         m_Pane = nullptr;
     }
 }

@@ -18,6 +18,7 @@
 #include "BoardHost.h"
 #include "ChatApi.h"
 #include "LobbyOwner.h"
+#include "OwnerAvatars.h"
 #include "SampleRoomSkin.h"
 #include "UiExports.h"
 
@@ -117,7 +118,10 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         delete fetch;
         return 0;
     }
-    case WM_PPCHAT:
+    case WM_PPCHAT: {
+        LRESULT answer = 0;
+        if (OwnerAvatars_Handle(wParam, lParam, &answer))
+            return answer;
         if (wParam == CHAT_CREATED_MEMBER) {
             // The create dialog's answer: the room's invitation, or 0.
             const char* url = reinterpret_cast<const char*>(lParam);
@@ -133,6 +137,7 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             ShowState(window, "invite");
         }
         return 0;
+    }
     case WM_TIMER:
         // The program lives as long as its room, or its lobby and rooms.
         if (wParam == WatchTimer && (g_Lobby ? !LobbyOwner_Alive() : g_Room && !IsWindow(g_Room)))

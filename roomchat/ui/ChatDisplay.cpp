@@ -2,63 +2,21 @@
 
 #include "ChatFolders.h"
 #include "ChatText.h"
-#include "EmoticonObject.h"
-#include "Emoticons.h"
 #include "PPCPParser.h"
 
 #include <mmsystem.h>
-#include <ole2.h>
 #include <richedit.h>
-#include <richole.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
-
-const size_t kTokenLimit = 89;
-
-void CaretToEnd(HWND display)
-{
-    GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
-    const LRESULT end = SendMessageA(display, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
-    // Appending leaves the caret at the end already; moving it costs the
-    // rich edit a selection update and a redraw request each time.
-    CHARRANGE range = {0, 0};
-    SendMessageA(display, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
-    if (range.cpMin == end && range.cpMax == end)
-        return;
-    SendMessageA(display, EM_SETSEL, end, end);
-}
 
 const char kBatchProperty[] = "QuillDisplayBatch";
 // Set while a batch holds appended text that the display has not yet
 // scrolled to: finding the last line walks the whole display in Wine's rich
 // edit, so it is done once per batch, not once per chunk.
 const char kScrollProperty[] = "QuillDisplayScroll";
-
-void SetInsertFormat(HWND display, COLORREF color, DWORD effects, int points, const char* face)
-{
-    CHARFORMAT2A format{};
-    format.cbSize = sizeof format;
-    format.dwMask = CFM_COLOR | CFM_SIZE | CFM_FACE | CFM_CHARSET | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE |
-                    CFM_STRIKEOUT;
-    format.dwEffects = effects & (CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT);
-    format.crTextColor = color;
-    format.yHeight = points * 20;
-    format.bCharSet = DEFAULT_CHARSET;
-    lstrcpynA(format.szFaceName, face && *face ? face : Chat_DefaultFace(), LF_FACESIZE);
-    SendMessageA(display, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
-}
-
-void InsertPlain(HWND display, const char* text, size_t length)
-{
-    if (length == 0)
-        return;
-    const std::string chunk(text, length);
-    SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(chunk.c_str()));
-}
 
 // Scrolls so that the last line shows: by overflow / line height + 1 lines.
 void ShowLastLine(HWND display)
@@ -81,91 +39,6 @@ void ShowLastLine(HWND display)
     const int overflow = last.y + height - client.bottom;
     if (overflow > 0)
         SendMessageA(display, EM_LINESCROLL, 0, overflow / height + 1);
-}
-
-}  // namespace
-
-namespace {
-
-LONG CaretPosition(HWND display)
-{
-    CHARRANGE range = {0, 0};
-    SendMessageA(display, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
-    return range.cpMax;
-}
-
-void PlaceCaret(HWND display, LONG position)
-{
-    CHARRANGE range = {position, position};
-    SendMessageA(display, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-}
-
-// Puts the picture's shared object at the caret, which stands at the end
-// of the display, and leaves the caret after it.
-bool InsertPicture(HWND display, HBITMAP bitmap)
-{
-    const EmoticonObject picture = EmoticonObject_Get(bitmap);
-    if (!picture.Object)
-        return false;
-    IRichEditOle* richOle = nullptr;
-    IOleClientSite* site = nullptr;
-    bool done = false;
-    SendMessageA(display, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&richOle));
-    if (richOle && richOle->GetClientSite(&site) == S_OK) {
-        REOBJECT entry{};
-        entry.cbStruct = sizeof entry;
-        entry.cp = REO_CP_SELECTION;
-        picture.Object->GetUserClassID(&entry.clsid);
-        entry.poleobj = picture.Object;
-        entry.pstg = picture.Storage;
-        entry.polesite = site;
-        // Its size given spares the display asking the object for a copy
-        // of the picture each time it lays the line out.
-        entry.sizel = picture.Size;
-        entry.dvaspect = DVASPECT_CONTENT;
-        const LONG at = CaretPosition(display);
-        done = richOle->InsertObject(&entry) == S_OK;
-        // The picture is one character; asking for the text's length
-        // instead costs a walk over the whole display.
-        if (done)
-            PlaceCaret(display, at + 1);
-    }
-    if (site)
-        site->Release();
-    if (richOle)
-        richOle->Release();
-    return done;
-}
-
-void AppendChunks(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
-                  int emoticons)
-{
-    CaretToEnd(display);
-    if (text[0] == '\n') {
-        InsertPlain(display, text, strlen(text));
-        return;
-    }
-    SetInsertFormat(display, color, effects, points, face);
-    const CEmoticonTable* table = emoticons ? Emoticon_Table() : nullptr;
-    const char* start = text;
-    const char* scan = text;
-    while (table && (scan = strchr(scan, '<')) != nullptr) {
-        const char* close = scan + 1;
-        while (*close && *close != '>' && *close != '<')
-            ++close;
-        const size_t length = static_cast<size_t>(close - scan - 1);
-        const char* file = *close == '>' && length < kTokenLimit ? table->FindFile(scan + 1, length) : nullptr;
-        if (!file) {
-            ++scan;
-            continue;
-        }
-        InsertPlain(display, start, static_cast<size_t>(scan - start));
-        if (!InsertPicture(display, Emoticon_Bitmap(file)))
-            InsertPlain(display, scan, length + 2);
-        SetInsertFormat(display, color, effects, points, face);
-        start = scan = close + 1;
-    }
-    InsertPlain(display, start, strlen(start));
 }
 
 }  // namespace
@@ -206,8 +79,17 @@ void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effect
         return;
     if (text[0] == '\n' && GetWindowTextLengthA(display) == 0)
         return;
+    CChatLine line;
+    line.Add(text, color, effects, points, face, emoticons);
+    ChatDisplay_AppendLine(display, line);
+}
+
+void ChatDisplay_AppendLine(HWND display, const CChatLine& line)
+{
+    if (!display || line.Empty())
+        return;
     CDisplayBatch batch(display);
-    AppendChunks(display, text, color, effects, points, face, emoticons);
+    line.AppendTo(display);
     SetPropA(display, kScrollProperty, reinterpret_cast<HANDLE>(1));
 }
 
@@ -226,9 +108,9 @@ void ChatDisplay_Trim(HWND display, int keep)
     CDisplayBatch batch(display);
     SendMessageA(display, EM_SETSEL, 0, end);
     SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
-    CaretToEnd(display);
-    SetInsertFormat(display, 0, 0, 10, nullptr);
-    SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(" "));
+    CChatLine space;
+    space.Add(" ", 0, 0, 10, nullptr, 0);
+    space.AppendTo(display);
 }
 
 void Room_AfterMessage(HWND display, const ChatSettingsValues& settings)

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "ChatLine.h"
 #include "ChatSettings.h"
 
 // Readies a rich edit as a room display: links detected and reported, and
@@ -28,6 +29,8 @@ private:
 // italic, 4 underline, 8 strike-out); a null face is the default face.
 void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
                     int emoticons);
+// Appends a whole line with one insert of its text (CChatLine).
+void ChatDisplay_AppendLine(HWND display, const CChatLine& line);
 // After a member's text: the chat sound and trimming by the settings.
 void Room_AfterMessage(HWND display, const ChatSettingsValues& settings);
 // Keeps at most keep lines: past that it deletes down to the last nine

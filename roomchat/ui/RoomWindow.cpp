@@ -15,6 +15,7 @@
 #include "ServerRoomIds.h"
 #include "SizeBar.h"
 #include "UrlWatchLoad.h"
+#include "WebPane.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -144,8 +145,11 @@ bool CRoomWindow::Create()
     lstrcpynA(font.lfFaceName, Chat_DefaultFace(), LF_FACESIZE);
     ReleaseDC(nullptr, screen);
     m_displayFont = CreateFontIndirectA(&font);
+    if (m_room->IsServerHosted() && !AskAvatars())
+        return false;
     if (!CreateControls())
         return false;
+    m_webPane = WebPane_Create(m_room->GetOwner(), m_window, Placement(kRoomWebPane), kRoomWebPane, 1024);
     if (CChatSettings* settings = ChatSettings_Get()) {
         const ChatSettingsValues& v = settings->Values();
         const char* face = v.FontName[0] ? v.FontName : Chat_DefaultFace();
@@ -156,6 +160,22 @@ bool CRoomWindow::Create()
     TitleChanged();
     // The browser's addresses arrive posted, for shared browsing.
     m_urlWatch = UrlWatch_Register(m_window, WM_ROOM_URLWATCH, 0, 0, 1, 1);
+    return true;
+}
+
+bool CRoomWindow::AskAvatars()
+{
+    // {nothing, nothing, service id, picker out}; asked again with bitmap
+    // IDB_CHAT_MEMBER_EXTRA, the owner puts the picker's image list (with
+    // that strip added) in the last word and the count in the third.
+    LONG_PTR record[4] = {0, 0, reinterpret_cast<LONG_PTR>(m_room->GetServId().c_str()), 0};
+    if (!m_room->NotifyOwner(CHATNOTIFY_AVATAR, reinterpret_cast<LPARAM>(record), false) || !record[3])
+        return false;
+    m_avatarPicker = record[3];
+    record[2] = IDB_CHAT_MEMBER_EXTRA;
+    m_room->NotifyOwner(CHATNOTIFY_AVATARLIST, reinterpret_cast<LPARAM>(record), false);
+    if (record[3] != m_avatarPicker)
+        m_avatarImages = reinterpret_cast<HIMAGELIST>(record[3]);
     return true;
 }
 
@@ -215,8 +235,10 @@ bool CRoomWindow::CreateControls()
         if (!MakeControl("BUTTON", "", (board ? 0 : WS_VISIBLE) | BS_OWNERDRAW, 0, id))
             return false;
     }
+    // The room or the owner's picker frees the image list, not the list view.
     m_members = MakeControl(WC_LISTVIEWA, "",
-                            WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+                            WS_VISIBLE | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS |
+                                LVS_SHAREIMAGELISTS,
                             WS_EX_CLIENTEDGE, kRoomMembers);
     if (!m_members)
         return false;
@@ -247,23 +269,25 @@ void CRoomWindow::SetupMemberList()
         ListView_SetTextBkColor(m_members, store->GetColor(50));
         ListView_SetTextColor(m_members, store->GetColor(48));
     }
-    m_memberImages = ImageList_Create(18, 18, ILC_COLOR16 | ILC_MASK, 4, 4);
-    for (int id : {IDB_CHAT_MEMBER_MARKS, IDB_CHAT_MEMBER_EXTRA}) {
-        HBITMAP strip = Chat_LoadBitmap(id);
-        if (strip) {
-            ImageList_AddMasked(m_memberImages, strip, RGB(0, 0, 255));
-            DeleteObject(strip);
+    if (!m_avatarPicker) {
+        m_memberImages = ImageList_Create(18, 18, ILC_COLOR16 | ILC_MASK, 4, 4);
+        for (int id : {IDB_CHAT_MEMBER_MARKS, IDB_CHAT_MEMBER_EXTRA}) {
+            HBITMAP strip = Chat_LoadBitmap(id);
+            if (strip) {
+                ImageList_AddMasked(m_memberImages, strip, RGB(0, 0, 255));
+                DeleteObject(strip);
+            }
         }
+        ImageList_SetBkColor(m_memberImages, CLR_NONE);
     }
-    ImageList_SetBkColor(m_memberImages, CLR_NONE);
-    ListView_SetImageList(m_members, m_memberImages, LVSIL_SMALL);
+    ListView_SetImageList(m_members, MemberImages(), LVSIL_SMALL);
     RECT rect;
     GetClientRect(m_members, &rect);
     LVCOLUMNA column{};
     column.mask = LVCF_WIDTH;
-    column.cx = 0;  // the avatar column of server rooms
+    column.cx = AvatarColumn();
     ListView_InsertColumn(m_members, 0, &column);
-    column.cx = rect.right - 22 > 0 ? rect.right - 22 : 60;
+    column.cx = rect.right - AvatarColumn() - 22 > 0 ? rect.right - AvatarColumn() - 22 : 60;
     ListView_InsertColumn(m_members, 1, &column);
     column.cx = 18;
     ListView_InsertColumn(m_members, 2, &column);
@@ -293,7 +317,7 @@ void CRoomWindow::HostChanged()
 
 void CRoomWindow::MembersChanged()
 {
-    const int images = ImageList_GetImageCount(m_memberImages);
+    const int images = ImageList_GetImageCount(MemberImages());
     SendMessageA(m_members, WM_SETREDRAW, FALSE, 0);
     ListView_DeleteAllItems(m_members);
     for (int i = 0; i < m_room->GetMemberCount(); ++i) {
@@ -301,9 +325,10 @@ void CRoomWindow::MembersChanged()
         if (!member)
             continue;
         LVITEMA item{};
-        item.mask = LVIF_TEXT;
+        item.mask = m_avatarPicker ? LVIF_TEXT | LVIF_IMAGE : LVIF_TEXT;
         item.iItem = i;
         item.pszText = const_cast<char*>("");
+        item.iImage = member->Avatar;
         ListView_InsertItem(m_members, &item);
         item.mask = LVIF_TEXT | LVIF_IMAGE;
         item.iSubItem = 1;
@@ -326,16 +351,17 @@ void CRoomWindow::LogLine(const char* line, int sent)
 
 void CRoomWindow::ShowNotice(const char* text, COLORREF color)
 {
-    CDisplayBatch batch(m_display);
-    AppendChatText(m_display, text, color, CFE_BOLD, 10, nullptr, 0);
-    AppendChatText(m_display, "\n", color, 0, 10, nullptr, 0);
+    CChatLine line;
+    line.Add(text, color, CFE_BOLD, 10, nullptr, 0);
+    line.Add("\n", color, 0, 10, nullptr, 0);
+    ChatDisplay_AppendLine(m_display, line);
 }
 
 void CRoomWindow::ShowChatLine(const char* nick, const char* text, const RoomFont& font, int whisper)
 {
-    CDisplayBatch batch(m_display);
-    AppendChatText(m_display, nick, font.Color, CFE_BOLD, 10, nullptr, 0);
-    AppendChatText(m_display, whisper ? " >> " : ": ", font.Color, CFE_BOLD, 10, nullptr, 0);
+    CChatLine line;
+    line.Add(nick, font.Color, CFE_BOLD, 10, nullptr, 0);
+    line.Add(whisper ? " >> " : ": ", font.Color, CFE_BOLD, 10, nullptr, 0);
     if (m_timeStamps) {
         SYSTEMTIME now;
         GetLocalTime(&now);
@@ -343,21 +369,25 @@ void CRoomWindow::ShowChatLine(const char* nick, const char* text, const RoomFon
         char stamp[32];
         snprintf(stamp, sizeof stamp, "[%02d:%02d:%02d%s] ", hour, now.wMinute, now.wSecond,
                  now.wHour < 12 ? "AM" : "PM");
-        AppendChatText(m_display, stamp, font.Color, 0, 10, nullptr, 0);
+        line.Add(stamp, font.Color, 0, 10, nullptr, 0);
     }
-    AppendChatText(m_display, text, font.Color, static_cast<DWORD>(font.Style) & (CFE_BOLD | CFE_ITALIC),
-                   font.Size > 0 ? font.Size : 10, font.Face, 1);
-    AppendChatText(m_display, "\n", font.Color, 0, 10, nullptr, 0);
+    line.Add(text, font.Color, static_cast<DWORD>(font.Style) & (CFE_BOLD | CFE_ITALIC),
+             font.Size > 0 ? font.Size : 10, font.Face, 1);
+    line.Add("\n", font.Color, 0, 10, nullptr, 0);
+    CDisplayBatch batch(m_display);
+    ChatDisplay_AppendLine(m_display, line);
     if (CChatSettings* settings = ChatSettings_Get())
         Room_AfterMessage(m_display, settings->Values());
 }
 
 void CRoomWindow::ShowSharedPage(const char* nick, const char* url)
 {
-    CDisplayBatch batch(m_display);
+    CChatLine line;
     for (const char* part : {nick, Chat_LoadText(IDS_SROOM_PAGE_SHARED), url,
                              Chat_LoadText(IDS_SROOM_PAGE_SHARED_END), "\n"})
-        AppendChatText(m_display, part, RGB(0, 0, 0), 0, 10, nullptr, 0);
+        line.Add(part, RGB(0, 0, 0), 0, 10, nullptr, 0);
+    CDisplayBatch batch(m_display);
+    ChatDisplay_AppendLine(m_display, line);
     if (CChatSettings* settings = ChatSettings_Get())
         Room_AfterMessage(m_display, settings->Values());
 }
@@ -367,6 +397,9 @@ void CRoomWindow::OnDestroy()
     UrlWatch_Unregister(m_urlWatch);
     if (CChatSettings* settings = ChatSettings_Get())
         settings->Save();
+    if (m_webPane)
+        WebPane_Destroy(m_room->GetOwner(), m_window, kRoomWebPane);
+    m_webPane = nullptr;
     if (m_picker)
         DestroyWindow(m_picker);
     if (m_macroList)
@@ -376,6 +409,10 @@ void CRoomWindow::OnDestroy()
         m_room->NotifyOwner(CHATNOTIFY_PRIVATECLOSED, 0, true);
     else if (m_room->GetRoomType() == ROOM_SECRET)
         m_room->NotifyOwner(CHATNOTIFY_PRIVATECLOSED, 1, true);
+    if (m_avatarPicker)
+        m_room->NotifyOwner(CHATNOTIFY_AVATARFREE, m_avatarPicker, false);
+    m_avatarPicker = 0;
+    m_avatarImages = nullptr;
     RemovePropA(m_window, kViewProperty);
     // The last room takes the skin store with it; the owner fills it again
     // before the next room.

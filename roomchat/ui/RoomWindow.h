@@ -58,6 +58,10 @@ public:
     void AppendToInput(const char* text, size_t limit);
 
 private:
+    bool AskAvatars();
+    HIMAGELIST MemberImages() const { return m_avatarPicker ? m_avatarImages : m_memberImages; }
+    // Server rooms show each member's avatar in an 18-pixel first column.
+    int AvatarColumn() const { return m_avatarPicker ? 18 : 0; }
     bool CreateControls();
     HWND MakeControl(const char* cls, const char* text, DWORD style, DWORD exStyle, int id);
     void FillFontList();
@@ -107,7 +111,10 @@ private:
     HWND m_members = nullptr;
     HFONT m_displayFont = nullptr;
     HBITMAP m_background = nullptr;
-    HIMAGELIST m_memberImages = nullptr;
+    HIMAGELIST m_memberImages = nullptr;  // member-hosted rooms: the room's own
+    // Server rooms: the owner's avatar picker and the image list it lends.
+    LONG_PTR m_avatarPicker = 0;
+    HIMAGELIST m_avatarImages = nullptr;
     HWND m_picker = nullptr;
     HWND m_macroList = nullptr;
     HWND m_passwordDialog = nullptr;  // while the room waits for its password
@@ -122,6 +129,7 @@ private:
     RECT m_savedNormal = {0, 0, 0, -9999};
     RECT m_savedSimple = {0, 0, 0, -9999};
     std::vector<std::string> m_whisperIds;
+    HWND m_webPane = nullptr;  // the owner's web pane over control 52048
     int m_urlWatch = -1;  // the URL watcher's slot
     CRoomStock m_stock;
 };

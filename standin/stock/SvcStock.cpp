@@ -1,29 +1,14 @@
-// The stock server: the user's stock groups, the quote lists of the
-// holdings ("/MyStock") and of the watched stocks ("/MyQuote"), the two
-// trees of stock pages, and the synchronisation URL that changes a watched
-// stock's alarms. A list is served only to the user it belongs to: the
-// query item "id" must name the caller.
+// The stock server's pane services: the user's stock groups, the quote
+// lists of the holdings ("/MyStock") and of the watched stocks
+// ("/MyQuote") and the two trees of stock pages. A list is served only to
+// the user it belongs to: the query item "id" must name the caller.
 #include "Services.h"
+#include "StockMarket.h"
 
 #include <cstdlib>
 #include <set>
 
 namespace {
-
-struct CMarketQuote {
-    const char* Code;
-    const char* Name;  // code page 949
-    int Price;
-    int Change;
-};
-
-// The market the stand-in quotes, fixed so that tests know the prices.
-const CMarketQuote kMarket[] = {
-    {"005930", "\xBB\xEF\xBC\xBA\xC0\xFC\xC0\xDA", 71000, 500},          // Samsung Electronics
-    {"000660", "SK\xC7\xCF\xC0\xCC\xB4\xD0\xBD\xBA", 128000, -1500},    // SK Hynix
-    {"035420", "\xB3\xD7\xC0\xCC\xB9\xF6", 210000, 3000},               // Naver
-    {"005380", "\xC7\xF6\xB4\xEB\xC2\xF7", 185000, 0},                  // Hyundai Motor
-};
 
 const char* const kQuoteColumns[] = {
     "\xC1\xBE\xB8\xF1\xB8\xED",          // name
@@ -42,39 +27,6 @@ const char* const kHoldingColumns[] = {
     "\xBA\xB8\xC0\xAF\xB7\xAE",          // amount
     "\xC6\xF2\xB0\xA1\xB1\xDD\xBE\xD7",  // value
 };
-
-const CMarketQuote* FindQuote(const std::string& code)
-{
-    for (const CMarketQuote& quote : kMarket)
-        if (code == quote.Code)
-            return &quote;
-    return nullptr;
-}
-
-std::string QueryItem(const CServiceRequest& request, const char* name)
-{
-    auto it = request.Query.find(name);
-    return it == request.Query.end() ? std::string() : it->second;
-}
-
-// The caller's own record when "id" names the caller, else null.
-CUser* Caller(CStandinState* state, const CServiceRequest& request)
-{
-    CUser* named = state->Users.Find(QueryItem(request, "id"));
-    return named != nullptr && named == state->Users.Find(request.User) ? named : nullptr;
-}
-
-// The group asked for, else the user's first group of that kind.
-std::string ChosenGroup(const CUser& user, bool interest, const CServiceRequest& request)
-{
-    const std::string asked = QueryItem(request, "group");
-    if (!asked.empty())
-        return asked;
-    for (const CStockEntry& entry : user.Stocks)
-        if (entry.Interest == interest)
-            return entry.Group;
-    return std::string();
-}
 
 CResultItem Header(const char* const* titles, size_t count, const std::string& id)
 {
@@ -180,34 +132,6 @@ void Svc_MyStock(CStandinState* state, const CServiceRequest& request, CServiceR
 void Svc_MyQuote(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
 {
     ServeList(state, request, reply, true);
-}
-
-void Svc_StockSync(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
-{
-    CUser* user = Caller(state, request);
-    if (user == nullptr) {
-        reply->Status = 403;
-        return;
-    }
-    if (QueryItem(request, "command") != "5") {
-        reply->Status = 400;
-        return;
-    }
-    const std::string code = QueryItem(request, "code");
-    const std::string group = QueryItem(request, "group");
-    bool changed = false;
-    for (CStockEntry& entry : user->Stocks) {
-        if (!entry.Interest || entry.Code != code || (!group.empty() && entry.Group != group))
-            continue;
-        entry.High = QueryItem(request, "alarmhigh");
-        entry.Low = QueryItem(request, "alarmlow");
-        changed = true;
-    }
-    if (!changed) {
-        reply->Status = 404;
-        return;
-    }
-    reply->SetList({});
 }
 
 void Svc_StockIndex(CStandinState* state, const CServiceRequest&, CServiceReply* reply)

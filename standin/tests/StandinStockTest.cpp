@@ -67,4 +67,75 @@ TEST_F(StandinStockTest, QuoteListsHoldTheGroupsRowsAndTheAlarmChangeSticks)
     EXPECT_NE(std::string::npos, groups.Body.find("code=\"Later\"")) << groups.Body;
 }
 
+// The stock windows' services: the code search by initial or text within a
+// market, and each user's watched stocks and holdings changed through the
+// two synchronisation URLs.
+TEST_F(StandinStockTest, CodeSearchesFindByInitialOrTextWithinTheMarket)
+{
+    const std::string erin = LoginCookie("erin", "erin-pw");
+    ASSERT_FALSE(erin.empty());
+    struct Case {
+        const char* Target;
+        int Status;
+        const char* Codes;  // every code found, in order
+    } cases[] = {
+        {"/StockCode?Initial=sa&Place=0", 200, "005930"},
+        {"/StockCode?Initial=en&Place=0", 200, "000660"},
+        {"/StockCode?Initial=aa&Place=1", 200, "247540"},
+        {"/StockCode?Initial=aa&Place=0", 200, ""},
+        {"/StockCode?userkey=%BB%EF&Place=0", 200, "005930"},
+        {"/StockCode?userkey=005380&Place=0", 200, "005380"},
+        {"/StockCode?Place=0", 400, ""},
+        {"/StockCode?Initial=sa&userkey=x&Place=0", 400, ""},
+    };
+    for (const Case& c : cases) {
+        const CHttpReply reply = Send("GET", c.Target, {erin});
+        EXPECT_EQ(c.Status, reply.Status) << c.Target;
+        std::string codes;
+        for (size_t at = reply.Body.find("Code=\""); at != std::string::npos; at = reply.Body.find("Code=\"", at + 1))
+            codes += (codes.empty() ? "" : ",") + reply.Body.substr(at + 6, 6);
+        EXPECT_EQ(c.Codes, codes) << c.Target << "\n" << reply.Body;
+    }
+    EXPECT_EQ(401, Send("GET", "/StockCode?Initial=sa&Place=0").Status) << "no session";
+}
+
+TEST_F(StandinStockTest, TheWindowsListsChangeOnlyForTheirOwner)
+{
+    const std::string erin = LoginCookie("erin", "erin-pw");
+    const std::string alice = LoginCookie("alice", "alice-pw");
+    ASSERT_FALSE(erin.empty());
+    EXPECT_EQ(403, Send("GET", "/MyQuoteInfo?id=erin", {alice}).Status);
+    EXPECT_EQ(403, Send("GET", "/QuoteSync?id=erin&Command=3&Code=035420", {alice}).Status);
+    EXPECT_EQ(403, Send("GET", "/StockSync?id=erin&Command=0&Code=035420", {alice}).Status);
+
+    CHttpReply watch = Send("GET", "/MyQuoteInfo?id=erin&Group=Watch", {erin});
+    ASSERT_EQ(200, watch.Status);
+    EXPECT_NE(std::string::npos, watch.Body.find("NoticeHigh=\"70000\"")) << watch.Body;
+    EXPECT_EQ(200, Send("GET", "/QuoteSync?id=erin&Command=3&Name=x&Code=035420&AlarmHigh=250000&AlarmLow=0&Group=Watch",
+                        {erin}).Status);
+    EXPECT_EQ(200, Send("GET", "/QuoteSync?id=erin&Command=4&Code=000660&Name=x&Group=Watch", {erin}).Status);
+    EXPECT_EQ(404, Send("GET", "/QuoteSync?id=erin&Command=4&Code=000660&Name=x&Group=Watch", {erin}).Status);
+    EXPECT_EQ(400, Send("GET", "/QuoteSync?id=erin&Command=0&Code=000660", {erin}).Status);
+    watch = Send("GET", "/MyQuoteInfo?id=erin&Group=Watch", {erin});
+    EXPECT_NE(std::string::npos, watch.Body.find("Code=\"035420\" NoticeHigh=\"250000\"")) << watch.Body;
+    EXPECT_EQ(std::string::npos, watch.Body.find("000660")) << watch.Body;
+
+    // Buying 5 more at 71,000 onto 10 at 65,000, a new holding, then
+    // selling 3 at 80,000 and deleting the new one.
+    EXPECT_EQ(200, Send("GET", "/StockSync?id=erin&Command=0&Name=x&Code=005930&BuyPrice=71000&BuyAmount=5"
+                               "&BuyDate=20261218&Group=Main", {erin}).Status);
+    EXPECT_EQ(200, Send("GET", "/StockSync?id=erin&Command=0&Name=x&Code=035420&BuyPrice=200000&BuyAmount=2"
+                               "&BuyDate=20261218&Group=Main", {erin}).Status);
+    CHttpReply held = Send("GET", "/MyStockInfo?id=erin&Group=Main", {erin});
+    EXPECT_NE(std::string::npos, held.Body.find("Price=\"67000\" Amount=\"15\" Date=\"20261218\"")) << held.Body;
+    EXPECT_NE(std::string::npos, held.Body.find("Code=\"035420\" Price=\"200000\" Amount=\"2\"")) << held.Body;
+    EXPECT_EQ(200, Send("GET", "/StockSync?id=erin&Command=2&Code=005930&Name=x&BuyPrice=80000&BuyAmount=3"
+                               "&BuyDate=20261219&Group=Main", {erin}).Status);
+    EXPECT_EQ(200, Send("GET", "/StockSync?id=erin&Command=1&Code=035420&Name=x&Group=Main", {erin}).Status);
+    EXPECT_EQ(404, Send("GET", "/StockSync?id=erin&Command=2&Code=035420&Name=x&Group=Main", {erin}).Status);
+    held = Send("GET", "/MyStockInfo?id=erin&Group=Main", {erin});
+    EXPECT_NE(std::string::npos, held.Body.find("Price=\"80000\" Amount=\"12\" Date=\"20261219\"")) << held.Body;
+    EXPECT_EQ(std::string::npos, held.Body.find("035420")) << held.Body;
+}
+
 }  // namespace

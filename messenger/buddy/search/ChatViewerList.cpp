@@ -76,8 +76,7 @@ BOOL OnInit(HWND dialog, const ChatViewerListStruct* record)
     HWND list = GetDlgItem(dialog, IDC_VIEWER_LIST);
     // The tree pictures' see-through colour is the palette's key, pure blue.
     state->Images = PaneLink_CreateTreeImageList(RGB(0, 0, 255), RGB(255, 255, 255));
-    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(state->Images));
-    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT);
+    Search_PrepareList(list, state->Images, 0);
     SetWindowLongPtrA(dialog, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
     Search_AddColumn(list, 0, 0, "ID", 150, LVCFMT_LEFT);
     Search_AddColumn(list, 1, IDS_SEARCH_COL_NICKNAME, nullptr, 70, LVCFMT_LEFT);

@@ -2,6 +2,7 @@
 // that follow the selection.
 #include "FindUsers.h"
 #include "FindUsersInternal.h"
+#include "ResultRows.h"
 
 #include "PaneLink.h"
 #include "SearchIds.h"
@@ -78,8 +79,7 @@ void PrepareLists(HWND dialog)
     g_Find.Images = PaneLink_CreateTreeImageList(RGB(0, 0, 255), RGB(255, 255, 255));
     for (int page = 0; page < kPageCount; ++page) {
         HWND list = GetDlgItem(dialog, kListIds[page]);
-        SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(g_Find.Images));
-        SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+        Search_PrepareList(list, g_Find.Images, 1);
         if (!g_Find.Request->SingleSelect)
             SetWindowLongPtrA(list, GWL_STYLE, GetWindowLongPtrA(list, GWL_STYLE) & ~static_cast<LONG_PTR>(LVS_SINGLESEL));
     }

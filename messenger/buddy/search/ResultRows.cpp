@@ -12,6 +12,7 @@
 #include "rdflib.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -99,6 +100,14 @@ int Search_StatusIcon(RDF_Resource user)
 void Search_SetCell(HWND list, int row, int column, const char* text)
 {
     RowStore_SetCell(list, row, column, text);
+}
+
+void Search_PrepareList(HWND list, HIMAGELIST images, int gridLines)
+{
+    SendMessageA(list, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(images));
+    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_FULLROWSELECT | (gridLines ? LVS_EX_GRIDLINES : 0));
+    if (HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0)))
+        SetWindowTheme(header, L" ", L" ");
 }
 
 void Search_AddColumn(HWND list, int index, UINT titleId, const char* literal, int width, int format)

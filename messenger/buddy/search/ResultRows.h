@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstddef>
 #include <string>
@@ -41,6 +42,11 @@ std::string Search_UserIdOf(RDF_Resource result);
 int Search_AppendRow(HWND list, const std::string& text, int image, RDF_Resource resource);
 // A cell's text.
 void Search_SetCell(HWND list, int row, int column, const char* text);
+// A result list's status pictures and look: full-row selection, with
+// grid lines when asked; its titles are drawn plain, as Windows draws
+// them for this program (under Wine's theme a title costs more to draw
+// than every row on screen).
+void Search_PrepareList(HWND list, HIMAGELIST images, int gridLines);
 // A column of the given title (a numbered text, or the literal when id 0).
 void Search_AddColumn(HWND list, int index, UINT titleId, const char* literal, int width, int format);
 // Clears the list and disables the dialog's menu buttons and the page's

@@ -1080,6 +1080,72 @@ TEST_F(MainCommandsRunTest, AnimatedImageRecordsMakeAWindowRunItsSlidesAndRemove
     EXPECT_NE(made, fresh) << "the removed object is not found again";
 }
 
+// A room asks the main window for the stock search (the room's stock
+// button): the search dialog opens, finds stocks at the stock server, and
+// the chosen stock's page waits in the room's input line to be shared.
+// The room also has the web pane the main window made for it.
+TEST_F(MainCommandsRunTest, ARoomsStockSearchOpensTheSearchWhoseChoiceReachesTheRoom)
+{
+    const int kChatTitle = 1126;
+    const int kChatCreate = 1128;
+    const int kRoomStockSearch = 52042;
+    const int kRoomInput = 52039;
+    const int kRoomWebPane = 52048;
+    const int kStockFound = 6135;
+    const int kStockInitialSa = 6045;
+    CMessengerInstance* messenger = nullptr;
+    HWND main = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, main);
+    CWindowQuery dialogs;
+    dialogs.ClassName = "#32770";
+    dialogs.ProcessId = messenger->ProcessId();
+    dialogs.VisibleOnly = true;
+
+    // A room of the user's own, from the chat start dialog.
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40071, 0));
+    HWND start = WaitNewDialog(*messenger, Drive_ListWindows(dialogs));
+    ASSERT_NE(nullptr, start) << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_Type(start, kChatTitle, "Stocks"));
+    ASSERT_EQ(1, Drive_Click(start, kChatCreate));
+    CWindowQuery rooms;
+    rooms.ClassName = "RCChatWindowClass";
+    rooms.ProcessId = messenger->ProcessId();
+    rooms.VisibleOnly = true;
+    HWND room = Drive_WaitWindow(rooms, 30000, Serve());
+    ASSERT_NE(nullptr, room) << messenger->DescribeWindows();
+    HWND pane = GetDlgItem(room, kRoomWebPane);
+    ASSERT_NE(nullptr, pane) << "no web pane in the room";
+    EXPECT_EQ("AniGifWnd", Drive_GetClassName(pane));
+
+    const std::vector<HWND> before = Drive_ListWindows(dialogs);
+    const size_t served = ServedLines().size();
+    ASSERT_TRUE(Drive_Post(room, WM_COMMAND, kRoomStockSearch, 0));
+    HWND search = WaitNewDialog(*messenger, before);
+    ASSERT_NE(nullptr, search) << "no search dialog; " << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_Click(search, kStockInitialSa));
+    EXPECT_LE(0, WaitForServed("GET /StockCode 200", 15000, served)) << ServedText();
+    HWND found = GetDlgItem(search, kStockFound);
+    std::vector<std::vector<std::string>> rows;
+    ASSERT_TRUE(WaitFor([&] { return Drive_ReadList(found, 2, &rows) && rows.size() == 1; }, 15000));
+    EXPECT_EQ("005930", rows[0][1]);
+
+    // The user picks the row and presses OK: the dialog closes and the
+    // stock's page reaches the room.
+    ASSERT_TRUE(Drive_Post(found, WM_KEYDOWN, VK_DOWN, 0));
+    ASSERT_TRUE(Drive_Post(found, WM_KEYUP, VK_DOWN, 0));
+    ASSERT_EQ(1, Drive_Click(search, IDOK));
+    CWindowQuery gone;
+    gone.Handle = search;
+    gone.VisibleOnly = true;
+    EXPECT_EQ(1, Drive_WaitGone(gone, 10000, Serve())) << "the search dialog stays";
+    std::string input;
+    EXPECT_TRUE(WaitFor([&] {
+        return Drive_GetText(room, kRoomInput, &input) && input.find("/StockInfo?Code=005930") != std::string::npos;
+    }, 15000)) << "the room's input line holds '" << input << "'";
+    Drive_Post(room, WM_CLOSE, 1, 0);
+    EXPECT_TRUE(messenger->IsRunning());
+}
+
 TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComesLater)
 {
     // Every display of a banner is logged; the log goes out each second.
@@ -1134,6 +1200,8 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"new account page (none configured: a box says so)", 40003, kDialog, nullptr},
         {"account update page (none configured)", 40004, kDialog, nullptr},
         {"weather options page (none configured)", 40406, kDialog, nullptr},
+        {"stock portfolio", 40407, kDialog, nullptr},
+        {"stock interest list", 40411, kDialog, nullptr},
         {"news ticker on", 40329, kWindow, "Ticker"},
         {"ticker news", 40333, kServed, "GET /TickerNews 200"},
         {"ticker list", 40334, kServed, "GET /TickerNews 200"},

@@ -1,11 +1,16 @@
 // Main commands that other modules send with a record in lParam: the
-// picture decoded for the sender, and the animated-image windows of the
-// chat rooms.
+// picture decoded for the sender, the animated-image windows of the chat
+// rooms and their stock-code search.
+#include <winsock2.h>
+
 #include "AniGifWnd.h"
 #include "MainMessages.h"
 #include "MainWindow.h"
 #include "ProgramCommands.h"
 #include "ProgramLinks.h"
+#include "Session.h"
+#include "StockCodeSearch.h"
+#include "StockWindows.h"
 #include "TempProgramFolder.h"
 #include "rdflib.h"
 
@@ -83,6 +88,33 @@ TEST(RecordCommandsTest, AnimatedImageRecordsMakeAndRemoveTheirWindowAndFlagsAre
     DestroyWindow(parent);
     // A download record is read, but 0 and 1 are flags.
     EXPECT_EQ(1, Main_RunProgramCommand(nullptr, 40497, 1));
+}
+
+// The stock windows and the search open only once the buddy list has
+// arrived at login; a flag in lParam is never taken for a room's record.
+TEST(RecordCommandsTest, StockCommandsWaitForTheBuddyListAndTakeOnlyRecords)
+{
+    ASSERT_TRUE(RDFLib_Initialize());
+    Program_InstallLinks();
+    CTempProgramFolder folder("[Default]\r\nTitle=Quill\r\n");
+    Stock_SearchStruct record = {nullptr, WM_COMMAND, 1128, 0, nullptr, nullptr};
+    g_Session.SetBuddyListReceived(0);
+    for (UINT id : {40407u, 40411u, 40502u, 40508u})
+        EXPECT_EQ(1, Main_RunProgramCommand(nullptr, id, reinterpret_cast<LPARAM>(&record))) << id;
+    EXPECT_EQ(nullptr, Stock_GetPortfolio());
+    EXPECT_EQ(nullptr, Stock_GetInterestList());
+    EXPECT_EQ(nullptr, Stock_GetCodeSearchDialog());
+
+    g_Session.SetBuddyListReceived(1);
+    EXPECT_EQ(1, Main_RunProgramCommand(nullptr, 40502, 1));
+    EXPECT_EQ(nullptr, Stock_GetCodeSearchDialog()) << "a flag is no record";
+    for (UINT id : {40407u, 40411u, 40502u})
+        EXPECT_EQ(1, Main_RunProgramCommand(nullptr, id, reinterpret_cast<LPARAM>(&record))) << id;
+    for (HWND window : {Stock_GetPortfolio(), Stock_GetInterestList(), Stock_GetCodeSearchDialog()}) {
+        EXPECT_TRUE(IsWindowVisible(window));
+        DestroyWindow(window);
+    }
+    g_Session.SetBuddyListReceived(0);
 }
 
 }  // namespace

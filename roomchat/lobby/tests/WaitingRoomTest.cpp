@@ -446,6 +446,8 @@ TEST_F(WaitingRoomTest, CreatingARoomAsksTheServerWhereThenTheOwner)
 TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
 {
     CTestPeer roomServer;
+    HIMAGELIST avatars = ImageList_Create(18, 18, ILC_COLOR24, 4, 0);
+    Seen().Avatars = avatars;
     ASSERT_EQ(1, Open());
     ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
     Reply(ListReply("joinstandby", std::to_string(roomServer.Port()), true));
@@ -473,6 +475,35 @@ TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
                              [](const std::pair<WPARAM, LPARAM>& notice) { return notice.first == 1535; }));
     Reply(ListReply("roomlistres", std::to_string(roomServer.Port())));
     EXPECT_TRUE(Pump([&] { return IsWindowVisible(m_Window) != FALSE; }));
+
+    // The room drew its members from the owner's avatars, with the extra
+    // strip asked for, and handed its picker back when it went.
+    EXPECT_EQ(avatars, reinterpret_cast<HIMAGELIST>(
+                           SendMessageA(GetDlgItem(room, 52013), LVM_GETIMAGELIST, LVSIL_SMALL, 0)));
+    DestroyWindow(room);
+    const std::vector<LONG_PTR> list = {CHATNOTIFY_AVATARLIST, 3610, reinterpret_cast<LONG_PTR>(avatars)};
+    const std::vector<LONG_PTR> back = {CHATNOTIFY_AVATARFREE, 0, kPickerToken};
+    EXPECT_EQ(1, std::count(Seen().AvatarNotices.begin(), Seen().AvatarNotices.end(), list));
+    EXPECT_EQ(1, std::count(Seen().AvatarNotices.begin(), Seen().AvatarNotices.end(), back));
+    Chat_FinishWaitingRoom(0);
+    EXPECT_TRUE(ImageList_Destroy(avatars)) << "the room's list view left the owner's list alone";
+}
+
+TEST_F(WaitingRoomTest, ARoomWhoseOwnerGivesNoAvatarsIsNotMade)
+{
+    CTestPeer roomServer;
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", std::to_string(roomServer.Port()), true));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    LVITEMA item = {};
+    item.stateMask = LVIS_SELECTED;
+    item.state = LVIS_SELECTED;
+    SendMessageA(GetDlgItem(m_Window, 51010), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
+    SendMessageA(m_Window, WM_COMMAND, 51004, 0);
+    TestLoop_Pump(500);
+    EXPECT_EQ(nullptr, TestLoop_FindOwnWindow("RCChatWindowClass"));
+    EXPECT_EQ(std::string::npos, roomServer.Received.find("joinroom"));
 }
 
 namespace {

@@ -24,8 +24,9 @@ const int kKeep = 300;
 const int kCycles = 20;
 
 // Appends the lines as a room shows a member's line: nick, text with
-// emoticons, line break, then trimming. Milliseconds for all of them.
-double TimeLines(bool emoticons, LRESULT* kept)
+// emoticons, line break, then trimming; either as one line (as rooms do) or
+// as a chunk at a time (as they did). Milliseconds for all of them.
+double TimeLines(bool emoticons, bool whole, LRESULT* kept)
 {
     HWND display = CreateWindowExA(0, RICHEDIT_CLASSA, "", WS_POPUP | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE |
                                    ES_READONLY, 0, 0, 420, 300, nullptr, nullptr, nullptr, nullptr);
@@ -35,13 +36,22 @@ double TimeLines(bool emoticons, LRESULT* kept)
     settings.BufferClearLineNum = kKeep;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < g_lines; ++i) {
-        char line[96];
-        snprintf(line, sizeof line, "line %d <smile> and <cry> again", i);
+        char text[96];
+        snprintf(text, sizeof text, "line %d <smile> and <cry> again", i);
         CDisplayBatch batch(display);
-        AppendChatText(display, "bench", 0, CFE_BOLD, 10, nullptr, 0);
-        AppendChatText(display, ": ", 0, CFE_BOLD, 10, nullptr, 0);
-        AppendChatText(display, line, RGB(0, 0, 128), 0, 10, nullptr, emoticons ? 1 : 0);
-        AppendChatText(display, "\n", 0, 0, 10, nullptr, 0);
+        if (whole) {
+            CChatLine line;
+            line.Add("bench", 0, CFE_BOLD, 10, nullptr, 0);
+            line.Add(": ", 0, CFE_BOLD, 10, nullptr, 0);
+            line.Add(text, RGB(0, 0, 128), 0, 10, nullptr, emoticons ? 1 : 0);
+            line.Add("\n", 0, 0, 10, nullptr, 0);
+            ChatDisplay_AppendLine(display, line);
+        } else {
+            AppendChatText(display, "bench", 0, CFE_BOLD, 10, nullptr, 0);
+            AppendChatText(display, ": ", 0, CFE_BOLD, 10, nullptr, 0);
+            AppendChatText(display, text, RGB(0, 0, 128), 0, 10, nullptr, emoticons ? 1 : 0);
+            AppendChatText(display, "\n", 0, 0, 10, nullptr, 0);
+        }
         Room_AfterMessage(display, settings);
     }
     const auto end = std::chrono::steady_clock::now();
@@ -107,12 +117,17 @@ int main(int argc, char** argv)
         return 1;
     }
     LRESULT kept = 0;
-    const double plain = TimeLines(false, &kept);
-    const double pictures = TimeLines(true, &kept);
-    printf("append %d lines, trimmed at %d (%ld lines kept):\n", g_lines, kKeep, static_cast<long>(kept));
-    printf("  with two emoticons each: %.1f ms, %.3f ms per line\n", pictures, pictures / g_lines);
+    const double pictures = TimeLines(true, true, &kept);
+    const double plain = TimeLines(false, true, &kept);
+    const double chunks = TimeLines(true, false, &kept);
+    printf("append %d lines, trimmed at %d (%ld lines kept), goal under 1 ms per line:\n", g_lines, kKeep,
+           static_cast<long>(kept));
+    printf("  one insert per line, two emoticons each: %.1f ms, %.3f ms per line (x%.2f of the goal)\n", pictures,
+           pictures / g_lines, pictures / g_lines);
     printf("  same lines as plain text: %.1f ms, %.3f ms per line (emoticons cost x%.2f)\n", plain, plain / g_lines,
            plain > 0 ? pictures / plain : 0.0);
+    printf("  an insert per chunk, as before: %.1f ms, %.3f ms per line (one insert per line is x%.2f faster)\n",
+           chunks, chunks / g_lines, pictures > 0 ? chunks / pictures : 0.0);
 
     printf("where a line goes (ms per line, %d lines, no trimming):\n", g_lines);
     printf("  one EM_REPLACESEL: %.3f; without link detection: %.3f; in a batch (scroll once): %.3f;"

@@ -223,6 +223,59 @@ TEST_F(CDisplayFixture, PicturesStandWhereTheirTokensStoodAndTheTextAfterKeepsIt
     EXPECT_EQ(RGB(255, 0, 0), ColourAt(m_display, 13)) << "the next line's own colour";
 }
 
+CHARFORMAT2A FormatAt(HWND display, LONG position)
+{
+    CHARRANGE range = {position, position + 1};
+    SendMessageA(display, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    CHARFORMAT2A format{};
+    format.cbSize = sizeof format;
+    format.dwMask = CFM_COLOR | CFM_BOLD | CFM_ITALIC | CFM_SIZE | CFM_FACE | CFM_LINK;
+    SendMessageA(display, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    return format;
+}
+
+TEST_F(CDisplayFixture, AWholeLineKeepsEachRunsFormatItsPicturesAndItsText)
+{
+    // "\xC7\xD1" is one Korean syllable in the system code page.
+    CChatLine line;
+    line.Add("nick", RGB(10, 20, 30), CFE_BOLD, 10, nullptr, 0);
+    line.Add(": ", RGB(10, 20, 30), CFE_BOLD, 10, nullptr, 0);
+    line.Add("{a}\\<smile>\xC7\xD1 http://x.test/p<smile>", RGB(0, 0, 255), CFE_ITALIC, 14, "Courier New", 1);
+    line.Add("\n", 0, 0, 10, nullptr, 0);
+    AppendChatText(m_display, "first\n", 0, 0, 10, nullptr, 0);
+    ChatDisplay_AppendLine(m_display, line);
+    ChatDisplay_AppendLine(m_display, line);
+    // "first\r" 0-5; "nick: " 6-11, "{a}\" 12-15, picture 16, syllable 17,
+    // " " 18, the address 19-33, picture 34, break 35; the second line from 36.
+    const std::vector<LONG> expected = {16, 34, 46, 64};
+    EXPECT_EQ(expected, PicturePositions(m_display));
+    const std::string text = Text();
+    EXPECT_NE(std::string::npos, text.find("nick: {a}\\")) << text;
+    EXPECT_NE(std::string::npos, text.find("\xC7\xD1 http://x.test/p")) << text;
+    const struct {
+        LONG At;
+        COLORREF Color;
+        bool Bold;
+        bool Italic;
+        LONG Height;
+        const char* Face;
+    } runs[] = {
+        {6, RGB(10, 20, 30), true, false, 200, nullptr},   {10, RGB(10, 20, 30), true, false, 200, nullptr},
+        {12, RGB(0, 0, 255), false, true, 280, "Courier New"}, {17, RGB(0, 0, 255), false, true, 280, "Courier New"},
+        {36, RGB(10, 20, 30), true, false, 200, nullptr},
+    };
+    for (const auto& run : runs) {
+        const CHARFORMAT2A format = FormatAt(m_display, run.At);
+        EXPECT_EQ(run.Color, format.crTextColor) << "at " << run.At;
+        EXPECT_EQ(run.Bold, (format.dwEffects & CFE_BOLD) != 0) << "at " << run.At;
+        EXPECT_EQ(run.Italic, (format.dwEffects & CFE_ITALIC) != 0) << "at " << run.At;
+        EXPECT_EQ(run.Height, format.yHeight) << "at " << run.At;
+        if (run.Face)
+            EXPECT_STREQ(run.Face, format.szFaceName) << "at " << run.At;
+    }
+    EXPECT_NE(0u, FormatAt(m_display, 25).dwEffects & CFE_LINK) << "an address in a line is a link";
+}
+
 TEST_F(CDisplayFixture, AMissingPictureFileShowsTheToken)
 {
     WriteFile("Image\\chatimg.cid", "#00\tNIMB_CHAT_IMG_DEF\n#01\tFaces\tsmile.bmp\n#99\tsmile\tsmile.bmp\n"

@@ -45,10 +45,14 @@ void Compare(int members)
     LoadMembers_Print("minimal relay", members, plain);
     LoadMembers_Print("chat server", members, chat);
     if (plain.Ran && chat.Ran && plain.PerSecond > 0 && plain.MedianUs > 0) {
-        printf("%3d members: chat server at %.2fx the minimal relay's rate; latency p50 %.2fx, p99 %.2fx of it\n",
+        printf("%3d members: chat server at %.2fx the minimal relay's rate (goal at least 0.5x); latency p50 %.2fx, "
+               "p99 %.2fx of it\n",
                members, chat.PerSecond / plain.PerSecond, chat.MedianUs / plain.MedianUs,
                plain.P99Us > 0 ? chat.P99Us / plain.P99Us : 0.0);
     }
+    if (chat.Ran)
+        printf("%3d members: chat server p50 %.2f ms, x%.2f of the 5 ms goal\n", members, chat.MedianUs / 1000.0,
+               chat.MedianUs / 5000.0);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ void ShowWhereTheFillGoes(HWND dialog, RDF_Resource reply)
 
     HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA, 0, 0, 620,
                                 300, dialog, nullptr, GetModuleHandleA(nullptr), nullptr);
+    Search_PrepareList(list, nullptr, 1);
     Search_InitIndexedColumns(list);
     double rowsMs = 0.0;
     double cellsMs = 0.0;
@@ -130,6 +131,7 @@ int main()
                                 GetModuleHandleA(nullptr), nullptr);
     HWND page = CreateWindowExA(0, WC_STATICA, "", WS_CHILD, 0, 300, 10, 10, dialog, nullptr, GetModuleHandleA(nullptr),
                                 nullptr);
+    Search_PrepareList(list, nullptr, 1);
     Search_InitIndexedColumns(list);
     // The user sees the dialog, its empty list and the list's titles before
     // searching: what a search costs comes after that.

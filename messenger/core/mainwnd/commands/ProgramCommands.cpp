@@ -337,7 +337,7 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
         Main_ShowComesLater(window);
         return 1;
     }
-    if (Main_RunTickerCommand(window, id, lParam))
+    if (Main_RunTickerCommand(window, id, lParam) || Main_RunStockCommand(window, id, lParam))
         return 1;
     if (Ticker_DockedFlag() && RunDockedCommand(window, id))
         return 1;

@@ -13,6 +13,9 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam);
 // Commands 40560 to 40563: 40560 answers the window it made or moved (1
 // without a record), the others 1.
 LRESULT Main_RunAniGifCommand(HWND window, UINT id, LPARAM lParam);
+// The stock commands 40407, 40411, 40502 and 40508 (1 when taken; they
+// do nothing before the buddy list has arrived).
+int Main_RunStockCommand(HWND window, UINT id, LPARAM lParam);
 // The news Ticker's commands (40329, 40398, 40333, 40334, 40401); 1 when
 // taken.
 int Main_RunTickerCommand(HWND window, UINT id, LPARAM lParam);

@@ -1,0 +1,10 @@
+// The owner's side of a server room's avatar questions (CHATNOTIFY 1522,
+// 1530 and 1525): a picker object with an image list of a few plain
+// avatars, as the messenger's picker gives its strips.
+#pragma once
+
+#include <winsock2.h>
+#include <windows.h>
+
+// True when the notice was an avatar question; result is the answer.
+bool OwnerAvatars_Handle(WPARAM code, LPARAM lParam, LRESULT* result);

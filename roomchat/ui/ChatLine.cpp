@@ -1,0 +1,228 @@
+#include "ChatLine.h"
+
+#include "ChatText.h"
+#include "EmoticonObject.h"
+#include "Emoticons.h"
+
+#include <ole2.h>
+#include <richedit.h>
+#include <richole.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const size_t kTokenLimit = 89;
+
+void AppendNumber(std::string* out, const char* control, long value)
+{
+    char number[24];
+    snprintf(number, sizeof number, "%s%ld", control, value);
+    *out += number;
+}
+
+// The display's text is UTF-16: every character goes in as itself or as
+// \uN, so that no code page of the RTF reader stands between.
+void AppendEscaped(std::string* out, const wchar_t* text, size_t length, LONG* count)
+{
+    for (size_t i = 0; i < length; ++i) {
+        const wchar_t c = text[i];
+        if (c == L'\r' || c == L'\n') {
+            if (c == L'\r' && i + 1 < length && text[i + 1] == L'\n')
+                ++i;
+            *out += "\\par ";
+        } else if (c == L'\t') {
+            *out += "\\tab ";
+        } else if (c == L'\\' || c == L'{' || c == L'}') {
+            *out += '\\';
+            *out += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x80) {
+            *out += static_cast<char>(c);
+        } else {
+            AppendNumber(out, "\\u", static_cast<short>(c));
+            *out += '?';
+        }
+        ++*count;
+    }
+}
+
+struct StreamText {
+    const std::string* Text;
+    size_t Done;
+};
+
+DWORD CALLBACK ReadStream(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* read)
+{
+    auto* stream = reinterpret_cast<StreamText*>(cookie);
+    const size_t left = stream->Text->size() - stream->Done;
+    const size_t take = left < static_cast<size_t>(size) ? left : static_cast<size_t>(size);
+    memcpy(buffer, stream->Text->data() + stream->Done, take);
+    stream->Done += take;
+    *read = static_cast<LONG>(take);
+    return 0;
+}
+
+LONG TextLength(HWND display)
+{
+    GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
+    return static_cast<LONG>(SendMessageA(display, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
+}
+
+void Select(HWND display, LONG position)
+{
+    // Appending leaves the caret at the end already; moving it costs the
+    // rich edit a selection update and a redraw request each time.
+    CHARRANGE range = {0, 0};
+    SendMessageA(display, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    if (range.cpMin == position && range.cpMax == position)
+        return;
+    range = {position, position};
+    SendMessageA(display, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+}
+
+// Puts the picture's shared object at the caret.
+bool InsertPicture(IRichEditOle* richOle, HBITMAP bitmap)
+{
+    const EmoticonObject picture = EmoticonObject_Get(bitmap);
+    IOleClientSite* site = nullptr;
+    if (!picture.Object || richOle->GetClientSite(&site) != S_OK)
+        return false;
+    REOBJECT entry{};
+    entry.cbStruct = sizeof entry;
+    entry.cp = REO_CP_SELECTION;
+    picture.Object->GetUserClassID(&entry.clsid);
+    entry.poleobj = picture.Object;
+    entry.pstg = picture.Storage;
+    entry.polesite = site;
+    // Its size given spares the display asking the object for a copy of
+    // the picture each time it lays the line out.
+    entry.sizel = picture.Size;
+    entry.dvaspect = DVASPECT_CONTENT;
+    const bool done = richOle->InsertObject(&entry) == S_OK;
+    site->Release();
+    return done;
+}
+
+}  // namespace
+
+int CChatLine::FontIndex(const char* face)
+{
+    const std::string name = face && *face ? face : Chat_DefaultFace();
+    for (size_t i = 0; i < m_Faces.size(); ++i) {
+        if (m_Faces[i] == name)
+            return static_cast<int>(i);
+    }
+    m_Faces.push_back(name);
+    return static_cast<int>(m_Faces.size() - 1);
+}
+
+int CChatLine::ColorIndex(COLORREF color)
+{
+    // Entry 0 of the RTF colour table is the automatic colour.
+    for (size_t i = 0; i < m_Colors.size(); ++i) {
+        if (m_Colors[i] == color)
+            return static_cast<int>(i + 1);
+    }
+    m_Colors.push_back(color);
+    return static_cast<int>(m_Colors.size());
+}
+
+void CChatLine::AddText(const char* text, size_t length)
+{
+    if (length == 0)
+        return;
+    const int wide = MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), nullptr, 0);
+    if (wide <= 0)
+        return;
+    std::wstring converted(static_cast<size_t>(wide), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), &converted[0], wide);
+    AppendEscaped(&m_Body, converted.data(), converted.size(), &m_Length);
+}
+
+void CChatLine::Add(const char* text, COLORREF color, DWORD effects, int points, const char* face, int emoticons)
+{
+    if (!text || !*text)
+        return;
+    m_Body += "{\\plain";
+    AppendNumber(&m_Body, "\\f", FontIndex(face));
+    AppendNumber(&m_Body, "\\fs", points * 2);
+    AppendNumber(&m_Body, "\\cf", ColorIndex(color));
+    m_Body += effects & CFE_BOLD ? "\\b" : "";
+    m_Body += effects & CFE_ITALIC ? "\\i" : "";
+    m_Body += effects & CFE_UNDERLINE ? "\\ul" : "";
+    m_Body += effects & CFE_STRIKEOUT ? "\\strike" : "";
+    m_Body += ' ';
+    const CEmoticonTable* table = emoticons ? Emoticon_Table() : nullptr;
+    const char* start = text;
+    const char* scan = text;
+    while (table && (scan = strchr(scan, '<')) != nullptr) {
+        const char* close = scan + 1;
+        while (*close && *close != '>' && *close != '<')
+            ++close;
+        const size_t length = static_cast<size_t>(close - scan - 1);
+        const char* file = *close == '>' && length < kTokenLimit ? table->FindFile(scan + 1, length) : nullptr;
+        const HBITMAP bitmap = file ? Emoticon_Bitmap(file) : nullptr;
+        // A picture that cannot be shown stays its token.
+        if (!bitmap || !EmoticonObject_Get(bitmap).Object) {
+            ++scan;
+            continue;
+        }
+        AddText(start, static_cast<size_t>(scan - start));
+        m_Pictures.push_back({m_Length, bitmap});
+        start = scan = close + 1;
+    }
+    AddText(start, strlen(start));
+    m_Body += '}';
+}
+
+void CChatLine::AppendTo(HWND display) const
+{
+    if (!display || Empty())
+        return;
+    const LONG start = TextLength(display);
+    Select(display, start);
+    std::string rtf = "{\\rtf1\\ansi\\deff0\\uc1{\\fonttbl";
+    for (size_t i = 0; i < m_Faces.size(); ++i) {
+        AppendNumber(&rtf, "{\\f", static_cast<long>(i));
+        rtf += "\\fnil\\fcharset1 ";
+        // Face names are read in the system's code page.
+        for (const unsigned char c : m_Faces[i]) {
+            if (c >= 0x80 || c == '\\' || c == '{' || c == '}' || c == ';') {
+                char hex[8];
+                snprintf(hex, sizeof hex, "\\'%02x", c);
+                rtf += hex;
+            } else {
+                rtf += static_cast<char>(c);
+            }
+        }
+        rtf += ";}";
+    }
+    rtf += "}{\\colortbl;";
+    for (COLORREF color : m_Colors) {
+        AppendNumber(&rtf, "\\red", GetRValue(color));
+        AppendNumber(&rtf, "\\green", GetGValue(color));
+        AppendNumber(&rtf, "\\blue", GetBValue(color));
+        rtf += ';';
+    }
+    rtf += '}';
+    rtf += m_Body;
+    rtf += '}';
+    StreamText stream = {&rtf, 0};
+    EDITSTREAM edit = {reinterpret_cast<DWORD_PTR>(&stream), 0, ReadStream};
+    SendMessageA(display, EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&edit));
+    if (m_Pictures.empty())
+        return;
+    IRichEditOle* richOle = nullptr;
+    SendMessageA(display, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&richOle));
+    if (!richOle)
+        return;
+    LONG placed = 0;
+    for (const Picture& picture : m_Pictures) {
+        Select(display, start + picture.At + placed);
+        if (InsertPicture(richOle, picture.Bitmap))
+            ++placed;
+    }
+    richOle->Release();
+    Select(display, start + m_Length + placed);
+}

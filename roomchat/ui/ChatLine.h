@@ -1,0 +1,38 @@
+// One display line put into a room display at once. Every insert into
+// Wine's rich edit costs a layout, a scroll-bar update and a few server
+// round trips whatever its size, and a line made of its nick, separator,
+// stamp, text pieces and line break paid that five to eight times: the
+// line's text is streamed in as one RTF insert, and only its emoticon
+// pictures (shared objects, which RTF cannot name) are inserted apart.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+class CChatLine {
+public:
+    // Effects are the rich-edit bits (1 bold, 2 italic, 4 underline, 8
+    // strike-out); a null face is the default face; "\n" ends a paragraph.
+    // With emoticons set, catalogue tokens become their pictures.
+    void Add(const char* text, COLORREF color, DWORD effects, int points, const char* face, int emoticons);
+    bool Empty() const { return m_Body.empty() && m_Pictures.empty(); }
+    // Appends the line at the end of the display and leaves the caret there.
+    void AppendTo(HWND display) const;
+
+private:
+    struct Picture {
+        LONG At;  // characters of the line before it
+        HBITMAP Bitmap;
+    };
+    int FontIndex(const char* face);
+    int ColorIndex(COLORREF color);
+    void AddText(const char* text, size_t length);
+
+    std::string m_Body;
+    std::vector<std::string> m_Faces;
+    std::vector<COLORREF> m_Colors;
+    std::vector<Picture> m_Pictures;
+    LONG m_Length = 0;
+};
