@@ -49,6 +49,22 @@ public:
             first = false;
         }
     }
+    // When any element is at the level: the intro, the list and the end
+    // (none for 0), each intro and end followed by a break when asked.
+    void AddPart(int level, unsigned intro, bool introBreak, const unsigned* texts, size_t room, unsigned end,
+                 bool endBreak)
+    {
+        if (!Any(level))
+            return;
+        Add(intro);
+        if (introBreak)
+            m_Text += kBreak;
+        AddList(texts, level, room);
+        if (end)
+            Add(end);
+        if (endBreak)
+            m_Text += kBreak;
+    }
     std::string Take()
     {
         size_t length = 0;
@@ -101,63 +117,28 @@ std::string Fortune_ExplanationText(const Fortune_CompatResults* results, int co
         }
         x.Add(IDS_FORTUNE_ELEMENTS);
         x.AddPlain(kBreak);
-        if (x.Any(kLacking)) {
-            x.Add(IDS_FORTUNE_LACK);
-            x.AddList(kL0, kLacking, 19);
-            x.Add(IDS_FORTUNE_LACK_END);
-        }
-        if (x.Any(kExcess)) {
-            x.Add(IDS_FORTUNE_EXCESS);
-            x.AddList(kL0, kExcess, 19);
-            x.Add(IDS_FORTUNE_EXCESS_END);
-        }
+        x.AddPart(kLacking, IDS_FORTUNE_LACK, false, kL0, 19, IDS_FORTUNE_LACK_END, false);
+        x.AddPart(kExcess, IDS_FORTUNE_EXCESS, false, kL0, 19, IDS_FORTUNE_EXCESS_END, false);
         x.AddPlain(kBreak);
         x.Add(IDS_FORTUNE_BULLET);
     }
     x.Add(IDS_FORTUNE_NATURE);
     x.AddPlain(kBreak);
-    if (x.Any(kLacking)) {
-        x.Add(IDS_FORTUNE_NATURE_LACK);
-        x.AddList(kL1, kLacking, 19);
-        x.Add(IDS_FORTUNE_NATURE_LEND);
-    }
-    if (x.Any(kExcess)) {
-        x.Add(IDS_FORTUNE_NATURE_MORE);
-        x.AddList(kL1, kExcess, 19);
-        x.Add(IDS_FORTUNE_NATURE_MEND);
-    }
+    x.AddPart(kLacking, IDS_FORTUNE_NATURE_LACK, false, kL1, 19, IDS_FORTUNE_NATURE_LEND, false);
+    x.AddPart(kExcess, IDS_FORTUNE_NATURE_MORE, false, kL1, 19, IDS_FORTUNE_NATURE_MEND, false);
     x.AddPlain(kBreak);
     x.Add(IDS_FORTUNE_BULLET);
     x.Add(IDS_FORTUNE_HEALTH);
     x.AddPlain(kBreak);
-    if (x.Any(kLacking)) {
-        x.Add(IDS_FORTUNE_LACK);
-        x.AddList(kL2, kLacking, 19);
-        x.Add(IDS_FORTUNE_HEALTH_LEND);
-        x.AddPlain(kBreak);
-    }
-    if (x.Any(kExcess)) {
-        x.Add(IDS_FORTUNE_HEALTH_MORE);
-        x.AddList(kL2, kExcess, 19);
-    }
+    x.AddPart(kLacking, IDS_FORTUNE_LACK, false, kL2, 19, IDS_FORTUNE_HEALTH_LEND, true);
+    x.AddPart(kExcess, IDS_FORTUNE_HEALTH_MORE, false, kL2, 19, 0, false);
     if (couple) {
         x.AddPlain(kBreak);
         x.Add(IDS_FORTUNE_BULLET);
         x.Add(IDS_FORTUNE_ADVICE);
         x.AddPlain(kBreak);
-        if (x.Any(kLacking)) {
-            x.Add(IDS_FORTUNE_ADVICE_LACK);
-            x.AddPlain(kBreak);
-            x.AddList(kL4, kLacking, 249);
-            x.Add(IDS_FORTUNE_ADVICE_END);
-            x.AddPlain(kBreak);
-        }
-        if (x.Any(kExcess)) {
-            x.Add(IDS_FORTUNE_ADVICE_MORE);
-            x.AddPlain(kBreak);
-            x.AddList(kL4, kExcess, 249);
-            x.Add(IDS_FORTUNE_ADVICE_END);
-        }
+        x.AddPart(kLacking, IDS_FORTUNE_ADVICE_LACK, true, kL4, 249, IDS_FORTUNE_ADVICE_END, true);
+        x.AddPart(kExcess, IDS_FORTUNE_ADVICE_MORE, true, kL4, 249, IDS_FORTUNE_ADVICE_END, false);
     }
     return x.Take();
 }

@@ -209,6 +209,8 @@ protected:
         });
     }
 
+    void EnterListedRoom(CTestPeer& roomServer);
+
     HWND m_Owner = nullptr;
     HWND m_Window = nullptr;
     std::unique_ptr<CTestPeer> m_Server;
@@ -443,11 +445,10 @@ TEST_F(WaitingRoomTest, CreatingARoomAsksTheServerWhereThenTheOwner)
     EXPECT_EQ(7300, Seen().CreatePort);
 }
 
-TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
+// Opens the lobby, whose one listed room is on roomServer, and enters it
+// as the user does: the room chosen, then the enter button.
+void WaitingRoomTest::EnterListedRoom(CTestPeer& roomServer)
 {
-    CTestPeer roomServer;
-    HIMAGELIST avatars = ImageList_Create(18, 18, ILC_COLOR24, 4, 0);
-    Seen().Avatars = avatars;
     ASSERT_EQ(1, Open());
     ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
     Reply(ListReply("joinstandby", std::to_string(roomServer.Port()), true));
@@ -457,6 +458,14 @@ TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
     item.state = LVIS_SELECTED;
     SendMessageA(GetDlgItem(m_Window, 51010), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
     SendMessageA(m_Window, WM_COMMAND, 51004, 0);
+}
+
+TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
+{
+    CTestPeer roomServer;
+    HIMAGELIST avatars = ImageList_Create(18, 18, ILC_COLOR24, 4, 0);
+    Seen().Avatars = avatars;
+    ASSERT_NO_FATAL_FAILURE(EnterListedRoom(roomServer));
     ASSERT_TRUE(Sent("ppcp:///joinroom:", &roomServer));
     EXPECT_NE(std::string::npos, roomServer.Received.find("roomid:2=R1"));
     EXPECT_FALSE(IsWindowVisible(m_Window));
@@ -492,15 +501,7 @@ TEST_F(WaitingRoomTest, EnteringARoomKeepsTheChannelForIt)
 TEST_F(WaitingRoomTest, ARoomWhoseOwnerGivesNoAvatarsIsNotMade)
 {
     CTestPeer roomServer;
-    ASSERT_EQ(1, Open());
-    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
-    Reply(ListReply("joinstandby", std::to_string(roomServer.Port()), true));
-    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
-    LVITEMA item = {};
-    item.stateMask = LVIS_SELECTED;
-    item.state = LVIS_SELECTED;
-    SendMessageA(GetDlgItem(m_Window, 51010), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&item));
-    SendMessageA(m_Window, WM_COMMAND, 51004, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterListedRoom(roomServer));
     TestLoop_Pump(500);
     EXPECT_EQ(nullptr, TestLoop_FindOwnWindow("RCChatWindowClass"));
     EXPECT_EQ(std::string::npos, roomServer.Received.find("joinroom"));
