@@ -73,6 +73,12 @@ for board in alice bob carol; do
     cp "$build/bin/whiteboard-$board.png" "$out/" 2>/dev/null || { echo "shots: no board of $board" >&2; failed=1; }
 done
 
+# bob, behind a private network, with alice's Korean line that came
+# through the service's relay in his conversation window.
+rm -f "$build/bin/relay-conversation-bob.png"
+shot messenger_relay_tests.exe --gtest_brief=1 --gtest_filter='*GoesThroughTheRelay'
+cp "$build/bin/relay-conversation-bob.png" "$out/" 2>/dev/null || { echo "shots: no relayed conversation" >&2; failed=1; }
+
 # A picture of one colour shows nothing of its window: the window did not
 # draw, or the capture missed it.
 for picture in "$out"/*.png; do

@@ -11,7 +11,6 @@
 
 namespace {
 
-const unsigned kLanguageText = 2312;
 // Str holds at most 59 characters; a longer text is cut by the copy.
 const size_t kTextSize = 64;
 
@@ -31,11 +30,6 @@ std::string TextOf(const SkinTextFill& fill)
     default:
         return Util_GetResString(fill.Id, 1);
     }
-}
-
-bool IsJapanese(void)
-{
-    return _stricmp(Util_GetResString(kLanguageText, 0), "Japanese") == 0;
 }
 
 void UseJapaneseTabs(SkinItem* rows)
@@ -64,7 +58,7 @@ int Skin_LoadBuiltinLayout(int kindIndex, SkinItem** items)
         *items = nullptr;
         return 0;
     }
-    if (kindIndex == SKIN_INDEX_MAIN && !own && IsJapanese())
+    if (kindIndex == SKIN_INDEX_MAIN && !own && Util_IsJapaneseInterface())
         UseJapaneseTabs(table->Rows);
     for (int i = 0; i < table->TextCount; ++i) {
         const SkinTextFill& fill = table->Texts[i];

@@ -13,7 +13,9 @@ const long long kMaxBody = 1024 * 1024;
 // client gets the answer rather than a reset.
 const DWORD kLingerMs = 2000;
 const size_t kReceiveBudget = 64 * 1024;
-const size_t kFileSlice = 64 * 1024;
+// A file goes out in slices of this size: under Wine each read and send
+// costs a round trip to the server, whatever its size.
+const size_t kFileSlice = 256 * 1024;
 
 bool HasToken(const char* value, const char* token)
 {

@@ -25,6 +25,12 @@
 #define IDS_NOTICE_SAD_TEXT      146
 // Content of an add notice: the adder's id and the program's download URL.
 #define IDS_NOTICE_ADDED_FORMAT  148
+// How a listed add notice reads at its receiver: from a user already in the
+// receiver's buddy list (the adder twice), from an adder in the partner
+// edition (the adder), and the notice's name in the nickname column.
+#define IDS_NOTICE_ADDED_BY_BUDDY   167
+#define IDS_NOTICE_ADDED_PARTNER    147
+#define IDS_NOTICE_ADDED_NAME       216
 
 // The status-text dialog and its edit.
 #define IDD_STATE_TEXT           17324

@@ -445,8 +445,10 @@ void CChatRoom::GetTitleTexts(std::string* first, std::string* second, std::stri
     char buffer[1024];
     if (m_RoomType == ROOM_ONETOONE) {
         second->clear();
+        // Rows go by network, not by arrival: the other member is the row
+        // that is not this member's own.
         if (m_Members.size() == 2) {
-            const CChatMember* other = m_Members[m_HostFlag ? 1 : 0].get();
+            const CChatMember* other = m_Members[m_Members[0]->UserId == m_UserId ? 1 : 0].get();
             snprintf(buffer, sizeof buffer, "%s [%s]", other->Nick.c_str(), other->UserId.c_str());
             *second = buffer;
         }

@@ -39,15 +39,9 @@ int StatusImage(RDF_Resource entry)
     return contact->GetStatusIcon();
 }
 
-bool IsBuddy(RDF_Resource entry)
-{
-    RDF_Resource root = RDF_GetResource(RDFLib_GetDB(), Util_GetResString(IDS_RES_BUDDYLIST, 0), 0);
-    return root && RDF_FindDescendant(root, entry);
-}
-
 void AskPresence(RDF_Resource entry)
 {
-    if (!IsBuddy(entry))
+    if (!Contact_IsInBuddyList(entry))
         PostMessageA(Main_GetWindow(), WM_PRESENCECOMMAND, 40205, reinterpret_cast<LPARAM>(entry));
 }
 

@@ -259,6 +259,12 @@ CContact* Contact_FromResource(RDF_Resource resource)
     return contact;
 }
 
+int Contact_IsInBuddyList(RDF_Resource user)
+{
+    RDF_Resource root = RDF_GetResource(RDFLib_GetDB(), Util_GetResString(IDS_RES_BUDDYLIST, 0), 0);
+    return user && root && RDF_FindDescendant(root, user) ? 1 : 0;
+}
+
 int Contact_IsNetReachable(int networkId)
 {
     return Contact_NetReachable(g_Session.GetPrivateIpFlag(), networkId) ? 1 : 0;

@@ -89,6 +89,8 @@ CContact* Contact_FindById(const char* id);
 // The resource's record re-parsed when it is a contact, else null.
 CContact* Contact_FromResource(RDF_Resource resource);
 int Contact_IsNetReachable(int networkId);
+// 1 when the user's resource lies anywhere under the buddy-list root.
+int Contact_IsInBuddyList(RDF_Resource user);
 // The tree image of a contact status code.
 int Contact_StatusIcon(int status);
 

@@ -9,6 +9,7 @@
 #include "ServiceDomains.h"
 #include "ServiceUrl.h"
 #include "Session.h"
+#include "TextReplace.h"
 #include "SkinBranding.h"
 #include "UserIdForms.h"
 #include "rdflib.h"
@@ -51,27 +52,6 @@ bool EndsWithNoCase(const std::string& text, const char* tail)
 
 }  // namespace
 
-std::string Presence_FormatAddedText(const char* format, const char* id, const char* url)
-{
-    const char* fills[2] = {id ? id : "", url ? url : ""};
-    int used = 0;
-    std::string text;
-    for (const char* p = format ? format : ""; *p; ++p) {
-        if (p[0] == '%' && p[1] == 's' && used < 2) {
-            text += fills[used++];
-            ++p;
-        } else if (p[0] == '%' && p[1] == '%') {
-            text += '%';
-            ++p;
-        } else {
-            text += *p;
-        }
-    }
-    if (text.size() > kAddedTextLimit)
-        text.resize(kAddedTextLimit);
-    return text;
-}
-
 unsigned Presence_NextRelayNumber(void)
 {
     // Two clients on one machine share the tick count, so each starts from
@@ -101,7 +81,8 @@ std::string CSetInfoMsg::ContentText() const
         return m_Content;
     char download[kUrlLimit + 1] = "";
     Skin_GetDownloadUrl(download, sizeof download);
-    return Presence_FormatAddedText(Util_GetResString(IDS_NOTICE_ADDED_FORMAT, 1), g_Session.GetFullId(), download);
+    return Util_FillTwoTexts(Util_GetResString(IDS_NOTICE_ADDED_FORMAT, 1), g_Session.GetFullId(), download,
+                             kAddedTextLimit);
 }
 
 std::string CSetInfoMsg::BuildElement(bool direct) const

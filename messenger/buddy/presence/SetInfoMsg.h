@@ -39,9 +39,6 @@ private:
     std::string m_Attach;
 };
 
-// Text 148 with its two "%s" filled in order; nothing else of the text is
-// read as a format. At most 999 characters.
-std::string Presence_FormatAddedText(const char* format, const char* id, const char* url);
 // The number of the next relay href: never the same twice in a run, and
 // unlikely to meet another sender's in one recipient's poll.
 unsigned Presence_NextRelayNumber(void);

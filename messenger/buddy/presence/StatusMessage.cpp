@@ -74,12 +74,6 @@ void CopyUrl(RDF_Resource from, RDF_Resource to)
     RDF_SetProperty(to, "url", url ? url : "");
 }
 
-bool BelowBuddyList(RDF_Resource user)
-{
-    RDF_Resource root = RDF_GetResource(RDFLib_GetDB(), Util_GetResString(IDS_RES_BUDDYLIST, 0), 0);
-    return root && RDF_FindDescendant(root, user);
-}
-
 }  // namespace
 
 int Presence_OnStatusMessage(RDF_Resource message)
@@ -117,7 +111,7 @@ int Presence_OnStatusMessageFrom(RDF_Resource message, const char* verifiedSende
         if (HWND main = Main_GetWindow())
             PostMessageA(main, WM_COMMAND, kSaveBuddyList, 0);
     } else if (IsNotice(word, IDS_NOTICE_LOGGED_ON)) {
-        if (BelowBuddyList(user)) {
+        if (Contact_IsInBuddyList(user)) {
             if (!same) {
                 CopyUrl(message, user);
                 CopyIfSet(message, user, "NickName");

@@ -40,6 +40,15 @@ const char* Util_GetResString(UINT id, int expand)
     return slot;
 }
 
+std::string Util_GetResStringWith(UINT id, const char* value)
+{
+    std::string text = Util_GetResString(id, 1);
+    const size_t at = text.find("%s");
+    if (at != std::string::npos)
+        text.replace(at, 2, value ? value : "");
+    return text;
+}
+
 int Util_ExpandProductName(char* text, size_t size)
 {
     // Read each time: the profile functions keep the file in memory anyway.
@@ -99,4 +108,9 @@ int Config_IsVrelEdition(void)
     char name[kShortText];
     Skin_GetEditionName(name, sizeof(name));
     return lstrcmpiA(name, "VREL") == 0 ? 1 : 0;
+}
+
+int Util_IsJapaneseInterface(void)
+{
+    return lstrcmpiA(Util_GetResString(IDS_UI_LANGUAGE, 0), "Japanese") == 0 ? 1 : 0;
 }

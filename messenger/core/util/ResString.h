@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <string>
 
 // Characters a ring slot holds, terminator included.
 const size_t kResStringSize = 1025;
@@ -13,6 +14,10 @@ const size_t kResStringSize = 1025;
 // next four calls; "" when it is missing. With `expand` the product name
 // and the edition word are filled in. Never null.
 const char* Util_GetResString(UINT id, int expand);
+
+// The expanded text with its first "%s" replaced by the value, which never
+// acts as a format.
+std::string Util_GetResStringWith(UINT id, const char* value);
 
 // Replaces every "$(QPNAME)" of the text (a buffer of `size` bytes) by the
 // product name; returns 1.
@@ -32,3 +37,5 @@ int Skin_GetTitle(char* buffer, size_t size);
 int Skin_GetEditionName(char* buffer, size_t size);
 // 1 when the edition name is "VREL", case-blind.
 int Config_IsVrelEdition(void);
+// 1 when text 2312, the interface language, is "Japanese", case-blind.
+int Util_IsJapaneseInterface(void);

@@ -26,3 +26,24 @@ int Util_ReplaceWord(char* text, size_t size, const char* word, const char* repl
     text[length] = '\0';
     return count;
 }
+
+std::string Util_FillTwoTexts(const char* format, const char* first, const char* second, size_t limit)
+{
+    const char* fills[2] = {first ? first : "", second ? second : ""};
+    int used = 0;
+    std::string text;
+    for (const char* p = format ? format : ""; *p; ++p) {
+        if (p[0] == '%' && p[1] == 's' && used < 2) {
+            text += fills[used++];
+            ++p;
+        } else if (p[0] == '%' && p[1] == '%') {
+            text += '%';
+            ++p;
+        } else {
+            text += *p;
+        }
+    }
+    if (text.size() > limit)
+        text.resize(limit);
+    return text;
+}

@@ -15,6 +15,7 @@
 #include "MsgStore.h"
 #include "MsgStoreFile.h"
 #include "MsgWindow.h"
+#include "PeerMessage.h"
 #include "NetLib.h"
 #include "ProgramFolders.h"
 #include "ServiceUrl.h"
@@ -76,18 +77,50 @@ int OnReceivedRow(HWND, RDF_Resource record, int)
     return 1;
 }
 
-// Time the thread spent handling messages, against waiting for them.
+// Time the thread spent handling messages, against waiting for them, and
+// where it went: by the window's class and the message.
 double g_BusyMs;
+struct Share {
+    double Ms = 0;
+    int Count = 0;
+};
+std::map<std::string, Share> g_Shares;
+
+std::string ShareKey(const MSG& message)
+{
+    char name[64] = "(thread)";
+    if (message.hwnd)
+        GetClassNameA(message.hwnd, name, sizeof name);
+    char key[128];
+    snprintf(key, sizeof key, "%s 0x%04X", name, message.message);
+    return key;
+}
 
 void Pump()
 {
     const LARGE_INTEGER start = Now();
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        Share& share = g_Shares[ShareKey(message)];
+        const LARGE_INTEGER one = Now();
         TranslateMessage(&message);
         DispatchMessageA(&message);
+        share.Ms += Ms(one, Now());
+        ++share.Count;
     }
     g_BusyMs += Ms(start, Now());
+}
+
+// The messages that took most of the thread's time, with their counts.
+void PrintShares(int records)
+{
+    std::vector<std::pair<std::string, Share>> shares(g_Shares.begin(), g_Shares.end());
+    std::sort(shares.begin(), shares.end(),
+              [](const auto& a, const auto& b) { return a.second.Ms > b.second.Ms; });
+    for (size_t i = 0; i < shares.size() && i < 6; ++i)
+        printf("    %-40s %6d messages, %8.0f ms, %.2f ms per record\n", shares[i].first.c_str(),
+               shares[i].second.Count, shares[i].second.Ms, shares[i].second.Ms / records);
+    g_Shares.clear();
 }
 
 // Pumps until the count of arrivals reaches the number; false when none
@@ -161,6 +194,7 @@ void Burst(const char* title, DWORD saveDelayMs, int first)
         Send(first + i);
     const double sendingMs = Ms(start, Now());
     g_BusyMs = 0;
+    g_Shares.clear();
     const bool all = WaitForArrivals(before + kBurstMessages);
     const double ms = Ms(start, Now());
     int arrived = 0;
@@ -171,7 +205,42 @@ void Burst(const char* title, DWORD saveDelayMs, int first)
            g_Failed - failed, all ? "" : " (timed out)");
     printf("  the sends took %.0f ms; then the thread handled messages for %.0f of %.0f ms\n", sendingMs, g_BusyMs,
            ms - sendingMs);
+    PrintShares(kBurstMessages);
     MsgMgr_SetSaveDelay(kMsgDefaultSaveDelayMs);
+}
+
+// The receiver's own work for one record, without sockets and HTTP: the
+// peer reader's parse alone, and the whole hand-over (the sender check's
+// parse, the parse, the dispatch and the row).
+void ReceiverParts(int first)
+{
+    const int count = 300;
+    const std::string sender = g_Session.GetFullId();
+    std::vector<std::string> bodies;
+    for (int i = 0; i < count; ++i) {
+        CMsgFields fields;
+        fields.SenderId = sender.c_str();
+        fields.RecipientId = sender.c_str();
+        fields.LoginName = "bench";
+        fields.TypeWord = "MESSAGE";
+        const std::string text = std::to_string(first + i) + kLine;
+        fields.Content = text.c_str();
+        bodies.push_back(Msg_BuildElement(fields, Msg_MakeRecordId(sender.c_str(), 1766000000LL + i), "2026-12-18 06:00"));
+    }
+    LARGE_INTEGER start = Now();
+    for (int i = 0; i < count; ++i) {
+        const std::string base = "http://parse.invalid/" + std::to_string(i) + "/Message";
+        const std::string text = Msg_WrapResultList(bodies[static_cast<size_t>(i)]);
+        RDF_MakePeerResource(base.c_str(), text.c_str(), static_cast<ptrdiff_t>(text.size()));
+    }
+    const double parseMs = Ms(start, Now()) / count;
+    const size_t before = g_Arrived.size();
+    start = Now();
+    for (const std::string& body : bodies)
+        HttpSvr_TakeMessage("127.0.0.1", body.c_str(), body.size(), sender.c_str());
+    const double takeMs = Ms(start, Now()) / count;
+    printf("the receiver's own work per record: parse %.2f ms; hand-over %.2f ms (two parses, dispatch, row); "
+           "%zu of %d listed\n", parseMs, takeMs, g_Arrived.size() - before, count);
 }
 
 void StoreFile(const std::string& folder)
@@ -261,6 +330,7 @@ int main()
     MsgMgr_Create(nullptr);
     MsgStore_Load(MsgMgr_GetWindow());
     printf("sender and receiver in one process, peer server on port %d\n", HttpSvr_GetPort());
+    ReceiverParts(900000);
     // As it was: each arriving record saved the received store whole.
     Latency("a save per arrival", 0, 1);
     Latency("saves joined", kMsgDefaultSaveDelayMs, 1001);

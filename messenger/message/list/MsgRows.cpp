@@ -1,6 +1,8 @@
 #include "MsgRows.h"
 #include "BuddyPresenceIds.h"
 
+#include "AddedNotice.h"
+#include "Base64.h"
 #include "Contact.h"
 #include "MessageIds.h"
 #include "MsgConvIds.h"
@@ -80,6 +82,11 @@ int InsertRow(HWND list, int index, int image, RDF_Resource record, const std::v
     return 1;
 }
 
+bool IsAddedNotice(RDF_Resource record)
+{
+    return strcmp(Prop(record, "MsgType"), "SetInfo") == 0 && Msg_IsTypeWord(Prop(record, "MsgParam"), IDS_NOTICE_ADDED);
+}
+
 }  // namespace
 
 int Msg_RowImage(RDF_Resource record, bool sent)
@@ -96,7 +103,7 @@ int Msg_RowImage(RDF_Resource record, bool sent)
     // Of the presence notices only "added you" is listed, among the
     // received messages, as a system notice.
     if (strcmp(Prop(record, "MsgType"), "SetInfo") == 0)
-        return !sent && Msg_IsTypeWord(Prop(record, "MsgParam"), IDS_NOTICE_ADDED) ? 9 : -1;
+        return !sent && IsAddedNotice(record) ? 9 : -1;
     for (const Kind& kind : kKinds) {
         if (!Msg_IsType(record, kind.textId))
             continue;
@@ -182,11 +189,19 @@ int Msg_AddReceivedRow(HWND manager, RDF_Resource record, int index)
     const char* sender = FirstSet(record, "Fromid", "From");
     if (image < 0 || !*sender)
         return 0;
+    const std::string shownId = ShownId(sender);
+    const bool added = IsAddedNotice(record);
+    // The adder's own words are replaced by the receiver's text.
+    if (added)
+        RDF_SetProperty(record, "Content", Base64_ToString(Msg_AddedNoticeText(shownId.c_str())).c_str());
     std::vector<std::string> columns;
-    columns.push_back(ShownId(sender));
+    columns.push_back(shownId);
     if (!Config_IsVrelEdition()) {
         const char* nick = Prop(record, "NickName");
-        columns.push_back(*nick ? nick : ContactNick(sender));
+        if (added)
+            columns.push_back(Util_GetResString(IDS_NOTICE_ADDED_NAME, 1));
+        else
+            columns.push_back(*nick ? nick : ContactNick(sender));
     }
     columns.push_back(atoi(Prop(record, "MStatus")) ? "O" : "X");
     columns.push_back(ShownTime(Prop(record, "Time")));

@@ -12,6 +12,7 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -46,8 +47,8 @@ class RelayRunTest : public TwoUsersRunTest {
     }
 
     // The line reaches the receiver's conversation window and store, and
-    // the sender's sent store.
-    static void ExpectDelivered(CUserRun* from, CUserRun* to, const std::string& line)
+    // the sender's sent store. Returns the window, null for none.
+    static HWND ExpectDelivered(CUserRun* from, CUserRun* to, const std::string& line)
     {
         HWND window = WaitConversationWith(to, from->Id + "@");
         EXPECT_NE(nullptr, window) << "no conversation window with " << from->Id << " opened for " << to->Id;
@@ -56,6 +57,7 @@ class RelayRunTest : public TwoUsersRunTest {
             << "the line in " << to->Id << "'s store";
         EXPECT_TRUE(Run_WaitForFileText(StoreOf(from, ".snt"), content, kSeenTimeoutMs, Serve()))
             << "the line in " << from->Id << "'s sent store";
+        return window;
     }
 };
 
@@ -98,8 +100,13 @@ TEST_F(RelayRunTest, AKoreanLineToTheUserBehindThePrivateNetworkGoesThroughTheRe
     if (HasFatalFailure())
         return;
     EXPECT_TRUE(WaitForServed("PUT /SystemMessage 200 alice@127.0.0.1", before, kSeenTimeoutMs)) << ServedText();
-    ExpectDelivered(s_Alice.get(), s_Bob.get(), kRelayedLine);
+    HWND window = ExpectDelivered(s_Alice.get(), s_Bob.get(), kRelayedLine);
     EXPECT_EQ(0, CountServed("PUT /OfflineMessage", before)) << "bob is online: nothing waits for his next login";
+    if (window) {
+        const std::string picture = Standin_ProgramFolder() + "relay-conversation-bob.png";
+        EXPECT_EQ(1, Drive_SaveShot(window, picture.c_str()));
+        printf("[ picture  ] %s\n", picture.c_str());
+    }
 }
 
 TEST_F(RelayRunTest, AReplyFromBehindThePrivateNetworkGoesStraightToThePublicUser)

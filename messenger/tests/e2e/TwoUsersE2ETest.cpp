@@ -170,9 +170,22 @@ TEST_F(TwoUsersRunTest, AnAcceptedChatRequestOpensARoomOnBothSidesThatCarriesLin
         const std::string own = WaitRoomShows(line.Room, line.Line);
         EXPECT_NE(std::string::npos, own.find(line.Line)) << line.From->Id << "'s line in the own room:\n" << own;
     }
+    // Each room's title names the other member.
+    const int kRoomTitle = 52047;
     for (CUserRun* user : {s_Alice.get(), s_Bob.get()}) {
+        CUserRun* other = user == s_Alice.get() ? s_Bob.get() : s_Alice.get();
+        std::string title;
+        ASSERT_EQ(1, Drive_GetText(user == s_Alice.get() ? aliceRoom : bobRoom, kRoomTitle, &title));
+        EXPECT_NE(std::string::npos, title.find(other->Id + "@")) << user->Id << "'s room is titled " << title;
+    }
+    // The two rooms open in one place on one screen: each comes to the top
+    // for its own picture.
+    for (CUserRun* user : {s_Alice.get(), s_Bob.get()}) {
+        HWND room = user == s_Alice.get() ? aliceRoom : bobRoom;
+        SetWindowPos(room, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RedrawWindow(room, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         const std::string picture = Standin_ProgramFolder() + "onetoone-room-" + user->Id + ".png";
-        EXPECT_EQ(1, Drive_SaveShot(user == s_Alice.get() ? aliceRoom : bobRoom, picture.c_str()));
+        EXPECT_EQ(1, Drive_SaveShot(room, picture.c_str()));
         printf("[ picture  ] %s\n", picture.c_str());
     }
     // alice leaves; bob is told that she did, and his room ends too.

@@ -161,10 +161,11 @@ bool RoomFixture::Pump(const std::function<bool()>& done, DWORD ms)
 }
 
 HWND RoomFixture::Create(const char* userId, const char* nick, int maxMembers,
-                         const char* roomType, int* result)
+                         const char* roomType, int* result, int ipType)
 {
     _CHAT_CS record = {};
     record.P2P = 1;
+    record.IPType = ipType;
     record.ServId = "QP";
     record.RoomType = roomType;
     record.Password = "secret";
@@ -186,16 +187,17 @@ HWND RoomFixture::Create(const char* userId, const char* nick, int maxMembers,
     return window;
 }
 
-HWND RoomFixture::Join(HWND host, const char* userId, const char* nick, int* result)
+HWND RoomFixture::Join(HWND host, const char* userId, const char* nick, int* result,
+                       const char* roomType, int ipType)
 {
     char url[1024];
     if (Chat_GetInviteURLEx(host, url, sizeof url) != 1)
         return nullptr;
-    return JoinUrl(url, userId, nick, result);
+    return JoinUrl(url, userId, nick, result, roomType, ipType);
 }
 
 HWND RoomFixture::JoinUrl(const std::string& url, const char* userId, const char* nick,
-                          int* result)
+                          int* result, const char* roomType, int ipType)
 {
     char host[64] = {};
     char title[256] = {};
@@ -213,7 +215,8 @@ HWND RoomFixture::JoinUrl(const std::string& url, const char* userId, const char
     record.Title = title;
     record.MaxMembers = atoi(limit);
     record.ViewMaxMembers = record.MaxMembers;
-    record.RoomType = "public";
+    record.RoomType = roomType;
+    record.IPType = ipType;
     record.UserId = userId;
     record.Nick = nick;
     record.Owner = m_Owner;

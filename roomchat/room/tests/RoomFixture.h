@@ -44,10 +44,11 @@ protected:
 
     // Returns the room window, or null (the result is in *result).
     HWND Create(const char* userId, const char* nick, int maxMembers = 10,
-                const char* roomType = "public", int* result = nullptr);
-    HWND Join(HWND host, const char* userId, const char* nick, int* result = nullptr);
+                const char* roomType = "public", int* result = nullptr, int ipType = 0);
+    HWND Join(HWND host, const char* userId, const char* nick, int* result = nullptr,
+              const char* roomType = "public", int ipType = 0);
     HWND JoinUrl(const std::string& url, const char* userId, const char* nick,
-                 int* result = nullptr);
+                 int* result = nullptr, const char* roomType = "public", int ipType = 0);
     // The port of a member's relay server.
     static u_short HostPort(HWND room);
     // Waits until the member sees count rows.

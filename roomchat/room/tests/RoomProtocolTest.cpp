@@ -34,6 +34,35 @@ TEST_F(RoomProtocol, MembersEnterAndSeeEachOthersLines)
     EXPECT_EQ("bo", View(amy)->Lines.back().Nick);
 }
 
+// Each side of a one-to-one room names the other member, with the members
+// on the networks a one-to-one chat pairs them on.
+TEST_F(RoomProtocol, AOneToOneRoomNamesTheOtherMemberOnBothSides)
+{
+    const struct {
+        int hostIPType;
+        int guestIPType;
+    } cases[] = {{0, 0}, {0, 1}, {1, 1}};
+    for (const auto& c : cases) {
+        HWND amy = Create("amy@x", "amy", 2, "onetoone", nullptr, c.hostIPType);
+        ASSERT_NE(nullptr, amy);
+        HWND bo = Join(amy, "bo@x", "bo", nullptr, "onetoone", c.guestIPType);
+        ASSERT_NE(nullptr, bo);
+        ASSERT_TRUE(WaitMembers(amy, 2)) << "host " << c.hostIPType << ", guest " << c.guestIPType;
+        ASSERT_TRUE(WaitMembers(bo, 2)) << "host " << c.hostIPType << ", guest " << c.guestIPType;
+        for (const auto& side : {std::make_pair(amy, "bo [bo@x]"), std::make_pair(bo, "amy [amy@x]")}) {
+            std::string first, second, caption;
+            Room(side.first)->GetTitleTexts(&first, &second, &caption);
+            EXPECT_EQ(side.second, second) << "host " << c.hostIPType << ", guest " << c.guestIPType;
+            EXPECT_EQ("[" + first + "]" + side.second, caption);
+        }
+        // Both go before either hears of the other's leaving, which would
+        // stop the run on the partner-gone box.
+        DestroyWindow(amy);
+        DestroyWindow(bo);
+        ASSERT_TRUE(Pump([&] { return Gone(amy) && Gone(bo); }));
+    }
+}
+
 TEST_F(RoomProtocol, WhispersShowOnlyAtTheTargetAndTheSender)
 {
     HWND amy = Create("amy@x", "amy");

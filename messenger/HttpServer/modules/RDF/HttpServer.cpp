@@ -10,10 +10,10 @@
 namespace {
 
 // The core moves on socket notices; this step only catches a notice that
-// never came and times connections out. While notices come it is needed
-// far less often, and its select over every socket costs as much as a
-// batch of them.
-const UINT kStepMs = 20;
+// never came and times connections out. Its select over every socket costs
+// as much as a batch of notices under Wine, so it runs seldom, and more
+// seldom still while notices come.
+const UINT kStepMs = 100;
 const DWORD kBusyStepMs = 200;
 const UINT kSocketMessage = WM_APP + 1;
 const UINT kBatchMessage = WM_APP + 2;
@@ -30,13 +30,6 @@ DWORD g_LastStep;
 // A batch is served for this long at most, so that the UI thread's own
 // messages wait no longer than that.
 const DWORD kBatchMs = 15;
-const UINT_PTR kYieldTimer = 1;
-
-void CALLBACK YieldOver(HWND window, UINT, UINT_PTR id, DWORD)
-{
-    KillTimer(window, id);
-    SocketNotices_Done();
-}
 
 LRESULT CALLBACK BatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -64,11 +57,9 @@ LRESULT CALLBACK BatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         g_Stepping = false;
     }
     // Batches are posted messages and come before input, paint and timers:
-    // when any of those wait, the next batch waits for a timer, which comes
-    // only after them.
-    if (HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_TIMER)) && SetTimer(window, kYieldTimer, 1, YieldOver))
-        return 0;
-    SocketNotices_Done();
+    // when any of those wait, the next batch comes a moment later, once
+    // this thread has taken them.
+    SocketNotices_Done(HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_TIMER)) != 0);
     return 0;
 }
 

@@ -7,6 +7,9 @@ namespace {
 
 const char kWindowClass[] = "QuillPeerNotices";
 const UINT kDoneMessage = WM_APP + 100;
+// Long enough for the UI thread to take what waits before the next batch,
+// far shorter than the shortest timer it could set itself (10 ms).
+const DWORD kYieldMs = 1;
 
 std::mutex g_Lock;
 std::vector<CSocketNotice> g_Ready;  // under g_Lock
@@ -42,6 +45,8 @@ LRESULT CALLBACK NoticeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     }
     if (message == kDoneMessage) {
+        if (wParam)
+            Sleep(kYieldMs);
         std::lock_guard<std::mutex> hold(g_Lock);
         g_Announced = false;
         AnnounceLocked();
@@ -124,12 +129,12 @@ void SocketNotices_PutBack(const std::vector<CSocketNotice>& unserved, const std
     g_Ready.swap(ready);
 }
 
-void SocketNotices_Done()
+void SocketNotices_Done(bool yield)
 {
     // The notice thread posts the next batch: by the time it does, this
     // thread is usually back in its message loop and has found it empty.
     if (g_Window)
-        PostMessageA(g_Window, kDoneMessage, 0, 0);
+        PostMessageA(g_Window, kDoneMessage, yield ? 1 : 0, 0);
 }
 
 void SocketNotices_Stop()

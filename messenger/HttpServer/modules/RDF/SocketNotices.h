@@ -25,6 +25,7 @@ void SocketNotices_Take(std::vector<CSocketNotice>* notices);
 // On the UI thread: notices of a batch that were not served yet go back,
 // ahead of newer ones; those to be served again go behind them.
 void SocketNotices_PutBack(const std::vector<CSocketNotice>& unserved, const std::vector<CSocketNotice>& again);
-// On the UI thread, once the batch has been served: the next may come.
-void SocketNotices_Done();
+// On the UI thread, once the batch has been served: the next may come, a
+// moment later when the thread has other messages waiting.
+void SocketNotices_Done(bool yield);
 void SocketNotices_Stop();

@@ -8,6 +8,7 @@
 #include "SetInfoMsg.h"
 #include "Session.h"
 #include "SkinBranding.h"
+#include "TextReplace.h"
 #include "rdflib.h"
 
 #include <regex>
@@ -94,16 +95,16 @@ TEST_F(PresenceNoticeTest, RelayHrefsNeverRepeat)
 
 TEST_F(PresenceNoticeTest, AddNoticeTextIsFilledNeverFormatted)
 {
-    EXPECT_EQ("a 100% %d %n b %x", Presence_FormatAddedText("%s 100%% %d %n %s %x", "a", "b"));
-    EXPECT_EQ("a b %s", Presence_FormatAddedText("%s %s %s", "a", "b"));
-    EXPECT_EQ(999u, Presence_FormatAddedText("%s", std::string(2000, 'x').c_str(), "").size());
+    EXPECT_EQ("a 100% %d %n b %x", Util_FillTwoTexts("%s 100%% %d %n %s %x", "a", "b", 999));
+    EXPECT_EQ("a b %s", Util_FillTwoTexts("%s %s %s", "a", "b", 999));
+    EXPECT_EQ(999u, Util_FillTwoTexts("%s", std::string(2000, 'x').c_str(), "", 999).size());
 
     CSetInfoMsg notice("bob@quillmail.example", IDS_NOTICE_ADDED, IDS_NOTICE_ADDED_TEXT, nullptr);
     const std::string element = notice.BuildElement(false);
     char download[1024] = "";
     Skin_GetDownloadUrl(download, sizeof download);
-    const std::string text = Presence_FormatAddedText(Util_GetResString(IDS_NOTICE_ADDED_FORMAT, 1),
-                                                      "alice@127.0.0.1", download);
+    const std::string text = Util_FillTwoTexts(Util_GetResString(IDS_NOTICE_ADDED_FORMAT, 1), "alice@127.0.0.1",
+                                               download, 999);
     EXPECT_NE(std::string::npos, element.find("Content=\"" + Test_Base64(text) + "\"")) << element;
     EXPECT_NE(std::string::npos, text.find("alice@127.0.0.1")) << text;
 

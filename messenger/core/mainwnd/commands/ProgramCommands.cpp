@@ -35,6 +35,7 @@
 #include "SkinBrandImages.h"
 #include "SkinBranding.h"
 #include "SkinRes.h"
+#include "SmallDialogs.h"
 #include "TreeItem.h"
 #include "Ticker.h"
 #include "TreeOpeners.h"
@@ -62,12 +63,11 @@ const int kNoticeService = 0xB00;
 const int kPushNewsService = 0x1200;
 
 // Commands whose window or feature comes with a later version of the
-// program: about box, preferences and their pages, the secret-message page,
-// notice authoring, the channel-list editor, the fortune chart, the
+// program: preferences and their pages, notice authoring, the channel-list editor, the fortune chart, the
 // user-menu editor. (The online-search
 // options page, 40346, is also asked for by every login without options: it
 // stays silent.)
-const UINT kComesLater[] = {40031, 40103, 40104, 40192, 40482, 40163, 40204, 40207, 40367, 40475};
+const UINT kComesLater[] = {40103, 40104, 40192, 40482, 40204, 40207, 40367, 40475};
 
 // Pages of the service, by command and service id.
 struct ServicePage {
@@ -383,6 +383,12 @@ int Main_RunProgramCommand(HWND window, WPARAM wParam, LPARAM lParam)
         return 1;
     case 40105:
         Main_ShowSendNoteDialog(GetResourceHandle(), window, nullptr);
+        return 1;
+    case 40031:
+        Main_ShowAboutDialog(GetResourceHandle(), window);
+        return 1;
+    case 40163:
+        Msg_ShowSecretMsgPage(GetResourceHandle(), window);
         return 1;
     case 40549:
         // The chat library's memo record, read during the call.

@@ -16,20 +16,9 @@ namespace {
 
 const char kDefaultKey[] = "TempUpload";
 
-// Text 6157 with the file name in its one "%s"; the name never acts as a
-// format.
-std::string FailureText(const char* fileName)
-{
-    std::string text = Util_GetResString(IDS_CMD_UPLOAD_FAILED, 1);
-    const size_t at = text.find("%s");
-    if (at != std::string::npos)
-        text.replace(at, 2, fileName ? fileName : "");
-    return text;
-}
-
 void TellFailure(HWND owner, const char* fileName)
 {
-    MessageBoxA(owner, FailureText(fileName).c_str(), Util_GetResString(IDS_INFO_CAPTION, 1),
+    MessageBoxA(owner, Util_GetResStringWith(IDS_CMD_UPLOAD_FAILED, fileName).c_str(), Util_GetResString(IDS_INFO_CAPTION, 1),
                 MB_OK | MB_ICONINFORMATION);
 }
 

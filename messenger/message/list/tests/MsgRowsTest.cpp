@@ -1,17 +1,20 @@
 #include "MsgRows.h"
 
 #include "Base64.h"
+#include "BuddyPresenceIds.h"
 #include "DriverList.h"
 #include "MessageIds.h"
 #include "MsgConvIds.h"
 #include "MsgListIds.h"
 #include "ResString.h"
 #include "TempProgramFolder.h"
+#include "TextReplace.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -66,7 +69,9 @@ protected:
     void TearDown() override
     {
         DestroyWindow(manager);
+        manager = nullptr;
         delete folder;
+        folder = nullptr;
     }
 
     std::vector<std::string> Row(int listId, int row)
@@ -110,9 +115,6 @@ TEST_F(MsgRowsTest, ReceivedRowsShowSenderReadMarkTimeAndFirstLine)
          {"mail@q.test", "", "X", "", "new mail"}},
         {"MsgType=\"SetInfo\" Fromid=\"bob@q.test\"", 0, -1, {}},
         {"MsgType=\"SetInfo\" MsgParam=\"RemoveBuddy\" Fromid=\"bob@q.test\"", 0, -1, {}},
-        {"MsgType=\"SetInfo\" MsgParam=\"AddBuddy\" Fromid=\"dave@q.test\" NickName=\"Dave\" Time=\"10:07\" "
-         "Content=\"" + B64("dave added you") + "\"",
-         1, 9, {"dave@q.test", "Dave", "X", "10:07", "dave added you"}},
         {Type(IDS_MSGTYPE_MESSAGE) + "Content=\"" + B64("no sender") + "\"", 0, -1, {}},
         {"Fromid=\"bob@q.test\"", 0, -1, {}},
     };
@@ -153,6 +155,56 @@ TEST_F(MsgRowsTest, TheVrelEditionShowsNoNicknameColumn)
                                  "Time=\"2026-12-17 10:05\" Content=\"" + B64("hi") + "\"");
     ASSERT_EQ(1, Msg_AddReceivedRow(manager, record, 0));
     EXPECT_EQ((std::vector<std::string>{"bob@q.test", "X", "12-17 10:05", "hi", ""}), Row(IDC_MSG_RECEIVED_LIST, 0));
+}
+
+std::string Decoded(RDF_Resource record)
+{
+    std::vector<char> text(strlen(RDF_GetProperty(record, "Content")) + 4, '\0');
+    Base64_Decode(RDF_GetProperty(record, "Content"), text.data());
+    return text.data();
+}
+
+TEST_F(MsgRowsTest, AnAddedNoticeReadsInTheReceiversOwnWords)
+{
+    struct Case {
+        const char* resourceInf;
+        bool adderIsBuddy;
+        UINT textId;
+        bool withDownload;
+    } cases[] = {
+        {"", true, IDS_NOTICE_ADDED_BY_BUDDY, false},
+        {"[Default]\r\nName=REZUVER\r\n", true, IDS_NOTICE_ADDED_BY_BUDDY, false},
+        {"", false, IDS_NOTICE_ADDED_FORMAT, true},
+        {"[Default]\r\nName=REZUVER\r\n", false, IDS_NOTICE_ADDED_PARTNER, false},
+    };
+    RDF_Resource root = RDF_GetResource(RDFLib_GetDB(), Util_GetResString(IDS_RES_BUDDYLIST, 0), 1);
+    RDF_Resource group = RDF_GetResource(RDFLib_GetDB(), "QP:RowsTestGroup", 1);
+    RDF_AddChild(root, group);
+    int serial = 0;
+    for (const Case& c : cases) {
+        Open(c.resourceInf);
+        Test_WriteFile(folder->File("config.ini"), "[URL]\r\nDownload=http://get.q.test/quill\r\n");
+        const std::string adder = "adder" + std::to_string(++serial) + "@q.test";
+        if (c.adderIsBuddy)
+            RDF_AddChild(group, RDF_GetBuddyResource(adder.c_str(), 1));
+        RDF_Resource record = Record("MsgType=\"SetInfo\" MsgParam=\"" + std::string(Util_GetResString(IDS_NOTICE_ADDED, 0)) +
+                                     "\" Fromid=\"" + adder + "\" NickName=\"Mallory\" Time=\"10:07\" Content=\"" +
+                                     B64("click http://evil.test/") + "\"");
+        ASSERT_EQ(1, Msg_AddReceivedRow(manager, record, 0)) << c.resourceInf;
+        const std::string expected = Util_FillTwoTexts(Util_GetResString(c.textId, 1), adder.c_str(),
+                                                       c.textId == IDS_NOTICE_ADDED_BY_BUDDY ? adder.c_str()
+                                                       : c.withDownload                      ? "http://get.q.test/quill"
+                                                                                             : "",
+                                                       999);
+        EXPECT_EQ(expected, Decoded(record)) << "the store keeps the receiver's text, case " << serial;
+        EXPECT_EQ(std::string::npos, expected.find("$(QPNAME)"));
+        EXPECT_EQ((std::vector<std::string>{adder, Util_GetResString(IDS_NOTICE_ADDED_NAME, 1), "X", "10:07",
+                                            expected.substr(0, expected.find_first_of("\r\n"))}),
+                  Row(IDC_MSG_RECEIVED_LIST, 0))
+            << "case " << serial;
+        TearDown();
+    }
+    RDF_RemoveChild(root, group);
 }
 
 TEST(MsgRowsOrderTest, RecordsCompareByTheirColumn)
