@@ -73,6 +73,7 @@ void Svc_OnlineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_OfflineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_ChatSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_ChatViewerList(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_ChatRoom(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_CondiBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MatchBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
 
