@@ -36,6 +36,7 @@
 #include "SendDialog.h"
 #include "DownloadWindow.h"
 #include "FindUsers.h"
+#include "FortuneReading.h"
 #include "SendOutcome.h"
 #include "ServiceConfig.h"
 #include "ServiceUrl.h"
@@ -287,6 +288,9 @@ void InstallMessageLinks()
 
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);
     Tree_SetChatStartOpener(OpenChatStart);
+    static const TREEFORTUNELINK fortune = {Fortune_CompatWithBuddyItem, Fortune_CompatWithContact,
+                                            Fortune_CompatWithGroup, Fortune_ScoreText};
+    Tree_SetFortuneLink(&fortune);
     Tree_SetListNoticeSender(Presence_AnnounceListChange);
     Stock_SetQuotesSavedHandler(RefreshQuotePane);
     ChatLink_SetCodeLabels(Code_GetLabel);

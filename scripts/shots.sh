@@ -62,6 +62,9 @@ shot download_shot.exe "$(win "$out")"
 # with its avatars.
 shot chatstart_shot.exe "$(win "$out")"
 
+# The compatibility views: a couple's pair view and a group of buddies.
+shot fortune_shot.exe "$(win "$out")"
+
 # The boards of members who drew together, as the whiteboard's end-to-end
 # test leaves them: the drawer's, another member's and a late joiner's.
 rm -f "$build/bin"/whiteboard-*.png

@@ -114,12 +114,20 @@ void Standin_Serve(CStandinState* state, CServiceRequest* request, CServiceReply
     }
     request->User.clear();
     if (found->NeedsSession) {
-        std::string user;
-        if (!state->Keys.Check(request->Header("cookie"), state->Clock(), &user) || state->Users.Find(user) == nullptr) {
+        const std::string user = Standin_SessionUser(state, *request);
+        if (user.empty()) {
             reply->Status = 401;
             return;
         }
         request->User = user;
     }
     found->Handler(state, *request, reply);
+}
+
+std::string Standin_SessionUser(CStandinState* state, const CServiceRequest& request)
+{
+    std::string user;
+    if (!state->Keys.Check(request.Header("cookie"), state->Clock(), &user) || state->Users.Find(user) == nullptr)
+        return std::string();
+    return user;
 }

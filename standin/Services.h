@@ -73,7 +73,13 @@ void Svc_OnlineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_OfflineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_ChatSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_ChatViewerList(CStandinState*, const CServiceRequest&, CServiceReply*);
+// The description a room link names: one result whose "url" enters the
+// room. 400 without a room id, 401 without a session.
 void Svc_ChatRoom(CStandinState*, const CServiceRequest&, CServiceReply*);
+// A room's information, asked at its "infoqueryurl" with "roomid" and
+// "svc=roominfo" by a logged-in user: title, member limit and count, kind
+// and the members. 400 without a room id, 401 without a session.
+void Svc_ChatRoomInfo(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_CondiBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MatchBuddy(CStandinState*, const CServiceRequest&, CServiceReply*);
 
@@ -106,9 +112,12 @@ void Svc_QuoteSync(CStandinState*, const CServiceRequest&, CServiceReply*);
 // The chat server's waiting rooms, one "PWaitRoom" entry per channel (query
 // items "servid" and "catid" choose one), and the channel lists the waiting
 // room asks for (query item "servid"). Empty while no chat server runs.
+// With "svc=roominfo" the channel list answers for a room (Svc_ChatRoomInfo).
 void Svc_ChatWaitRooms(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_ChatChannels(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Routes the request: 404 for an unknown path, 405 for a method the path
 // does not take, 401 when a path that needs a session has none.
 void Standin_Serve(CStandinState* state, CServiceRequest* request, CServiceReply* reply);
+// The full id of the request's session, "" when its cookie names none.
+std::string Standin_SessionUser(CStandinState* state, const CServiceRequest& request);

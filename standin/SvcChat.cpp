@@ -41,6 +41,11 @@ void Svc_ChatWaitRooms(CStandinState* state, const CServiceRequest& request, CSe
 
 void Svc_ChatChannels(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
 {
+    auto svc = request.Query.find("svc");
+    if (svc != request.Query.end() && svc->second == "roominfo") {
+        Svc_ChatRoomInfo(state, request, reply);
+        return;
+    }
     std::vector<CResultItem> items;
     if (state->ChatPort != 0) {
         for (const CSeedChannel& channel : state->ChatChannels) {

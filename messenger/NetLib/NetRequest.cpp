@@ -69,6 +69,10 @@ int CNetRequest::OnProgress(size_t, size_t)
     return 1;
 }
 
+void CNetRequest::OnReplyHead(const char*)
+{
+}
+
 void CNetRequest::DropOwner(HWND)
 {
 }

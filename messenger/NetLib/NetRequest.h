@@ -33,6 +33,9 @@ public:
     // Streaming requests only: each chunk as it comes.
     virtual int OnData(const char* chunk, size_t length);
     virtual int OnProgress(size_t done, size_t total);
+    // The reply's status line and headers, once, before its first data; ""
+    // for replies that are not HTTP.
+    virtual void OnReplyHead(const char* head);
     // Forgets the owner window when it is this one; nothing in the base.
     virtual void DropOwner(HWND window);
 

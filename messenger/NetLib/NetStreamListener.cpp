@@ -98,8 +98,11 @@ nsresult CNetStreamListener::OnStartBinding(nsIURL* aURL, const char* aContentTy
     nsIConnectionInfo* info = nullptr;
     if (aURL && NS_SUCCEEDED(aURL->QueryInterface(kConnectionInfoIid, (void**)&info)) && info) {
         NET_URLRecord* record = nullptr;
-        if (NS_SUCCEEDED(info->GetURLInfo(&record)) && record)
+        if (NS_SUCCEEDED(info->GetURLInfo(&record)) && record) {
             m_HttpStatus = record->server_status;
+            if (m_Request)
+                m_Request->OnReplyHead(record->reply_head ? record->reply_head : "");
+        }
         info->Release();
     }
     return NS_OK;

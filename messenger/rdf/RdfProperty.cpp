@@ -85,6 +85,12 @@ const char* RDF_GetProperty(RDF_Resource r, const char* name)
         RDF_PeekSlotValue(RDFLib_GetDB(), r, property, RDF_STRING_TYPE, 0, 1));
 }
 
+const char* RDF_GetPropertyText(RDF_Resource r, const char* name)
+{
+    const char* value = RDF_GetProperty(r, name);
+    return value ? value : "";
+}
+
 const char* RDF_GetPropertyUrl(RDF_Resource r, const char* name)
 {
     const char* value = RDF_GetProperty(r, name);

@@ -69,6 +69,8 @@ const char* RDF_GetResourceUrl(RDF_Resource r);
 
 // The stored text (not a copy), or null.
 const char* RDF_GetProperty(RDF_Resource r, const char* name);
+// The same, with a missing property read as the empty text.
+const char* RDF_GetPropertyText(RDF_Resource r, const char* name);
 // The property read as a URL, made absolute against the resource's own
 // http:// id and stored back.
 const char* RDF_GetPropertyUrl(RDF_Resource r, const char* name);

@@ -4,8 +4,9 @@
 
 namespace {
 
-// Case-sensitive: the store looks ids up exactly.
-const char* const kOwnPrefixes[] = {"SKIN:", "BITMAP:", "ICON:"};
+// Case-sensitive: the store looks ids up exactly. "Char:" and "State:" are
+// the items of the skin's character and state lists.
+const char* const kOwnPrefixes[] = {"SKIN:", "BITMAP:", "ICON:", "Char:", "State:"};
 
 bool StartsWith(const char* text, const char* prefix)
 {

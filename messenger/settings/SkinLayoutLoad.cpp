@@ -21,12 +21,6 @@ RDF_Resource FindResource(const char* id)
     return id ? RDF_GetResource(RDFLib_GetDB(), id, 0) : nullptr;
 }
 
-const char* Property(RDF_Resource r, const char* name)
-{
-    const char* value = RDF_GetProperty(r, name);
-    return value ? value : "";
-}
-
 void LoadItemImage(SkinItem* item, RDF_Resource r)
 {
     switch (Skin_ItemKind(item)) {
@@ -43,7 +37,7 @@ void LoadItemImage(SkinItem* item, RDF_Resource r)
     case SKIN_KIND_FILL:
     case SKIN_KIND_TEXT: {
         const char* color = RDF_GetProperty(r, "RscID");
-        item->RscID = static_cast<int32_t>(Banner_ParseColorText(color ? color : Property(r, "Color"),
+        item->RscID = static_cast<int32_t>(Banner_ParseColorText(color ? color : RDF_GetPropertyText(r, "Color"),
                                                                  kDefaultItemColor));
         break;
     }
@@ -56,11 +50,11 @@ void ReadItem(SkinItem* item, RDF_Resource r)
 {
     item->CmdID = Skin_ParseCmdId(RDF_GetProperty(r, "CmdID"), -1);
     item->Style = Skin_ParseCmdId(RDF_GetProperty(r, "Style"), 0);
-    Skin_CopyText(item->RscStr, sizeof(item->RscStr), Property(r, "RscStr"));
-    Skin_CopyText(item->Str, sizeof(item->Str), Property(r, "Str"));
-    Skin_CopyText(item->PosType, sizeof(item->PosType), Property(r, "PosType"));
-    Skin_ParseRect(Property(r, "Pos"), &item->Pos[0], &item->Pos[1], &item->Pos[2], &item->Pos[3]);
-    item->ViewMode = Skin_ParseDecimal(Property(r, "ViewMode"));
+    Skin_CopyText(item->RscStr, sizeof(item->RscStr), RDF_GetPropertyText(r, "RscStr"));
+    Skin_CopyText(item->Str, sizeof(item->Str), RDF_GetPropertyText(r, "Str"));
+    Skin_CopyText(item->PosType, sizeof(item->PosType), RDF_GetPropertyText(r, "PosType"));
+    Skin_ParseRect(RDF_GetPropertyText(r, "Pos"), &item->Pos[0], &item->Pos[1], &item->Pos[2], &item->Pos[3]);
+    item->ViewMode = Skin_ParseDecimal(RDF_GetPropertyText(r, "ViewMode"));
     LoadItemImage(item, r);
 }
 

@@ -13,5 +13,7 @@
 
 // The members list's nickname column.
 #define IDS_ROOMINFO_NICK        438
+// A room text that names no information service (caption: the dialog's).
+#define IDS_ROOMINFO_NO_SERVICE  10340
 
 #endif

@@ -78,16 +78,16 @@ std::string LocalAddress(HINTERNET request)
     return AddressText(info.LocalAddress);
 }
 
-std::string ContentType(HINTERNET request)
+// A header (or, with WINHTTP_QUERY_RAW_HEADERS_CRLF, the whole head) as
+// text; "" when the reply has none.
+std::string HeaderText(HINTERNET request, DWORD query)
 {
     DWORD size = 0;
-    WinHttpQueryHeaders(request, WINHTTP_QUERY_CONTENT_TYPE, WINHTTP_HEADER_NAME_BY_INDEX, nullptr, &size,
-                        WINHTTP_NO_HEADER_INDEX);
+    WinHttpQueryHeaders(request, query, WINHTTP_HEADER_NAME_BY_INDEX, nullptr, &size, WINHTTP_NO_HEADER_INDEX);
     if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || size == 0)
         return std::string();
     std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
-    if (!WinHttpQueryHeaders(request, WINHTTP_QUERY_CONTENT_TYPE, WINHTTP_HEADER_NAME_BY_INDEX, &value[0], &size,
-                             WINHTTP_NO_HEADER_INDEX))
+    if (!WinHttpQueryHeaders(request, query, WINHTTP_HEADER_NAME_BY_INDEX, &value[0], &size, WINHTTP_NO_HEADER_INDEX))
         return std::string();
     value.resize(size / sizeof(wchar_t));
     return Narrow(value);
@@ -132,7 +132,8 @@ nsresult Receive(CWorkerState& state, HINTERNET request)
     DWORD declared = 0;
     bool haveLength = QueryNumber(request, WINHTTP_QUERY_CONTENT_LENGTH, &declared);
     state.Connected(LocalAddress(request));
-    state.Head((int)status, ContentType(request), haveLength ? declared : 0);
+    state.Head((int)status, HeaderText(request, WINHTTP_QUERY_CONTENT_TYPE), haveLength ? declared : 0,
+               HeaderText(request, WINHTTP_QUERY_RAW_HEADERS_CRLF));
 
     std::vector<char> buffer(64 * 1024);
     uint64_t received = 0;

@@ -16,7 +16,7 @@ nsresult ReadFileInto(CWorkerState& state, const std::string& path)
     LARGE_INTEGER size = {};
     GetFileSizeEx(file, &size);
     state.Connected(std::string());
-    state.Head(200, std::string(), size.QuadPart > 0xFFFFFFFFLL ? 0 : (uint32_t)size.QuadPart);
+    state.Head(200, std::string(), size.QuadPart > 0xFFFFFFFFLL ? 0 : (uint32_t)size.QuadPart, std::string());
     std::vector<char> buffer(64 * 1024);
     nsresult result = NS_OK;
     for (;;) {

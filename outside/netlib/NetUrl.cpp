@@ -78,6 +78,7 @@ CNetURL::CNetURL(const char* url, const CUrlParts& parts) : m_Spec(url), m_Parts
     m_Record.method = NET_GET_METHOD;
     m_Record.server_status = 0;
     m_Record.local_address[0] = '\0';
+    m_Record.reply_head = m_ReplyHead.c_str();
 }
 
 CNetURL::~CNetURL()
@@ -384,11 +385,13 @@ void CNetURL::OnActivity()
     m_LastActivity = GetTickCount();
 }
 
-void CNetURL::OnHead(int status, const std::string& contentType, uint32_t contentLength)
+void CNetURL::OnHead(int status, const std::string& contentType, uint32_t contentLength, const std::string& head)
 {
     if (m_State != kRunning)
         return;
     m_Record.server_status = status;
+    m_ReplyHead = head;
+    m_Record.reply_head = m_ReplyHead.c_str();
     m_ContentLength = contentLength;
     m_Listener->OnStartBinding(this, contentType.c_str());
 }

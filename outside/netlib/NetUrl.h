@@ -62,7 +62,8 @@ private:
 
     void OnConnected(const std::string& localAddress) override;
     void OnActivity() override;
-    void OnHead(int status, const std::string& contentType, uint32_t contentLength) override;
+    void OnHead(int status, const std::string& contentType, uint32_t contentLength,
+                const std::string& head) override;
     void OnData(const char* data, size_t length) override;
     void OnDone(nsresult result) override;
 
@@ -89,4 +90,5 @@ private:
     bool m_HoldsSlot = false;
     uint32_t m_Received = 0;
     uint32_t m_ContentLength = 0;
+    std::string m_ReplyHead;
 };

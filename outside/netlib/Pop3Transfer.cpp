@@ -313,7 +313,7 @@ void CPop3Transfer::Succeed()
         return;
     Abandon();
     std::string reply = m_Mailbox.BuildReply();
-    m_Sink->OnHead(200, "text/xml", (uint32_t)reply.size());
+    m_Sink->OnHead(200, "text/xml", (uint32_t)reply.size(), std::string());
     m_Sink->OnData(reply.data(), reply.size());
     m_Sink->OnDone(NS_OK);
 }

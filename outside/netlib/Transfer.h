@@ -11,7 +11,9 @@ class CTransferSink {
 public:
     virtual void OnConnected(const std::string& localAddress) = 0;
     virtual void OnActivity() = 0;
-    virtual void OnHead(int status, const std::string& contentType, uint32_t contentLength) = 0;
+    // head: the reply's raw status line and headers, "" when not HTTP.
+    virtual void OnHead(int status, const std::string& contentType, uint32_t contentLength,
+                        const std::string& head) = 0;
     virtual void OnData(const char* data, size_t length) = 0;
     virtual void OnDone(nsresult result) = 0;
 

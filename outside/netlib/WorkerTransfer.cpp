@@ -71,13 +71,14 @@ void CWorkerState::Connected(const std::string& localAddress)
     WakeLocked();
 }
 
-void CWorkerState::Head(int status, const std::string& contentType, uint32_t contentLength)
+void CWorkerState::Head(int status, const std::string& contentType, uint32_t contentLength, const std::string& head)
 {
     std::lock_guard<std::mutex> hold(m_Lock);
     m_Head = true;
     m_Status = status;
     m_ContentType = contentType;
     m_ContentLength = contentLength;
+    m_ReplyHead = head;
     WakeLocked();
 }
 
@@ -129,7 +130,7 @@ bool CWorkerState::HasNews()
 void CWorkerState::Report(CTransferSink* sink)
 {
     bool connected, activity, head, done;
-    std::string data, localAddress, contentType;
+    std::string data, localAddress, contentType, replyHead;
     int status;
     uint32_t contentLength;
     nsresult result;
@@ -143,6 +144,7 @@ void CWorkerState::Report(CTransferSink* sink)
         status = m_Status;
         contentType = m_ContentType;
         contentLength = m_ContentLength;
+        replyHead = m_ReplyHead;
         m_HeadReported = m_Head;
         activity = m_Activity;
         m_Activity = false;
@@ -158,7 +160,7 @@ void CWorkerState::Report(CTransferSink* sink)
     if (activity)
         sink->OnActivity();
     if (head)
-        sink->OnHead(status, contentType, contentLength);
+        sink->OnHead(status, contentType, contentLength, replyHead);
     if (!data.empty())
         sink->OnData(data.data(), data.size());
     if (done)

@@ -25,7 +25,7 @@ public:
     // Called on the worker thread.
     bool IsAbandoned();
     void Connected(const std::string& localAddress);
-    void Head(int status, const std::string& contentType, uint32_t contentLength);
+    void Head(int status, const std::string& contentType, uint32_t contentLength, const std::string& head);
     // False when the work should stop: abandoned, or the body went over
     // the cap (which ends the transfer). Waits while heldBytes are held.
     bool AddData(const char* data, size_t length);
@@ -58,6 +58,7 @@ private:
     int m_Status = 0;
     std::string m_ContentType;
     uint32_t m_ContentLength = 0;
+    std::string m_ReplyHead;
     uint64_t m_Total = 0;
     std::string m_Data;
     bool m_Done = false;

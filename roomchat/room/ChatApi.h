@@ -123,6 +123,7 @@ enum CHATNOTIFY {
     CHATNOTIFY_ADDBUDDY = 1507,
     CHATNOTIFY_SENDFILE = 1508,
     CHATNOTIFY_INVITE = 1509,
+    CHATNOTIFY_COMPAT = 1514,         // the member's chart with the user
     CHATNOTIFY_ERROR = 1515,          // lParam: a numbered text
     CHATNOTIFY_MEMO = 1516,
     CHATNOTIFY_OPTIONS = 1517,

@@ -249,6 +249,40 @@ void Svc_ChatViewerList(CStandinState* state, const CServiceRequest& request, CS
     reply->SetList(items);
 }
 
+void Svc_ChatRoomInfo(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
+{
+    if (Standin_SessionUser(state, request).empty()) {
+        reply->Status = 401;
+        return;
+    }
+    const std::string roomId = QueryItem(request, "roomid");
+    if (roomId.empty()) {
+        reply->Status = 400;
+        return;
+    }
+    std::vector<CResultItem> members;
+    const CChatPlace* room = nullptr;
+    const std::vector<CChatPlace> places = state->ChatPlaces ? state->ChatPlaces() : std::vector<CChatPlace>();
+    for (const CChatPlace& place : places) {
+        if (place.RoomId != roomId)
+            continue;
+        room = room ? room : &place;
+        const bool full = place.UserId.find('@') != std::string::npos;
+        CResultItem member;
+        member.Href = "pmtp:///room" + roomId + "#" + place.UserId + (full ? "" : "@" + state->Users.Domain());
+        member.Add("NickName", place.Nick);
+        members.push_back(member);
+    }
+    if (!room) {
+        reply->SetList({});
+        return;
+    }
+    reply->Body = Standin_WriteResultList(members, {{"Title", room->Title},
+                                                    {"MaxMembers", std::to_string(room->MaxMembers)},
+                                                    {"CurrentMembers", std::to_string(members.size())},
+                                                    {"RoomType", room->RoomType}});
+}
+
 void Svc_CondiBuddy(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
 {
     RegisteredFolder(state, request, "CondiBuddyFolder", "CondiBuddy", reply);

@@ -76,6 +76,43 @@ int Trade(CUser* user, const CServiceRequest& request, bool sale, const std::str
     return 200;
 }
 
+int AddWatched(CUser* user, const CServiceRequest& request, const std::string& code, const std::string& group)
+{
+    if (code.empty())
+        return 400;
+    CStockEntry entry;
+    entry.Interest = true;
+    entry.Group = group.empty() ? ChosenGroup(*user, true, request) : group;
+    entry.Code = code;
+    entry.High = NumberItem(request, "alarmhigh");
+    entry.Low = NumberItem(request, "alarmlow");
+    user->Stocks.push_back(entry);
+    return 200;
+}
+
+// Both URLs change alarms (5); the watched stocks take 3 and 4, the
+// holdings 0, 1 and 2.
+int Change(CStandinState* state, const CServiceRequest& request, bool watched)
+{
+    CUser* user = Caller(state, request);
+    if (user == nullptr)
+        return 403;
+    const std::string command = QueryItem(request, "command");
+    const std::string code = QueryItem(request, "code");
+    const std::string group = QueryItem(request, "group");
+    if (command == "5")
+        return ChangeAlarms(user, request, code, group);
+    if (watched && command == "3")
+        return AddWatched(user, request, code, group);
+    if (watched && command == "4")
+        return Remove(user, true, code, group);
+    if (!watched && (command == "0" || command == "2"))
+        return Trade(user, request, command == "2", code, group);
+    if (!watched && command == "1")
+        return Remove(user, false, code, group);
+    return 400;
+}
+
 void Answer(int status, CServiceReply* reply)
 {
     reply->Status = status;
@@ -87,41 +124,10 @@ void Answer(int status, CServiceReply* reply)
 
 void Svc_StockSync(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
 {
-    CUser* user = Caller(state, request);
-    if (user == nullptr)
-        return Answer(403, reply);
-    const std::string command = QueryItem(request, "command");
-    const std::string code = QueryItem(request, "code");
-    const std::string group = QueryItem(request, "group");
-    if (command == "5")
-        return Answer(ChangeAlarms(user, request, code, group), reply);
-    if (command == "0" || command == "2")
-        return Answer(Trade(user, request, command == "2", code, group), reply);
-    if (command == "1")
-        return Answer(Remove(user, false, code, group), reply);
-    Answer(400, reply);
+    Answer(Change(state, request, false), reply);
 }
 
 void Svc_QuoteSync(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
 {
-    CUser* user = Caller(state, request);
-    if (user == nullptr)
-        return Answer(403, reply);
-    const std::string command = QueryItem(request, "command");
-    const std::string code = QueryItem(request, "code");
-    const std::string group = QueryItem(request, "group");
-    if (command == "5")
-        return Answer(ChangeAlarms(user, request, code, group), reply);
-    if (command == "4")
-        return Answer(Remove(user, true, code, group), reply);
-    if (command != "3" || code.empty())
-        return Answer(400, reply);
-    CStockEntry entry;
-    entry.Interest = true;
-    entry.Group = group.empty() ? ChosenGroup(*user, true, request) : group;
-    entry.Code = code;
-    entry.High = NumberItem(request, "alarmhigh");
-    entry.Low = NumberItem(request, "alarmlow");
-    user->Stocks.push_back(entry);
-    Answer(200, reply);
+    Answer(Change(state, request, true), reply);
 }

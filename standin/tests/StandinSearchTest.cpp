@@ -135,9 +135,9 @@ TEST_F(StandinChatPlacesTest, FoundChatUsersSayWhereTheyChatAndARoomListsItsUser
     EXPECT_EQ(401, Send("GET", "/ChatViewerList?roomid=" + roomId).Status);
 
     // The room's description names the room URL that enters it.
-    const std::string room = Send("GET", "/ChatRoom?roomid=" + roomId, {m_Alice}).Body;
-    EXPECT_EQ(BaseUrl() + "/ChatRoom#" + roomId + " ", Hrefs(room)) << room;
-    const std::string url = Test_Attribute(room, "url");
+    const std::string description = Send("GET", "/ChatRoom?roomid=" + roomId, {m_Alice}).Body;
+    EXPECT_EQ(BaseUrl() + "/ChatRoom#" + roomId + " ", Hrefs(description)) << description;
+    const std::string url = Test_Attribute(description, "url");
     EXPECT_EQ(0u, url.find("ppcp://127.0.0.1:" + std::to_string(m_ChatPort) + "/roominfo:")) << url;
     const std::string tail = "&amp;roomid:" + std::to_string(roomId.size()) + "=" + roomId;
     EXPECT_EQ(url.size() - tail.size(), url.rfind(tail)) << url;
@@ -145,6 +145,22 @@ TEST_F(StandinChatPlacesTest, FoundChatUsersSayWhereTheyChatAndARoomListsItsUser
     EXPECT_EQ("", Hrefs(Send("GET", "/ChatRoom?roomid=99", {m_Alice}).Body)) << "no such room";
     EXPECT_EQ(400, Send("GET", "/ChatRoom", {m_Alice}).Status);
     EXPECT_EQ(401, Send("GET", "/ChatRoom?roomid=" + roomId).Status);
+
+    // The room information service at the rooms' "infoqueryurl".
+    const std::string info = "/ChatChannels?servid=QP&svc=roominfo&roomid=";
+    const std::string room = Send("GET", info + roomId, {m_Alice}).Body;
+    EXPECT_EQ("pmtp:///room" + roomId + "#bob@127.0.0.1 pmtp:///room" + roomId + "#carol@127.0.0.1 ", Hrefs(room));
+    const struct {
+        const char* Name;
+        std::string Value;
+    } fields[] = {{"Title", "Tea &amp; talk"}, {"MaxMembers", "5"}, {"CurrentMembers", "2"}, {"RoomType", "public"},
+                  {"NickName", "bob@127.0.0.1 Nick"}};
+    for (const auto& field : fields)
+        EXPECT_EQ(field.Value, Test_Attribute(room, field.Name)) << field.Name << "\n" << room;
+    EXPECT_EQ("", Hrefs(Send("GET", info + "99", {m_Alice}).Body)) << "no such room";
+    EXPECT_EQ(400, Send("GET", info, {m_Alice}).Status);
+    EXPECT_EQ(401, Send("GET", info + roomId).Status) << "only a logged-in user may ask";
+    EXPECT_EQ(401, Send("GET", info + roomId, {"Cookie: From=Quill;id=alice;TM_SESSION=forged"}).Status);
 
     const std::string found = Send("GET", "/ChatSearch", {m_Alice}).Body;
     const struct {

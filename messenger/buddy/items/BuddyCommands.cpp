@@ -19,6 +19,7 @@
 #include "rdflib.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -112,6 +113,9 @@ int CBuddyItem::RunBuddyCommand(int command, RDF_Resource data)
     case 40092:
         Tree_AddBuddyToChosenGroup(Main_GetWindow(), id.c_str(), name.c_str());
         return 1;
+    case 40344:
+        Tree_CompatWithBuddyItem(this);
+        return 1;
     case 40424:
         SvcUrl_OpenMailWrite(id.c_str());
         return 1;
@@ -197,6 +201,17 @@ int CCondQuillItem::OnCommand(int command, RDF_Resource data)
         return CBuddyItem::OnCommand(command, data);
     Tree_DefaultCommand(GetTreeWnd(), command, data);
     return 1;
+}
+
+int CMatchBuddyItem::GetLabel(char* destination, int length)
+{
+    const int shown = CBuddyItem::GetLabel(destination, length);
+    char score[256] = "";
+    if (!shown || !Tree_CompatScoreText(score, sizeof score, GetResource()))
+        return shown;
+    const size_t used = strlen(destination);
+    snprintf(destination + used, static_cast<size_t>(length) - used, " (%s)", score);
+    return shown;
 }
 
 int CMatchBuddyItem::OnCommand(int command, RDF_Resource data)

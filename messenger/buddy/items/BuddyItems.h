@@ -71,6 +71,8 @@ public:
     CMatchBuddyItem(RDF_Resource resource, HTREEITEM handle, CChannelPane* pane);
     HTREEITEM SetHandle(HTREEITEM handle) override { return SetHandleSync(handle); }
     int OnCommand(int command, RDF_Resource data) override;
+    // The display name, then the pair's compatibility grade in parentheses.
+    int GetLabel(char* destination, int length) override;
 };
 
 class CChatBuddyItem : public CBuddyItem {

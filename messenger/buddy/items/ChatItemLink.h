@@ -25,3 +25,8 @@ typedef CTreeItem* (*TREECHATITEMPROC)(int variant, int chatClass, RDF_Resource 
 void Tree_SetChatItemMaker(TREECHATITEMPROC maker);
 CTreeItem* Tree_MakeChatItem(int variant, int chatClass, RDF_Resource resource, HTREEITEM handle,
                              CChannelPane* pane);
+
+// Removes from the trees the chat room items at the head of the resource's
+// item list (a room that is gone) and refreshes their parents. 0 for no id;
+// 1 otherwise, also when the resource or its items are unknown.
+int ChatLink_RemoveRoomItems(const char* resourceId);

@@ -62,6 +62,9 @@ int CGroupItem::OnCommand(int command, RDF_Resource data)
     case 40176:
         Tree_PostPresence(kPresenceAskNode, GetResource());
         break;
+    case 40343:
+        Tree_CompatWithGroup(this);
+        break;
     case 40424: {
         std::string ids = Collected(Tree_CollectIds(this, 0, 1));
         for (char& c : ids)
@@ -154,6 +157,7 @@ int CMatchFolderItem::OnCommand(int command, RDF_Resource data)
     case 40007:
     case 40071:
     case 40176:
+    case 40343:
         return CGroupItem::OnCommand(command, data);
     default:
         Tree_DefaultCommand(GetTreeWnd(), command, data);

@@ -19,6 +19,7 @@ HWND OwnerOr(HWND owner)
 
 TREESENDDIALOGPROC g_SendDialogOpener = nullptr;
 TREECHATSTARTPROC g_ChatStartOpener = nullptr;
+TREEFORTUNELINK g_FortuneLink = {};
 
 INT_PTR OpenSendDialog(HWND owner, const char* ids, const char* names, int type, const char* preset = nullptr)
 {
@@ -50,6 +51,31 @@ int FindInFolder(RDF_Resource folder, const char* userId, int depth)
 }
 
 }  // namespace
+
+void Tree_SetFortuneLink(const TREEFORTUNELINK* link)
+{
+    g_FortuneLink = link ? *link : TREEFORTUNELINK();
+}
+
+int Tree_CompatWithBuddyItem(CTreeItem* item)
+{
+    return g_FortuneLink.CompatWithBuddyItem ? g_FortuneLink.CompatWithBuddyItem(item) : 0;
+}
+
+int Tree_CompatWithContact(const char* id, RDF_Resource resource)
+{
+    return g_FortuneLink.CompatWithContact ? g_FortuneLink.CompatWithContact(id, resource) : 0;
+}
+
+int Tree_CompatWithGroup(CTreeItem* group)
+{
+    return g_FortuneLink.CompatWithGroup ? g_FortuneLink.CompatWithGroup(group) : 0;
+}
+
+int Tree_CompatScoreText(char* text, size_t size, RDF_Resource buddy)
+{
+    return g_FortuneLink.ScoreText ? g_FortuneLink.ScoreText(text, size, buddy) : 0;
+}
 
 void Tree_SetSendDialogOpener(TREESENDDIALOGPROC opener)
 {

@@ -22,6 +22,23 @@ typedef int (*TREECHATSTARTPROC)(HWND owner, const char* ids, const char* names,
                                  const char* category);
 void Tree_SetChatStartOpener(TREECHATSTARTPROC opener);
 
+// The compatibility readings belong to the fortune feature, which installs
+// them here; until then the readings open nothing and match buddies show
+// no score.
+class CTreeItem;
+struct TREEFORTUNELINK {
+    int (*CompatWithBuddyItem)(CTreeItem* item);
+    int (*CompatWithContact)(const char* id, RDF_Resource resource);
+    int (*CompatWithGroup)(CTreeItem* group);
+    // 1 with the grade text of the pair, 0 with the text untouched.
+    int (*ScoreText)(char* text, size_t size, RDF_Resource buddy);
+};
+void Tree_SetFortuneLink(const TREEFORTUNELINK* link);
+int Tree_CompatWithBuddyItem(CTreeItem* item);
+int Tree_CompatWithContact(const char* id, RDF_Resource resource);
+int Tree_CompatWithGroup(CTreeItem* group);
+int Tree_CompatScoreText(char* text, size_t size, RDF_Resource buddy);
+
 // Ids and names are space-separated lists; a null owner means the main
 // window. The message dialog returns 1 once shown; the others return the
 // dialog's result.

@@ -120,6 +120,14 @@ int Tree_RunUserCommand(HWND window, int command, const char* userId, RDF_Resour
     case 40119:
         Tree_AddToPrivacyList(command == 40118 ? IDS_RES_ALLOWLIST : IDS_RES_PRIVACYLIST, userId, name.c_str());
         break;
+    case 40344:
+        // The reading asks for the own birthday and fetches the other's.
+        if (user)
+            Tree_CompatWithContact(userId, user);
+        else
+            MessageBoxA(window, Util_GetResString(IDS_TREE_NO_BIRTHDATE, 1), Util_GetResString(IDS_BOX_CAPTION, 1),
+                        MB_OK);
+        break;
     case 40424:
         SvcUrl_OpenMailWrite(userId);
         break;

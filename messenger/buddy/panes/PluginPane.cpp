@@ -65,12 +65,6 @@ bool IsInstalledVersionUsable(const char* channelType, const char* minimum)
     return !(minimum && *minimum) || atoi(installed.substr(0, 6).c_str()) >= atoi(std::string(minimum).substr(0, 6).c_str());
 }
 
-const char* Property(RDF_Resource resource, const char* name)
-{
-    const char* value = RDF_GetProperty(resource, name);
-    return value ? value : "";
-}
-
 } // namespace
 
 std::string Plugin_ResolveModulePath(const char* programFolder, const char* path)
@@ -94,8 +88,8 @@ CChannelPane* CreatePluginPane(HWND tabWindow, RDF_Resource channel, int tabInde
 {
     if (!channel)
         return nullptr;
-    const char* channelType = Property(channel, "ChannelType");
-    if (!*channelType || !*Property(channel, "ver") || !*Property(channel, "update"))
+    const char* channelType = RDF_GetPropertyText(channel, "ChannelType");
+    if (!*channelType || !*RDF_GetPropertyText(channel, "ver") || !*RDF_GetPropertyText(channel, "update"))
         return nullptr;
     if (!IsInstalledVersionUsable(channelType, RDF_GetProperty(channel, "minimum")))
         return nullptr;
@@ -113,7 +107,7 @@ CPluginChannelPane::CPluginChannelPane(HWND tabWindow, RDF_Resource channel, int
     // The plug-in's window replaces the tree; nothing is fetched for it.
     m_RefreshPending = 0;
     StopRefreshTimer();
-    const std::string named = ReadVersionIni(Property(channel, "ChannelType"), Property(channel, "Module"));
+    const std::string named = ReadVersionIni(RDF_GetPropertyText(channel, "ChannelType"), RDF_GetPropertyText(channel, "Module"));
     if (named.empty())
         return;
     const std::string path =
@@ -121,10 +115,10 @@ CPluginChannelPane::CPluginChannelPane(HWND tabWindow, RDF_Resource channel, int
     if (path.empty())
         return;
     m_Library = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-    if (!m_Library || atoi(Property(channel, "EntryType")) != 1)
+    if (!m_Library || atoi(RDF_GetPropertyText(channel, "EntryType")) != 1)
         return;
     PluginEntry entry =
-        reinterpret_cast<PluginEntry>(reinterpret_cast<void*>(GetProcAddress(m_Library, Property(channel, "Entry"))));
+        reinterpret_cast<PluginEntry>(reinterpret_cast<void*>(GetProcAddress(m_Library, RDF_GetPropertyText(channel, "Entry"))));
     if (!entry)
         return;
     char domain[260];

@@ -19,19 +19,13 @@ namespace {
 
 const WPARAM kAskNodeList = 40178;
 
-std::string Text(RDF_Resource resource, const char* name)
-{
-    const char* value = RDF_GetProperty(resource, name);
-    return value ? value : "";
-}
-
 }  // namespace
 
 int Presence_MergeAlias(RDF_Resource listed)
 {
     if (!listed)
         return 0;
-    const std::string status = Text(listed, "Status");
+    const std::string status = RDF_GetPropertyText(listed, "Status");
     const char* urlText = RDF_GetPropertyUrl(listed, "url");
     const std::string url = urlText ? urlText : "";
     char* id = Util_GetUserIdFromUrl(RDF_GetResourceId(listed));
@@ -53,12 +47,12 @@ int Presence_MergeAlias(RDF_Resource listed)
     }
     if (!same) {
         for (const char* name : {"NickName", "IsPrivateIP"}) {
-            const std::string value = Text(listed, name);
+            const std::string value = RDF_GetPropertyText(listed, name);
             if (!value.empty())
                 RDF_SetProperty(user, name, value.c_str());
         }
     }
-    const std::string userDefined = Text(listed, "UserDefined");
+    const std::string userDefined = RDF_GetPropertyText(listed, "UserDefined");
     if (!userDefined.empty())
         RDF_SetProperty(user, "UserDefined", userDefined.c_str());
     CResourceRecord* record = Contact_GetRecord(user);

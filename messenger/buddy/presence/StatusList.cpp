@@ -25,12 +25,6 @@ namespace {
 const WPARAM kStatusReplyStep = 40174;
 const char kSeenChecksum[] = "RedirCSSeen";
 
-std::string Text(RDF_Resource resource, const char* name)
-{
-    const char* value = RDF_GetProperty(resource, name);
-    return value ? value : "";
-}
-
 CContact* ContactOf(RDF_Resource user)
 {
     CResourceRecord* record = Contact_GetRecord(user);
@@ -64,18 +58,18 @@ void ApplyEntry(RDF_Resource entry, std::vector<std::string>* changed)
     // Copies first: the entry may be the user's own resource.
     const char* urlText = RDF_GetPropertyUrl(entry, "url");
     const std::string url = urlText ? urlText : "";
-    const std::string status = Text(entry, "Status");
-    const std::string nickName = Text(entry, "NickName");
-    const std::string checksum = Text(entry, "RedirCS");
-    const std::string privateIp = Text(entry, "IsPrivateIP");
-    const std::string userDefined = Text(entry, "UserDefined");
+    const std::string status = RDF_GetPropertyText(entry, "Status");
+    const std::string nickName = RDF_GetPropertyText(entry, "NickName");
+    const std::string checksum = RDF_GetPropertyText(entry, "RedirCS");
+    const std::string privateIp = RDF_GetPropertyText(entry, "IsPrivateIP");
+    const std::string userDefined = RDF_GetPropertyText(entry, "UserDefined");
     // The reader stores an entry straight onto the user's resource, so the
     // checksum already there may be the new one: the one acted on is kept
     // apart.
     const bool cleared = checksum.empty() || checksum == "0";
     if (cleared) {
         RDF_SetProperty(user, "UserDefined", "");
-    } else if (Text(user, kSeenChecksum) != checksum) {
+    } else if (RDF_GetPropertyText(user, kSeenChecksum) != checksum) {
         changed->push_back(userId);
     }
     RDF_SetProperty(user, "RedirCS", checksum.c_str());

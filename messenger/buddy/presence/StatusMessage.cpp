@@ -30,12 +30,6 @@ const StatusNotice kStatusNotices[] = {
     {IDS_NOTICE_WAITING, "Waiting"}, {IDS_NOTICE_ONLINE, "Online"},
 };
 
-std::string Text(RDF_Resource resource, const char* name)
-{
-    const char* value = RDF_GetProperty(resource, name);
-    return value ? value : "";
-}
-
 std::string QualifiedUserId(const char* text)
 {
     char* id = Util_GetUserIdFromUrl(text);
@@ -69,7 +63,7 @@ bool HrefNamesSender(RDF_Resource message, const std::string& sender)
 
 void CopyIfSet(RDF_Resource from, RDF_Resource to, const char* name)
 {
-    const std::string value = Text(from, name);
+    const std::string value = RDF_GetPropertyText(from, name);
     if (!value.empty())
         RDF_SetProperty(to, name, value.c_str());
 }
@@ -97,9 +91,9 @@ int Presence_OnStatusMessageFrom(RDF_Resource message, const char* verifiedSende
 {
     if (!message)
         return 0;
-    std::string named = Text(message, "Fromid");
+    std::string named = RDF_GetPropertyText(message, "Fromid");
     if (named.empty())
-        named = Text(message, "From");
+        named = RDF_GetPropertyText(message, "From");
     if (named.empty())
         return 0;
     // Nobody may speak for another user: the href, the named sender and the
@@ -113,7 +107,7 @@ int Presence_OnStatusMessageFrom(RDF_Resource message, const char* verifiedSende
     if (!user)
         return 0;
     const bool same = user == message;
-    const std::string word = Text(message, "MsgParam");
+    const std::string word = RDF_GetPropertyText(message, "MsgParam");
     if (word.empty())
         return 0;
     if (IsNotice(word, IDS_NOTICE_OFFLINE)) {

@@ -17,12 +17,6 @@ SEARCHCHATLINK g_Link = {};
 const int kWaitingRoomGrade = 5;
 const int kWaitingRoomFlag = 1;
 
-std::string Value(RDF_Resource row, const char* name)
-{
-    const char* value = RDF_GetProperty(row, name);
-    return value ? value : "";
-}
-
 }  // namespace
 
 void Search_SetChatLink(const SEARCHCHATLINK* link)
@@ -36,16 +30,16 @@ SearchRoomTarget Search_RoomOfRow(RDF_Resource row)
     if (!row)
         return target;
     ChatRoomValues room;
-    room.IpAddr = Value(row, "ipaddr");
-    room.Port = Value(row, "port");
-    room.ServId = Value(row, "servid");
-    room.CatId = Value(row, "catid");
-    room.CateName = Value(row, "catename");
-    room.RoomName = Value(row, "roomname");
-    room.MaxMembers = Value(row, "maxmembers");
-    room.RoomType = Value(row, "roomtype");
-    room.InfoQueryUrl = Value(row, "infoqueryurl");
-    room.RoomId = Value(row, "roomid");
+    room.IpAddr = RDF_GetPropertyText(row, "ipaddr");
+    room.Port = RDF_GetPropertyText(row, "port");
+    room.ServId = RDF_GetPropertyText(row, "servid");
+    room.CatId = RDF_GetPropertyText(row, "catid");
+    room.CateName = RDF_GetPropertyText(row, "catename");
+    room.RoomName = RDF_GetPropertyText(row, "roomname");
+    room.MaxMembers = RDF_GetPropertyText(row, "maxmembers");
+    room.RoomType = RDF_GetPropertyText(row, "roomtype");
+    room.InfoQueryUrl = RDF_GetPropertyText(row, "infoqueryurl");
+    room.RoomId = RDF_GetPropertyText(row, "roomid");
     if (_stricmp(room.RoomType.c_str(), "standby") == 0) {
         for (const std::string* value : {&room.IpAddr, &room.Port, &room.ServId, &room.RoomName, &room.CateName,
                                          &room.InfoQueryUrl})

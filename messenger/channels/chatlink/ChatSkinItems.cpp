@@ -18,16 +18,9 @@ RDF_Resource Find(const char* id)
     return RDF_GetResource(RDFLib_GetDB(), id, 0);
 }
 
-// A missing property reads as empty.
-const char* Text(RDF_Resource r, const char* name)
-{
-    const char* value = RDF_GetProperty(r, name);
-    return value ? value : "";
-}
-
 int Number(RDF_Resource r, const char* name)
 {
-    return atoi(Text(r, name));
+    return atoi(RDF_GetPropertyText(r, name));
 }
 
 void EachChild(const char* id, const std::function<void(RDF_Resource)>& visit)
@@ -58,8 +51,8 @@ void LoadSizes(const ChatSkinCalls& calls)
 // The anchors and the place, both or neither.
 void ReadPlace(RDF_Resource r, int types[4], int places[4])
 {
-    const char* type = Text(r, "PosType");
-    const char* place = Text(r, "Pos");
+    const char* type = RDF_GetPropertyText(r, "PosType");
+    const char* place = RDF_GetPropertyText(r, "Pos");
     int32_t t[4] = {}, p[4] = {};
     if (*type && *place) {
         Skin_ParseAnchorRect(type, &t[0], &t[1], &t[2], &t[3]);
@@ -75,45 +68,45 @@ void ReadPlace(RDF_Resource r, int types[4], int places[4])
 // the one call.
 const char* Services(RDF_Resource r, std::string* copy)
 {
-    *copy = Text(r, "Serv");
+    *copy = RDF_GetPropertyText(r, "Serv");
     return copy->empty() ? nullptr : copy->c_str();
 }
 
 void AddDrawItem(const ChatSkinCalls& calls, int kind, RDF_Resource r)
 {
-    if (!*Text(r, "Apply") || !*Text(r, "ObjType"))
+    if (!*RDF_GetPropertyText(r, "Apply") || !*RDF_GetPropertyText(r, "ObjType"))
         return;
     enum { kLine = 0, kText = 2, kImage = 3 };
     std::string services, text;
     ChatSkinDrawRecord record = {};
     record.Services = Services(r, &services);
-    record.Apply = Skin_ParseCmdId(Text(r, "Apply"), 0);
-    record.ObjectType = Skin_ParseCmdId(Text(r, "ObjType"), 0);
+    record.Apply = Skin_ParseCmdId(RDF_GetPropertyText(r, "Apply"), 0);
+    record.ObjectType = Skin_ParseCmdId(RDF_GetPropertyText(r, "ObjType"), 0);
     ReadPlace(r, record.PositionTypes, record.Positions);
-    record.Color = Banner_ParseColorText(Text(r, "Color"), 0);
+    record.Color = Banner_ParseColorText(RDF_GetPropertyText(r, "Color"), 0);
     if (record.ObjectType == kText) {
-        text = Text(r, "Str");
+        text = RDF_GetPropertyText(r, "Str");
         record.Text = text.c_str();
         record.Bold = Number(r, "Bold");
     }
-    record.Thickness = record.ObjectType == kLine && *Text(r, "Thick") ? Number(r, "Thick") : 1;
+    record.Thickness = record.ObjectType == kLine && *RDF_GetPropertyText(r, "Thick") ? Number(r, "Thick") : 1;
     if (record.ObjectType == kImage) {
-        record.Bitmap = Skin_LoadBitmapFile(Text(r, "RscStr"));
-        if (!record.Bitmap && *Text(r, "RscID"))
-            record.Bitmap = Skin_LoadBitmap(Skin_ParseCmdId(Text(r, "RscID"), 0));
+        record.Bitmap = Skin_LoadBitmapFile(RDF_GetPropertyText(r, "RscStr"));
+        if (!record.Bitmap && *RDF_GetPropertyText(r, "RscID"))
+            record.Bitmap = Skin_LoadBitmap(Skin_ParseCmdId(RDF_GetPropertyText(r, "RscID"), 0));
     }
     calls.AddItem(kind, &record);
 }
 
 void AddControlItem(const ChatSkinCalls& calls, int kind, RDF_Resource r)
 {
-    if (!*Text(r, "Apply") || !*Text(r, "CmdID"))
+    if (!*RDF_GetPropertyText(r, "Apply") || !*RDF_GetPropertyText(r, "CmdID"))
         return;
     std::string services;
     ChatSkinControlRecord record = {};
     record.Services = Services(r, &services);
-    record.Apply = Skin_ParseCmdId(Text(r, "Apply"), 0);
-    record.ControlId = Skin_ParseCmdId(Text(r, "CmdID"), 0);
+    record.Apply = Skin_ParseCmdId(RDF_GetPropertyText(r, "Apply"), 0);
+    record.ControlId = Skin_ParseCmdId(RDF_GetPropertyText(r, "CmdID"), 0);
     ReadPlace(r, record.PositionTypes, record.Positions);
     calls.AddItem(kind, &record);
 }
@@ -136,7 +129,7 @@ void AddButtonFace(const ChatSkinCalls& calls, RDF_Resource r)
     const char* const numbers[] = {"RscID1", "RscID2", "RscID3", "RscID4"};
     const auto any = [r](const char* const keys[4]) {
         for (int i = 0; i < 4; ++i)
-            if (*Text(r, keys[i]))
+            if (*RDF_GetPropertyText(r, keys[i]))
                 return true;
         return false;
     };
@@ -145,8 +138,8 @@ void AddButtonFace(const ChatSkinCalls& calls, RDF_Resource r)
         return;
     HBITMAP bitmaps[4] = {};
     for (int i = 0; i < 4; ++i)
-        bitmaps[i] = fromFiles ? Skin_LoadBitmapFile(Text(r, files[i]))
-                               : (*Text(r, numbers[i]) ? Skin_LoadBitmap(Skin_ParseCmdId(Text(r, numbers[i]), 0))
+        bitmaps[i] = fromFiles ? Skin_LoadBitmapFile(RDF_GetPropertyText(r, files[i]))
+                               : (*RDF_GetPropertyText(r, numbers[i]) ? Skin_LoadBitmap(Skin_ParseCmdId(RDF_GetPropertyText(r, numbers[i]), 0))
                                                        : nullptr);
     ChatSkinFaceRecord record = {Skin_ParseCmdId(id.c_str(), -1), bitmaps[0], bitmaps[1], bitmaps[2], bitmaps[3]};
     calls.AddItem(kSkinButtonFace, &record);
@@ -155,9 +148,9 @@ void AddButtonFace(const ChatSkinCalls& calls, RDF_Resource r)
 void AddColor(const ChatSkinCalls& calls, RDF_Resource r)
 {
     const std::string id = OwnId(r);
-    if (id.empty() || !*Text(r, "Color"))
+    if (id.empty() || !*RDF_GetPropertyText(r, "Color"))
         return;
-    ChatSkinColorRecord record = {Skin_ParseCmdId(id.c_str(), -1), Banner_ParseColorText(Text(r, "Color"), 0)};
+    ChatSkinColorRecord record = {Skin_ParseCmdId(id.c_str(), -1), Banner_ParseColorText(RDF_GetPropertyText(r, "Color"), 0)};
     calls.AddItem(kSkinColor, &record);
 }
 
@@ -169,8 +162,8 @@ void ChatLink_LoadChatSkin(const ChatSkinCalls& calls)
     if (!calls.AddItem)
         return;
     EachChild("SKIN:CHATDIVIDER", [&](RDF_Resource r) {
-        const int side = Skin_ParseCmdId(Text(r, "CtlID"), -1);
-        if (*Text(r, "CtlID") && (side == 0 || side == 1))
+        const int side = Skin_ParseCmdId(RDF_GetPropertyText(r, "CtlID"), -1);
+        if (*RDF_GetPropertyText(r, "CtlID") && (side == 0 || side == 1))
             AddDrawItem(calls, side == 0 ? kSkinLeftDivider : kSkinRightDivider, r);
     });
     EachChild("SKIN:CHATDRAW", [&](RDF_Resource r) { AddDrawItem(calls, kSkinChatDraw, r); });

@@ -1,5 +1,6 @@
 #include "RoomInfo.h"
 
+#include "ChatLink.h"
 #include "MainMessages.h"
 #include "ListColumn.h"
 #include "NetLib.h"
@@ -33,6 +34,18 @@ void SetCell(HWND list, int row, int column, const char* text)
     SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
 }
 
+// A chat server's invitation URL names the room's information service and
+// the room's id; a room a member hosts names neither and has no service.
+std::string RoomTextOfInvite(const char* url)
+{
+    char service[501] = "";
+    char room[51] = "";
+    if (!ChatLink_GetPPCPValueByKey(url, "infoqueryurl", service, sizeof service) || !*service
+        || !ChatLink_GetPPCPValueByKey(url, "roomid", room, sizeof room) || !*room)
+        return std::string();
+    return std::string(service) + "#" + room;
+}
+
 void SetNumber(HWND dialog, int control, const char* value)
 {
     SetDlgItemInt(dialog, control, static_cast<UINT>(value ? atoi(value) : 0), FALSE);
@@ -45,14 +58,18 @@ BOOL OnInit(HWND dialog, const char* roomText)
     Util_AddListColumn(list, 0, "ID", 60);
     Util_AddListColumn(list, 1, Util_GetResString(IDS_ROOMINFO_NICK, 1), 105);
     const std::string url = ChatLink_RoomInfoUrl(roomText);
-    if (!url.empty()) {
-        CRdfRequest* request = new (std::nothrow) CRdfRequest(url.c_str(), 0);
-        if (request) {
-            request->SetOwner(dialog, WM_COMMAND, kRoomInfoReply);
-            request->SetMode(kNetModeSilent);
-            request->Send();
-        }
+    CRdfRequest* request = url.empty() ? nullptr : new (std::nothrow) CRdfRequest(url.c_str(), 0);
+    if (!request) {
+        // Nothing would ever fill the dialog: say so instead of waiting.
+        char caption[128] = "";
+        GetWindowTextA(dialog, caption, sizeof caption);
+        MessageBoxA(dialog, Util_GetResString(IDS_ROOMINFO_NO_SERVICE, 1), caption, MB_OK | MB_ICONINFORMATION);
+        EndDialog(dialog, 0);
+        return TRUE;
     }
+    request->SetOwner(dialog, WM_COMMAND, kRoomInfoReply);
+    request->SetMode(kNetModeSilent);
+    request->Send();
     Look_SkinDialog(dialog);
     return TRUE;
 }
@@ -143,11 +160,13 @@ INT_PTR CALLBACK RoomInfoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
 
 std::string ChatLink_RoomInfoUrl(const char* roomText)
 {
-    const char* mark = roomText ? strchr(roomText, '#') : nullptr;
-    if (!mark)
+    std::string text = roomText ? roomText : "";
+    if (text.find('#') == std::string::npos)
+        text = RoomTextOfInvite(text.c_str());
+    const size_t mark = text.find('#');
+    if (mark == std::string::npos || mark == 0)
         return std::string();
-    return std::string(roomText, static_cast<size_t>(mark - roomText)) + "&roomid=" +
-           Util_UrlEncodeString(mark + 1) + "&svc=roominfo";
+    return text.substr(0, mark) + "&roomid=" + Util_UrlEncodeString(text.c_str() + mark + 1) + "&svc=roominfo";
 }
 
 int ChatLink_ShowRoomInfo(HINSTANCE resources, HWND owner, const char* roomText)

@@ -3,14 +3,11 @@
 #include "StockWindows.h"
 
 #include "LangResIds.h"
-#include "MainMessages.h"
 #include "MainState.h"
 #include "ResString.h"
-#include "SkinnedFrame.h"
 #include "StockIds.h"
 #include "StockListView.h"
 #include "StockRequests.h"
-#include "StockSearch.h"
 #include "StockWindow.h"
 #include "Session.h"
 #include "rdflib.h"
@@ -21,9 +18,11 @@
 
 namespace {
 
-const CStockWindowKind kInterest = {IDD_STOCK_INTEREST, "GROUP:Interest", 0x1407, "QuoteSync"};
 const UINT kSaveBuddyList = 40157;
 const int kPhoneLimit = 99;
+
+// config.ini [URL] key of the change requests.
+const char kSyncKey[] = "QuoteSync";
 
 HWND g_Window = nullptr;
 CStockSelection g_Selection;
@@ -46,12 +45,7 @@ void ShowStock(HWND dialog, HWND list, int row, bool withAlarms)
 
 void OnLoaded(HWND dialog, RDF_Resource reply)
 {
-    EnableWindow(GetDlgItem(dialog, IDC_STOCK_ADD), TRUE);
-    EnableWindow(GetDlgItem(dialog, IDC_STOCK_DELETE), TRUE);
-    if (!reply || !RDF_GetResultList(reply))
-        return;
     HWND own = GetDlgItem(dialog, IDC_STOCK_OWN);
-    SendMessageA(own, LVM_DELETEALLITEMS, 0, 0);
     g_Selection = CStockSelection();
     Stock_ForEachResult(reply, [own](RDF_Resource child) {
         StockList_AddRow(own, {Stock_Property(child, "name", ""), Stock_Property(child, "Code", ""),
@@ -64,7 +58,7 @@ void Add(HWND dialog)
 {
     HWND own = GetDlgItem(dialog, IDC_STOCK_OWN);
     const std::vector<std::string> texts = CurrentTexts(dialog);
-    const std::string sync = StockWindow_SyncUrl(kInterest);
+    const std::string sync = StockWindow_SyncUrl(kSyncKey);
     const std::string group = StockWindow_GroupParam(dialog);
     if (g_Selection.Any && !g_Selection.FromOwn) {
         StockList_AddRow(own, texts, 0);
@@ -86,7 +80,7 @@ void Delete(HWND dialog)
     if (!StockWindow_DeleteOwnRow(dialog, g_Selection))
         return;
     g_Selection = CStockSelection();
-    StockWindow_SendChange(Stock_ChangeUrl(StockWindow_SyncUrl(kInterest).c_str(), g_Session.GetAuthId(), 4,
+    StockWindow_SendChange(Stock_ChangeUrl(StockWindow_SyncUrl(kSyncKey).c_str(), g_Session.GetAuthId(), 4,
                                            {{"Code", StockList_Text(dialog, IDC_STOCK_CODE)},
                                             {"Name", StockList_Text(dialog, IDC_STOCK_NAME)}},
                                            StockWindow_GroupParam(dialog)));
@@ -139,67 +133,28 @@ void OnNotify(HWND dialog, const NMHDR* header)
     g_Selection.Row = own ? row : -1;
 }
 
+void Start(HWND)
+{
+    g_Selection = CStockSelection();
+}
+
+void SearchStarted(HWND dialog)
+{
+    StockWindow_SetAddText(dialog, IDS_STOCK_ADD);
+}
+
+const CStockColumn kColumns[] = {{IDS_STOCK_COL_NAME, 90, LVCFMT_LEFT},
+                                 {IDS_STOCK_COL_CODE, 65, LVCFMT_LEFT},
+                                 {IDS_STOCK_COL_HIGH, 90, LVCFMT_RIGHT},
+                                 {IDS_STOCK_COL_LOW, 90, LVCFMT_RIGHT}};
+
+const CStockWindowKind kInterest = {IDD_STOCK_INTEREST, "GROUP:Interest", 0x1407, kColumns, 4,
+                                    {IDC_STOCK_HIGH, IDC_STOCK_LOW}, Start, OnLoaded, Add, Delete, OnNotify,
+                                    SearchStarted, Save};
+
 INT_PTR CALLBACK InterestProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG: {
-        g_Window = dialog;
-        g_Selection = CStockSelection();
-        HWND own = GetDlgItem(dialog, IDC_STOCK_OWN);
-        StockList_AddColumn(own, 0, IDS_STOCK_COL_NAME, 90, LVCFMT_LEFT);
-        StockList_AddColumn(own, 1, IDS_STOCK_COL_CODE, 65, LVCFMT_LEFT);
-        StockList_AddColumn(own, 2, IDS_STOCK_COL_HIGH, 90, LVCFMT_RIGHT);
-        StockList_AddColumn(own, 3, IDS_STOCK_COL_LOW, 90, LVCFMT_RIGHT);
-        StockWindow_Prepare(dialog, kInterest);
-        return TRUE;
-    }
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        switch (id) {
-        case kStockLoadReply:
-            OnLoaded(dialog, Main_RecordParam<RDF_Resource>(lParam));
-            break;
-        case kStockSearchReply:
-            Stock_FillCodeList(GetDlgItem(dialog, IDC_STOCK_FOUND), Main_RecordParam<RDF_Resource>(lParam));
-            break;
-        case IDC_STOCK_GROUP:
-            if (HIWORD(wParam) == CBN_SELCHANGE)
-                StockWindow_Load(dialog, kInterest);
-            break;
-        case IDC_STOCK_ADD:
-            Add(dialog);
-            break;
-        case IDC_STOCK_DELETE:
-            Delete(dialog);
-            break;
-        case IDOK:
-            Save(dialog);
-            DestroyWindow(dialog);
-            break;
-        case IDCANCEL:
-            DestroyWindow(dialog);
-            break;
-        default:
-            if (Stock_RunSearchCommand(dialog, id)) {
-                if (id != IDC_STOCK_SEARCH)
-                    for (int control : {IDC_STOCK_NAME, IDC_STOCK_CODE, IDC_STOCK_HIGH, IDC_STOCK_LOW})
-                        SetDlgItemTextA(dialog, control, "");
-                StockWindow_SetAddText(dialog, IDS_STOCK_ADD);
-            }
-            break;
-        }
-        return TRUE;
-    }
-    case WM_NOTIFY:
-        OnNotify(dialog, reinterpret_cast<const NMHDR*>(lParam));
-        break;
-    case WM_DESTROY:
-        StockWindow_Forget(&g_Window, dialog);
-        break;
-    default:
-        break;
-    }
-    return Look_DefDlgProc(dialog, message, wParam, lParam);
+    return StockWindow_Proc(kInterest, &g_Window, dialog, message, wParam, lParam);
 }
 
 }  // namespace

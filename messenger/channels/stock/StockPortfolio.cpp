@@ -2,14 +2,11 @@
 // amount and total; purchases and sales are recorded with a trade date.
 #include "StockWindows.h"
 
-#include "MainMessages.h"
 #include "ResString.h"
 #include "Session.h"
-#include "SkinnedFrame.h"
 #include "StockIds.h"
 #include "StockListView.h"
 #include "StockRequests.h"
-#include "StockSearch.h"
 #include "StockTrade.h"
 #include "StockWindow.h"
 #include "rdflib.h"
@@ -20,8 +17,10 @@
 
 namespace {
 
-const CStockWindowKind kPortfolio = {IDD_STOCK_PORTFOLIO, "GROUP:Portfolio", 0x1406, "StockSync"};
 enum { kColName, kColCode, kColAverage, kColHeld, kColTotal, kColDate };
+
+// config.ini [URL] key of the change requests.
+const char kSyncKey[] = "StockSync";
 
 HWND g_Window = nullptr;
 CStockSelection g_Selection;
@@ -77,12 +76,7 @@ RDF_Resource RowResource(HWND own, int row)
 
 void OnLoaded(HWND dialog, RDF_Resource reply)
 {
-    EnableWindow(GetDlgItem(dialog, IDC_STOCK_ADD), TRUE);
-    EnableWindow(GetDlgItem(dialog, IDC_STOCK_DELETE), TRUE);
-    if (!reply || !RDF_GetResultList(reply))
-        return;
     HWND own = GetDlgItem(dialog, IDC_STOCK_OWN);
-    SendMessageA(own, LVM_DELETEALLITEMS, 0, 0);
     g_Selection = CStockSelection();
     Stock_ForEachResult(reply, [own](RDF_Resource child) {
         const char* price = RDF_GetProperty(child, "Price");
@@ -154,7 +148,7 @@ void Trade(HWND dialog)
     } else {
         return;
     }
-    const std::string sync = StockWindow_SyncUrl(kPortfolio);
+    const std::string sync = StockWindow_SyncUrl(kSyncKey);
     const std::string group = StockWindow_GroupParam(dialog);
     const std::string day = Stock_DateText(date);
     StockWindow_SendChange(
@@ -172,7 +166,7 @@ void Delete(HWND dialog)
     if (!StockWindow_DeleteOwnRow(dialog, g_Selection))
         return;
     g_Selection = CStockSelection();
-    StockWindow_SendChange(Stock_ChangeUrl(StockWindow_SyncUrl(kPortfolio).c_str(), g_Session.GetAuthId(), 1,
+    StockWindow_SendChange(Stock_ChangeUrl(StockWindow_SyncUrl(kSyncKey).c_str(), g_Session.GetAuthId(), 1,
                                            {{"Code", StockList_Text(dialog, IDC_STOCK_CODE)},
                                             {"Name", StockList_Text(dialog, IDC_STOCK_NAME)}},
                                            StockWindow_GroupParam(dialog)));
@@ -207,67 +201,28 @@ void OnNotify(HWND dialog, const NMHDR* header)
     g_Selection.Row = own ? row : -1;
 }
 
+void Start(HWND dialog)
+{
+    g_Selection = CStockSelection();
+    ShowDate(dialog, Today());
+}
+
+void SearchStarted(HWND dialog)
+{
+    ShowTrade(dialog, false);
+}
+
+const CStockColumn kColumns[] = {{IDS_STOCK_COL_NAME, 90, LVCFMT_LEFT},     {IDS_STOCK_COL_CODE, 65, LVCFMT_LEFT},
+                                 {IDS_STOCK_COL_AVERAGE, 80, LVCFMT_RIGHT}, {IDS_STOCK_COL_HELD, 52, LVCFMT_RIGHT},
+                                 {IDS_STOCK_COL_TOTAL, 75, LVCFMT_RIGHT},   {IDS_STOCK_COL_DATE, 120, LVCFMT_RIGHT}};
+
+const CStockWindowKind kPortfolio = {IDD_STOCK_PORTFOLIO, "GROUP:Portfolio", 0x1406, kColumns, 6,
+                                     {IDC_STOCK_PRICE, IDC_STOCK_AMOUNT}, Start, OnLoaded, Trade, Delete, OnNotify,
+                                     SearchStarted, nullptr};
+
 INT_PTR CALLBACK PortfolioProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case WM_INITDIALOG: {
-        g_Window = dialog;
-        g_Selection = CStockSelection();
-        HWND own = GetDlgItem(dialog, IDC_STOCK_OWN);
-        StockList_AddColumn(own, kColName, IDS_STOCK_COL_NAME, 90, LVCFMT_LEFT);
-        StockList_AddColumn(own, kColCode, IDS_STOCK_COL_CODE, 65, LVCFMT_LEFT);
-        StockList_AddColumn(own, kColAverage, IDS_STOCK_COL_AVERAGE, 80, LVCFMT_RIGHT);
-        StockList_AddColumn(own, kColHeld, IDS_STOCK_COL_HELD, 52, LVCFMT_RIGHT);
-        StockList_AddColumn(own, kColTotal, IDS_STOCK_COL_TOTAL, 75, LVCFMT_RIGHT);
-        StockList_AddColumn(own, kColDate, IDS_STOCK_COL_DATE, 120, LVCFMT_RIGHT);
-        ShowDate(dialog, Today());
-        StockWindow_Prepare(dialog, kPortfolio);
-        return TRUE;
-    }
-    case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        switch (id) {
-        case kStockLoadReply:
-            OnLoaded(dialog, Main_RecordParam<RDF_Resource>(lParam));
-            break;
-        case kStockSearchReply:
-            Stock_FillCodeList(GetDlgItem(dialog, IDC_STOCK_FOUND), Main_RecordParam<RDF_Resource>(lParam));
-            break;
-        case IDC_STOCK_GROUP:
-            if (HIWORD(wParam) == CBN_SELCHANGE)
-                StockWindow_Load(dialog, kPortfolio);
-            break;
-        case IDC_STOCK_ADD:
-            Trade(dialog);
-            break;
-        case IDC_STOCK_DELETE:
-            Delete(dialog);
-            break;
-        case IDOK:
-        case IDCANCEL:
-            DestroyWindow(dialog);
-            break;
-        default:
-            if (Stock_RunSearchCommand(dialog, id)) {
-                if (id != IDC_STOCK_SEARCH)
-                    for (int control : {IDC_STOCK_NAME, IDC_STOCK_CODE, IDC_STOCK_PRICE, IDC_STOCK_AMOUNT})
-                        SetDlgItemTextA(dialog, control, "");
-                ShowTrade(dialog, false);
-            }
-            break;
-        }
-        return TRUE;
-    }
-    case WM_NOTIFY:
-        OnNotify(dialog, reinterpret_cast<const NMHDR*>(lParam));
-        break;
-    case WM_DESTROY:
-        StockWindow_Forget(&g_Window, dialog);
-        break;
-    default:
-        break;
-    }
-    return Look_DefDlgProc(dialog, message, wParam, lParam);
+    return StockWindow_Proc(kPortfolio, &g_Window, dialog, message, wParam, lParam);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "StockWindow.h"
 
+#include "MainMessages.h"
 #include "NetLib.h"
 #include "NetRequest.h"
 #include "OptionStore.h"
@@ -11,8 +12,10 @@
 #include "SkinnedFrame.h"
 #include "StockGroups.h"
 #include "StockIds.h"
+#include "StockListView.h"
 #include "StockRequests.h"
 #include "StockSearch.h"
+#include "rdflib.h"
 
 #include <commctrl.h>
 
@@ -36,11 +39,18 @@ int StockWindow_Show(HWND* slot, HINSTANCE resources, HWND owner, UINT templateI
     return 1;
 }
 
-void StockWindow_Prepare(HWND dialog, const CStockWindowKind& kind)
+namespace {
+
+void Prepare(HWND dialog, const CStockWindowKind& kind)
 {
+    HWND own = GetDlgItem(dialog, IDC_STOCK_OWN);
+    for (int column = 0; column < kind.ColumnCount; ++column)
+        StockList_AddColumn(own, column, kind.Columns[column].Title, kind.Columns[column].Width,
+                            kind.Columns[column].Format);
+    if (kind.Start)
+        kind.Start(dialog);
     Look_SkinDialog(dialog);
     Util_ExpandWindowText(dialog);
-    HWND own = GetDlgItem(dialog, IDC_STOCK_OWN);
     SendMessageA(own, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
     // Nothing can be added or deleted before the list is there.
     EnableWindow(GetDlgItem(dialog, IDC_STOCK_ADD), FALSE);
@@ -48,6 +58,81 @@ void StockWindow_Prepare(HWND dialog, const CStockWindowKind& kind)
     Stock_PrepareSearch(dialog);
     Stock_FillGroupCombo(GetDlgItem(dialog, IDC_STOCK_GROUP), kind.Groups);
     StockWindow_Load(dialog, kind);
+}
+
+// A failed load changes no row; either way the list can now change.
+void OnLoaded(HWND dialog, const CStockWindowKind& kind, RDF_Resource reply)
+{
+    EnableWindow(GetDlgItem(dialog, IDC_STOCK_ADD), TRUE);
+    EnableWindow(GetDlgItem(dialog, IDC_STOCK_DELETE), TRUE);
+    if (!reply || !RDF_GetResultList(reply))
+        return;
+    SendDlgItemMessageA(dialog, IDC_STOCK_OWN, LVM_DELETEALLITEMS, 0, 0);
+    kind.Loaded(dialog, reply);
+}
+
+void OnCommand(HWND dialog, const CStockWindowKind& kind, WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    switch (id) {
+    case kStockLoadReply:
+        OnLoaded(dialog, kind, Main_RecordParam<RDF_Resource>(lParam));
+        break;
+    case kStockSearchReply:
+        Stock_FillCodeList(GetDlgItem(dialog, IDC_STOCK_FOUND), Main_RecordParam<RDF_Resource>(lParam));
+        break;
+    case IDC_STOCK_GROUP:
+        if (HIWORD(wParam) == CBN_SELCHANGE)
+            StockWindow_Load(dialog, kind);
+        break;
+    case IDC_STOCK_ADD:
+        kind.Add(dialog);
+        break;
+    case IDC_STOCK_DELETE:
+        kind.Delete(dialog);
+        break;
+    case IDOK:
+    case IDCANCEL:
+        if (id == IDOK && kind.Ok)
+            kind.Ok(dialog);
+        DestroyWindow(dialog);
+        break;
+    default:
+        if (!Stock_RunSearchCommand(dialog, id))
+            break;
+        if (id != IDC_STOCK_SEARCH)
+            for (int control : {IDC_STOCK_NAME, IDC_STOCK_CODE, kind.Figures[0], kind.Figures[1]})
+                SetDlgItemTextA(dialog, control, "");
+        kind.SearchStarted(dialog);
+        break;
+    }
+}
+
+}  // namespace
+
+INT_PTR StockWindow_Proc(const CStockWindowKind& kind, HWND* slot, HWND dialog, UINT message, WPARAM wParam,
+                         LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        *slot = dialog;
+        Prepare(dialog, kind);
+        return TRUE;
+    case WM_COMMAND:
+        OnCommand(dialog, kind, wParam, lParam);
+        return TRUE;
+    case WM_NOTIFY:
+        kind.Notify(dialog, reinterpret_cast<const NMHDR*>(lParam));
+        break;
+    case WM_DESTROY:
+        if (*slot == dialog)
+            *slot = nullptr;
+        Stock_ForgetSearch(dialog);
+        break;
+    default:
+        break;
+    }
+    return Look_DefDlgProc(dialog, message, wParam, lParam);
 }
 
 std::string StockWindow_GroupParam(HWND dialog)
@@ -71,10 +156,10 @@ void StockWindow_Load(HWND dialog, const CStockWindowKind& kind)
     request->Send();
 }
 
-std::string StockWindow_SyncUrl(const CStockWindowKind& kind)
+std::string StockWindow_SyncUrl(const char* key)
 {
     char url[kConfigValueSize] = "";
-    Config_GetUrlKey(url, sizeof url, kind.SyncKey, "");
+    Config_GetUrlKey(url, sizeof url, key, "");
     return url;
 }
 
@@ -117,11 +202,4 @@ bool StockWindow_DeleteOwnRow(HWND dialog, const CStockSelection& selection)
         return false;
     SendMessageA(own, LVM_DELETEITEM, static_cast<WPARAM>(row), 0);
     return true;
-}
-
-void StockWindow_Forget(HWND* slot, HWND dialog)
-{
-    if (*slot == dialog)
-        *slot = nullptr;
-    Stock_ForgetSearch(dialog);
 }

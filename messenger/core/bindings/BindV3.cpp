@@ -9,8 +9,6 @@
 namespace {
 
 HMODULE g_Engine;
-// The engine owns the record and keeps it until its next check.
-const AhnCheckRecord* g_LastFinding;
 // The engine keeps one record: its checks and repairs go one at a time.
 std::mutex g_EngineLock;
 
@@ -64,7 +62,6 @@ const char* Bind_GetV3Path(void)
 int Bind_LoadV3Engine(void)
 {
     g_Engine = nullptr;
-    g_LastFinding = nullptr;
     const char* folder = Bind_GetV3Path();
     if (!folder)
         return 0;
@@ -92,13 +89,18 @@ V3CheckOutcome Bind_CheckV3File(const char* path, V3ScanNames* names)
 {
     V3Exports engine;
     std::lock_guard<std::mutex> hold(g_EngineLock);
-    g_LastFinding = nullptr;
+    names->Found = 0;
     if (!LookUp(&engine))
         return V3CHECK_NO_ENGINE;
-    g_LastFinding = engine.CheckFile(path);
-    if (!g_LastFinding)
+    // The engine's record lasts only until its next check, another
+    // download's perhaps: the codes are kept with this file's names.
+    const AhnCheckRecord* finding = engine.CheckFile(path);
+    if (!finding)
         return V3CHECK_CLEAN;
-    const char* name = engine.GetVirusName(g_LastFinding->VirusCode);
+    names->Found = 1;
+    names->VirusCode = finding->VirusCode;
+    names->RepairCode = finding->RepairCode;
+    const char* name = engine.GetVirusName(finding->VirusCode);
     snprintf(names->VirusName, sizeof(names->VirusName), "%s", name ? name : "");
     return V3CHECK_INFECTED;
 }
@@ -112,12 +114,16 @@ V3CheckOutcome Bind_CheckV3FileAside(const char* path)
     return engine.CheckFile(path) ? V3CHECK_INFECTED : V3CHECK_CLEAN;
 }
 
-int Bind_RepairV3File(const char* path, int* result)
+int Bind_RepairV3File(const char* path, const V3ScanNames* finding, int* result)
 {
     V3Exports engine;
     std::lock_guard<std::mutex> hold(g_EngineLock);
-    if (!g_LastFinding || !LookUp(&engine) || !IsRepairable(engine.GetRepairStatus(g_LastFinding->RepairCode)))
+    if (!finding || !finding->Found || !LookUp(&engine) || !IsRepairable(engine.GetRepairStatus(finding->RepairCode)))
         return 0;
-    *result = engine.RepairFile(path, g_LastFinding);
+    AhnCheckRecord record = {};
+    record.Size = sizeof record;
+    record.VirusCode = finding->VirusCode;
+    record.RepairCode = finding->RepairCode;
+    *result = engine.RepairFile(path, &record);
     return 1;
 }

@@ -9,10 +9,15 @@
 const size_t kVirusNameSize = 64;
 const size_t kRemovedVirusesSize = 512;
 
-// What the file download window keeps of a check.
+// What the file download window keeps of a check. The engine keeps only
+// its latest finding, so each download holds a copy of its own for the
+// repair.
 struct V3ScanNames {
     char VirusName[kVirusNameSize];
     char Removed[kRemovedVirusesSize];  // ", " between names
+    int Found;                          // the codes below are a finding
+    WORD VirusCode;
+    WORD RepairCode;
 };
 
 enum V3CheckOutcome {
@@ -31,10 +36,10 @@ int Bind_LoadV3Engine(void);
 int Bind_IsV3EngineReady(void);
 // One engine check. Infected: the virus name goes into the names.
 V3CheckOutcome Bind_CheckV3File(const char* path, V3ScanNames* names);
-// Repairs the virus the last check found when the engine says it can:
+// Repairs the virus a check found (its names) when the engine says it can:
 // 1 with the engine's repair result (0 repaired, see V3Engine.h), or 0 when
 // it cannot repair it and the file is left as it is.
-int Bind_RepairV3File(const char* path, int* result);
+int Bind_RepairV3File(const char* path, const V3ScanNames* finding, int* result);
 
 // A check from a thread of its own (a download's), so that a large file is
 // not read on the UI thread; the engine takes one check at a time. An

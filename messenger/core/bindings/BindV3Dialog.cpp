@@ -63,7 +63,7 @@ int Bind_ScanReceivedFile(HWND dialog, const char* path, V3ScanNames* names)
     if (Box(IDS_V3_ASK_REPAIR, MB_YESNO) != IDYES)
         return 1;
     int result = 0;
-    if (!Bind_RepairV3File(path, &result))
+    if (!Bind_RepairV3File(path, names, &result))
         return 1;
     if (!Bind_ReportV3Result(result, path))
         return 0;

@@ -47,7 +47,10 @@ void Presence_PostStep(UINT step, LPARAM lParam);
 // Sends a status request for every domain node of the pool.
 int Presence_SendPoolRequests(RDF_Resource pool, UINT replyStep);
 
+// Uploads the own status, or, while an upload is on its way, once that one
+// is answered (Presence_OnOwnStatusUploaded).
 int Presence_UploadOwnStatus(void);
+void Presence_OnOwnStatusUploaded(void);
 // The watcher lists of every domain node of the buddy buffer; a full set
 // when `fullSet` is not 0.
 int Presence_UploadWatcherLists(int fullSet);

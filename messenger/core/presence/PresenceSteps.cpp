@@ -100,6 +100,7 @@ int Main_OnPresenceCommand(WPARAM wParam, LPARAM lParam)
         Main_StartOnlineSearchParamTimer();
         break;
     case PRESENCE_UPLOAD_REPLY:
+        Presence_OnOwnStatusUploaded();
         OnUploadReply(ReplyOf(lParam));
         break;
     case PRESENCE_ASK_WATCHERS:

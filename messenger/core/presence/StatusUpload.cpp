@@ -12,6 +12,12 @@
 
 namespace {
 
+// Two uploads on their way may reach the server in either order and leave
+// the older status there: one goes at a time, and what changed meanwhile
+// goes when it is answered.
+bool g_UploadOnItsWay;
+bool g_UploadAgain;
+
 const char* LoginText(const char* name)
 {
     const char* value = g_Session.GetLoginProperty(name);
@@ -22,6 +28,10 @@ const char* LoginText(const char* name)
 
 int Presence_UploadOwnStatus(void)
 {
+    if (g_UploadOnItsWay) {
+        g_UploadAgain = true;
+        return 1;
+    }
     CStatusFields fields;
     fields.Status = Presence_StatusName(g_Session.GetOnlineState());
     if (!fields.Status)
@@ -39,5 +49,14 @@ int Presence_UploadOwnStatus(void)
     CRdfRequest* request = Presence_NewRequest(SvcUrl_GetUrl(url, sizeof url, kServiceSetStatus, nullptr, nullptr),
                                                PRESENCE_UPLOAD_REPLY);
     request->AddPostText(Presence_BuildStatusBody(fields).c_str());
-    return request->Send();
+    g_UploadAgain = false;
+    g_UploadOnItsWay = request->Send() != 0;
+    return g_UploadOnItsWay ? 1 : 0;
+}
+
+void Presence_OnOwnStatusUploaded(void)
+{
+    g_UploadOnItsWay = false;
+    if (g_UploadAgain)
+        Presence_UploadOwnStatus();
 }

@@ -3,6 +3,7 @@
 #include "MainMessages.h"
 #include "MainState.h"
 #include "OptionStore.h"
+#include "ProgramIni.h"
 #include "Session.h"
 #include "presence/PresenceSync.h"
 
@@ -98,7 +99,12 @@ UINT Main_GetIdleTimerPeriod(int minutes)
 void Main_StartIdleTimer(void)
 {
     Main_StopIdleTimer();
-    const UINT period = Main_GetIdleTimerPeriod(Opt_GetIdeleTimeToBeAbsent());
+    UINT period = Main_GetIdleTimerPeriod(Opt_GetIdeleTimeToBeAbsent());
+    // Runs that cannot wait minutes (tests, demonstrations) give the idle
+    // time in milliseconds; the option still decides whether it runs.
+    const int shortMs = Util_ReadDefaultInt("IdleAwayMs", 0);
+    if (period && shortMs > 0)
+        period = static_cast<UINT>(shortMs);
     if (period)
         g_IdleTimer = SetTimer(nullptr, 0, period, Main_OnIdleTimer);
 }

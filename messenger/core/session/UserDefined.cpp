@@ -7,12 +7,6 @@
 
 namespace {
 
-const char* Text(RDF_Resource resource, const char* name)
-{
-    const char* value = RDF_GetProperty(resource, name);
-    return value ? value : "";
-}
-
 // Where the key's pair begins, or npos. Only the first "key:" is looked at:
 // it counts at the start or right after an '&'.
 size_t FindPair(const std::string& text, const char* key)
@@ -62,7 +56,7 @@ int Presence_SetUserDefined(RDF_Resource resource, const char* key, const char* 
 {
     if (!resource || !key || !value)
         return 0;
-    const std::string text = Text(resource, "UserDefined");
+    const std::string text = RDF_GetPropertyText(resource, "UserDefined");
     const size_t pair = text.empty() ? std::string::npos : FindPair(text, key);
     if (!text.empty()) {
         if (text.size() + strlen(key) + strlen(value) + 2 > kUserDefinedMax)
@@ -85,7 +79,7 @@ int Presence_SetUserDefined(RDF_Resource resource, const char* key, const char* 
             // An unchanged text still gives a new checksum text, so that
             // watchers fetch it again.
             std::string checksum = Decimal(h);
-            if (h != 0 && checksum == Text(resource, "RedirCS"))
+            if (h != 0 && checksum == RDF_GetPropertyText(resource, "RedirCS"))
                 checksum = Decimal(h + 1);
             RDF_SetProperty(resource, "RedirCS", checksum.c_str());
             return 1;
@@ -104,7 +98,7 @@ const char* Presence_GetUserDefined(RDF_Resource resource, const char* key, std:
     out->clear();
     if (!resource)
         return nullptr;
-    const std::string text = Text(resource, "UserDefined");
+    const std::string text = RDF_GetPropertyText(resource, "UserDefined");
     const size_t pair = key && !text.empty() ? FindPair(text, key) : std::string::npos;
     if (pair != std::string::npos) {
         const size_t start = pair + strlen(key) + 1;

@@ -141,6 +141,38 @@ TEST_F(V3BindingTest, UserAnswersTheRepairQuestion)
     }
 }
 
+// Two downloads finish while the first one's repair question is open: the
+// second check must not take the first file's finding away.
+TEST_F(V3BindingTest, EachFileIsRepairedByItsOwnFinding)
+{
+    const std::string virus = TestVirus();
+    const std::string first = File("first.bin", "one " + virus + " one");
+    V3ScanNames firstNames = {};
+    ASSERT_EQ(V3CHECK_INFECTED, Bind_CheckV3File(first.c_str(), &firstNames));
+    const struct {
+        const char* Name;
+        std::string Text;
+        V3CheckOutcome Outcome;
+    } seconds[] = {
+        {"a clean second file", "nothing here", V3CHECK_CLEAN},
+        {"an infected second file", "two " + virus + " two", V3CHECK_INFECTED},
+    };
+    for (const auto& second : seconds) {
+        SCOPED_TRACE(second.Name);
+        const std::string path = File("second.bin", second.Text);
+        V3ScanNames names = {};
+        ASSERT_EQ(second.Outcome, Bind_CheckV3File(path.c_str(), &names));
+        EXPECT_EQ(second.Outcome == V3CHECK_INFECTED ? 1 : 0, names.Found);
+    }
+    int result = -1;
+    ASSERT_EQ(1, Bind_RepairV3File(first.c_str(), &firstNames, &result)) << "the first file's finding was lost";
+    EXPECT_EQ(0, result);
+    EXPECT_EQ("one  one", Test_ReadFile(first));
+    V3ScanNames none = {};
+    EXPECT_EQ(0, Bind_RepairV3File(first.c_str(), &none, &result)) << "no finding, no repair";
+    EXPECT_EQ(0, Bind_RepairV3File(first.c_str(), nullptr, &result));
+}
+
 TEST_F(V3BindingTest, EngineResultsTellTheUser)
 {
     struct Case {

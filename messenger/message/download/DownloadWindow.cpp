@@ -2,6 +2,7 @@
 
 #include "DownloadText.h"
 #include "PartFile.h"
+#include "ReplyHead.h"
 #include "SocketFetch.h"
 
 #include "BindV3.h"
@@ -55,9 +56,27 @@ public:
     {
     }
 
+    // Before any byte: a whole file starts the part file over, a range is
+    // taken only where the part file ends, and anything else leaves it as
+    // it is (a server may ignore the range and send everything again).
+    void OnReplyHead(const char* head) override
+    {
+        CReplyHead reply;
+        uint64_t body = 0, total = 0;
+        m_Use = FileXfer_ParseReplyHead(head, &reply)
+            ? FileXfer_UseReply(reply, m_Part->Offset(), BODY_FRAMED, &body, &total)
+            : REPLY_REFUSED;
+        if (m_Use == REPLY_RESTART) {
+            m_Resumed = 0;
+            if (!m_Part->Truncate())
+                m_Use = REPLY_REFUSED;
+        }
+    }
+
     int OnData(const char* chunk, size_t length) override
     {
-        m_Part->Write(chunk, length);
+        if (m_Use != REPLY_REFUSED)
+            m_Part->Write(chunk, length);
         return 1;
     }
 
@@ -78,7 +97,7 @@ public:
 
     int OnComplete(int ok, const char*, const char*, size_t) override
     {
-        const bool done = m_Part->End(ok != 0);
+        const bool done = m_Part->End(ok != 0 && m_Use != REPLY_REFUSED);
         if (IsWindow(m_Window))
             SendMessageA(m_Window, WM_COMMAND, kDownloadDone, done ? 1 : 0);
         return 1;
@@ -87,7 +106,8 @@ public:
 private:
     HWND m_Window;
     std::unique_ptr<CPartFile> m_Part;
-    const uint64_t m_Resumed;
+    uint64_t m_Resumed;
+    EReplyUse m_Use = REPLY_REFUSED;
     uint64_t m_Total = 0;
     DWORD m_LastShown = 0;
     bool m_Shown = false;

@@ -81,14 +81,16 @@ bool FileXfer_ParseReplyHead(const std::string& head, CReplyHead* reply)
     return true;
 }
 
-EReplyUse FileXfer_UseReply(const CReplyHead& reply, uint64_t have, uint64_t* body, uint64_t* total)
+EReplyUse FileXfer_UseReply(const CReplyHead& reply, uint64_t have, EBodyFraming framing, uint64_t* body,
+                            uint64_t* total)
 {
     *body = 0;
     *total = 0;
-    if (reply.Chunked)
+    const bool framed = framing == BODY_FRAMED;
+    if (reply.Chunked && !framed)
         return REPLY_REFUSED;
-    if (reply.Status == 200 && reply.Length >= 0) {
-        *body = static_cast<uint64_t>(reply.Length);
+    if (reply.Status == 200 && (reply.Length >= 0 || framed)) {
+        *body = reply.Length >= 0 ? static_cast<uint64_t>(reply.Length) : 0;
         *total = *body;
         return REPLY_RESTART;
     }

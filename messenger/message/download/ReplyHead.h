@@ -25,9 +25,15 @@ enum EReplyUse {
     REPLY_RESTART   // the whole file: the part file starts over
 };
 
+// Who finds where a reply's body ends: the download's own reader of the
+// raw bytes, or the request layer, which decodes chunks and fails a body
+// cut short of its stated length.
+enum EBodyFraming { BODY_RAW, BODY_FRAMED };
+
 // How a reply fits a part file holding `have` bytes: *body is the length
-// of the reply's body and *total the whole file's size. A range must begin
-// exactly at `have` and run to the file's end, or its bytes would land at
-// the wrong place or be taken for the whole; a body without a length could
-// not be told from one cut short.
-EReplyUse FileXfer_UseReply(const CReplyHead& reply, uint64_t have, uint64_t* body, uint64_t* total);
+// of the reply's body and *total the whole file's size (0 when unknown). A
+// range must begin exactly at `have` and run to the file's end, or its
+// bytes would land at the wrong place or be taken for the whole; a raw
+// body without a length could not be told from one cut short.
+EReplyUse FileXfer_UseReply(const CReplyHead& reply, uint64_t have, EBodyFraming framing, uint64_t* body,
+                            uint64_t* total);

@@ -147,7 +147,7 @@ bool CFetch::Run()
     if (!SendAll(request) || !ReadHead(&head, &rest) || !FileXfer_ParseReplyHead(head, &reply))
         return false;
     uint64_t body = 0;
-    switch (FileXfer_UseReply(reply, Part->Offset(), &body, &Total)) {
+    switch (FileXfer_UseReply(reply, Part->Offset(), BODY_RAW, &body, &Total)) {
     case REPLY_REFUSED:
         return false;
     case REPLY_RESTART:

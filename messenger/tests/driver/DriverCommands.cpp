@@ -38,6 +38,9 @@ const CCommandInfo kCommands[] = {
     {"post", "-msg -wparam -lparam ", "-msg ", "post -msg N [-wparam N] [-lparam N]   queues a message"},
     {"send", "-msg -wparam -lparam ", "-msg ", "send -msg N [-wparam N] [-lparam N]   sends it and prints the result"},
     {"copydata", "-text -data ", "-text ", "copydata -text T [-data N]  WM_COPYDATA with the text (dwData default 0)"},
+    {"menu", "-item -timeout ", "-item ",
+     "menu -item N [-timeout MS] chooses item N (from 0, separators not counted) of the\n"
+     "                              popup menu that opens (-class #32768 -pid P), as the keys do"},
     {"shot", "-file ", "-file ", "shot -file PATH.png         a picture of the window as the screen shows it"},
 };
 
@@ -203,7 +206,7 @@ int Drive_RunCommand(const std::vector<std::string>& args, std::string* output, 
     if (name == "gone")
         return Drive_WaitGone(line.Query, timeout) ? DRIVE_DONE : Fail(error, "the window is still there");
 
-    HWND window = name == "wait" ? Drive_WaitWindow(line.Query, timeout) : Drive_FindWindow(line.Query);
+    HWND window = name == "wait" || name == "menu" ? Drive_WaitWindow(line.Query, timeout) : Drive_FindWindow(line.Query);
     if (!window)
         return Fail(error, "no such window");
     if (name == "find" || name == "wait") {
@@ -229,6 +232,10 @@ int Drive_RunCommand(const std::vector<std::string>& args, std::string* output, 
         return Drive_Say(window, static_cast<int>(line.Number("-control", 0)), line.Text("-text"))
             ? DRIVE_DONE
             : Fail(error, "no such input box, or it is hidden or disabled");
+    if (name == "menu")
+        return Drive_ChooseMenuItem(window, static_cast<int>(line.Number("-item", -1)))
+            ? DRIVE_DONE
+            : Fail(error, "the window is no popup menu, or took no keys");
     if (name == "shot")
         return Drive_SaveShot(window, line.Text("-file").c_str()) ? DRIVE_DONE : Fail(error, "no picture written");
     if (name == "copydata") {

@@ -261,6 +261,18 @@ int Drive_Say(HWND window, int controlId, const std::string& line)
     return PostMessageA(input, WM_KEYDOWN, VK_RETURN, 1) ? 1 : 0;
 }
 
+int Drive_ChooseMenuItem(HWND menuWindow, int position)
+{
+    if (position < 0 || !IsWindow(menuWindow) || Drive_GetClassName(menuWindow) != "#32768")
+        return 0;
+    // The menu's own loop reads the keys from its thread's queue: the first
+    // arrow selects the first item, each further one the next.
+    for (int i = 0; i <= position; ++i)
+        if (!PostMessageA(menuWindow, WM_KEYDOWN, VK_DOWN, 1))
+            return 0;
+    return PostMessageA(menuWindow, WM_KEYDOWN, VK_RETURN, 1) ? 1 : 0;
+}
+
 int Drive_Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return IsWindow(window) && PostMessageA(window, message, wParam, lParam) ? 1 : 0;

@@ -67,6 +67,11 @@ int Drive_Type(HWND window, int controlId, const std::string& text);
 // missing, hidden or disabled.
 int Drive_Say(HWND window, int controlId, const std::string& line);
 
+// Chooses an item of an open popup menu (a window of class "#32768") as
+// the arrow keys and Enter do: position counts the items the keys step
+// on, separators left out, from 0. 0 when it is no menu window.
+int Drive_ChooseMenuItem(HWND menuWindow, int position);
+
 // Queues a message (1 when queued).
 int Drive_Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Sends a message and waits at most timeoutMs for the answer; 0 on time-out

@@ -37,8 +37,8 @@ namespace {
 const char kMainClass[] = "Quill";
 const char kUser[] = "alice@127.0.0.1";
 const DWORD kLoginTimeoutMs = 60000;
-// The idle time is one minute, the least the setting allows.
-const DWORD kAwayTimeoutMs = 150000;
+// The idle time is a second here (the setting in milliseconds).
+const DWORD kAwayTimeoutMs = 30000;
 // The logout dialog ends by its own timer after ten seconds at the latest;
 // the rest is the process leaving.
 const DWORD kLogoutTimeoutMs = 12000;
@@ -423,19 +423,22 @@ TEST_F(MessengerRunTest, RestartLeavesAndTheNewMessengerWaitsForTheUserToLogIn)
 
 TEST_F(MessengerRunTest, GoesAwayWhenIdleAndComesBackAtTheFirstInput)
 {
+    WritePrivateProfileStringA("Default", "IdleAwayMs", "1000", (m_Folder + "\\KeloMsgr.ini").c_str());
     CMessengerInstance* messenger = nullptr;
     HWND main = StartLoggedIn(&messenger);
     ASSERT_NE(nullptr, main);
     const std::string bob = LoginCookie("bob", "bob-pw");
     ASSERT_FALSE(bob.empty());
 
-    // Nobody touches keyboard or mouse here, so the idle minute runs out.
+    // Nobody touches keyboard or mouse here, so the idle time runs out.
     EXPECT_TRUE(WaitForStatus(bob, "alice", "Absent", kAwayTimeoutMs))
         << "alice is " << StatusSeenBy(bob, "alice") << "\nserved:\n" << ServedText();
     const int upload = WaitForServed("POST /Status 200 " + std::string(kUser), 0);
     EXPECT_LE(0, upload) << ServedText();
 
-    // What the idle hook reports at the first key or mouse move.
+    // What the idle hook reports at the first key or mouse move; the idle
+    // count that input starts is the usual one again.
+    WritePrivateProfileStringA("Default", "IdleAwayMs", nullptr, (m_Folder + "\\KeloMsgr.ini").c_str());
     ASSERT_TRUE(Drive_Post(main, WM_COMMAND, kUserActivity, 0));
     EXPECT_TRUE(WaitForStatus(bob, "alice", "Online", 20000))
         << "alice is " << StatusSeenBy(bob, "alice") << "\nserved:\n" << ServedText();
@@ -764,6 +767,23 @@ class ChatUsersRunTest : public FindUsersRunTest {
         }
         return true;
     }
+    // The last shown dialog of the messenger that passes the test, once one
+    // does; null when none came in time.
+    HWND UntilDialog(const CMessengerInstance& messenger, const std::function<bool(HWND)>& test, DWORD timeoutMs)
+    {
+        CWindowQuery query;
+        query.ClassName = "#32770";
+        query.ProcessId = messenger.ProcessId();
+        query.VisibleOnly = true;
+        HWND found = nullptr;
+        Until([&] {
+            for (HWND window : Drive_ListWindows(query))
+                if (test(window))
+                    found = window;
+            return found != nullptr;
+        }, timeoutMs);
+        return found;
+    }
     std::vector<std::vector<std::string>> ReadRows(HWND list, int columns)
     {
         std::vector<std::vector<std::string>> rows;
@@ -830,17 +850,8 @@ TEST_F(ChatUsersRunTest, AFoundChatUserIsJoinedInHisRoomWhoseViewerListShowsBoth
                                       return bytes + m_RoomId + '\0';
                                   },
                                   10000, &answer));
-    CWindowQuery viewerQuery;
-    viewerQuery.ClassName = "#32770";
-    viewerQuery.ProcessId = messenger->ProcessId();
-    viewerQuery.VisibleOnly = true;
-    HWND viewer = nullptr;
-    ASSERT_TRUE(Until([&] {
-        for (HWND window : Drive_ListWindows(viewerQuery))
-            if (GetWindow(window, GW_OWNER) == room)
-                viewer = window;
-        return viewer != nullptr;
-    }, 10000)) << messenger->DescribeWindows();
+    HWND viewer = UntilDialog(*messenger, [&](HWND window) { return GetWindow(window, GW_OWNER) == room; }, 10000);
+    ASSERT_NE(nullptr, viewer) << messenger->DescribeWindows();
     HWND viewers = GetDlgItem(viewer, 6152);
     ASSERT_TRUE(Until([&] { return (rows = ReadRows(viewers, 2)).size() == 2; }, 20000)) << rows.size() << " rows";
     EXPECT_EQ((std::vector<std::string>{"bob@127.0.0.1", "Bobby"}), rows[0]);
@@ -856,13 +867,9 @@ TEST_F(ChatUsersRunTest, AFoundChatUserIsJoinedInHisRoomWhoseViewerListShowsBoth
     // Alice leaves the room, which asks first, and its viewer list goes
     // with it.
     ASSERT_TRUE(Drive_Post(room, WM_CLOSE, 0, 0));
-    HWND ask = nullptr;
-    ASSERT_TRUE(Until([&] {
-        for (HWND window : Drive_ListWindows(viewerQuery))
-            if (window != viewer && GetWindow(window, GW_OWNER) == room)
-                ask = window;
-        return ask != nullptr;
-    }, 10000)) << messenger->DescribeWindows();
+    HWND ask = UntilDialog(
+        *messenger, [&](HWND window) { return window != viewer && GetWindow(window, GW_OWNER) == room; }, 10000);
+    ASSERT_NE(nullptr, ask) << messenger->DescribeWindows();
     ASSERT_EQ(1, Drive_Click(ask, IDYES));
     CWindowQuery roomGone;
     roomGone.Handle = room;
@@ -926,6 +933,49 @@ TEST_F(ChatUsersRunTest, ARoomLinkFetchesTheRoomsDescriptionAndEntersTheRoom)
         return Test_CountChildren(users) == 2;
     }, 20000)) << "the chat server has alice in bob's room: " << users;
     EXPECT_NE(std::string::npos, users.find("pmtp:///alice@127.0.0.1")) << users;
+}
+
+// Alice asks for the information of bob's room, as an invitation's room
+// button does: the dialog asks the room's information service, which knows
+// her, and shows the room's title, size, kind and members.
+TEST_F(ChatUsersRunTest, TheRoomInformationDialogShowsTheRoomAndItsMembers)
+{
+    CMessengerInstance* messenger = nullptr;
+    HWND main = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, main);
+    ASSERT_FALSE(BobHostsARoom().empty()) << "port " << m_ChatPort;
+    // Where the service says the room's information is.
+    const std::string found = Send("GET", "/ChatSearch", {LoginCookie("carol", "carol-pw")}).Body;
+    const size_t at = found.find("#bob@127.0.0.1\"");
+    ASSERT_NE(std::string::npos, at) << found;
+    const std::string roomText = Test_Attribute(found.substr(at), "infoqueryurl") + "#" + m_RoomId;
+
+    // The dialog is modal: the send returns when it closes, or times out.
+    LRESULT answer = 0;
+    Drive_SendRecord(main, WM_PPCHAT, 40164, roomText.size() + 1,
+                     [&](ULONG_PTR) { return roomText + '\0'; }, 1000, &answer);
+    HWND dialog = UntilDialog(*messenger, [](HWND window) { return GetDlgItem(window, 1218) != nullptr; }, 15000);
+    ASSERT_NE(nullptr, dialog) << messenger->DescribeWindows();
+    std::vector<std::vector<std::string>> rows;
+    EXPECT_TRUE(Until([&] { return !(rows = ReadRows(GetDlgItem(dialog, 1218), 2)).empty(); }, 15000))
+        << "no members; served:\n" << ServedText();
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"bob", "Bobby"}}), rows) << "the id without the home domain";
+    const struct {
+        int Control;
+        const char* Text;
+    } fields[] = {{1219, "Tea time"}, {1220, "5"}, {1221, "1"}, {1222, "public"}};
+    for (const auto& field : fields) {
+        std::string text;
+        EXPECT_TRUE(Drive_GetText(dialog, field.Control, &text));
+        EXPECT_EQ(field.Text, text) << "control " << field.Control;
+    }
+    EXPECT_LE(0, WaitForServed("GET /ChatChannels 200", 5000)) << ServedText();
+    const std::string picture = m_Folder + "\\room-info.png";
+    EXPECT_EQ(1, Drive_SaveShot(dialog, picture.c_str()));
+    ASSERT_EQ(1, Drive_Click(dialog, IDOK));
+    CWindowQuery gone;
+    gone.Handle = dialog;
+    EXPECT_EQ(1, Drive_WaitGone(gone, 10000, Serve()));
 }
 
 // A Korean line reaches alice's message store three ways: queued while she

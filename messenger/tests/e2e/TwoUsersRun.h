@@ -159,7 +159,32 @@ class TwoUsersRunTest : public ::testing::Test {
         // instead of fetching the service's own again.
         setup.Settings = {{"Default", "IdleTimeToGetServerMessage", "500"},
                           {"Config", "Version", ConfigIni_VersionOf(config.Body)}};
-        return PF_MakeProgramFolder(setup, &s_Error) == 1;
+        if (!s_SkinSource.empty())
+            setup.Settings.push_back({"Default", "SkinDir", "skin"});
+        return PF_MakeProgramFolder(setup, &s_Error) == 1 && InstallSkin(user);
+    }
+
+    // The skin's files go to the installation's "skin" folder, which its
+    // program ini names.
+    static bool InstallSkin(CUserRun* user)
+    {
+        if (s_SkinSource.empty())
+            return true;
+        const std::string folder = user->Folder + "\\skin";
+        CreateDirectoryA(folder.c_str(), nullptr);
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((s_SkinSource + "\\*").c_str(), &found);
+        bool copied = search != INVALID_HANDLE_VALUE;
+        for (bool more = copied; more; more = FindNextFileA(search, &found) != 0)
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                copied = copied
+                    && CopyFileA((s_SkinSource + "\\" + found.cFileName).c_str(),
+                                 (folder + "\\" + found.cFileName).c_str(), FALSE);
+        if (search != INVALID_HANDLE_VALUE)
+            FindClose(search);
+        if (!copied)
+            s_Error = "the skin of " + s_SkinSource + " could not be installed for " + user->Id;
+        return copied;
     }
 
     static HWND WaitMain(CUserRun* user)
@@ -459,4 +484,6 @@ class TwoUsersRunTest : public ::testing::Test {
     static inline std::unique_ptr<CUserRun> s_Bob;
     // The private network bob sits behind; 0: both have public addresses.
     static inline int s_BobNetwork = 0;
+    // A skin folder both installations use; empty: the built-in look.
+    static inline std::string s_SkinSource;
 };

@@ -27,6 +27,9 @@ const int kSkinnedId = 105;
 const int kRichEditId = 106;
 const char kMouseButtonClass[] = "QuillDriverTestMouseButton";
 const COLORREF kFace = RGB(200, 30, 60);
+// Opens a popup menu; what it returns is recorded with kMenuChoice.
+const UINT kOpenMenu = WM_USER + 1;
+const LPARAM kMenuChoice = -7;
 
 struct CReceived {
     std::mutex Lock;
@@ -65,6 +68,19 @@ LRESULT CALLBACK TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_USER:
         DestroyWindow(window);
         return 0;
+    case kOpenMenu: {
+        // A state menu as the messenger's: items, a separator, more items.
+        HMENU menu = CreatePopupMenu();
+        AppendMenuA(menu, MF_STRING, 11, "one");
+        AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuA(menu, MF_STRING, 12, "two");
+        AppendMenuA(menu, MF_STRING, 13, "three");
+        const UINT chosen = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, 60, 60, 0, window, nullptr);
+        DestroyMenu(menu);
+        std::lock_guard<std::mutex> hold(g_Received.Lock);
+        g_Received.Commands.push_back({chosen, kMenuChoice});
+        return 0;
+    }
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -396,6 +412,37 @@ TEST_F(DriverTest, DeliversCommandsMessagesAndCopyData)
     EXPECT_EQ("", g_Received.CopyData[1].second);
 }
 
+TEST_F(DriverTest, ChoosesAnItemOfAnOpenPopupMenuPastItsSeparators)
+{
+    CTestProgram program("menus");
+    const std::string pid = std::to_string(GetCurrentProcessId());
+    const struct {
+        const char* Item;
+        WPARAM Chosen;
+    } cases[] = {{"0", 11}, {"1", 12}, {"2", 13}};
+    for (const auto& c : cases) {
+        {
+            std::lock_guard<std::mutex> hold(g_Received.Lock);
+            g_Received.Commands.clear();
+        }
+        ASSERT_TRUE(PostMessageA(program.Window(), kOpenMenu, 0, 0));
+        ASSERT_EQ(DRIVE_DONE, Run({"menu", "-class", "#32768", "-pid", pid, "-visible", "-item", c.Item, "-timeout",
+                                   "10000"}))
+            << m_Error;
+        const auto commands = CommandsAfterQueue();
+        ASSERT_EQ(1u, commands.size()) << "item " << c.Item;
+        EXPECT_EQ(c.Chosen, commands[0].first) << "item " << c.Item;
+        EXPECT_EQ(kMenuChoice, commands[0].second);
+        CWindowQuery menu;
+        menu.ClassName = "#32768";
+        menu.ProcessId = GetCurrentProcessId();
+        menu.VisibleOnly = true;
+        EXPECT_EQ(1, Drive_WaitGone(menu, 5000)) << "the menu stays open";
+    }
+    EXPECT_EQ(DRIVE_FAILED, Run({"menu", "-hwnd", Handle(program.Window()), "-item", "0"}))
+        << "a window that is no menu takes no keys";
+}
+
 TEST_F(DriverTest, SavesAPictureOfTheWindowsRectangle)
 {
     CTestProgram program("picture");
@@ -450,7 +497,7 @@ TEST_F(DriverTest, UsageNamesEveryCommandWithItsOptions)
         "  click -control ID ", "  type -control ID -text T ", "  say -control ID -text T ",
         "  command -id N [-lparam N] [-send]\n",
         "  post -msg N [-wparam N] [-lparam N] ", "  send -msg N [-wparam N] [-lparam N] ",
-        "  copydata -text T [-data N] ", "  shot -file PATH.png ",
+        "  copydata -text T [-data N] ", "  shot -file PATH.png ", "  menu -item N [-timeout MS] ",
         "-hwnd H | -class NAME | -title TEXT | -pid N | -visible | -parent H",
     };
     for (const char* line : lines)

@@ -115,6 +115,9 @@ struct NET_URLRecord {
     int method;              // NET_GET_METHOD... ; GET by default
     int server_status;       // reply status code; 0 until a reply came
     char local_address[64];  // own end of the connection ("10.0.0.5"), or ""
+    // The reply's status line and header lines as received, each ending in
+    // CR LF; "" until a reply came and for replies that are not HTTP.
+    const char* reply_head;
 };
 
 class nsIURL;

@@ -62,6 +62,32 @@ protected:
     CLoopbackServer m_Server;
 };
 
+// A download that resumes judges the reply by its head: a part of the file
+// or the whole of it.
+TEST_F(HttpTest, TheReplyHeadStaysWithTheRecord)
+{
+    const struct {
+        const char* name;
+        std::string reply;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a range", HttpReply("206 Partial Content", "Content-Range: bytes 5-9/10\r\n", "fghij"),
+         {"HTTP/1.1 206 Partial Content\r\n", "Content-Range: bytes 5-9/10\r\n", "Content-Length: 5\r\n"}},
+        {"the whole", HttpReply("200 OK", "", "abcdefghij"), {"HTTP/1.1 200 OK\r\n", "Content-Length: 10\r\n"}},
+    };
+    for (const auto& k : cases) {
+        CLoopbackServer server;
+        ASSERT_TRUE(server.Start(Replying(&server, k.reply))) << k.name;
+        CRequestPlan plan;
+        plan.Url = server.BaseUrl() + "/File/x";
+        CRun run = RunRequest(plan);
+        for (const std::string& line : k.lines)
+            EXPECT_NE(std::string::npos, run.Listener->ReplyHead.find(line)) << k.name << ":\n" << run.Listener->ReplyHead;
+        run.Listener->Release();
+        server.Stop();
+    }
+}
+
 TEST_F(HttpTest, RepliesArriveAsTheyAre)
 {
     const std::string longType = "text/plain; note=\"" + std::string(600, 'x') + "\"";

@@ -97,6 +97,7 @@ nsresult CTestListener::OnStopBinding(nsIURL* aURL, nsresult aStatus, const nsSt
         info->GetURLInfo(&record);
         StatusCode = record->server_status;
         LocalAddress = record->local_address;
+        ReplyHead = record->reply_head ? record->reply_head : "(null)";
         info->Release();
     }
     return NS_OK;

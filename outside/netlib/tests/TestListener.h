@@ -41,6 +41,7 @@ public:
     nsresult StopStatus = NS_OK;
     int StatusCode = -1;      // the record's status at the stop
     std::string LocalAddress; // the record's local address at the stop
+    std::string ReplyHead;    // the record's reply head at the stop
     DWORD StopTick = 0;
 
 private:

@@ -3,9 +3,12 @@
 // The loopback server's winsock2.h comes before windows.h.
 #include "LoopbackServer.h"
 
+#include "MessageBoxAnswer.h"
+
 #include "RoomInfo.h"
 
 #include "NetLib.h"
+#include "ResString.h"
 #include "RoomInfoIds.h"
 #include "ServiceConfig.h"
 #include "SkinRes.h"
@@ -43,7 +46,16 @@ TEST(RoomInfoUrl, TheRoomIdCannotAddParameters)
         {"http://chat.test/RoomInfo?x=1#4&svc=admin#5", "http://chat.test/RoomInfo?x=1&roomid=4%26svc%3Dadmin%235&svc=roominfo"},
         {"http://chat.test/RoomInfo?x=1#", "http://chat.test/RoomInfo?x=1&roomid=&svc=roominfo"},
         {"http://chat.test/RoomInfo?x=1", ""},
+        {"#42", ""},
         {"", ""},
+        // A chat server room's invitation URL: its service and room id,
+        // counted values that may hold '&' and '=' of their own.
+        {"ppcp://10.0.0.9:7000/roominfo:161?servid:2=CH&catid:1=3&channel:3=tea&title:4=talk&maxmembers:2=10&"
+         "viewmaxmembers:1=0&roomtype:6=public&infoqueryurl:29=http://chat.test/Info?x=1&y=2&roomid:4=4&=5",
+         "http://chat.test/Info?x=1&y=2&roomid=4%26%3D5&svc=roominfo"},
+        // A room a member hosts names no service; nor does a cut URL.
+        {"ppcp://10.0.0.9:7000/roominfo?title:4=talk&maxmembers:1=5&currentmembers:1=2", ""},
+        {"ppcp://10.0.0.9:7000/roominfo:20?infoqueryurl:30=http://chat", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.Url, ChatLink_RoomInfoUrl(c.Text)) << c.Text;
@@ -178,6 +190,19 @@ TEST_F(RoomInfoTest, ARoomWithoutMembersOrAnswerEndsWithNothing)
         EXPECT_FALSE(g_Shown.Seen) << c.Name;
     }
     EXPECT_EQ(0, ChatLink_ShowRoomInfo(GetResourceHandle(), nullptr, "")) << "an empty room text opens nothing";
+}
+
+// A text that names no service would leave an empty dialog waiting
+// forever: the user is told, and the dialog ends.
+TEST_F(RoomInfoTest, ARoomTextWithoutAServiceIsExplainedAndEnds)
+{
+    const char* texts[] = {"http://chat.test/RoomInfo?x=1",
+                           "ppcp://10.0.0.9:7000/roominfo?title:4=talk&maxmembers:1=5&currentmembers:1=2"};
+    for (const char* text : texts) {
+        CMessageBoxAnswer boxes("\xB4\xEB\xC8\xAD\xB9\xE6\x20\xC1\xA4\xBA\xB8", IDOK);
+        EXPECT_EQ(0, ChatLink_ShowRoomInfo(GetResourceHandle(), nullptr, text)) << text;
+        EXPECT_EQ(std::vector<std::string>{Util_GetResString(IDS_ROOMINFO_NO_SERVICE, 1)}, boxes.GetTexts()) << text;
+    }
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include "AvatarNotify.h"
 #include "BuddyTree.h"
+#include "ChatItemLink.h"
 #include "ChatInviteDialog.h"
 #include "ChatLink.h"
 #include "ChatStartDialog.h"
 #include "ChatWaitingRoom.h"
 #include "Contact.h"
 #include "FindUsers.h"
+#include "FortuneCompat.h"
+#include "FortuneReading.h"
 #include "MainMessages.h"
 #include "MainState.h"
 #include "RdfRequest.h"
@@ -25,6 +28,7 @@
 #include "WebMail.h"
 #include "rdflib.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -33,6 +37,8 @@ namespace {
 const WPARAM kShowRoomInfo = 40164;
 const WPARAM kEnterRoomAt = 40165;
 const WPARAM kRoomDescription = 40166;
+const WPARAM kRoomInfoReply = 40167;
+const WPARAM kRoomInfoShow = 40352;
 
 // A room member as the library describes one: room window, 0, room title,
 // the host's address kind, the member's id and nick.
@@ -63,6 +69,9 @@ const char* ContactNick(const char* id)
 void MemberCommand(WPARAM code, const CMember& member)
 {
     switch (code) {
+    case CHATNOTIFY_COMPAT:
+        Fortune_CompatWithId(member.Room, member.Id);
+        break;
     case CHATNOTIFY_SENDMESSAGE:
         Tree_OpenMessageDialog(member.Id, ContactNick(member.Id), member.Room, nullptr);
         break;
@@ -147,6 +156,44 @@ void EnterDescribedRoom(RDF_Resource reply)
         ChatLink_JoinRoomFromInvite(url);
 }
 
+// Two room members' chart: {owner, id, nick, birth text} of each; the
+// second is of the other gender for 1527. A birth text without all ten
+// digits leaves a date the chart rejects.
+void ShowMembersChart(WPARAM code, LPARAM lParam)
+{
+    const LONG_PTR* words = reinterpret_cast<const LONG_PTR*>(lParam);
+    if (!words)
+        return;
+    std::unique_ptr<Fortune_PersonStruct[]> persons(new Fortune_PersonStruct[2]);
+    for (int p = 0; p < 2; ++p) {
+        const char* const* texts = reinterpret_cast<const char* const*>(words + 1 + 3 * p);
+        const int gender = p == 1 && code == CHATNOTIFY_CHARTOTHER ? 1 : 0;
+        Fortune_InitPerson(&persons[p], texts[0], texts[1], nullptr, gender, nullptr);
+        Fortune_SplitBirthText(texts[2], &persons[p].Year, &persons[p].Month, &persons[p].Day, &persons[p].Hour);
+    }
+    Fortune_ShowCoupleView(reinterpret_cast<HWND>(words[0]), GetResourceHandle(), &persons[0], &persons[1], 1);
+}
+
+// The room a room-information reply names; when the dialog finds it gone,
+// the room's items leave the trees.
+void ShowRepliedRoom(RDF_Resource reply)
+{
+    RDF_Resource room = reply ? RDF_GetFirstResult(reply) : nullptr;
+    const char* url = room ? RDF_GetPropertyUrl(room, "url") : nullptr;
+    const char* id = room ? RDF_GetResourceId(room) : nullptr;
+    if (!url || !*url)
+        return;
+    const std::string roomUrl = url;
+    std::string roomId = id ? id : "";
+    if (ChatLink_ShowRoomInfo(GetResourceHandle(), Main_GetWindow(), roomUrl.c_str()) != 0 || roomId.empty())
+        return;
+    roomId = roomId.substr(0, roomId.find('#'));
+    const size_t slash = roomId.rfind('/');
+    if (slash != std::string::npos)
+        roomId[slash] = '#';
+    ChatLink_RemoveRoomItems(roomId.c_str());
+}
+
 }  // namespace
 
 LRESULT ChatLink_OnChatNotify(WPARAM code, LPARAM lParam)
@@ -159,6 +206,7 @@ LRESULT ChatLink_OnChatNotify(WPARAM code, LPARAM lParam)
     case CHATNOTIFY_ADDBUDDY:
     case CHATNOTIFY_SENDFILE:
     case CHATNOTIFY_MAIL:
+    case CHATNOTIFY_COMPAT:
         if (ReadMember(lParam, &member))
             MemberCommand(code, member);
         return 1;
@@ -191,6 +239,10 @@ LRESULT ChatLink_OnChatNotify(WPARAM code, LPARAM lParam)
     case CHATNOTIFY_AVATARFREE:
     case CHATNOTIFY_AVATARLIST:
         return Avatar_OnChatNotify(code, lParam);
+    case CHATNOTIFY_CHARTSAME:
+    case CHATNOTIFY_CHARTOTHER:
+        ShowMembersChart(code, lParam);
+        return 1;
     case CHATNOTIFY_SPAM:
         ReportRoomSpam(lParam);
         return 1;
@@ -217,6 +269,14 @@ LRESULT ChatLink_OnChatNotify(WPARAM code, LPARAM lParam)
         return 1;
     case kRoomDescription:
         EnterDescribedRoom(reinterpret_cast<RDF_Resource>(lParam));
+        return 1;
+    case kRoomInfoReply:
+        // The modal dialog opens once the current message is done.
+        if (lParam)
+            PostMessageA(Main_GetWindow(), WM_PPCHAT, kRoomInfoShow, lParam);
+        return 1;
+    case kRoomInfoShow:
+        ShowRepliedRoom(reinterpret_cast<RDF_Resource>(lParam));
         return 1;
     default:
         return 1;

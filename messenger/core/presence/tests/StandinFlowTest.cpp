@@ -1,5 +1,6 @@
 #include "PresenceDoubles.h"
 #include "PresenceHarness.h"
+#include "PresenceInternal.h"
 #include "PresenceSync.h"
 
 #include "LangResIds.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -101,6 +103,35 @@ TEST_F(PresenceFlowTest, OwnStatusUploadReachesWatchersAndRebasesTheClock)
     Post(40381);
     Test_PumpFor(500);
     EXPECT_EQ(2, CountServed("POST /Status "));
+}
+
+// Quick changes, each uploaded at once, could reach the server out of
+// order: the server must end with the last one.
+TEST_F(PresenceFlowTest, QuickChangesEndWithTheLastStatusAtTheServer)
+{
+    LogInAs("alice", "alice-pw");
+    const struct {
+        const char* Name;
+        std::vector<int> Codes;
+        int Uploads;
+        const char* Seen;
+    } cases[] = {
+        {"busy then online", {2, 1}, 2, "Online"},
+        {"three changes, the middle one overtaken", {4, 2, 1}, 2, "Online"},
+        {"online then busy", {1, 2}, 2, "Busy"},
+    };
+    for (const auto& c : cases) {
+        const int before = CountServed("POST /Status 200 alice@127.0.0.1");
+        const int replies = m_Main->Count(WM_PRESENCECOMMAND, 40522);
+        for (int code : c.Codes) {
+            g_Session.SetOnlineState(code);
+            Presence_UploadOwnStatus();
+        }
+        EXPECT_TRUE(WaitFor(40522, replies + c.Uploads)) << c.Name;
+        Test_PumpFor(300);
+        EXPECT_EQ(c.Uploads, CountServed("POST /Status 200 alice@127.0.0.1") - before) << c.Name;
+        EXPECT_EQ(c.Seen, StatusSeenByBob("alice")) << c.Name;
+    }
 }
 
 TEST_F(PresenceFlowTest, OnlineStepUploadsAndAsksWatchers)

@@ -8,6 +8,7 @@
 #include "IdleWatch.h"
 #include "MainMessages.h"
 #include "OptionStore.h"
+#include "ProgramIni.h"
 #include "Session.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +216,22 @@ TEST_F(IdleAwayTest, IdleTimerRunsForTheIdleMinutesAndNotAtZero)
     Main_OnIdleTimer(nullptr, WM_TIMER, 0, 0);
     EXPECT_FALSE(Main_IsIdleTimerRunning()) << "the timer fires once";
     Main_StopIdleTimer();
+}
+
+// The short idle time in milliseconds stands in for the minutes, but only
+// while the minutes would run a timer at all.
+TEST_F(IdleAwayTest, TheIdleTimeInMillisecondsSendsAwayWithoutWaitingMinutes)
+{
+    Util_WriteDefaultString("IdleAwayMs", "30");
+    Opt_SetIdeleTimeToBeAbsent(0);
+    Main_StartIdleTimer();
+    EXPECT_FALSE(Main_IsIdleTimerRunning()) << "an idle time of 0 minutes is never, whatever the milliseconds";
+    Opt_SetIdeleTimeToBeAbsent(5);
+    Main_StartIdleTimer();
+    EXPECT_TRUE(Test_PumpUntil([&] { return m_Main.Has(WM_COMMAND, 40114); }, 5000)) << "no away command";
+    EXPECT_EQ(1, Main_IsAutoAway());
+    EXPECT_FALSE(Main_IsIdleTimerRunning()) << "the timer fires once";
+    Util_WriteDefaultString("IdleAwayMs", "");
 }
 
 }  // namespace

@@ -95,13 +95,16 @@ protected:
 
     // Opens the window and waits for its end: "done", "failed" or "gone".
     // A failure nobody expects is answered, so that it ends the wait.
+    // A plain download (no offer) names no sender and goes through the
+    // request layer.
     std::string Download(const std::string& url, const std::string& target, HWND* window = nullptr,
-                         bool failureExpected = false)
+                         bool failureExpected = false, bool offer = true)
     {
         std::unique_ptr<CMessageBoxAnswer> unexpected;
         if (!failureExpected)
             unexpected.reset(new CMessageBoxAnswer(Util_GetResString(228, 1), IDOK));
-        HWND opened = FileXfer_OpenDownloadWindowTo(nullptr, url.c_str(), m_Me.c_str(), target.c_str());
+        HWND opened =
+            FileXfer_OpenDownloadWindowTo(nullptr, url.c_str(), offer ? m_Me.c_str() : nullptr, target.c_str());
         if (window)
             *window = opened;
         if (!opened)
@@ -325,7 +328,7 @@ TEST_F(DownloadPeerTest, AnInfectedFileCannotBeOpened)
 class DownloadScriptTest : public DownloadPeerTest {
 protected:
     std::string Run(const std::string& kept, const std::function<void(CServerConnection&)>& reply,
-                    const std::string& name)
+                    const std::string& name, bool offer = true)
     {
         m_Target = m_Folder + "\\" + name;
         if (!kept.empty())
@@ -341,10 +344,11 @@ protected:
         }));
         g_SenderUrl = server->BaseUrl();
         // The path names a file of the sender; the script answers for it.
-        const std::string url = g_SenderUrl + "/File/" + Peer_Base64("C:\\out\\" + name);
+        const std::string url = offer ? g_SenderUrl + "/File/" + Peer_Base64("C:\\out\\" + name)
+                                      : g_SenderUrl + "/pub/" + name;
         CMessageBoxAnswer failure(Util_GetResString(228, 1), IDOK);
         HWND window = nullptr;
-        const std::string outcome = Download(url, m_Target, &window, true);
+        const std::string outcome = Download(url, m_Target, &window, true, offer);
         if (window && IsWindow(window))
             DestroyWindow(window);
         server->Stop();
@@ -425,6 +429,53 @@ TEST_F(DownloadScriptTest, RepliesThatDoNotFitThePartFileLeaveItUsable)
         EXPECT_EQ(c.Part.size(), Part().size()) << c.Name;
         EXPECT_TRUE(c.Part == Part()) << c.Name;
         DeleteFileA((m_Target + ".part").c_str());
+    }
+}
+
+// A plain download goes through the request layer: a server that ignores
+// the range sends the whole file, which must start the part file over, and
+// a range is appended only where the part file ends.
+TEST_F(DownloadScriptTest, APlainDownloadTakesAWholeFileOrOnlyTheRangeThatFits)
+{
+    const std::string file = Bytes(6000);
+    const std::string kept = file.substr(0, 1000);
+    struct Case {
+        const char* Name;
+        std::string Kept;
+        std::string Reply;
+        const char* Outcome;
+        std::string Whole;
+        std::string Part;
+    } cases[] = {
+        {"the whole file over stale bytes", "stale bytes of another file", HttpReply("200 OK", "", file), "done", file,
+         "(none)"},
+        {"the whole file in chunks over a part", kept,
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n1770\r\n" + file + "\r\n0\r\n\r\n",
+         "done", file, "(none)"},
+        {"the rest", kept, HttpReply("206 Partial Content", "Content-Range: bytes 1000-5999/6000\r\n", file.substr(1000)),
+         "done", file, "(none)"},
+        {"a range from another place", kept,
+         HttpReply("206 Partial Content", "Content-Range: bytes 500-5999/6000\r\n", file.substr(500)), "failed",
+         "(none)", kept},
+        {"a range without its place", kept, HttpReply("206 Partial Content", "", file.substr(1000)), "failed", "(none)",
+         kept},
+        {"an error page", kept, HttpReply("404 Not Found", "", "no such file"), "failed", "(none)", kept},
+    };
+    for (const Case& c : cases) {
+        const std::string reply = c.Reply;
+        EXPECT_EQ(c.Outcome, Run(c.Kept, [&](CServerConnection& conn) { conn.Send(reply); }, "plain.bin", false))
+            << c.Name;
+        EXPECT_EQ(c.Whole.size(), Whole().size()) << c.Name;
+        EXPECT_TRUE(c.Whole == Whole()) << c.Name;
+        EXPECT_TRUE(c.Part == Part()) << c.Name << ": the part file holds " << Part().size() << " bytes";
+        if (c.Kept != "stale bytes of another file") {
+            const std::vector<CRecordedRequest> requests = m_Server->Requests();
+            ASSERT_EQ(1u, requests.size()) << c.Name;
+            EXPECT_EQ("bytes=1000-", requests[0].Header("Range")) << c.Name;
+            EXPECT_EQ("", requests[0].Header("Toid")) << c.Name << ": a plain download names no sender";
+        }
+        DeleteFileA((m_Target + ".part").c_str());
+        DeleteFileA(m_Target.c_str());
     }
 }
 

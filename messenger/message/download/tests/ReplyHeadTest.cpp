@@ -91,11 +91,43 @@ TEST(ReplyHead, ABodyFitsThePartFileOnlyWhereItBegins)
         CReplyHead reply;
         ASSERT_TRUE(FileXfer_ParseReplyHead(c.Head, &reply)) << c.Name;
         uint64_t body = 99, total = 99;
-        EXPECT_EQ(c.Use, FileXfer_UseReply(reply, c.Have, &body, &total)) << c.Name;
+        EXPECT_EQ(c.Use, FileXfer_UseReply(reply, c.Have, BODY_RAW, &body, &total)) << c.Name;
         if (c.Use == REPLY_REFUSED)
             continue;
         EXPECT_EQ(c.Body, body) << c.Name;
         EXPECT_EQ(c.Total, total) << c.Name;
+    }
+}
+
+// Through the request layer, which decodes chunks and fails a body cut
+// short of its length, a whole file needs no stated length; where a range
+// may go is the same.
+TEST(ReplyHead, ALayerThatFramesTheBodyTakesAWholeFileOfAnyLength)
+{
+    struct Case {
+        const char* Name;
+        const char* Head;
+        uint64_t Have;
+        EReplyUse Use;
+        uint64_t Total;
+    } cases[] = {
+        {"chunks over a part file", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n", 120, REPLY_RESTART, 0},
+        {"no stated length", "HTTP/1.1 200 OK\r\n", 0, REPLY_RESTART, 0},
+        {"a stated length", "HTTP/1.1 200 OK\r\nContent-Length: 300\r\n", 120, REPLY_RESTART, 300},
+        {"the rest in chunks", "HTTP/1.1 206 P\r\nContent-Range: bytes 120-299/300\r\nTransfer-Encoding: chunked\r\n",
+         120, REPLY_APPEND, 300},
+        {"a range from elsewhere", "HTTP/1.1 206 P\r\nContent-Range: bytes 100-299/300\r\n", 120, REPLY_REFUSED, 0},
+        {"a range without its place", "HTTP/1.1 206 P\r\n", 120, REPLY_REFUSED, 0},
+        {"an error page", "HTTP/1.1 404 Not Found\r\nContent-Length: 9\r\n", 120, REPLY_REFUSED, 0},
+    };
+    for (const Case& c : cases) {
+        CReplyHead reply;
+        ASSERT_TRUE(FileXfer_ParseReplyHead(c.Head, &reply)) << c.Name;
+        uint64_t body = 99, total = 99;
+        EXPECT_EQ(c.Use, FileXfer_UseReply(reply, c.Have, BODY_FRAMED, &body, &total)) << c.Name;
+        if (c.Use != REPLY_REFUSED) {
+            EXPECT_EQ(c.Total, total) << c.Name;
+        }
     }
 }
 
