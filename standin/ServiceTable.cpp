@@ -60,6 +60,7 @@ const CRoute kRoutes[] = {
     {"/OfflineSearch", kGet, true, Svc_OfflineSearch},
     {"/ChatSearch", kGet, true, Svc_ChatSearch},
     {"/ChatViewerList", kGet, true, Svc_ChatViewerList},
+    {"/ChatRoom", kGet, true, Svc_ChatRoom},
     {"/CondiBuddy", kGet, true, Svc_CondiBuddy},
     {"/MatchBuddy", kGet, true, Svc_MatchBuddy},
     {"/sitepal", kGet | kPost, true, Svc_Sitepal},

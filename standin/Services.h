@@ -73,6 +73,9 @@ void Svc_OnlineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_OfflineSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_ChatSearch(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_ChatViewerList(CStandinState*, const CServiceRequest&, CServiceReply*);
+// The description a room link names: one result whose "url" enters the
+// room. 400 without a room id, 401 without a session.
+void Svc_ChatRoom(CStandinState*, const CServiceRequest&, CServiceReply*);
 // A room's information, asked at its "infoqueryurl" with "roomid" and
 // "svc=roominfo" by a logged-in user: title, member limit and count, kind
 // and the members. 400 without a room id, 401 without a session.

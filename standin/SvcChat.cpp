@@ -55,3 +55,50 @@ void Svc_ChatChannels(CStandinState* state, const CServiceRequest& request, CSer
     }
     reply->SetList(items);
 }
+
+namespace {
+
+// A value of a room URL carries its byte length, so that it may hold any
+// character.
+std::string RoomItem(const char* name, const std::string& value)
+{
+    return std::string(name) + ":" + std::to_string(value.size()) + "=" + value;
+}
+
+// The room URL an invitation or a room link enters, as the messenger's
+// chat layer reads it.
+std::string RoomUrl(const CStandinState& state, const CChatPlace& room)
+{
+    const std::string items = RoomItem("servid", room.ServId) + "&" + RoomItem("catid", room.CatId) + "&"
+        + RoomItem("channel", room.Channel) + "&" + RoomItem("title", room.Title) + "&"
+        + RoomItem("maxmembers", std::to_string(room.MaxMembers)) + "&" + RoomItem("viewmaxmembers", "0") + "&"
+        + RoomItem("roomtype", room.RoomType) + "&"
+        + RoomItem("infoqueryurl", state.BaseUrl + "/ChatChannels?servid=" + room.ServId) + "&"
+        + RoomItem("roomid", room.RoomId);
+    return "ppcp://127.0.0.1:" + std::to_string(state.ChatPort) + "/roominfo:" + std::to_string(items.size()) + "?"
+        + items;
+}
+
+}  // namespace
+
+// The description of the chat server's room "roomid": one result whose
+// "url" enters it; an unknown room has none.
+void Svc_ChatRoom(CStandinState* state, const CServiceRequest& request, CServiceReply* reply)
+{
+    auto it = request.Query.find("roomid");
+    if (it == request.Query.end() || it->second.empty()) {
+        reply->Status = 400;
+        return;
+    }
+    std::vector<CResultItem> items;
+    for (const CChatPlace& place : state->ChatPlaces ? state->ChatPlaces() : std::vector<CChatPlace>()) {
+        if (place.RoomId != it->second)
+            continue;
+        CResultItem item;
+        item.Href = state->BaseUrl + "/ChatRoom#" + place.RoomId;
+        item.Add("title", place.Title).Add("url", RoomUrl(*state, place));
+        items.push_back(item);
+        break;
+    }
+    reply->SetList(items);
+}

@@ -134,6 +134,18 @@ TEST_F(StandinChatPlacesTest, FoundChatUsersSayWhereTheyChatAndARoomListsItsUser
     EXPECT_EQ(400, Send("GET", "/ChatViewerList", {m_Alice}).Status);
     EXPECT_EQ(401, Send("GET", "/ChatViewerList?roomid=" + roomId).Status);
 
+    // The room's description names the room URL that enters it.
+    const std::string description = Send("GET", "/ChatRoom?roomid=" + roomId, {m_Alice}).Body;
+    EXPECT_EQ(BaseUrl() + "/ChatRoom#" + roomId + " ", Hrefs(description)) << description;
+    const std::string url = Test_Attribute(description, "url");
+    EXPECT_EQ(0u, url.find("ppcp://127.0.0.1:" + std::to_string(m_ChatPort) + "/roominfo:")) << url;
+    const std::string tail = "&amp;roomid:" + std::to_string(roomId.size()) + "=" + roomId;
+    EXPECT_EQ(url.size() - tail.size(), url.rfind(tail)) << url;
+    EXPECT_NE(std::string::npos, url.find("title:10=Tea &amp; talk")) << "the title as it stands, by its length";
+    EXPECT_EQ("", Hrefs(Send("GET", "/ChatRoom?roomid=99", {m_Alice}).Body)) << "no such room";
+    EXPECT_EQ(400, Send("GET", "/ChatRoom", {m_Alice}).Status);
+    EXPECT_EQ(401, Send("GET", "/ChatRoom?roomid=" + roomId).Status);
+
     // The room information service at the rooms' "infoqueryurl".
     const std::string info = "/ChatChannels?servid=QP&svc=roominfo&roomid=";
     const std::string room = Send("GET", info + roomId, {m_Alice}).Body;

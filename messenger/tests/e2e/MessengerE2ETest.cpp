@@ -906,6 +906,35 @@ TEST_F(ChatUsersRunTest, AFoundChatUserIsJoinedInHisRoomWhoseViewerListShowsBoth
     ASSERT_EQ(1, Drive_Click(dialog, IDCANCEL));
 }
 
+// A room link opened with the program while alice is online reaches her
+// running messenger, which fetches the room's description and enters the
+// room it names.
+TEST_F(ChatUsersRunTest, ARoomLinkFetchesTheRoomsDescriptionAndEntersTheRoom)
+{
+    CMessengerInstance* messenger = nullptr;
+    ASSERT_NE(nullptr, StartLoggedIn(&messenger));
+    ASSERT_FALSE(BobHostsARoom().empty()) << "port " << m_ChatPort;
+
+    const std::string description = BaseUrl() + "/ChatRoom?roomid=" + m_RoomId;
+    CMessengerInstance* link = Start("quill://JOINCHATROOM?" + description);
+    DWORD exitCode = 99;
+    ASSERT_EQ(1, link->WaitForExit(30000, Serve(), &exitCode)) << "the link is handed over:\n"
+                                                               << link->DescribeWindows();
+    CWindowQuery roomQuery;
+    roomQuery.ClassName = "RCChatWindowClass";
+    roomQuery.ProcessId = messenger->ProcessId();
+    ASSERT_TRUE(Until([&] { return Drive_FindWindow(roomQuery) != nullptr; }, 20000))
+        << messenger->DescribeWindows() << ServedText();
+    EXPECT_NE(std::string::npos, ServedText().find("GET /ChatRoom 200 alice@127.0.0.1")) << "asked as alice";
+    const std::string cookie = LoginCookie("carol", "carol-pw");
+    std::string users;
+    EXPECT_TRUE(Until([&] {
+        users = Send("GET", "/ChatViewerList?roomid=" + m_RoomId, {cookie}).Body;
+        return Test_CountChildren(users) == 2;
+    }, 20000)) << "the chat server has alice in bob's room: " << users;
+    EXPECT_NE(std::string::npos, users.find("pmtp:///alice@127.0.0.1")) << users;
+}
+
 // Alice asks for the information of bob's room, as an invitation's room
 // button does: the dialog asks the room's information service, which knows
 // her, and shows the room's title, size, kind and members.
