@@ -1,7 +1,7 @@
 // One display line put into a room display at once. Every insert into
 // Wine's rich edit costs a layout, a scroll-bar update and a few server
 // round trips whatever its size, and a line made of its nick, separator,
-// stamp, text pieces and line break paid that five to eight times: the
+// stamp, text runs and line break paid that five to eight times: the
 // line's text is streamed in as one RTF insert, and only its emoticon
 // pictures (shared objects, which RTF cannot name) are inserted apart.
 #pragma once

@@ -102,8 +102,10 @@ void NetTest_PumpUntil(const std::function<bool()>& done, DWORD ms)
 {
     const DWORD start = GetTickCount();
     while (!done() && GetTickCount() - start < ms) {
+        // Checked between messages too: a busy server keeps the queue from
+        // ever running dry, and the condition may pass while it streams.
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (!done() && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
             DispatchMessageA(&msg);
         }
