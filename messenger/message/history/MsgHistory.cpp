@@ -29,12 +29,6 @@ const LONG kAttachIndent = 200;
 const LONG kBodyIndent = 400;
 const int kDefaultPoints = 9;
 
-const char* Prop(RDF_Resource record, const char* name)
-{
-    const char* value = record ? RDF_GetProperty(record, name) : nullptr;
-    return value ? value : "";
-}
-
 CHARFORMAT2A DefaultFormat(COLORREF colour, bool bold)
 {
     CHARFORMAT2A format{};
@@ -53,31 +47,31 @@ CHARFORMAT2A DefaultFormat(COLORREF colour, bool bold)
 CHARFORMAT2A RecordFormat(RDF_Resource record, COLORREF colour)
 {
     CHARFORMAT2A format = DefaultFormat(colour, false);
-    format.dwEffects = static_cast<DWORD>(atoi(Prop(record, "FEffects"))) &
+    format.dwEffects = static_cast<DWORD>(atoi(RDF_GetPropertyText(record, "FEffects"))) &
                        (CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT);
-    if (*Prop(record, "FColor"))
-        format.crTextColor = static_cast<COLORREF>(atoi(Prop(record, "FColor")));
-    const int points = *Prop(record, "FSize") ? atoi(Prop(record, "FSize")) : kDefaultPoints;
+    if (*RDF_GetPropertyText(record, "FColor"))
+        format.crTextColor = static_cast<COLORREF>(atoi(RDF_GetPropertyText(record, "FColor")));
+    const int points = *RDF_GetPropertyText(record, "FSize") ? atoi(RDF_GetPropertyText(record, "FSize")) : kDefaultPoints;
     format.yHeight = (points > 0 && points < 200 ? points : kDefaultPoints) * 20;
-    if (*Prop(record, "FFace"))
-        MsgText_Copy(format.szFaceName, LF_FACESIZE, Prop(record, "FFace"));
+    if (*RDF_GetPropertyText(record, "FFace"))
+        MsgText_Copy(format.szFaceName, LF_FACESIZE, RDF_GetPropertyText(record, "FFace"));
     return format;
 }
 
 // "Time" after its first '-': month, day and clock time.
 const char* HeaderTime(RDF_Resource record)
 {
-    const char* time = Prop(record, "Time");
+    const char* time = RDF_GetPropertyText(record, "Time");
     const char* dash = strchr(time, '-');
     return dash ? dash + 1 : time;
 }
 
 std::string HeaderName(RDF_Resource record)
 {
-    const char* nick = Prop(record, "NickName");
+    const char* nick = RDF_GetPropertyText(record, "NickName");
     if (*nick)
         return nick;
-    const char* id = *Prop(record, "Fromid") ? Prop(record, "Fromid") : Prop(record, "From");
+    const char* id = *RDF_GetPropertyText(record, "Fromid") ? RDF_GetPropertyText(record, "Fromid") : RDF_GetPropertyText(record, "From");
     if (CContact* contact = Contact_FindById(id)) {
         const char* name = contact->GetNickName(0);
         if (name && *name)
@@ -210,7 +204,7 @@ void CMsgHistory::AddLink(LONG cpMin, LONG cpMax, int kind, RDF_Resource record,
 
 void CMsgHistory::AddAttachment(RDF_Resource record, CHARFORMAT2A format, bool)
 {
-    const char* attach = Prop(record, "Attach");
+    const char* attach = RDF_GetPropertyText(record, "Attach");
     switch (Msg_GetKind(record)) {
     case MSGKIND_MESSAGE: {
         // Only an http or https address a peer sent becomes a link, and only
@@ -228,7 +222,7 @@ void CMsgHistory::AddAttachment(RDF_Resource record, CHARFORMAT2A format, bool)
     case MSGKIND_INVITE:
     case MSGKIND_CHAT_REQUEST: {
         const bool invite = Msg_GetKind(record) == MSGKIND_INVITE;
-        const bool used = strcmp(Prop(record, "Used"), "1") == 0;
+        const bool used = strcmp(RDF_GetPropertyText(record, "Used"), "1") == 0;
         InsertFormatted(Util_GetResString(invite ? IDS_MSG_INVITE_BEFORE : IDS_MSG_CHAT_BEFORE, 0), format, false);
         const LONG from = m_InsertAt;
         const LONG to = InsertFormatted(Util_GetResString(invite ? IDS_MSG_INVITE_LINK : IDS_MSG_CHAT_LINK, 0),
@@ -239,7 +233,7 @@ void CMsgHistory::AddAttachment(RDF_Resource record, CHARFORMAT2A format, bool)
         break;
     }
     case MSGKIND_FILE: {
-        const char* count = Prop(record, "MFCnt");
+        const char* count = RDF_GetPropertyText(record, "MFCnt");
         if (!*count)
             break;
         InsertFormatted(Util_GetResString(IDS_MSG_FILES_HEAD, 0), format, false);
@@ -249,8 +243,8 @@ void CMsgHistory::AddAttachment(RDF_Resource record, CHARFORMAT2A format, bool)
             char name[32], size[32];
             snprintf(name, sizeof name, "MFName%d", i);
             snprintf(size, sizeof size, "MFSize%d", i);
-            const char* url = Prop(record, name);
-            const char* bytes = Prop(record, size);
+            const char* url = RDF_GetPropertyText(record, name);
+            const char* bytes = RDF_GetPropertyText(record, size);
             const std::string file = *url && *bytes ? OfferedFileName(url) : std::string();
             if (file.empty())
                 continue;
@@ -318,12 +312,12 @@ bool CMsgHistory::ShowRecord(RDF_Resource record, RDF_Resource opening, bool sen
     if (kind == MSGKIND_OTHER)
         return false;
     // A record that ran through a chat channel takes its conversation there.
-    if (strcmp(Prop(record, "IsChatMsg"), "1") == 0 && *Prop(record, "ChatServiceID") && *Prop(record, "ChatCategoryID")) {
-        const CMsgChatChannel channel = {Prop(record, "ChatServiceID"), Prop(record, "ChatCategoryID"), nullptr, nullptr};
+    if (strcmp(RDF_GetPropertyText(record, "IsChatMsg"), "1") == 0 && *RDF_GetPropertyText(record, "ChatServiceID") && *RDF_GetPropertyText(record, "ChatCategoryID")) {
+        const CMsgChatChannel channel = {RDF_GetPropertyText(record, "ChatServiceID"), RDF_GetPropertyText(record, "ChatCategoryID"), nullptr, nullptr};
         SendMessageA(GetParent(m_View), WM_COMMAND, kMsgWndChatChannel, reinterpret_cast<LPARAM>(&channel));
     }
-    const bool hasContent = *Prop(record, "Content") != '\0';
-    const bool hasAttach = *Prop(record, "Attach") != '\0';
+    const bool hasContent = *RDF_GetPropertyText(record, "Content") != '\0';
+    const bool hasAttach = *RDF_GetPropertyText(record, "Attach") != '\0';
     if (!hasContent && (sent || (!hasAttach && kind != MSGKIND_CHAT_REQUEST)))
         return false;
     const std::string header = HeaderName(record) + " - " + HeaderTime(record) + "\t";
@@ -349,12 +343,12 @@ bool CMsgHistory::ShowRecord(RDF_Resource record, RDF_Resource opening, bool sen
     chunks.push_back({body.c_str(), colour, CHUNK_BODY, record});
     // A sent record whose delivery finally failed says so under its text.
     std::string failed;
-    if (sent && strcmp(Prop(record, "MStatus"), kMsgSendFailedStatus) == 0) {
+    if (sent && strcmp(RDF_GetPropertyText(record, "MStatus"), kMsgSendFailedStatus) == 0) {
         failed = Util_GetResString(IDS_MSG_NOT_DELIVERED, 0);
         chunks.push_back({failed.c_str(), kHistGreyColour, CHUNK_BODY, nullptr});
     }
     if (extra)
-        chunks.push_back({Prop(record, "Attach"), kHistGreyColour, CHUNK_ATTACHMENT, record});
+        chunks.push_back({RDF_GetPropertyText(record, "Attach"), kHistGreyColour, CHUNK_ATTACHMENT, record});
     chunks.push_back({"\n", colour, CHUNK_PLAIN, nullptr});
     // At the top each chunk goes to position 0, so the last comes first.
     if (atTop) {
@@ -420,12 +414,12 @@ bool CMsgHistory::FollowLink(LONG cpMin, LONG cpMax, const char* buddyId, HWND o
     const std::string caption = Util_GetResString(182, 1);
     switch (link.Kind) {
     case LINK_WEB:
-        MsgHist_OpenPeerUrl(Prop(link.Record, "Attach"));
+        MsgHist_OpenPeerUrl(RDF_GetPropertyText(link.Record, "Attach"));
         break;
     case LINK_FILE: {
         char name[32];
         snprintf(name, sizeof name, "MFName%d", link.Index);
-        const char* url = Prop(link.Record, name);
+        const char* url = RDF_GetPropertyText(link.Record, name);
         if (*url)
             program.OpenDownload(url, buddyId);
         else
@@ -445,8 +439,8 @@ bool CMsgHistory::FollowLink(LONG cpMin, LONG cpMax, const char* buddyId, HWND o
         m_Links.erase(m_Links.begin() + (found - m_Links.data()));
         if (link.Kind == LINK_CHAT_REQUEST) {
             program.StartOneToOneChat(buddyId);
-        } else if (*Prop(link.Record, "Attach")) {
-            program.JoinRoom(Prop(link.Record, "Attach"));
+        } else if (*RDF_GetPropertyText(link.Record, "Attach")) {
+            program.JoinRoom(RDF_GetPropertyText(link.Record, "Attach"));
         } else {
             MessageBoxA(owner, Util_GetResString(IDS_MSG_NO_ROOM, 1), caption.c_str(), MB_OK | MB_ICONINFORMATION);
         }

@@ -22,15 +22,9 @@
 
 namespace {
 
-const char* Prop(RDF_Resource record, const char* name)
-{
-    const char* value = record ? RDF_GetProperty(record, name) : nullptr;
-    return value ? value : "";
-}
-
 const char* FirstSet(RDF_Resource record, const char* first, const char* second)
 {
-    return *Prop(record, first) ? Prop(record, first) : Prop(record, second);
+    return *RDF_GetPropertyText(record, first) ? RDF_GetPropertyText(record, first) : RDF_GetPropertyText(record, second);
 }
 
 // An id qualified with the home domain, then shown without it.
@@ -58,8 +52,8 @@ std::string ShownTime(const char* time)
 
 std::string RowText(RDF_Resource record)
 {
-    const char* decoded = Prop(record, "DecodedContent");
-    return *decoded ? std::string(decoded) : Msg_DecodeFirstLine(Prop(record, "Content"));
+    const char* decoded = RDF_GetPropertyText(record, "DecodedContent");
+    return *decoded ? std::string(decoded) : Msg_DecodeFirstLine(RDF_GetPropertyText(record, "Content"));
 }
 
 int InsertRow(HWND list, int index, int image, RDF_Resource record, const std::vector<std::string>& columns)
@@ -84,7 +78,7 @@ int InsertRow(HWND list, int index, int image, RDF_Resource record, const std::v
 
 bool IsAddedNotice(RDF_Resource record)
 {
-    return strcmp(Prop(record, "MsgType"), "SetInfo") == 0 && Msg_IsTypeWord(Prop(record, "MsgParam"), IDS_NOTICE_ADDED);
+    return strcmp(RDF_GetPropertyText(record, "MsgType"), "SetInfo") == 0 && Msg_IsTypeWord(RDF_GetPropertyText(record, "MsgParam"), IDS_NOTICE_ADDED);
 }
 
 }  // namespace
@@ -102,13 +96,13 @@ int Msg_RowImage(RDF_Resource record, bool sent)
     };
     // Of the presence notices only "added you" is listed, among the
     // received messages, as a system notice.
-    if (strcmp(Prop(record, "MsgType"), "SetInfo") == 0)
+    if (strcmp(RDF_GetPropertyText(record, "MsgType"), "SetInfo") == 0)
         return !sent && IsAddedNotice(record) ? 9 : -1;
     for (const Kind& kind : kKinds) {
         if (!Msg_IsType(record, kind.textId))
             continue;
         if (kind.image == 1 && !sent) {
-            const char* icon = Prop(record, "IconType");
+            const char* icon = RDF_GetPropertyText(record, "IconType");
             if (strcmp(icon, "LovePropose") == 0)
                 return 11;
             if (strcmp(icon, "LoveMatch") == 0)
@@ -123,7 +117,7 @@ int Msg_RowImage(RDF_Resource record, bool sent)
 
 int Msg_GetReadState(RDF_Resource record)
 {
-    const char* status = Prop(record, "MStatus");
+    const char* status = RDF_GetPropertyText(record, "MStatus");
     if (strcmp(status, "1") == 0)
         return 1;
     if (strcmp(status, "2") == 0)
@@ -197,14 +191,14 @@ int Msg_AddReceivedRow(HWND manager, RDF_Resource record, int index)
     std::vector<std::string> columns;
     columns.push_back(shownId);
     if (!Config_IsVrelEdition()) {
-        const char* nick = Prop(record, "NickName");
+        const char* nick = RDF_GetPropertyText(record, "NickName");
         if (added)
             columns.push_back(Util_GetResString(IDS_NOTICE_ADDED_NAME, 1));
         else
             columns.push_back(*nick ? nick : ContactNick(sender));
     }
-    columns.push_back(atoi(Prop(record, "MStatus")) ? "O" : "X");
-    columns.push_back(ShownTime(Prop(record, "Time")));
+    columns.push_back(atoi(RDF_GetPropertyText(record, "MStatus")) ? "O" : "X");
+    columns.push_back(ShownTime(RDF_GetPropertyText(record, "Time")));
     columns.push_back(RowText(record));
     return InsertRow(GetDlgItem(manager, IDC_MSG_RECEIVED_LIST), index, image, record, columns);
 }
@@ -222,10 +216,10 @@ int Msg_AddSentRow(HWND manager, RDF_Resource record, int index)
         if (!nick.empty())
             RDF_SetProperty(record, "ToNickName", nick.c_str());
         else
-            nick = Prop(record, "ToNickName");
+            nick = RDF_GetPropertyText(record, "ToNickName");
         columns.push_back(nick);
     }
-    columns.push_back(ShownTime(Prop(record, "Time")));
+    columns.push_back(ShownTime(RDF_GetPropertyText(record, "Time")));
     std::string text = RowText(record);
     if (Msg_GetReadState(record) == 2)
         text = std::string(Util_GetResString(IDS_MSG_NOT_DELIVERED, 0)) + " " + text;
@@ -239,14 +233,14 @@ int MsgList_CompareRecords(RDF_Resource a, RDF_Resource b, const char* property,
         return !a && !b ? 0 : (!a ? 1 : -1);
     std::string textA, textB;
     if (strcmp(property, "Content") == 0) {
-        textA = Msg_DecodeFirstLine(Prop(a, "Content"));
-        textB = Msg_DecodeFirstLine(Prop(b, "Content"));
+        textA = Msg_DecodeFirstLine(RDF_GetPropertyText(a, "Content"));
+        textB = Msg_DecodeFirstLine(RDF_GetPropertyText(b, "Content"));
     } else if (strcmp(property, "Time") == 0) {
-        const char* hiddenA = Prop(a, "HiddenTime");
-        const char* hiddenB = Prop(b, "HiddenTime");
+        const char* hiddenA = RDF_GetPropertyText(a, "HiddenTime");
+        const char* hiddenB = RDF_GetPropertyText(b, "HiddenTime");
         const bool hidden = *hiddenA && *hiddenB && strcmp(hiddenA, hiddenB) != 0;
-        textA = hidden ? hiddenA : Prop(a, "Time");
-        textB = hidden ? hiddenB : Prop(b, "Time");
+        textA = hidden ? hiddenA : RDF_GetPropertyText(a, "Time");
+        textB = hidden ? hiddenB : RDF_GetPropertyText(b, "Time");
     } else if (strcmp(property, "From") == 0) {
         textA = FirstSet(a, "Fromid", "From");
         textB = FirstSet(b, "Fromid", "From");
@@ -255,18 +249,18 @@ int MsgList_CompareRecords(RDF_Resource a, RDF_Resource b, const char* property,
         textB = FirstSet(b, "Toid", "To");
     } else if (strcmp(property, "NickName") == 0) {
         auto nick = [](RDF_Resource record) {
-            if (*Prop(record, "NickName"))
-                return std::string(Prop(record, "NickName"));
+            if (*RDF_GetPropertyText(record, "NickName"))
+                return std::string(RDF_GetPropertyText(record, "NickName"));
             for (const char* party : {"Fromid", "From", "Toid", "To"})
-                if (*Prop(record, party))
-                    return ContactNick(Prop(record, party));
+                if (*RDF_GetPropertyText(record, party))
+                    return ContactNick(RDF_GetPropertyText(record, party));
             return std::string();
         };
         textA = nick(a);
         textB = nick(b);
     } else {
-        textA = Prop(a, property);
-        textB = Prop(b, property);
+        textA = RDF_GetPropertyText(a, property);
+        textB = RDF_GetPropertyText(b, property);
     }
     const int order = strcasecmp(textA.c_str(), textB.c_str());
     return ascending ? order : -order;

@@ -92,26 +92,26 @@ std::string MsgMgr_BuildExportText(const std::vector<RDF_Resource>& records, boo
 {
     std::string text;
     for (RDF_Resource record : records) {
-        if (!record || !*MsgPage_Prop(record, "MsgType"))
+        if (!record || !*RDF_GetPropertyText(record, "MsgType"))
             continue;
-        const char* fullId = MsgPage_Prop(record, sent ? "Toid" : "Fromid");
-        const std::string id = *fullId ? fullId : MsgPage_Prop(record, sent ? "To" : "From");
+        const char* fullId = RDF_GetPropertyText(record, sent ? "Toid" : "Fromid");
+        const std::string id = *fullId ? fullId : RDF_GetPropertyText(record, sent ? "To" : "From");
         std::string name;
         if (sent) {
             name = Msg_GetContactNickName(id.c_str());
             if (!name.empty())
                 RDF_SetProperty(record, "ToNickName", name.c_str());
             else
-                name = MsgPage_Prop(record, "ToNickName");
+                name = RDF_GetPropertyText(record, "ToNickName");
         } else {
-            name = MsgPage_Prop(record, "NickName");
+            name = RDF_GetPropertyText(record, "NickName");
             if (name.empty())
                 name = Msg_GetContactNickName(id.c_str());
         }
         const std::string header = MsgPage_Header(record, name, id);
         if (!header.empty())
             text += header + "\r\n";
-        if (*MsgPage_Prop(record, "Content"))
+        if (*RDF_GetPropertyText(record, "Content"))
             text += MsgPage_Text(record) + "\r\n" + std::string(kSeparatorLength, '=') + "\r\n\r\n";
     }
     return MsgMgr_ToCrLf(text);

@@ -92,17 +92,17 @@ void FillFiles(HWND manager, RDF_Resource record, bool sent)
 {
     HWND files = Item(manager, IDC_MGR_FILES);
     MsgMgr_ClearFileList(manager);
-    const int count = atoi(MsgPage_Prop(record, "MFCnt"));
+    const int count = atoi(RDF_GetPropertyText(record, "MFCnt"));
     if (count <= 0) {
-        AddFileRow(files, MsgPage_Prop(record, "Attach"), MsgPage_Prop(record, "FileSize"), !sent);
+        AddFileRow(files, RDF_GetPropertyText(record, "Attach"), RDF_GetPropertyText(record, "FileSize"), !sent);
         return;
     }
     for (int n = 0; n < count; ++n) {
         char nameKey[32], sizeKey[32];
         snprintf(nameKey, sizeof nameKey, "MFName%d", n);
         snprintf(sizeKey, sizeof sizeKey, "MFSize%d", n);
-        const char* url = MsgPage_Prop(record, nameKey);
-        const char* size = MsgPage_Prop(record, sizeKey);
+        const char* url = RDF_GetPropertyText(record, nameKey);
+        const char* size = RDF_GetPropertyText(record, sizeKey);
         if (*url && *size)
             AddFileRow(files, url, size, !sent);
     }
@@ -111,7 +111,7 @@ void FillFiles(HWND manager, RDF_Resource record, bool sent)
 // Step 6 and 7: what the record carries, below its text.
 void ShowAttachment(HWND manager, RDF_Resource record, bool sent)
 {
-    const char* attach = MsgPage_Prop(record, "Attach");
+    const char* attach = RDF_GetPropertyText(record, "Attach");
     std::string line;
     bool files = false;
     if (*attach) {
@@ -144,18 +144,18 @@ std::string PartyName(RDF_Resource record, bool sent, const std::string& id)
             RDF_SetProperty(record, "ToNickName", nick.c_str());
             return nick;
         }
-        return MsgPage_Prop(record, "ToNickName");
+        return RDF_GetPropertyText(record, "ToNickName");
     }
-    const char* nick = MsgPage_Prop(record, "NickName");
+    const char* nick = RDF_GetPropertyText(record, "NickName");
     return *nick ? std::string(nick) : Msg_GetContactNickName(id.c_str());
 }
 
 // Step 9: the buttons by kind; the header comes from the shared page.
 void ShowButtons(HWND manager, RDF_Resource record, bool sent, const std::string& peer)
 {
-    const bool unused = atoi(MsgPage_Prop(record, "Used")) == 0;
+    const bool unused = atoi(RDF_GetPropertyText(record, "Used")) == 0;
     bool userMenu = true;
-    if (Msg_IsType(record, IDS_MSGTYPE_SYSTEM) || strcmp(MsgPage_Prop(record, "MsgType"), "SetInfo") == 0) {
+    if (Msg_IsType(record, IDS_MSGTYPE_SYSTEM) || strcmp(RDF_GetPropertyText(record, "MsgType"), "SetInfo") == 0) {
         userMenu = false;
     } else if (Msg_IsType(record, IDS_MSGTYPE_MAILFROM)) {
         userMenu = false;
@@ -165,7 +165,7 @@ void ShowButtons(HWND manager, RDF_Resource record, bool sent, const std::string
         userMenu = false;
         SetAction(manager, 1, IDS_MGR_BTN_READ_MAIL, IDM_MGR_READ_MAIL, true);
     } else if (Msg_IsType(record, IDS_MSGTYPE_MESSAGE)) {
-        if (*MsgPage_Prop(record, "Attach"))
+        if (*RDF_GetPropertyText(record, "Attach"))
             SetAction(manager, 0, IDS_MGR_BTN_OPEN_LINK, IDM_MGR_OPEN_LINK, true);
         SetAction(manager, 1, IDS_MGR_BTN_REPLY, IDM_MGR_OPEN, true);
     } else if (Msg_IsType(record, IDS_MSGTYPE_CHATREQUEST)) {
@@ -221,11 +221,11 @@ std::string MsgMgr_GetPeerId(HWND manager)
     if (!record)
         return std::string();
     const bool sent = MsgMgr_IsSentTab(manager);
-    const char* full = MsgPage_Prop(record, sent ? "Toid" : "Fromid");
+    const char* full = RDF_GetPropertyText(record, sent ? "Toid" : "Fromid");
     if (*full && sent)
         return full;
     const char* key = *full ? "Fromid" : (sent ? "To" : "From");
-    const char* id = *full ? full : MsgPage_Prop(record, key);
+    const char* id = *full ? full : RDF_GetPropertyText(record, key);
     const std::string qualified = Msg_QualifyNumericId(id);
     if (qualified != id)
         RDF_SetProperty(record, sent ? "To" : "From", qualified.c_str());
@@ -235,7 +235,7 @@ std::string MsgMgr_GetPeerId(HWND manager)
 std::string MsgMgr_GetPeerNickName(HWND manager)
 {
     RDF_Resource record = MsgMgr_GetCurrentRecord(manager);
-    const char* nick = MsgPage_Prop(record, "NickName");
+    const char* nick = RDF_GetPropertyText(record, "NickName");
     if (!MsgMgr_IsSentTab(manager) && *nick)
         return nick;
     return Msg_GetContactNickName(MsgMgr_GetPeerId(manager).c_str());
@@ -243,7 +243,7 @@ std::string MsgMgr_GetPeerNickName(HWND manager)
 
 std::string MsgMgr_GetCurrentAttach(HWND manager)
 {
-    return MsgPage_Prop(MsgMgr_GetCurrentRecord(manager), "Attach");
+    return RDF_GetPropertyText(MsgMgr_GetCurrentRecord(manager), "Attach");
 }
 
 void MsgMgr_KeepActionButtons(HWND manager, bool keep)
@@ -326,13 +326,13 @@ int MsgMgr_ShowPreview(HWND manager, int markRead, int row)
         Msg_MarkRecordRead(manager, record);
     MsgPage_EndTextAbove(manager, IDCANCEL, 5);
     g_Current = record;
-    if (!record || !*MsgPage_Prop(record, "MsgType"))
+    if (!record || !*RDF_GetPropertyText(record, "MsgType"))
         return 1;
     const bool sent = MsgMgr_IsSentTab(manager);
     ShowText(Item(manager, IDC_MGR_TEXT), MsgPage_Text(record));
     ShowAttachment(manager, record, sent);
-    const char* fullId = MsgPage_Prop(record, sent ? "Toid" : "Fromid");
-    const std::string id = *fullId ? fullId : MsgPage_Prop(record, sent ? "To" : "From");
+    const char* fullId = RDF_GetPropertyText(record, sent ? "Toid" : "Fromid");
+    const std::string id = *fullId ? fullId : RDF_GetPropertyText(record, sent ? "To" : "From");
     SetDlgItemTextA(manager, IDC_MGR_HEADER, MsgPage_Header(record, PartyName(record, sent, id), id).c_str());
     ShowButtons(manager, record, sent, id);
     InvalidateRect(manager, nullptr, TRUE);

@@ -268,7 +268,7 @@ void AcceptChat(HWND manager)
 void ShowRoomInfo(HWND manager)
 {
     RDF_Resource record = MsgMgr_GetCurrentRecord(manager);
-    const char* attach = record ? MsgPage_Prop(record, "Attach") : "";
+    const char* attach = record ? RDF_GetPropertyText(record, "Attach") : "";
     if (strstr(attach, "roomid") && MsgCore_Get().ShowRoomInfo)
         MsgCore_Get().ShowRoomInfo(manager, "", attach);
 }
@@ -281,7 +281,7 @@ void JoinRoom(HWND manager)
         return;
     char room[301] = "";
     GetDlgItemTextA(manager, IDC_MGR_ATTACH_RAW, room, sizeof room);
-    if (!*MsgPage_Prop(record, "Attach")) {
+    if (!*RDF_GetPropertyText(record, "Attach")) {
         Tell(manager, IDS_MSG_NO_ROOM);
         return;
     }
@@ -316,8 +316,8 @@ void OpenAttachedLink(HWND manager)
 void ReadMail(HWND manager)
 {
     RDF_Resource record = MsgMgr_GetCurrentRecord(manager);
-    const char* kind = MsgPage_Prop(record, "EtcType");
-    const char* msgid = MsgPage_Prop(record, "msgid");
+    const char* kind = RDF_GetPropertyText(record, "EtcType");
+    const char* msgid = RDF_GetPropertyText(record, "msgid");
     if (strcmp(kind, "DaduRidu") == 0)
         SvcUrl_OpenMailRead(msgid);
     else if (strcmp(kind, "WebMail") != 0 || !SvcUrl_OpenWebMailRead(msgid))
@@ -329,7 +329,7 @@ void Open(HWND manager)
     RDF_Resource record = MsgMgr_GetCurrentRecord(manager);
     if (!record)
         return;
-    const char* etc = MsgPage_Prop(record, "EtcType");
+    const char* etc = RDF_GetPropertyText(record, "EtcType");
     if (strcmp(etc, "DaduRidu") == 0 || strcmp(etc, "WebMail") == 0) {
         PostMessageA(manager, WM_COMMAND, IDM_MGR_READ_MAIL, 0);
         return;
@@ -370,7 +370,7 @@ void ReportSpam(HWND manager)
     const std::string peer = MsgMgr_GetPeerId(manager);
     std::string name = Msg_GetContactNickName(peer.c_str());
     if (name.empty())
-        name = MsgPage_Prop(record, "NickName");
+        name = RDF_GetPropertyText(record, "NickName");
     if (name.empty())
         name = peer;
     Msg_ReportSpamMessage(GetResourceHandle(), manager, peer.c_str(), name.c_str(), content.c_str(), SPAM_MESSAGE);

@@ -27,12 +27,6 @@ const char* UrlPath(const char* url)
 
 }  // namespace
 
-const char* MsgPage_Prop(RDF_Resource record, const char* name)
-{
-    const char* value = record ? RDF_GetProperty(record, name) : nullptr;
-    return value ? value : "";
-}
-
 std::string Msg_GetContactNickName(const char* id)
 {
     CContact* contact = id && *id ? Contact_FindById(id) : nullptr;
@@ -43,7 +37,7 @@ std::string Msg_GetContactNickName(const char* id)
 std::string MsgPage_Text(RDF_Resource record)
 {
     std::string decoded;
-    const char* content = MsgPage_Prop(record, "Content");
+    const char* content = RDF_GetPropertyText(record, "Content");
     if (!*content || !Msg_DecodeBase64(content, &decoded))
         return std::string();
     if (Msg_IsType(record, IDS_MSGTYPE_MAILNOTICE))
@@ -71,7 +65,7 @@ unsigned MsgPage_LabelId(RDF_Resource record, bool* withParty)
             return kind.LabelId;
         }
     }
-    return strcmp(MsgPage_Prop(record, "MsgType"), "SetInfo") == 0 ? IDS_MGR_LABEL_SYSTEM : 0;
+    return strcmp(RDF_GetPropertyText(record, "MsgType"), "SetInfo") == 0 ? IDS_MGR_LABEL_SYSTEM : 0;
 }
 
 std::string MsgPage_Header(RDF_Resource record, const std::string& name, const std::string& id)
@@ -80,7 +74,7 @@ std::string MsgPage_Header(RDF_Resource record, const std::string& name, const s
     const unsigned labelId = MsgPage_LabelId(record, &withParty);
     if (!labelId)
         return std::string();
-    const char* title = MsgPage_Prop(record, "MsgTitle");
+    const char* title = RDF_GetPropertyText(record, "MsgTitle");
     const std::string label = labelId == IDS_MGR_LABEL_MESSAGE && *title ? std::string(title) : Text(labelId);
     std::string header = "<< " + label + " >>   ";
     if (withParty) {
@@ -88,7 +82,7 @@ std::string MsgPage_Header(RDF_Resource record, const std::string& name, const s
         if (!id.empty())
             header += "(" + id + ")  ";
     }
-    return header + MsgPage_Prop(record, "Time");
+    return header + RDF_GetPropertyText(record, "Time");
 }
 
 std::string MsgPage_RoomLine(const char* url)

@@ -30,8 +30,6 @@ std::string MsgPage_OfferedFile(const char* url, bool nameOnly);
 // title alone when it names no channel or kind.
 std::string MsgPage_RoomLine(const char* url);
 
-// The record's property, "" when missing.
-const char* MsgPage_Prop(RDF_Resource record, const char* name);
 // The nickname of a known contact, "" otherwise.
 std::string Msg_GetContactNickName(const char* id);
 

@@ -75,13 +75,13 @@ RDF_Resource Current()
 
 std::string SenderId(RDF_Resource record)
 {
-    const char* full = MsgPage_Prop(record, "Fromid");
-    return *full ? full : MsgPage_Prop(record, "From");
+    const char* full = RDF_GetPropertyText(record, "Fromid");
+    return *full ? full : RDF_GetPropertyText(record, "From");
 }
 
 std::string NickName(RDF_Resource record)
 {
-    const char* nick = MsgPage_Prop(record, "NickName");
+    const char* nick = RDF_GetPropertyText(record, "NickName");
     return *nick ? std::string(nick) : Msg_GetContactNickName(SenderId(record).c_str());
 }
 
@@ -97,7 +97,7 @@ std::string Header(RDF_Resource record)
     const unsigned labelId = MsgPage_LabelId(record, &withParty);
     if (!labelId)
         return std::string();
-    const char* title = MsgPage_Prop(record, "MsgTitle");
+    const char* title = RDF_GetPropertyText(record, "MsgTitle");
     std::string header = "<< " + (labelId == IDS_MGR_LABEL_MESSAGE && *title ? std::string(title) : Text(labelId)) +
                          " >>   ";
     const std::string sender = SenderId(record);
@@ -109,19 +109,19 @@ std::string Header(RDF_Resource record)
     } else if (withParty && !sender.empty()) {
         header += " " + sender + "  ";
     }
-    return header + MsgPage_Prop(record, "Time");
+    return header + RDF_GetPropertyText(record, "Time");
 }
 
 // The attachment line: an offered file's name (and size), a message's
 // attachment text, an invitation's room. "" for none.
 std::string AttachmentLine(RDF_Resource record)
 {
-    const char* attach = MsgPage_Prop(record, "Attach");
+    const char* attach = RDF_GetPropertyText(record, "Attach");
     if (!*attach)
         return std::string();
     if (Msg_IsType(record, IDS_MSGTYPE_FILEOFFER)) {
         const std::string name = MsgPage_OfferedFile(attach, true);
-        const char* size = MsgPage_Prop(record, "FileSize");
+        const char* size = RDF_GetPropertyText(record, "FileSize");
         return name.empty() || !*size ? name : name + "(" + size + ")";
     }
     if (Msg_IsType(record, IDS_MSGTYPE_MESSAGE))
@@ -134,14 +134,14 @@ std::string AttachmentLine(RDF_Resource record)
 void ShowButtons(HWND dialog, RDF_Resource record, bool fileShown)
 {
     const std::string sender = SenderId(record);
-    const bool unused = atoi(MsgPage_Prop(record, "Used")) == 0;
+    const bool unused = atoi(RDF_GetPropertyText(record, "Used")) == 0;
     if (Msg_IsType(record, IDS_MSGTYPE_MAILFROM)) {
         if (!sender.empty())
             MsgPage_SetButton(dialog, IDC_MGR_ACTION_SECOND, IDS_MGR_BTN_WRITE_MAIL, IDM_MGR_WRITE_MAIL, true);
     } else if (Msg_IsType(record, IDS_MSGTYPE_MAILNOTICE)) {
         MsgPage_SetButton(dialog, IDC_MGR_ACTION_SECOND, IDS_MGR_BTN_READ_MAIL, IDM_MGR_READ_MAIL, true);
     } else if (Msg_IsType(record, IDS_MSGTYPE_MESSAGE)) {
-        if (*MsgPage_Prop(record, "Attach"))
+        if (*RDF_GetPropertyText(record, "Attach"))
             MsgPage_SetButton(dialog, IDC_READER_ACTION_LINK, IDS_MGR_BTN_OPEN_LINK, IDM_MGR_OPEN_LINK, true);
         MsgPage_SetButton(dialog, IDC_READER_ACTION_USER, IDS_MGR_BTN_PROFILE, IDM_MGR_PROFILE, true);
         if (Reachable(sender)) {
@@ -162,7 +162,7 @@ void ShowButtons(HWND dialog, RDF_Resource record, bool fileShown)
         if (Msg_IsType(record, IDS_MSGTYPE_INVITATION))
             MsgPage_SetButton(dialog, IDC_READER_ACTION_ROOM, IDS_MGR_BTN_ROOM_INFO, IDM_MGR_ROOM_INFO, true);
         MsgPage_SetButton(dialog, IDC_MGR_ACTION_SECOND, IDS_MGR_BTN_REPLY, IDM_MGR_OPEN, true);
-    } else if (strcmp(MsgPage_Prop(record, "MsgType"), "SetInfo") == 0) {
+    } else if (strcmp(RDF_GetPropertyText(record, "MsgType"), "SetInfo") == 0) {
         MsgPage_SetButton(dialog, IDC_READER_ACTION_USER, IDS_MGR_BTN_PROFILE, IDM_MGR_PROFILE, true);
         MsgPage_SetButton(dialog, IDC_MGR_ACTION_SECOND, IDS_MGR_LABEL_MESSAGE, IDM_MGR_OPEN, true);
     }
@@ -178,10 +178,10 @@ void ShowRecord(HWND dialog)
     MsgPage_ResetButtons(dialog, kButtons, sizeof kButtons / sizeof kButtons[0]);
     MsgPage_EndTextAbove(dialog, IDCANCEL, 5);
     RDF_Resource record = Current();
-    if (!record || !*MsgPage_Prop(record, "MsgType"))
+    if (!record || !*RDF_GetPropertyText(record, "MsgType"))
         return;
     SetDlgItemTextA(dialog, IDC_MGR_TEXT, MsgPage_Text(record).c_str());
-    SetDlgItemTextA(dialog, IDC_MGR_ATTACH_RAW, MsgPage_Prop(record, "Attach"));
+    SetDlgItemTextA(dialog, IDC_MGR_ATTACH_RAW, RDF_GetPropertyText(record, "Attach"));
     const std::string line = AttachmentLine(record);
     if (!line.empty()) {
         SetDlgItemTextA(dialog, IDC_MGR_ATTACH, line.c_str());
@@ -234,7 +234,7 @@ void AcceptChat(HWND dialog, RDF_Resource record)
 void JoinRoom(HWND dialog, RDF_Resource record)
 {
     EnableWindow(GetDlgItem(dialog, IDM_MGR_JOIN_ROOM), FALSE);
-    if (!*MsgPage_Prop(record, "Attach")) {
+    if (!*RDF_GetPropertyText(record, "Attach")) {
         Tell(dialog, IDS_MSG_NO_ROOM);
         return;
     }
@@ -250,12 +250,12 @@ void ShowRoomInfo(HWND dialog, RDF_Resource record)
     char room[301] = "";
     GetDlgItemTextA(dialog, IDC_MGR_ATTACH_RAW, room, sizeof room);
     if (MsgCore_Get().ShowRoomInfo)
-        MsgCore_Get().ShowRoomInfo(dialog, MsgPage_Prop(record, "ChatRoomID"), room);
+        MsgCore_Get().ShowRoomInfo(dialog, RDF_GetPropertyText(record, "ChatRoomID"), room);
 }
 
 void OpenLink(RDF_Resource record)
 {
-    std::string url = MsgPage_Prop(record, "Attach");
+    std::string url = RDF_GetPropertyText(record, "Attach");
     if (url.find("://") == std::string::npos)
         url = "http://" + url;
     MsgHist_OpenPeerUrl(url.c_str());
@@ -300,7 +300,7 @@ bool OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
         OpenLink(record);
         return true;
     case IDM_MGR_READ_MAIL:
-        SvcUrl_OpenMailRead(MsgPage_Prop(record, "msgid"));
+        SvcUrl_OpenMailRead(RDF_GetPropertyText(record, "msgid"));
         return true;
     case IDM_MGR_ACCEPT_CHAT:
         AcceptChat(dialog, record);
@@ -313,7 +313,7 @@ bool OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
         return true;
     case IDM_MGR_DOWNLOAD:
         if (MsgCore_Get().OpenDownload)
-            MsgCore_Get().OpenDownload(MsgPage_Prop(record, "Attach"), sender.c_str());
+            MsgCore_Get().OpenDownload(RDF_GetPropertyText(record, "Attach"), sender.c_str());
         return true;
     case IDM_MGR_WRITE_MAIL:
         Cmd_WriteMailTo(sender.c_str());
