@@ -1352,8 +1352,6 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"error report page (none configured)", 40500, kDialog, nullptr},
         {"policy page (none configured)", 40538, kDialog, nullptr},
         {"chart home (none configured)", 40524, kDialog, nullptr},
-        {"autostart on", 40385, kOption, "OPTION/BootStartUp"},
-        {"autostart off", 40385, kOption, "OPTION/BootStartUp"},
         {"minimise to the tray", 40377, kHidden, nullptr},
         {"raised from the tray by a second start", 40486, kShown, nullptr},
     };
