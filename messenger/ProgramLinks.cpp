@@ -289,7 +289,8 @@ void InstallMessageLinks()
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);
     Tree_SetChatStartOpener(OpenChatStart);
     static const TREEFORTUNELINK fortune = {Fortune_CompatWithBuddyItem, Fortune_CompatWithContact,
-                                            Fortune_CompatWithGroup, Fortune_ScoreText};
+                                            Fortune_CompatWithGroup,     Fortune_ScoreText,
+                                            Fortune_AddBestMatches,      Fortune_QueryBestMatches};
     Tree_SetFortuneLink(&fortune);
     Tree_SetListNoticeSender(Presence_AnnounceListChange);
     Stock_SetQuotesSavedHandler(RefreshQuotePane);
