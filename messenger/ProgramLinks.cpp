@@ -165,6 +165,11 @@ HWND OpenForReceivedRecord(RDF_ResourceStruct* record, int create, int minimized
     return MsgWnd_OpenForRecord(record, 0, create, minimized);
 }
 
+HWND OpenForSentRecord(RDF_ResourceStruct* record)
+{
+    return MsgWnd_OpenForRecord(record, 1, 0, 0);
+}
+
 // A chat the user starts or accepts from a record: with what the buddy
 // list knows of the peer.
 int StartOneToOneChat(const char* buddyId)
@@ -274,6 +279,7 @@ void InstallMessageLinks()
     windows.AddReceivedRow = Msg_AddReceivedRow;
     windows.AddSentRow = Msg_AddSentRow;
     windows.OpenForRecord = OpenForReceivedRecord;
+    windows.OpenForSentRecord = OpenForSentRecord;
     windows.OnSendOutcome = MsgWnd_OnSendOutcome;
     windows.ApplyPresenceNotice = ApplyPresenceNotice;
     windows.AnswerStatusRequest = AnswerStatusRequest;
