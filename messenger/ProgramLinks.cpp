@@ -165,6 +165,11 @@ HWND OpenForReceivedRecord(RDF_ResourceStruct* record, int create, int minimized
     return MsgWnd_OpenForRecord(record, 0, create, minimized);
 }
 
+HWND OpenForSentRecord(RDF_ResourceStruct* record)
+{
+    return MsgWnd_OpenForRecord(record, 1, 0, 0);
+}
+
 // A chat the user starts or accepts from a record: with what the buddy
 // list knows of the peer.
 int StartOneToOneChat(const char* buddyId)
@@ -274,6 +279,7 @@ void InstallMessageLinks()
     windows.AddReceivedRow = Msg_AddReceivedRow;
     windows.AddSentRow = Msg_AddSentRow;
     windows.OpenForRecord = OpenForReceivedRecord;
+    windows.OpenForSentRecord = OpenForSentRecord;
     windows.OnSendOutcome = MsgWnd_OnSendOutcome;
     windows.ApplyPresenceNotice = ApplyPresenceNotice;
     windows.AnswerStatusRequest = AnswerStatusRequest;
@@ -289,7 +295,8 @@ void InstallMessageLinks()
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);
     Tree_SetChatStartOpener(OpenChatStart);
     static const TREEFORTUNELINK fortune = {Fortune_CompatWithBuddyItem, Fortune_CompatWithContact,
-                                            Fortune_CompatWithGroup, Fortune_ScoreText};
+                                            Fortune_CompatWithGroup,     Fortune_ScoreText,
+                                            Fortune_AddBestMatches,      Fortune_QueryBestMatches};
     Tree_SetFortuneLink(&fortune);
     Tree_SetListNoticeSender(Presence_AnnounceListChange);
     Stock_SetQuotesSavedHandler(RefreshQuotePane);
