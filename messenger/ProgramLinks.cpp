@@ -25,6 +25,7 @@
 #include "MsgSend.h"
 #include "MsgStore.h"
 #include "MsgWindow.h"
+#include "NoticeBox.h"
 #include "NetLink.h"
 #include "OneToOneChat.h"
 #include "PresenceNotices.h"
@@ -34,6 +35,7 @@
 #include "RdfCommand.h"
 #include "RoomInfo.h"
 #include "SendDialog.h"
+#include "DoNotShow.h"
 #include "DownloadWindow.h"
 #include "FindUsers.h"
 #include "FortuneReading.h"
@@ -304,6 +306,16 @@ void InstallMessageLinks()
     Msg_SetPickerSearch(PickFoundUsers);
 }
 
+void MarkUrlShown(const char* url)
+{
+    Cmd_MarkUrlShown(url);
+}
+
+int DownloadForNotice(const char* url)
+{
+    return FileXfer_OpenDownloadWindow(GetResourceHandle(), Main_GetWindow(), url, nullptr);
+}
+
 } // namespace
 
 void Program_InstallLinks(void)
@@ -352,7 +364,11 @@ void Program_InstallLinks(void)
     settings.OpenMailWrite = SvcUrl_OpenMailWrite;
     settings.RelabelAll = Tree_RelabelAll;
     settings.IsTickerAvailable = Ticker_IsAvailable;
+    settings.IsUrlNeverShown = Cmd_IsUrlNeverShown;
+    settings.MarkUrlShown = MarkUrlShown;
     SettingsLink_Install(&settings);
+    Cmd_InstallNoticeBox(Cmd_ShowNoticeBox);
+    Cmd_SetNoticeDownload(DownloadForNotice);
 
     PROFILEMENULINK profileMenus = {};
     profileMenus.ShowUserMenu = Tree_ShowUserMenu;
