@@ -11,6 +11,9 @@ enum {
     kNetCmdResend = 1028
 };
 
+// The hidden window's timer that runs the rounds of waiting requests.
+const UINT_PTR kNetSendTimer = 2;
+
 HWND NetLayer_GetWindow(void);
 void NetLayer_AddOutstanding(CNetRequest* request);
 void NetLayer_RemoveOutstanding(CNetRequest* request);
@@ -21,3 +24,7 @@ int NetLayer_GetTotal(void);
 unsigned NetLayer_GetMaxBodySize(void);
 // Sends the request again to its target's offline-message server.
 void NetLayer_Resend(CNetRequest* request);
+// Sends waiting requests for a few milliseconds (CNetRequest::SendInRounds).
+void NetLayer_SendRound(void);
+// Destroys the waiting requests without completing them (shut-down).
+void NetLayer_DropWaiting(void);

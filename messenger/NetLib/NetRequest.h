@@ -71,6 +71,12 @@ public:
     int Send(const char* url = nullptr, const char* user = nullptr, const char* password = nullptr,
              int useStoredLogin = 0);
     int SendToService(int serviceId, const char* user, const char* password);
+    // Send with no arguments, done in a later round of the layer: a burst
+    // of requests goes to netlib a few milliseconds' worth at a time,
+    // between the thread's other messages, in the order given. 1 when the
+    // request waits or was handed to netlib; otherwise it has completed
+    // with failure and is deleted.
+    int SendInRounds();
     // The URL (rewritten and escaped) and the header block that Send would
     // use, for a transfer the caller makes itself; nothing is sent.
     void Prepare(int useStoredLogin, std::string* url, std::string* headers);

@@ -35,6 +35,8 @@ LRESULT CALLBACK NetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_TIMER:
         if (wParam == kTimerId)
             SetTimer(window, kTimerId, kTimerMs, nullptr);
+        else if (wParam == kNetSendTimer)
+            NetLayer_SendRound();
         return 0;
     case WM_COMMAND: {
         CNetStreamListener* listener = reinterpret_cast<CNetStreamListener*>(lParam);
@@ -84,6 +86,7 @@ int NetLib_Initialize(void)
 void NetLib_Shutdown(void)
 {
     g_Ready = 0;
+    NetLayer_DropWaiting();
     if (g_Window)
         DestroyWindow(g_Window);
     g_Window = nullptr;

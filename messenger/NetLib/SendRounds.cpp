@@ -1,0 +1,74 @@
+// Requests sent in rounds: a burst (a notice to each of many buddies) goes
+// to netlib a few milliseconds' worth at a time, each round on a tick of the
+// hidden window's timer. A tick comes only once the thread's queue holds no
+// posted message, input or paint, so none of them waits for the whole burst.
+#include "NetLayer.h"
+#include "NetLib.h"
+#include "NetRequest.h"
+#include "RequestContext.h"
+
+#include <deque>
+
+namespace {
+
+// A round hands no further request to netlib after this long; it hands one
+// at least.
+DWORD g_RoundMs = 8;
+
+std::deque<CNetRequest*> g_Queue;
+// A failed send completes its request, whose owner may run a modal loop:
+// the ticks inside it wait for the round to end.
+bool g_InRound;
+
+}  // namespace
+
+int CNetRequest::SendInRounds()
+{
+    HWND window = NetLayer_GetWindow();
+    if (!NetLib_IsReady() || !window)
+        return Fail();
+    if (g_Queue.empty() && !SetTimer(window, kNetSendTimer, USER_TIMER_MINIMUM, nullptr))
+        return Send();
+    g_Queue.push_back(this);
+    // Listed while it waits: an owner that closes is forgotten by it too.
+    NetLayer_AddOutstanding(this);
+    return 1;
+}
+
+void NetLayer_SendRound(void)
+{
+    if (g_InRound)
+        return;
+    g_InRound = true;
+    const DWORD start = GetTickCount();
+    if (!g_Queue.empty()) {
+        // The requests of a round share the settings texts of their headers.
+        CNetHeaderBatch batch;
+        do {
+            CNetRequest* request = g_Queue.front();
+            g_Queue.pop_front();
+            NetLayer_RemoveOutstanding(request);
+            request->Send();
+        } while (!g_Queue.empty() && GetTickCount() - start < g_RoundMs);
+    }
+    // Set again, the timer ticks a whole period after the round: the queue
+    // runs dry in between even when a round takes the period.
+    if (g_Queue.empty())
+        KillTimer(NetLayer_GetWindow(), kNetSendTimer);
+    else
+        SetTimer(NetLayer_GetWindow(), kNetSendTimer, USER_TIMER_MINIMUM, nullptr);
+    g_InRound = false;
+}
+
+void NetLib_SetSendRoundMs(unsigned ms)
+{
+    g_RoundMs = ms;
+}
+
+void NetLayer_DropWaiting(void)
+{
+    std::deque<CNetRequest*> waiting;
+    waiting.swap(g_Queue);
+    for (CNetRequest* request : waiting)
+        delete request;
+}
