@@ -5,9 +5,10 @@
 #include "NetLayer.h"
 #include "NetLib.h"
 #include "NetRequest.h"
-#include "RequestContext.h"
 
 #include <deque>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -15,7 +16,8 @@ namespace {
 // at least.
 DWORD g_RoundMs = 8;
 
-std::deque<CNetRequest*> g_Queue;
+// Each request with its header block.
+std::deque<std::pair<CNetRequest*, std::string>> g_Queue;
 // A failed send completes its request, whose owner may run a modal loop:
 // the ticks inside it wait for the round to end.
 bool g_InRound;
@@ -24,12 +26,12 @@ bool g_InRound;
 
 int CNetRequest::SendInRounds()
 {
-    HWND window = NetLayer_GetWindow();
-    if (!NetLib_IsReady() || !window)
+    std::string headers;
+    if (!PrepareToSend(nullptr, nullptr, nullptr, 0, &headers))
         return Fail();
-    if (g_Queue.empty() && !SetTimer(window, kNetSendTimer, USER_TIMER_MINIMUM, nullptr))
-        return Send();
-    g_Queue.push_back(this);
+    if (g_Queue.empty() && !SetTimer(NetLayer_GetWindow(), kNetSendTimer, USER_TIMER_MINIMUM, nullptr))
+        return StartTransfer(headers);
+    g_Queue.emplace_back(this, std::move(headers));
     // Listed while it waits: an owner that closes is forgotten by it too.
     NetLayer_AddOutstanding(this);
     return 1;
@@ -41,15 +43,13 @@ void NetLayer_SendRound(void)
         return;
     g_InRound = true;
     const DWORD start = GetTickCount();
-    if (!g_Queue.empty()) {
-        // The requests of a round share the settings texts of their headers.
-        CNetHeaderBatch batch;
-        do {
-            CNetRequest* request = g_Queue.front();
-            g_Queue.pop_front();
-            NetLayer_RemoveOutstanding(request);
-            request->Send();
-        } while (!g_Queue.empty() && GetTickCount() - start < g_RoundMs);
+    while (!g_Queue.empty()) {
+        std::pair<CNetRequest*, std::string> next = std::move(g_Queue.front());
+        g_Queue.pop_front();
+        NetLayer_RemoveOutstanding(next.first);
+        next.first->StartTransfer(next.second);
+        if (GetTickCount() - start >= g_RoundMs)
+            break;
     }
     // Set again, the timer ticks a whole period after the round: the queue
     // runs dry in between even when a round takes the period.
@@ -67,8 +67,8 @@ void NetLib_SetSendRoundMs(unsigned ms)
 
 void NetLayer_DropWaiting(void)
 {
-    std::deque<CNetRequest*> waiting;
+    std::deque<std::pair<CNetRequest*, std::string>> waiting;
     waiting.swap(g_Queue);
-    for (CNetRequest* request : waiting)
-        delete request;
+    for (const auto& request : waiting)
+        delete request.first;
 }

@@ -479,7 +479,7 @@ TEST_F(RequestTest, RdfRequestsReportToTheirOwner)
 // A burst sent in rounds: nothing goes during the calls nor before a message
 // posted after them; a round with no time left hands one request to netlib,
 // one with time all of them; each request completes once (one without a URL
-// with failure), and an owner that closed meanwhile gets nothing.
+// at once, with failure), and an owner that closed meanwhile gets nothing.
 TEST_F(RequestTest, BurstsGoInRoundsBetweenOtherMessages)
 {
     ASSERT_TRUE(m_Server.Start(Replying(&m_Server, Ok(kResultList))));
@@ -487,7 +487,7 @@ TEST_F(RequestTest, BurstsGoInRoundsBetweenOtherMessages)
         unsigned roundMs;
         std::vector<int> handedPerRound;
     } cases[] = {
-        {0, {1, 1, 0, 1, 1}},
+        {0, {1, 1, 1, 1}},
         {1000, {4}},
     };
     const UINT probe = WM_APP + 31;
@@ -506,8 +506,9 @@ TEST_F(RequestTest, BurstsGoInRoundsBetweenOtherMessages)
         const int before = NetLayer_GetTotal();
         for (CNetRequest* request : std::initializer_list<CNetRequest*>{first, toClosed, noUrl, fourth, toKept}) {
             request->SetMode(kNetModeSilent);
-            EXPECT_EQ(1, request->SendInRounds());
+            EXPECT_EQ(request != noUrl, request->SendInRounds());
         }
+        EXPECT_EQ(1, done[1].Calls) << "a request without a URL failed at once";
         EXPECT_EQ(before, NetLayer_GetTotal()) << "sent during the call";
         NetLib_CancelRequests(closed.Handle());
         closed.Destroy();

@@ -5,6 +5,7 @@
 #include "BuddyPresenceIds.h"
 #include "Contact.h"
 #include "PrivacyFilter.h"
+#include "RequestContext.h"
 #include "Session.h"
 #include "UrlId.h"
 #include "rdflib.h"
@@ -97,6 +98,7 @@ int Presence_NotifyList(unsigned msgParamId, unsigned contentId, RDF_Resource li
 {
     if (!list)
         return 1;
+    CNetHeaderBatch batch;
     CSetInfoMsg notice("", msgParamId, contentId, nullptr);
     RDF_Cursor children = RDF_GetChildren(list);
     while (RDF_Resource child = RDF_Next(children))
@@ -110,6 +112,8 @@ int Presence_BroadcastStatus(RDF_Resource resource)
     const unsigned msgParamId = Presence_NoticeOfStatus(g_Session.GetOnlineState());
     if (!msgParamId)
         return 1;
+    // Every watcher's request carries the same settings texts.
+    CNetHeaderBatch batch;
     CSetInfoMsg notice("", msgParamId, msgParamId + 1, nullptr);
     Broadcast(resource, &notice, 0);
     return 1;
