@@ -14,7 +14,11 @@ namespace {
 
 // A round hands no further request to netlib after this long; it hands one
 // at least.
-DWORD g_RoundMs = 8;
+DWORD g_RoundMs = 5;
+// The next round comes this long after one ends: the library's own round
+// that begins the transfers, and their news, run in between, and the
+// queue runs dry before the next.
+const UINT kRoundPeriodMs = 20;
 
 // Each request with its header block.
 std::deque<std::pair<CNetRequest*, std::string>> g_Queue;
@@ -29,7 +33,7 @@ int CNetRequest::SendInRounds()
     std::string headers;
     if (!PrepareToSend(nullptr, nullptr, nullptr, 0, &headers))
         return Fail();
-    if (g_Queue.empty() && !SetTimer(NetLayer_GetWindow(), kNetSendTimer, USER_TIMER_MINIMUM, nullptr))
+    if (g_Queue.empty() && !SetTimer(NetLayer_GetWindow(), kNetSendTimer, kRoundPeriodMs, nullptr))
         return StartTransfer(headers);
     g_Queue.emplace_back(this, std::move(headers));
     // Listed while it waits: an owner that closes is forgotten by it too.
@@ -51,12 +55,11 @@ void NetLayer_SendRound(void)
         if (GetTickCount() - start >= g_RoundMs)
             break;
     }
-    // Set again, the timer ticks a whole period after the round: the queue
-    // runs dry in between even when a round takes the period.
+    // Set again, the timer ticks a whole period after the round.
     if (g_Queue.empty())
         KillTimer(NetLayer_GetWindow(), kNetSendTimer);
     else
-        SetTimer(NetLayer_GetWindow(), kNetSendTimer, USER_TIMER_MINIMUM, nullptr);
+        SetTimer(NetLayer_GetWindow(), kNetSendTimer, kRoundPeriodMs, nullptr);
     g_InRound = false;
 }
 

@@ -544,7 +544,7 @@ TEST_F(RequestTest, BurstsGoInRoundsBetweenOtherMessages)
         EXPECT_EQ(1u, kept.Received.size());
         EXPECT_TRUE(closed.Received.empty()) << "a closed owner got a completion";
     }
-    NetLib_SetSendRoundMs(8);
+    NetLib_SetSendRoundMs(5);
     EXPECT_EQ(8u, m_Server.Requests().size());
 }
 
