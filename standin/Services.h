@@ -54,6 +54,7 @@ void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MainBanner(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_TickerNews(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_SearchIndex(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_CheckNotice(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MyChannel(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Club membership: "ADD" joins, "DELETE" leaves the club of "/Club?id=".

@@ -47,7 +47,9 @@ RDF_Resource MakeResource(const char* baseUrl, const char* text, ptrdiff_t lengt
     if (!baseUrl || !*baseUrl || !text || !*text || length <= 0)
         return nullptr;
     LogSink_Printf("RDF_MakeResource starts [%s]\n", Log_ScrubUrl(baseUrl).c_str());
-    size_t size = strnlen(text, static_cast<size_t>(length));
+    // Sixteen bytes at a time: the C library's strnlen walks a byte at a
+    // time under Wine, a millisecond over a message store.
+    size_t size = static_cast<size_t>(RDF_FindEither(text, text + length, '\0', '\0') - text);
     if (startsWith("<&e", text)) {
         std::string plain(size + 1, '\0');
         std::string body(text, size);

@@ -55,7 +55,7 @@ char* RDF_ShareText(const char* text, size_t length)
     if (length > kLongestShared)
         return NewText(text, length);
     char*& recent = g_Recent[Slot(text, length)];
-    if (recent && strncmp(recent, text, length) == 0 && !recent[length] && *CountOf(recent) < UINT16_MAX) {
+    if (recent && RDF_SameBytes(recent, text, length) && *CountOf(recent) < UINT16_MAX) {
         ++*CountOf(recent);
         return recent;
     }

@@ -354,11 +354,10 @@ int RDF_StoreReplaceText(RDF_AssertionRec* as, const char* text)
     const char* old = static_cast<const char*>(as->Value);
     if (!text)
         text = "";
-    size_t length = strlen(text);
     // The same text again (as reading a document again gives) changes nothing.
-    if (old == text || (strncmp(old, text, length) == 0 && !old[length]))
+    if (old == text || RDF_SameText(old, text))
         return 1;
-    char* copy = RDF_ShareText(text, length);
+    char* copy = RDF_ShareText(text, strlen(text));
     if (!copy)
         return 0;
     RDF_ReleaseText(static_cast<char*>(as->Value));

@@ -171,6 +171,25 @@ void RDF_PoolFree(void* block, size_t size);
 char* RDF_ShareText(const char* text, size_t length);
 // Drops a reference RDF_ShareText gave; the last one frees the text.
 void RDF_ReleaseText(char* text);
+// Whether text equals the first length bytes of other and other ends
+// there; whether two texts are equal. Inline: every value of a document
+// read again is compared so, and the C library's comparisons are calls
+// that walk a byte at a time under Wine.
+static inline int RDF_SameBytes(const char* text, const char* other, size_t length)
+{
+    for (size_t i = 0; i < length; ++i)
+        if (text[i] != other[i] || !text[i])
+            return 0;
+    return !text[length];
+}
+static inline int RDF_SameText(const char* a, const char* b)
+{
+    while (*a && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
 // A node of a database list, from the pools.
 RDF_DBNode* RDF_NewDBNode(RDF_DBStruct* db, RDF_DBNode* next);
 void RDF_FreeDBNode(RDF_DBNode* node);

@@ -148,9 +148,10 @@ bool StepAt(size_t i, DWORD now, bool readable, bool* worked)
 }
 
 // Accepts what waits in the backlog while the step that began at start has
-// time, or only the next connection (a notice comes for each); true when any
-// connection came or went.
-bool AcceptAll(bool justOne, DWORD start)
+// time; true when any connection came or went. A notice names the listener
+// once however many wait, so one taken per notice would leave a client
+// behind a flood of resets waiting for hundreds of notices.
+bool AcceptAll(DWORD start)
 {
     bool worked = false;
     for (int tries = 0; tries < kAcceptTries && (tries == 0 || !OutOfTime(start)); ++tries) {
@@ -182,8 +183,6 @@ bool AcceptAll(bool justOne, DWORD start)
         // saves waiting for the notice.
         bool stepped = false;
         StepAt(g_Connections.size() - 1, GetTickCount(), true, &stepped);
-        if (justOne)
-            break;
     }
     return worked;
 }
@@ -253,7 +252,7 @@ int httpd(void)
     }
     // The backlog gets one connection each step even when the others took
     // the time.
-    if (readable.Has(g_Listener) && AcceptAll(false, start))
+    if (readable.Has(g_Listener) && AcceptAll(start))
         worked = true;
     const DWORD now = GetTickCount();
     const CTimeLimits limits = TimeLimits();
@@ -274,7 +273,7 @@ int httpd_socket(uintptr_t socket, long events)
         return 0;
     const SOCKET s = static_cast<SOCKET>(socket);
     if (s == g_Listener)
-        return AcceptAll(true, GetTickCount()) ? 1 : 0;
+        return AcceptAll(GetTickCount()) ? 1 : 0;
     for (size_t i = 0; i < g_Connections.size(); ++i) {
         if (g_Connections[i]->Socket() == s) {
             bool worked = false;

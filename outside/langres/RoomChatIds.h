@@ -67,6 +67,12 @@
 #define IDB_CHAT_DIALOG_CLOSE     3147
 #define IDD_CHAT_NICK             17330
 #define IDC_NICK_EDIT             1005
+// The nick dialog of a room on a chat server (service "KV": without
+// purposes, its nick only shown).
+#define IDD_CHAT_NICK_SERVER      10103
+#define IDD_CHAT_NICK_KV          17331
+#define IDC_NICK_PURPOSE          6210
+#define IDC_NICK_AVATAR           6212
 #define IDS_CHAT_NICK_LENGTH      2132
 #define IDS_CHAT_NICK_SPACE       2148
 #define IDD_CHAT_PALETTE          3241

@@ -1,6 +1,7 @@
-// The owner's side of a server room's avatar questions (CHATNOTIFY 1522,
-// 1530 and 1525): a picker object with an image list of a few plain
-// avatars, as the messenger's picker gives its strips.
+// The owner's side of a server room's avatar questions (CHATNOTIFY 1522
+// to 1525 and 1530): a picker object with an image list of a few plain
+// avatars, as the messenger's picker gives its strips, shown as a list in
+// the room's nick dialog.
 #pragma once
 
 #include <winsock2.h>

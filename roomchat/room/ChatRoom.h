@@ -81,7 +81,8 @@ public:
     // The vote dialog's answer about a member: "agree", "oppose" or
     // "abstention".
     int SendVoteOpinion(const char* expelId, const char* opinion);
-    // The profile dialog of the room: the new nick, avatar and purpose.
+    // The nick dialog's new nick, avatar and purpose in a room on a chat
+    // server; the room keeps the purpose (the server echoes the others).
     int SendConfig(const char* nick, int avatar, const char* comment);
     // The browser's new address for shared browsing (message 1224 of the
     // URL watcher): sent when the room and the follow mode let it go.
@@ -101,6 +102,9 @@ public:
     const std::string& GetChannel() const { return m_Channel; }
     const std::string& GetInfoUrl() const { return m_InfoUrl; }
     int GetGrade() const { return m_Grade; }
+    // The own purpose and avatar in a room on a chat server.
+    const std::string& GetPurpose() const { return m_Comment; }
+    int GetAvatar() const { return m_Avatar; }
     const std::string& GetHostAddress() const { return m_HostAddress; }
     int GetHostPort() const { return m_HostPort; }
     // The lobby button (52035): the waiting room opens on this room's

@@ -757,8 +757,11 @@ int CChatRoom::SendVoteOpinion(const char* expelId, const char* opinion)
 
 int CChatRoom::SendConfig(const char* nick, int avatar, const char* comment)
 {
-    return SendServer(SRM_Config(ServerValues(), nick ? nick : "", avatar, comment ? comment : ""),
-                      IDS_ROOM_SEND_NICK);
+    const std::string purpose = comment ? comment : "";
+    const int sent = SendServer(SRM_Config(ServerValues(), nick ? nick : "", avatar, purpose), IDS_ROOM_SEND_NICK);
+    if (sent && !SRM_IsKV(m_ServId))
+        m_Comment = purpose;
+    return sent;
 }
 
 void CChatRoom::SharePage(const char* url)

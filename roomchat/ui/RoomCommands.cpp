@@ -21,6 +21,7 @@
 #include "RoomChatIds.h"
 #include "ServerRoomIds.h"
 #include "RoomIds.h"
+#include "ServerMessages.h"
 
 #include <commctrl.h>
 #include <commdlg.h>
@@ -362,12 +363,9 @@ LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM lParam)
     case kRoomCmdStockChosen:
         StockChosen(lParam);
         return 0;
-    case kRoomNick: {
-        const std::string nick = RoomDialogs_AskNick(m_window, m_room->GetNick().c_str());
-        if (!nick.empty())
-            m_room->SendNickChange(nick.c_str());
+    case kRoomNick:
+        AskNick();
         return 0;
-    }
     case kRoomSettings:
         if (!m_room->IsHost())
             Room_MessageBox(m_window, IDS_CHAT_HOST_ONLY, IDS_CHAT_CAPTION, MB_OK | MB_ICONINFORMATION);
@@ -687,6 +685,24 @@ void CRoomWindow::AskVoteRequest(int selectedRow)
     const int row = m_room->FindMember(ids[static_cast<size_t>(candidates.Rows[static_cast<size_t>(chosen)])].c_str());
     if (row >= 0)
         m_room->SendVoteRequest(row, reason.c_str());
+}
+
+void CRoomWindow::AskNick()
+{
+    NickQuestion question;
+    question.Nick = m_room->GetNick();
+    question.OnServer = m_room->IsServerHosted();
+    question.Kv = SRM_IsKV(m_room->GetServId());
+    question.ServiceId = m_room->GetServId();
+    question.Purpose = m_room->GetPurpose();
+    question.Avatar = m_room->GetAvatar();
+    question.Notify = [this](WPARAM code, LPARAM lParam) { return m_room->NotifyOwner(code, lParam, false); };
+    if (RoomDialogs_AskNick(m_window, &question) != 1)
+        return;
+    if (question.OnServer)
+        m_room->SendConfig(question.Nick.c_str(), question.Avatar, question.Purpose.c_str());
+    else
+        m_room->SendNickChange(question.Nick.c_str());
 }
 
 void CRoomWindow::OpenLink(const ENLINK* link)

@@ -1,6 +1,7 @@
 #include "RoomDialogs.h"
 
 #include "CaptionButtonBar.h"
+#include "ChatApi.h"
 #include "ChatDraw.h"
 #include "ChatLook.h"
 #include "ChatNick.h"
@@ -257,10 +258,63 @@ INT_PTR CALLBACK ResultProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
+const int kPurposeCount = 16;  // texts 6280-6295
+// Where the owner puts its picker: {0, 0, the control's client rectangle,
+// margins 6 across and 7 down}.
+const LONG_PTR kPickerMargins = 0x60007;
+
 struct NickRecord {
-    const char* Current;
-    std::string Chosen;
+    NickQuestion* Question;
+    LONG_PTR Picker;
 };
+
+void FillPurposes(HWND dialog, const std::string& current)
+{
+    HWND list = GetDlgItem(dialog, IDC_NICK_PURPOSE);
+    if (!list)
+        return;
+    LRESULT chosen = 0;
+    for (int i = 0; i < kPurposeCount; ++i) {
+        const char* purpose = Chat_LoadText(IDS_SROOM_DEFAULT_PURPOSE + i);
+        const LRESULT index = SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(purpose));
+        if (current == purpose)
+            chosen = index;
+    }
+    SendMessageA(list, CB_SETCURSEL, chosen, 0);
+}
+
+std::string ChosenPurpose(HWND dialog)
+{
+    HWND list = GetDlgItem(dialog, IDC_NICK_PURPOSE);
+    const LRESULT index = list ? SendMessageA(list, CB_GETCURSEL, 0, 0) : CB_ERR;
+    char text[256] = "";
+    if (index == CB_ERR || SendMessageA(list, CB_GETLBTEXTLEN, index, 0) >= static_cast<LRESULT>(sizeof text))
+        return Chat_LoadText(IDS_SROOM_DEFAULT_PURPOSE);
+    SendMessageA(list, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// The owner's picker in control 6212: false when the owner made one but
+// could not place it (it then lets the picker go itself).
+bool StartPicker(HWND dialog, NickRecord* record)
+{
+    const NickQuestion& question = *record->Question;
+    HWND area = GetDlgItem(dialog, IDC_NICK_AVATAR);
+    if (!area || !question.Notify)
+        return true;
+    LONG_PTR ask[4] = {reinterpret_cast<LONG_PTR>(area), 0, reinterpret_cast<LONG_PTR>(question.ServiceId.c_str()),
+                       question.Avatar};
+    if (!question.Notify(CHATNOTIFY_AVATAR, reinterpret_cast<LPARAM>(ask)) || !ask[3])
+        return true;
+    RECT client{};
+    GetClientRect(area, &client);
+    LONG_PTR place[4] = {0, 0, reinterpret_cast<LONG_PTR>(&client), kPickerMargins};
+    LONG_PTR put[4] = {reinterpret_cast<LONG_PTR>(area), 0, ask[3], reinterpret_cast<LONG_PTR>(place)};
+    if (!question.Notify(CHATNOTIFY_AVATARPLACE, reinterpret_cast<LPARAM>(put)))
+        return false;
+    record->Picker = ask[3];
+    return true;
+}
 
 INT_PTR CALLBACK NickProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -270,7 +324,14 @@ INT_PTR CALLBACK NickProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         record = reinterpret_cast<NickRecord*>(lParam);
         SendDlgItemMessageA(dialog, IDC_NICK_EDIT, EM_LIMITTEXT, 30, 0);
-        SetDlgItemTextA(dialog, IDC_NICK_EDIT, record->Current ? record->Current : "");
+        SetDlgItemTextA(dialog, IDC_NICK_EDIT, record->Question->Nick.c_str());
+        if (record->Question->OnServer) {
+            FillPurposes(dialog, record->Question->Purpose);
+            if (!StartPicker(dialog, record)) {
+                EndDialog(dialog, 0);
+                return TRUE;
+            }
+        }
         SkinDialog(dialog);
         return TRUE;
     case WM_DRAWITEM:
@@ -279,18 +340,34 @@ INT_PTR CALLBACK NickProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
         if (LOWORD(wParam) == IDOK && record) {
             char typed[256] = "";
             GetDlgItemTextA(dialog, IDC_NICK_EDIT, typed, sizeof typed);
-            const NickCheck check = ChatNick_Check(typed, &record->Chosen);
+            std::string nick;
+            const NickCheck check = ChatNick_Check(typed, &nick);
             if (check != kNickGood) {
                 Room_MessageBox(dialog, check == kNickLength ? IDS_CHAT_NICK_LENGTH : IDS_CHAT_NICK_SPACE,
                                 IDS_CHAT_CAPTION, MB_OK | MB_ICONINFORMATION);
                 SetFocus(GetDlgItem(dialog, IDC_NICK_EDIT));
                 return TRUE;
             }
+            NickQuestion& question = *record->Question;
+            question.Nick = nick;
+            if (question.OnServer && !question.Kv)
+                question.Purpose = ChosenPurpose(dialog);
+            if (record->Picker) {
+                const LRESULT avatar = question.Notify(CHATNOTIFY_AVATARSEL, record->Picker);
+                if (avatar >= 0)
+                    question.Avatar = static_cast<int>(avatar);
+            }
             EndDialog(dialog, 1);
         } else if (LOWORD(wParam) == IDCANCEL) {
             EndDialog(dialog, 2);
         }
         return TRUE;
+    case WM_DESTROY:
+        // Also when the user cancels: the owner's picker lives only as long
+        // as the dialog that shows it.
+        if (record && record->Picker)
+            record->Question->Notify(CHATNOTIFY_AVATARFREE, record->Picker);
+        return FALSE;
     default:
         return FALSE;
     }
@@ -298,12 +375,15 @@ INT_PTR CALLBACK NickProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-std::string RoomDialogs_AskNick(HWND room, const char* current)
+int RoomDialogs_AskNick(HWND room, NickQuestion* question)
 {
-    NickRecord record = {current, {}};
-    const INT_PTR result = DialogBoxParamA(ChatLook_Language(), MAKEINTRESOURCEA(IDD_CHAT_NICK), room, NickProc,
+    if (!question)
+        return 0;
+    const int dialog = !question->OnServer ? IDD_CHAT_NICK : question->Kv ? IDD_CHAT_NICK_KV : IDD_CHAT_NICK_SERVER;
+    NickRecord record = {question, 0};
+    const INT_PTR result = DialogBoxParamA(ChatLook_Language(), MAKEINTRESOURCEA(dialog), room, NickProc,
                                            reinterpret_cast<LPARAM>(&record));
-    return result == 1 ? record.Chosen : std::string();
+    return result == 1 || result == 2 ? static_cast<int>(result) : 0;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,22 @@
 bool SkinDialog(HWND dialog);
 int SkinDialog_Count(void);
 
-// The nick dialog of a member-hosted room: the new nick, or empty when
-// the user cancels.
-std::string RoomDialogs_AskNick(HWND room, const char* current);
+// What the nick dialog (button 52033) asks. A room on a chat server also
+// offers the purposes and the owner's avatar picker, which the owner makes,
+// places in the dialog, reads and frees (CHATNOTIFY 1522-1525 by Notify).
+struct NickQuestion {
+    std::string Nick;  // the own nick in, the chosen one out
+    bool OnServer = false;
+    bool Kv = false;  // the service "KV": its own template, no purposes
+    std::string ServiceId;
+    std::string Purpose;  // on a server: the current one in, the chosen one out
+    int Avatar = 0;       // on a server: the current one in, the chosen one out
+    std::function<LRESULT(WPARAM, LPARAM)> Notify;
+};
+// 1 when the user chose (the question holds the answer), 2 when the user
+// cancelled, 0 when the dialog could not start (the owner could not place
+// its picker).
+int RoomDialogs_AskNick(HWND room, NickQuestion* question);
 // The password dialog of a private room (at most 8 characters): OK sends
 // the typed password and waits, disabled, for the server's answer, which
 // comes as message kPasswordAnswerMessage (lParam a PasswordReply) to

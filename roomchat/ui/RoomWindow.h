@@ -83,6 +83,7 @@ private:
     void MemberCommand(int command, int row);
     // Member menu 40555: the vote request dialog, then "votereq".
     void AskVoteRequest(int selectedRow);
+    void AskNick();
     void OnSizing(WPARAM edge, RECT* rect);
     void OnClose(bool force);
     void OnDestroy();

@@ -4,6 +4,9 @@
 // keeps per record against the document's bytes per record. Built natively
 // it reads the same bytes with expat too and prints our rate against it;
 // under Wine it prints its rates against a native run's saved figures.
+// Beside a first read it prints what new pages for the store's heap cost
+// the platform by themselves, the floor of a read that finds no freed
+// pages in its heap.
 //   rdf_parse_bench [--records N] [--rounds N] [--save FILE] [--native FILE] [--write DIR]
 #include "BenchDocuments.h"
 #include "RdfParse.h"
@@ -11,8 +14,10 @@
 
 #ifdef _WIN32
 #include <malloc.h>
+#include <windows.h>
 #else
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #endif
 #ifdef QUILL_BENCH_EXPAT
@@ -50,6 +55,34 @@ double HeapInUse()
     struct mallinfo2 info = mallinfo2();
     return double(info.uordblks) + double(info.hblkhd);
 #endif
+}
+
+// Seconds to write once into each of the new pages that bytes take, got
+// from the system apart from any heap: every first touch of a page is a
+// fault, and on a virtual machine a dear one.
+double FreshPagesSeconds(size_t bytes)
+{
+    const size_t kPage = 4096;
+#ifdef _WIN32
+    void* pages = VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+#else
+    void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        pages = nullptr;
+#endif
+    if (!pages)
+        return 0;
+    volatile char* at = static_cast<char*>(pages);
+    auto start = std::chrono::steady_clock::now();
+    for (size_t offset = 0; offset < bytes; offset += kPage)
+        at[offset] = 1;
+    double seconds = Seconds(start);
+#ifdef _WIN32
+    VirtualFree(pages, 0, MEM_RELEASE);
+#else
+    munmap(pages, bytes);
+#endif
+    return seconds;
 }
 
 bool SaveFile(const std::string& path, const std::string& text)
@@ -119,6 +152,8 @@ struct Figures {
     double StoreBytesPerRecord = 0;
     double DocumentBytesPerRecord = 0;
     size_t Records = 0;
+    // New pages for the store's heap growth, best of the rounds.
+    double FreshPagesMs = 0;
 };
 
 // Writes what reading gave back, the way the program saves it.
@@ -212,6 +247,11 @@ Figures Measure(const Document& doc, int records, int rounds)
         f.ExpatMBs = std::max(f.ExpatMBs, ExpatMBs(text));
 #endif
     }
+    const double grown = f.StoreBytesPerRecord * double(f.Records);
+    for (int round = 0; round < rounds && grown > 0; ++round) {
+        const double ms = FreshPagesSeconds(size_t(grown)) * 1000.0;
+        f.FreshPagesMs = round == 0 ? ms : std::min(f.FreshPagesMs, ms);
+    }
     return f;
 }
 
@@ -254,9 +294,14 @@ void Print(const Document& doc, const Figures& f, std::map<std::string, double>&
     PrintRate("written back", f.WriteMBs, against, wine ? native[key + ".write"] : 0);
     printf("  store heap per record      %8.0f bytes   %5.2fx the document's %.0f bytes per record\n",
            f.StoreBytesPerRecord, f.StoreBytesPerRecord / f.DocumentBytesPerRecord, f.DocumentBytesPerRecord);
+    const double readMs = f.ReadMBs > 0 ? 1000.0 * MB(size_t(f.DocumentBytesPerRecord * double(f.Records))) / f.ReadMBs : 0;
+    printf("  new pages for that heap    %8.1f ms     the first read took %.1f ms", f.FreshPagesMs, readMs);
+    if (wine)
+        printf(" (native: new pages %.1f ms, first read %.1f ms)", native[key + ".fresh"], native[key + ".readms"]);
+    printf("\n");
     if (save) {
-        fprintf(save, "%s.read %f\n%s.reread %f\n%s.write %f\n", key.c_str(), f.ReadMBs, key.c_str(),
-                f.RereadMBs, key.c_str(), f.WriteMBs);
+        fprintf(save, "%s.read %f\n%s.reread %f\n%s.write %f\n%s.fresh %f\n%s.readms %f\n", key.c_str(), f.ReadMBs,
+                key.c_str(), f.RereadMBs, key.c_str(), f.WriteMBs, key.c_str(), f.FreshPagesMs, key.c_str(), readMs);
     }
 }
 

@@ -32,6 +32,26 @@ TEST_F(RdfTest, SettingAStringAgainReplacesItInPlace)
     RDF_Free(copy);
 }
 
+// Each value a prefix or an extension of the one before: a replacement
+// or a shared text must compare whole texts, never a prefix.
+TEST_F(RdfTest, ValuesDifferingOnlyAtTheEndAreNeverTakenForEachOther)
+{
+    const char* const kValues[] = {"PBuddy", "PBud", "PBuddy", "PBuddyX", "", "P", "PBuddy", "\xB1\xE8", "\xB1"};
+    RDF_Resource r = Res("store:prefixes");
+    for (const char* value : kValues) {
+        SetString(r, "type", value);
+        EXPECT_STREQ(value, Peek(r, "type")) << "after setting \"" << value << "\"";
+    }
+    for (size_t i = 0; i < sizeof kValues / sizeof kValues[0]; ++i) {
+        const std::string id = "store:prefix-holder" + std::to_string(i);
+        SetString(Res(id.c_str()), "type", kValues[i]);
+    }
+    for (size_t i = 0; i < sizeof kValues / sizeof kValues[0]; ++i) {
+        const std::string id = "store:prefix-holder" + std::to_string(i);
+        EXPECT_STREQ(kValues[i], Peek(Res(id.c_str()), "type")) << "holder " << i;
+    }
+}
+
 TEST_F(RdfTest, StringAndResourceValuesOfOnePropertyCoexist)
 {
     RDF_Resource r = Res("store:item");

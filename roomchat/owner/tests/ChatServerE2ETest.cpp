@@ -1,7 +1,8 @@
 // Users meeting on the stand-in's chat server, as they would: two test
 // owners open the channel's waiting room, one creates a private room, the
 // other finds it in the list and enters with a wrong and then the right
-// password, a memo goes from a lobby into the room; a whisper reaches only
+// password, takes another nick and avatar in the nick dialog with his
+// program's avatar picker, a memo goes from a lobby into the room; a whisper reaches only
 // its target, the host hands the room over and the next host expels a
 // member; a deleted room closes with its reason; and a server that never
 // answers ends the lobby with its text.
@@ -120,6 +121,18 @@ TEST_F(ChatServerE2E, LobbyRoomsPasswordsAndMemos)
     ASSERT_TRUE(bobRoom);
     EXPECT_TRUE(Until([&] { return Rows(bobRoom, kOwnerMembers) == 2; }));
     EXPECT_TRUE(Until([&] { return Rows(aliceRoom, kOwnerMembers) == 2; }));
+
+    // Bob takes another nick and his third avatar in the nick dialog, whose
+    // avatar list his program put there; alice is told.
+    ASSERT_TRUE(Drive_Click(bobRoom, 52033));
+    HWND nickDialog = Owner_WaitDialog(bob->Pid(), 1005);
+    ASSERT_TRUE(nickDialog);
+    HWND avatars = FindWindowExA(GetDlgItem(nickDialog, 6212), nullptr, WC_LISTVIEWA, nullptr);
+    ASSERT_TRUE(avatars) << "no avatar picker in the dialog";
+    ASSERT_TRUE(Owner_SelectRow(avatars, 2));
+    ASSERT_TRUE(Drive_Type(nickDialog, 1005, "Bobcat"));
+    ASSERT_TRUE(Drive_Click(nickDialog, IDOK));
+    EXPECT_TRUE(Owner_WaitShown(aliceRoom, "Bobcat")) << Owner_Display(aliceRoom);
 
     // A third user in the lobby leaves a memo for bob, who is in the room.
     auto carol = Join("carol", "Caz");

@@ -23,14 +23,26 @@ int g_lines = 1000;
 const int kKeep = 300;
 const int kCycles = 20;
 
+// A display as a room window has it: a child of a shown window, with the
+// room's styles. A top-level display pays Wine's desktop work each time its
+// drawing is held and let go, which a room's display never pays.
+HWND MakeDisplay()
+{
+    static HWND room = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 440, 320, nullptr, nullptr,
+                                       nullptr, nullptr);
+    HWND display = CreateWindowExA(WS_EX_CLIENTEDGE, RICHEDIT_CLASSA, "", WS_CHILD | WS_VISIBLE | WS_VSCROLL |
+                                   ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0, 420, 300, room, nullptr,
+                                   nullptr, nullptr);
+    ChatDisplay_Prepare(display);
+    return display;
+}
+
 // Appends the lines as a room shows a member's line: nick, text with
 // emoticons, line break, then trimming; either as one line (as rooms do) or
 // as a chunk at a time (as they did). Milliseconds for all of them.
 double TimeLines(bool emoticons, bool whole, LRESULT* kept)
 {
-    HWND display = CreateWindowExA(0, RICHEDIT_CLASSA, "", WS_POPUP | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE |
-                                   ES_READONLY, 0, 0, 420, 300, nullptr, nullptr, nullptr, nullptr);
-    ChatDisplay_Prepare(display);
+    HWND display = MakeDisplay();
     ChatSettingsValues settings{};
     settings.BufferAutoClearOn = 1;
     settings.BufferClearLineNum = kKeep;
@@ -58,14 +70,6 @@ double TimeLines(bool emoticons, bool whole, LRESULT* kept)
     *kept = SendMessageA(display, EM_GETLINECOUNT, 0, 0);
     DestroyWindow(display);
     return std::chrono::duration<double, std::milli>(end - start).count();
-}
-
-HWND MakeDisplay()
-{
-    HWND display = CreateWindowExA(0, RICHEDIT_CLASSA, "", WS_POPUP | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE |
-                                   ES_READONLY, 0, 0, 420, 300, nullptr, nullptr, nullptr, nullptr);
-    ChatDisplay_Prepare(display);
-    return display;
 }
 
 // One step of a line alone, to see where a line's time goes: ms per line.

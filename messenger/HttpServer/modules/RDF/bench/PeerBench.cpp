@@ -2,8 +2,9 @@
 // so that the figures show the server's costs, not those of clients sharing
 // its process: latency and requests per second with 1, 10 and 50 clients,
 // side by side with a minimal Winsock HTTP loop doing the same socket work,
-// the rate of a 100 MB file, and how long the UI thread's message loop is
-// held up meanwhile, and how much of that was the server's own work.
+// the rate of a 100 MB file, how long the UI thread's message loop is
+// held up meanwhile, and how much of that was the server's own work; last,
+// how long a legitimate request waits under hostile traffic.
 // Winsock before anything that brings windows.h.
 #include "PeerClient.h"
 
@@ -32,6 +33,13 @@ const char kBuddyNumber[] = "10000002";
 const DWORD kLoadMs = 3000;
 const long long kFetchBytes = 100LL * 1024 * 1024;
 const char kPlainAnswer[] = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nOK";
+// The hostile traffic: heads sent a byte at a time from two connections
+// per address (no address over its limit, all together over the core's
+// 256 slots), then connections reset before they are accepted.
+const int kSlowHeads = 300;
+const int kResets = 200;
+const int kAttackRequests = 5;
+const DWORD kAttackGoalMs = 1000;
 
 HWND g_Manager;
 
@@ -89,6 +97,15 @@ double Percentile(std::vector<double>* values, double fraction)
     return (*values)[at];
 }
 
+double TimedRequest(int port, const std::string& request, bool* answered)
+{
+    LARGE_INTEGER from, to;
+    QueryPerformanceCounter(&from);
+    *answered = IsOk(Peer_Talk(port, {request}));
+    QueryPerformanceCounter(&to);
+    return Milliseconds(from, to);
+}
+
 // The client process: kind "get", "put" or "plain" runs requests from the
 // given number of threads for kLoadMs.
 CLoadResult ClientLoad(const std::string& kind, int port, int clients)
@@ -108,13 +125,11 @@ CLoadResult ClientLoad(const std::string& kind, int port, int clients)
             for (int n = 0; GetTickCount() - start < kLoadMs; ++n) {
                 const std::string request =
                     kind == "put" ? Peer_RequestText("PUT", "/Message", headers, MessageBody(c, n)) : fixed;
-                LARGE_INTEGER from, to;
-                QueryPerformanceCounter(&from);
-                const bool answered = IsOk(Peer_Talk(port, {request}));
-                QueryPerformanceCounter(&to);
+                bool answered = false;
+                const double ms = TimedRequest(port, request, &answered);
                 if (answered) {
                     ++ok;
-                    mine.push_back(Milliseconds(from, to));
+                    mine.push_back(ms);
                 } else {
                     ++failed;
                 }
@@ -159,6 +174,60 @@ CLoadResult ClientFetch(int port, const std::string& path, const std::string& ra
     return result;
 }
 
+// What a legitimate client found under attack.
+struct CAttackResult {
+    double FirstMs = 0; // the first request right after both floods
+    double WorstMs = 0;
+    double AfterMs = 0; // once the hostile connections are gone
+    int Answered = 0;
+    bool AnsweredAfter = false;
+};
+
+// One more byte of a head on every hostile connection still open: each
+// byte keeps it from going idle.
+void Trickle(const std::vector<SOCKET>& sockets)
+{
+    for (SOCKET s : sockets)
+        if (s != INVALID_SOCKET)
+            send(s, "X", 1, 0);
+}
+
+CAttackResult ClientAttack(int port)
+{
+    std::vector<SOCKET> slow;
+    for (int i = 0; i < kSlowHeads; ++i) {
+        const std::string from = "127.0.1." + std::to_string(2 + i / 2);
+        SOCKET s = Peer_Connect(port, 0, from.c_str());
+        if (s != INVALID_SOCKET) {
+            u_long on = 1;
+            ioctlsocket(s, FIONBIO, &on);
+        }
+        slow.push_back(s);
+        Trickle({s});
+    }
+    for (int i = 0; i < kResets; ++i) {
+        SOCKET s = Peer_Connect(port);
+        linger hard = {1, 0};
+        setsockopt(s, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&hard), sizeof(hard));
+        closesocket(s);
+    }
+    CAttackResult r;
+    const std::string request = Peer_RequestText("GET", "/Dummy", FreshHeaders(), "");
+    for (int i = 0; i < kAttackRequests; ++i) {
+        bool answered = false;
+        const double ms = TimedRequest(port, request, &answered);
+        r.FirstMs = i == 0 ? ms : r.FirstMs;
+        r.WorstMs = std::max(r.WorstMs, ms);
+        r.Answered += answered;
+        Trickle(slow);
+        Sleep(200);
+    }
+    for (SOCKET s : slow)
+        closesocket(s);
+    r.AfterMs = TimedRequest(port, request, &r.AnsweredAfter);
+    return r;
+}
+
 int ClientMain(int argc, char** argv)
 {
     // client <result file> <kind> <port> <clients> [path [range]]
@@ -166,13 +235,18 @@ int ClientMain(int argc, char** argv)
         return 2;
     const std::string kind = argv[3];
     const int port = atoi(argv[4]);
-    const CLoadResult r = kind == "fetch" ? ClientFetch(port, argc > 6 ? argv[6] : "", argc > 7 ? argv[7] : "")
-                                          : ClientLoad(kind, port, atoi(argv[5]));
     FILE* out = fopen(argv[2], "w");
     if (!out)
         return 1;
-    fprintf(out, "%f %f %f %lld %lld %lld %lu\n", r.PerSecond, r.P50Ms, r.P99Ms, r.Ok, r.Failed, r.Bytes,
-            static_cast<unsigned long>(r.Ms));
+    if (kind == "attack") {
+        const CAttackResult r = ClientAttack(port);
+        fprintf(out, "%f %f %f %d %d\n", r.FirstMs, r.WorstMs, r.AfterMs, r.Answered, r.AnsweredAfter ? 1 : 0);
+    } else {
+        const CLoadResult r = kind == "fetch" ? ClientFetch(port, argc > 6 ? argv[6] : "", argc > 7 ? argv[7] : "")
+                                              : ClientLoad(kind, port, atoi(argv[5]));
+        fprintf(out, "%f %f %f %lld %lld %lld %lu\n", r.PerSecond, r.P50Ms, r.P99Ms, r.Ok, r.Failed, r.Bytes,
+                static_cast<unsigned long>(r.Ms));
+    }
     fclose(out);
     return 0;
 }
@@ -210,11 +284,11 @@ void PumpOnce(HANDLE process)
 }
 
 // Runs a client process with the arguments and pumps this thread's messages
-// until it ends (pumping is what steps the server); its figures and the
-// longest UI gap meanwhile.
-CLoadResult RunClient(const std::string& arguments, bool pump)
+// until it ends (pumping is what steps the server); the line of figures it
+// wrote, and the UI figures meanwhile in *ui.
+std::string RunClientLine(const std::string& arguments, bool pump, CLoadResult* ui)
 {
-    CLoadResult result;
+    std::string line;
     char self[MAX_PATH];
     GetModuleFileNameA(nullptr, self, sizeof(self));
     char temp[MAX_PATH];
@@ -226,7 +300,7 @@ CLoadResult RunClient(const std::string& arguments, bool pump)
     PROCESS_INFORMATION process = {};
     if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
         printf("cannot start the client process: %lu\n", GetLastError());
-        return result;
+        return line;
     }
     if (pump) {
         GapMeter_Start(g_Manager, 10);
@@ -234,9 +308,9 @@ CLoadResult RunClient(const std::string& arguments, bool pump)
         g_BusyMs = 0;
         while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
             PumpOnce(process.hProcess);
-        result.Gap = GapMeter_Stop(g_Manager);
-        result.Work = static_cast<DWORD>(g_MostWorkMs + 0.5);
-        result.BusyMs = g_BusyMs;
+        ui->Gap = GapMeter_Stop(g_Manager);
+        ui->Work = static_cast<DWORD>(g_MostWorkMs + 0.5);
+        ui->BusyMs = g_BusyMs;
     } else {
         WaitForSingleObject(process.hProcess, INFINITE);
     }
@@ -244,13 +318,23 @@ CLoadResult RunClient(const std::string& arguments, bool pump)
     CloseHandle(process.hProcess);
     FILE* in = fopen(resultFile.c_str(), "r");
     if (in) {
-        unsigned long ms = 0;
-        if (fscanf(in, "%lf %lf %lf %lld %lld %lld %lu", &result.PerSecond, &result.P50Ms, &result.P99Ms, &result.Ok,
-                   &result.Failed, &result.Bytes, &ms) == 7)
-            result.Ms = ms;
+        char text[512];
+        if (fgets(text, sizeof(text), in))
+            line = text;
         fclose(in);
     }
     DeleteFileA(resultFile.c_str());
+    return line;
+}
+
+CLoadResult RunClient(const std::string& arguments, bool pump)
+{
+    CLoadResult result;
+    const std::string line = RunClientLine(arguments, pump, &result);
+    unsigned long ms = 0;
+    if (sscanf(line.c_str(), "%lf %lf %lf %lld %lld %lld %lu", &result.PerSecond, &result.P50Ms, &result.P99Ms,
+               &result.Ok, &result.Failed, &result.Bytes, &ms) == 7)
+        result.Ms = ms;
     return result;
 }
 
@@ -360,7 +444,50 @@ void RunFetch(const std::string& path, const char* name, const char* range)
            static_cast<unsigned long>(r.Gap), static_cast<unsigned long>(r.Work));
 }
 
-int ServerMain()
+void RunAttack()
+{
+    CLoadResult ui;
+    const std::string line = RunClientLine("attack " + std::to_string(HttpSvr_GetPort()) + " 1", true, &ui);
+    CAttackResult r;
+    int answeredAfter = 0;
+    if (sscanf(line.c_str(), "%lf %lf %lf %d %d", &r.FirstMs, &r.WorstMs, &r.AfterMs, &r.Answered, &answeredAfter)
+        != 5) {
+        printf("attack: the client gave no figures\n");
+        return;
+    }
+    printf("attack: %d slow heads from %d addresses, then %d resets before accept: first legitimate answer in "
+           "%.1f ms, worst of %d %.1f ms (%d answered) | goal %lu ms, worst at %.2fx of it | after the attack "
+           "%.1f ms (%s) | longest UI gap %lu ms, %lu ms work\n",
+           kSlowHeads, kSlowHeads / 2, kResets, r.FirstMs, kAttackRequests, r.WorstMs, r.Answered,
+           static_cast<unsigned long>(kAttackGoalMs), r.WorstMs / kAttackGoalMs, r.AfterMs,
+           answeredAfter ? "answered" : "NOT answered", static_cast<unsigned long>(ui.Gap),
+           static_cast<unsigned long>(ui.Work));
+}
+
+// The 100 MB file offered to the buddy and fetched by it.
+void RunFile(const std::string& folder)
+{
+    const std::string path = folder + "\\fetch.bin";
+    if (!BenchHost_MakeFile(path, kFetchBytes)) {
+        printf("cannot write %s\n", path.c_str());
+        return;
+    }
+    g_SharedFileSet.Add(path.c_str(), kBuddyId);
+    // A buddy takes a moment to accept an offer; meanwhile the file is
+    // digested aside.
+    GapMeter_Start(g_Manager, 10);
+    const DWORD offered = GetTickCount();
+    while (GetTickCount() - offered < 3000)
+        PumpOnce(nullptr);
+    printf("3 s after the offer: longest UI gap %lu ms\n", static_cast<unsigned long>(GapMeter_Stop(g_Manager)));
+    // The first byte alone shows what is left of the digest's cost.
+    RunFetch(path, "100 MB file, first byte", "bytes=0-0");
+    RunFetch(path, "100 MB file, whole", nullptr);
+    DeleteFileA(path.c_str());
+}
+
+// With onlyAttack the loads and the file are left out.
+int ServerMain(bool onlyAttack)
 {
     g_Manager = BenchHost_Install(kOwnId, kOwnNumber);
 
@@ -374,28 +501,15 @@ int ServerMain()
     }
     printf("peer server on port %d; clients in a process of their own, %lu ms per run\n", HttpSvr_GetPort(),
            static_cast<unsigned long>(kLoadMs));
-    for (int clients : {1, 10, 50})
-        CompareLoad(clients);
-    for (int clients : {1, 10})
-        PutLoad(clients);
-    RunIdle(50);
-    const std::string path = folder + "\\fetch.bin";
-    if (BenchHost_MakeFile(path, kFetchBytes)) {
-        g_SharedFileSet.Add(path.c_str(), kBuddyId);
-        // A buddy takes a moment to accept an offer; meanwhile the file is
-        // digested aside.
-        GapMeter_Start(g_Manager, 10);
-        const DWORD offered = GetTickCount();
-        while (GetTickCount() - offered < 3000)
-            PumpOnce(nullptr);
-        printf("3 s after the offer: longest UI gap %lu ms\n", static_cast<unsigned long>(GapMeter_Stop(g_Manager)));
-        // The first byte alone shows what is left of the digest's cost.
-        RunFetch(path, "100 MB file, first byte", "bytes=0-0");
-        RunFetch(path, "100 MB file, whole", nullptr);
-        DeleteFileA(path.c_str());
-    } else {
-        printf("cannot write %s\n", path.c_str());
+    if (!onlyAttack) {
+        for (int clients : {1, 10, 50})
+            CompareLoad(clients);
+        for (int clients : {1, 10})
+            PutLoad(clients);
+        RunIdle(50);
+        RunFile(folder);
     }
+    RunAttack();
     HttpSvr_Stop();
     RemoveDirectoryA(folder.c_str());
     return 0;
@@ -410,5 +524,5 @@ int main(int argc, char** argv)
     WSAStartup(MAKEWORD(2, 2), &wsa);
     if (argc > 1 && strcmp(argv[1], "client") == 0)
         return ClientMain(argc, argv);
-    return ServerMain();
+    return ServerMain(argc > 1 && strcmp(argv[1], "attack") == 0);
 }

@@ -2,7 +2,7 @@
 
 #include "Base64.h"
 
-SOCKET Peer_Connect(int port, int receiveBuffer)
+SOCKET Peer_Connect(int port, int receiveBuffer, const char* from)
 {
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
     if (s == INVALID_SOCKET)
@@ -14,6 +14,13 @@ SOCKET Peer_Connect(int port, int receiveBuffer)
     setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout), sizeof(timeout));
     sockaddr_in addr = {};
     addr.sin_family = AF_INET;
+    if (from) {
+        addr.sin_addr.s_addr = inet_addr(from);
+        if (bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
+            closesocket(s);
+            return INVALID_SOCKET;
+        }
+    }
     addr.sin_port = htons(static_cast<u_short>(port));
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {

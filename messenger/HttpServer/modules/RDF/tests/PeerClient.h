@@ -16,8 +16,8 @@ typedef std::vector<std::pair<std::string, std::string>> HeaderList;
 // the server closes.
 std::string Peer_Talk(int port, const std::vector<std::string>& chunks, DWORD pauseMs = 0, size_t readSize = 8192);
 // A connected socket (its receive buffer set first when receiveBuffer is
-// not 0), or INVALID_SOCKET.
-SOCKET Peer_Connect(int port, int receiveBuffer = 0);
+// not 0), or INVALID_SOCKET. With from, it comes from that loopback address.
+SOCKET Peer_Connect(int port, int receiveBuffer = 0, const char* from = nullptr);
 // The text of a request ("Connection: close" added).
 std::string Peer_RequestText(const std::string& method, const std::string& path, const HeaderList& headers,
                              const std::string& body);
