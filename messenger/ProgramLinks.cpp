@@ -25,6 +25,7 @@
 #include "MsgSend.h"
 #include "MsgStore.h"
 #include "MsgWindow.h"
+#include "NoticeBox.h"
 #include "NetLink.h"
 #include "OneToOneChat.h"
 #include "PresenceNotices.h"
@@ -34,6 +35,7 @@
 #include "RdfCommand.h"
 #include "RoomInfo.h"
 #include "SendDialog.h"
+#include "DoNotShow.h"
 #include "DownloadWindow.h"
 #include "FindUsers.h"
 #include "FortuneReading.h"
@@ -165,6 +167,11 @@ HWND OpenForReceivedRecord(RDF_ResourceStruct* record, int create, int minimized
     return MsgWnd_OpenForRecord(record, 0, create, minimized);
 }
 
+HWND OpenForSentRecord(RDF_ResourceStruct* record)
+{
+    return MsgWnd_OpenForRecord(record, 1, 0, 0);
+}
+
 // A chat the user starts or accepts from a record: with what the buddy
 // list knows of the peer.
 int StartOneToOneChat(const char* buddyId)
@@ -274,6 +281,7 @@ void InstallMessageLinks()
     windows.AddReceivedRow = Msg_AddReceivedRow;
     windows.AddSentRow = Msg_AddSentRow;
     windows.OpenForRecord = OpenForReceivedRecord;
+    windows.OpenForSentRecord = OpenForSentRecord;
     windows.OnSendOutcome = MsgWnd_OnSendOutcome;
     windows.ApplyPresenceNotice = ApplyPresenceNotice;
     windows.AnswerStatusRequest = AnswerStatusRequest;
@@ -289,12 +297,23 @@ void InstallMessageLinks()
     Tree_SetSendDialogOpener(Msg_OpenSendDialog);
     Tree_SetChatStartOpener(OpenChatStart);
     static const TREEFORTUNELINK fortune = {Fortune_CompatWithBuddyItem, Fortune_CompatWithContact,
-                                            Fortune_CompatWithGroup, Fortune_ScoreText};
+                                            Fortune_CompatWithGroup,     Fortune_ScoreText,
+                                            Fortune_AddBestMatches,      Fortune_QueryBestMatches};
     Tree_SetFortuneLink(&fortune);
     Tree_SetListNoticeSender(Presence_AnnounceListChange);
     Stock_SetQuotesSavedHandler(RefreshQuotePane);
     ChatLink_SetCodeLabels(Code_GetLabel);
     Msg_SetPickerSearch(PickFoundUsers);
+}
+
+void MarkUrlShown(const char* url)
+{
+    Cmd_MarkUrlShown(url);
+}
+
+int DownloadForNotice(const char* url)
+{
+    return FileXfer_OpenDownloadWindow(GetResourceHandle(), Main_GetWindow(), url, nullptr);
 }
 
 } // namespace
@@ -345,7 +364,11 @@ void Program_InstallLinks(void)
     settings.OpenMailWrite = SvcUrl_OpenMailWrite;
     settings.RelabelAll = Tree_RelabelAll;
     settings.IsTickerAvailable = Ticker_IsAvailable;
+    settings.IsUrlNeverShown = Cmd_IsUrlNeverShown;
+    settings.MarkUrlShown = MarkUrlShown;
     SettingsLink_Install(&settings);
+    Cmd_InstallNoticeBox(Cmd_ShowNoticeBox);
+    Cmd_SetNoticeDownload(DownloadForNotice);
 
     PROFILEMENULINK profileMenus = {};
     profileMenus.ShowUserMenu = Tree_ShowUserMenu;

@@ -36,6 +36,8 @@ shot login_shot.exe "$(win "$out")"
 shot mainwnd_shot.exe "$(win "$out")"
 # The main window's menus under their buttons, and the tray menu.
 shot maincmd_shot.exe "$(win "$out")"
+# The about box, the secret-message page and a notice of the service.
+shot maincmd_dialogs_shot.exe "$(win "$out")"
 shot profile_shot.exe "$(win "$out")"
 # A room of one member who said a line with an emoticon.
 shot room_shot.exe "$(win "$out")"

@@ -44,7 +44,7 @@ const CRoute kRoutes[] = {
     {"/SpamReport", kPost, true, Svc_SpamReport},
     {"/Upload", kPost, true, Svc_Upload},
     {"/MyChannel", kGet, true, Svc_MyChannel},
-    {"/CheckNotice", kGet | kPost, true, Svc_EmptyList},
+    {"/CheckNotice", kGet | kPost, true, Svc_CheckNotice},
     // The new-mail check at the mail server the session names (TM_SERVER,
     // this stand-in), and the main window's banner list.
     {"/Mail-bin/nimb_newmail.cgi", kGet, true, Svc_EmptyList},

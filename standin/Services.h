@@ -55,6 +55,7 @@ void Svc_MainBanner(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_TickerNews(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_RoomPane(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_SearchIndex(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_CheckNotice(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MyChannel(CStandinState*, const CServiceRequest&, CServiceReply*);
 
 // Club membership: "ADD" joins, "DELETE" leaves the club of "/Club?id=".

@@ -40,6 +40,29 @@ void Svc_RoomPane(CStandinState* state, const CServiceRequest&, CServiceReply* r
     reply->SetList({slide});
 }
 
+// The notice check of the login: no notice, but the searches the main
+// window's search-menu button offers, each with the box's hint.
+void Svc_CheckNotice(CStandinState* state, const CServiceRequest&, CServiceReply* reply)
+{
+    CResultItem menu;
+    menu.Href = "QP:SearchMenu";
+    menu.IsContainer = true;
+    const struct {
+        const char* Where;
+        const char* Name;
+        const char* Guide;
+    } searches[] = {{"people", "People", "Name or id"}, {"news", "News", "Words in the news"}};
+    for (const auto& search : searches) {
+        CResultItem item;
+        item.Href = state->BaseUrl + "/SearchMenu#" + search.Where;
+        item.Add("name", search.Name)
+            .Add("url", state->BaseUrl + "/Find?where=" + search.Where + "&q=")
+            .Add("GuideText", search.Guide);
+        menu.Children.push_back(item);
+    }
+    reply->SetList({menu});
+}
+
 void Svc_SearchIndex(CStandinState* state, const CServiceRequest&, CServiceReply* reply)
 {
     CResultItem web;

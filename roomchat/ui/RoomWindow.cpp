@@ -197,10 +197,12 @@ bool CRoomWindow::CreateControls()
     HWND faces = MakeControl("COMBOBOX", "", WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_SORT, 0,
                              kRoomFontFace);
     HWND pages = MakeControl("COMBOBOX", "", WS_VSCROLL | CBS_DROPDOWNLIST, 0, kRoomPageSelector);
-    HWND title1 = MakeControl("STATIC", "", WS_VISIBLE | SS_CENTERIMAGE, 0, kRoomTitle1);
-    HWND title2 = MakeControl("STATIC", "", WS_VISIBLE | SS_CENTERIMAGE, 0, kRoomTitle2);
+    // Titles and nicks are typed by users: an '&' in them is a letter, not
+    // a shortcut mark.
+    HWND title1 = MakeControl("STATIC", "", WS_VISIBLE | SS_CENTERIMAGE | SS_NOPREFIX, 0, kRoomTitle1);
+    HWND title2 = MakeControl("STATIC", "", WS_VISIBLE | SS_CENTERIMAGE | SS_NOPREFIX, 0, kRoomTitle2);
     HWND count = MakeControl("STATIC", "", WS_VISIBLE | SS_RIGHT, 0, kRoomMemberCount);
-    HWND pageTitle = MakeControl("STATIC", "", 0, 0, kRoomPageTitle);
+    HWND pageTitle = MakeControl("STATIC", "", SS_NOPREFIX, 0, kRoomPageTitle);
     HWND canvas = WBCanvas_Create(m_window, kRoomCanvas, m_room);
     if (!leftBar || !rightBar || !m_display || !m_input || !whisper || !faces || !pages || !title1 || !title2 ||
         !count || !pageTitle || !canvas)

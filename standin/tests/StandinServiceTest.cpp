@@ -150,7 +150,8 @@ TEST_F(CStandinFixture, RequestsAfterLoginNeedALiveSessionKey)
 
 // What the client asks for from its login to its main window, each behind
 // the session; the services with nothing to offer answer an empty list,
-// the banner list one banner with its link and log id.
+// the banner list one banner with its link and log id (the notice check's
+// search menu is looked at with the login).
 TEST_F(CStandinFixture, EveryRequestOfTheAfterLoginChainIsServedBehindTheSession)
 {
     const std::string alice = LoginCookie("alice", "alice-pw");
@@ -167,7 +168,7 @@ TEST_F(CStandinFixture, EveryRequestOfTheAfterLoginChainIsServedBehindTheSession
         {"GET", "/MyProfile", "", false},
         {"GET", "/Mail-bin/nimb_newmail.cgi", "", true},
         {"GET", "/MainBanner", "", false},
-        {"POST", "/CheckNotice", " ", true},
+        {"POST", "/CheckNotice", " ", false},
         {"POST", "/Log", "log", true},
         {"GET", "/WatcherList", "", true},
         {"POST", "/Status", "Status:Online\r\nPrivacy:0\r\nNickName:A\r\nRealName:A", false},
@@ -411,8 +412,12 @@ TEST_F(CStandinFixture, LoginReplyNamesTheStandinAndTheProfileTheUser)
     EXPECT_EQ("0", Test_Attribute(login.Body, "IsPrivateIP"));
     const CHttpReply profile = Send("GET", "/MyProfile", {alice});
     EXPECT_EQ("Alice &lt;A&amp;B&gt;", Test_Attribute(profile.Body, "NickName")) << profile.Body;
-    for (const char* path : {"/CheckNotice", "/Log"})
-        EXPECT_EQ(0, Test_CountChildren(Send("GET", path, {alice}).Body)) << path;
+    EXPECT_EQ(0, Test_CountChildren(Send("GET", "/Log", {alice}).Body));
+    // The login's notice check brings no notice but the search menu.
+    const CHttpReply notice = Send("GET", "/CheckNotice", {alice});
+    EXPECT_NE(std::string::npos, notice.Body.find("<Topic id=\"QP:SearchMenu\"")) << notice.Body;
+    EXPECT_EQ(2, Test_CountChildren(notice.Body)) << notice.Body;
+    EXPECT_NE(std::string::npos, notice.Body.find("GuideText=\"Name or id\"")) << notice.Body;
     const CHttpReply channels = Send("GET", "/MyChannel", {alice});
     EXPECT_EQ(1, Test_CountChildren(channels.Body)) << "the buddy-list channel: " << channels.Body;
     EXPECT_NE(std::string::npos, channels.Body.find("href=\"Channel:BuddyList\"")) << channels.Body;

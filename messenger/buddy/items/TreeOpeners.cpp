@@ -77,6 +77,16 @@ int Tree_CompatScoreText(char* text, size_t size, RDF_Resource buddy)
     return g_FortuneLink.ScoreText ? g_FortuneLink.ScoreText(text, size, buddy) : 0;
 }
 
+int Tree_AddBestMatches(CChannelPane* pane, HTREEITEM folder, RDF_Resource results)
+{
+    return g_FortuneLink.AddBestMatches ? g_FortuneLink.AddBestMatches(pane, folder, results) : 0;
+}
+
+int Tree_QueryBestMatches(RDF_Resource results)
+{
+    return g_FortuneLink.QueryBestMatches ? g_FortuneLink.QueryBestMatches(results) : 0;
+}
+
 void Tree_SetSendDialogOpener(TREESENDDIALOGPROC opener)
 {
     g_SendDialogOpener = opener;

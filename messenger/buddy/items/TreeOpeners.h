@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include "rdf.h"
 
@@ -23,21 +24,28 @@ typedef int (*TREECHATSTARTPROC)(HWND owner, const char* ids, const char* names,
 void Tree_SetChatStartOpener(TREECHATSTARTPROC opener);
 
 // The compatibility readings belong to the fortune feature, which installs
-// them here; until then the readings open nothing and match buddies show
-// no score.
+// them here; until then the readings open nothing, match buddies show no
+// score and the match search ranks, shows and tells no one.
 class CTreeItem;
+class CChannelPane;
 struct TREEFORTUNELINK {
     int (*CompatWithBuddyItem)(CTreeItem* item);
     int (*CompatWithContact)(const char* id, RDF_Resource resource);
     int (*CompatWithGroup)(CTreeItem* group);
     // 1 with the grade text of the pair, 0 with the text untouched.
     int (*ScoreText)(char* text, size_t size, RDF_Resource buddy);
+    // The best candidates of a match folder added under its tree item, or
+    // sent the fortune notice.
+    int (*AddBestMatches)(CChannelPane* pane, HTREEITEM folder, RDF_Resource results);
+    int (*QueryBestMatches)(RDF_Resource results);
 };
 void Tree_SetFortuneLink(const TREEFORTUNELINK* link);
 int Tree_CompatWithBuddyItem(CTreeItem* item);
 int Tree_CompatWithContact(const char* id, RDF_Resource resource);
 int Tree_CompatWithGroup(CTreeItem* group);
 int Tree_CompatScoreText(char* text, size_t size, RDF_Resource buddy);
+int Tree_AddBestMatches(CChannelPane* pane, HTREEITEM folder, RDF_Resource results);
+int Tree_QueryBestMatches(RDF_Resource results);
 
 // Ids and names are space-separated lists; a null owner means the main
 // window. The message dialog returns 1 once shown; the others return the

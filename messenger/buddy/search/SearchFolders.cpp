@@ -11,6 +11,7 @@
 #include "ServiceUrl.h"
 #include "TreeFactory.h"
 #include "TreeItem.h"
+#include "TreeOpeners.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
@@ -28,13 +29,18 @@ struct CSearchFolder {
     // The type its users are shown as; null keeps their own.
     const char* ChildType;
     UINT DefaultName;
+    // Only the best matches of a ranked folder are shown, and the users of
+    // its watcher list hear that they match; an unranked one shows all.
+    bool Ranked;
     HTREEITEM Handle;
 };
 
-CSearchFolder g_Condition = {"CondiBuddyFolder", "CondiBuddy", IDS_TREE_CONDI_FOLDER, nullptr};
-CSearchFolder g_Match = {"MatchBuddyFolder", "MatchBuddyItem", IDS_TREE_MATCH_FOLDER, nullptr};
-CSearchFolder g_Instant = {"InstantBuddyFolder", nullptr, IDS_SEARCH_PARTNER_FOLDER, nullptr};
-CSearchFolder g_Partner = {"PartnerBuddyFolder", nullptr, IDS_SEARCH_PARTNER_FOLDER, nullptr};
+const char kMatchWatcherList[] = "MatchWatcherList";
+
+CSearchFolder g_Condition = {"CondiBuddyFolder", "CondiBuddy", IDS_TREE_CONDI_FOLDER, false, nullptr};
+CSearchFolder g_Match = {"MatchBuddyFolder", "MatchBuddyItem", IDS_TREE_MATCH_FOLDER, true, nullptr};
+CSearchFolder g_Instant = {"InstantBuddyFolder", nullptr, IDS_SEARCH_PARTNER_FOLDER, false, nullptr};
+CSearchFolder g_Partner = {"PartnerBuddyFolder", nullptr, IDS_SEARCH_PARTNER_FOLDER, false, nullptr};
 
 bool IsSetCaseBlind(const char* value)
 {
@@ -91,6 +97,11 @@ int OnFolderReply(CSearchFolder* folder, RDF_Resource reply)
     RDF_Cursor children = RDF_GetChildren(list);
     while (RDF_Resource child = RDF_Next(children)) {
         const char* type = RDF_GetProperty(child, "type");
+        if (type && folder->Ranked && strcmp(type, kMatchWatcherList) == 0) {
+            Tree_QueryBestMatches(child);
+            RDF_RemoveChildren(child);
+            continue;
+        }
         if (!type || strcmp(type, folder->FolderType) != 0)
             continue;
         const char* name = RDF_GetProperty(child, "name");
@@ -103,9 +114,12 @@ int OnFolderReply(CSearchFolder* folder, RDF_Resource reply)
         while (RDF_Resource user = RDF_Next(users)) {
             if (folder->ChildType)
                 RDF_SetProperty(user, "type", folder->ChildType);
-            PaneLink_AddItem(pane, folder->Handle, user, TVI_LAST);
+            if (!folder->Ranked)
+                PaneLink_AddItem(pane, folder->Handle, user, TVI_LAST);
         }
         RDF_DisposeCursor(users);
+        if (folder->Ranked)
+            Tree_AddBestMatches(pane, folder->Handle, child);
         if (CTreeItem* item = Tree_ItemFromHandle(tree, folder->Handle))
             item->Refresh();
         // The folder is named outside the reply's own address, so the next

@@ -235,6 +235,14 @@ void CAniGifWnd::ShowSlide(RDF_Resource slide)
         InvalidateRect(m_Window, nullptr, TRUE);
 }
 
+void CAniGifWnd::ShowItem(RDF_Resource item)
+{
+    StopSlideshow();
+    m_RefreshPending = 0;
+    m_Current = nullptr;
+    ShowSlide(item);
+}
+
 RDF_Resource CAniGifWnd::GetSlide(int index) const
 {
     if (!m_List || m_SlideCount <= 0)

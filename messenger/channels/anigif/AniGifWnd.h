@@ -66,6 +66,9 @@ public:
     int StopSlideshow();
     void NextSlide();
     void ShowSlide(RDF_Resource slide);
+    // One item on its own, outside any slideshow (a notice's linked
+    // picture): whatever ran before is stopped and forgotten.
+    void ShowItem(RDF_Resource item);
     RDF_Resource GetSlide(int index) const;
     int MergeSlides(RDF_Resource list);
     // News that arrive later join a running show, else start one.

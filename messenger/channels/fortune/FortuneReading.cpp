@@ -81,7 +81,8 @@ bool InitRankingUser(Fortune_PersonStruct* user)
 }
 
 // The scored candidates of a search result, best mean first; empty when
-// the user or any candidate cannot be read.
+// the user cannot be read. A candidate whose birth text names no calendar
+// date is passed over: it would fail the scoring of all the others.
 std::vector<Fortune_PersonStruct> RankCandidates(RDF_Resource results, bool setGender)
 {
     std::unique_ptr<Fortune_PersonStruct> user(new Fortune_PersonStruct);
@@ -89,6 +90,7 @@ std::vector<Fortune_PersonStruct> RankCandidates(RDF_Resource results, bool setG
         return {};
     const char* otherGender = Search_GetOwnGender() == 1 ? "2" : "1";
     std::vector<Fortune_PersonStruct> persons;
+    Fortune_CompatRecord record;
     RDF_Cursor children = RDF_GetChildren(results);
     while (RDF_Resource child = children ? RDF_Next(children) : nullptr) {
         if (static_cast<int>(persons.size()) >= kMostPersons)
@@ -98,6 +100,10 @@ std::vector<Fortune_PersonStruct> RankCandidates(RDF_Resource results, bool setG
             continue;
         persons.emplace_back();
         Fortune_InitPerson(&persons.back(), "", "", birthday, 0, child);
+        if (!Fortune_FillCompatRecord(&persons.back(), &record)) {
+            persons.pop_back();
+            continue;
+        }
         if (setGender)
             RDF_SetProperty(child, "Gender", otherGender);
     }

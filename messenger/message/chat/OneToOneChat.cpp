@@ -4,14 +4,19 @@
 
 #include "ChatHandshake.h"
 #include "ChatLink.h"
+#include "LangResIds.h"
 #include "MainMessages.h"
 #include "MainState.h"
 #include "MessageIds.h"
 #include "MsgLink.h"
+#include "MsgMgrIds.h"
+#include "MsgRecord.h"
 #include "MsgSend.h"
 #include "ResString.h"
 #include "RoomProtoIds.h"
+#include "SendLoop.h"
 #include "Session.h"
+#include "rdflib.h"
 
 #include <string>
 
@@ -88,6 +93,22 @@ int Msg_StartOneToOneChat(HWND owner, const char* peerId, int online, const char
     if (sent)
         Msg_NoteChatHandshake(peerId, GetTickCount());
     return sent;
+}
+
+int Msg_StartChatFromReply(HWND boxOwner, const char* peerId, RDF_Resource reply)
+{
+    RDF_Resource peer = peerId ? Msg_StatusReplyEntry(reply, peerId) : nullptr;
+    const std::string peerUrl = peer ? Msg_StatusReplyUrl(peer) : std::string();
+    if (!peer || peerUrl.empty()) {
+        MessageBoxA(boxOwner, Util_GetResString(peer ? IDS_MGR_NOT_ONLINE : IDS_MGR_NO_REPLY, 1),
+                    Util_GetResString(IDS_BOX_CAPTION, 1), MB_OK | MB_ICONINFORMATION);
+        return 1;
+    }
+    // The send's completion goes to the main window: on the manager its
+    // command would read as a server batch.
+    Msg_StartOneToOneChat(Main_GetWindow(), peerId, 1, peerUrl.c_str(),
+                          Msg_AtoiOrZero(RDF_GetProperty(peer, "IsPrivateIP")));
+    return 1;
 }
 
 int Msg_JoinOneToOneInvitation(const char* roomUrl)

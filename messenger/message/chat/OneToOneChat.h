@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "rdf.h"
+
 enum OneToOneStep {
     ONETOONE_NOTHING,
     // This side is private and the peer public: the peer hosts.
@@ -19,6 +21,11 @@ OneToOneStep Msg_ChooseOneToOneStep(int ownNetworkId, int peerNetworkId);
 // the peer, whose answer is then acted on for a while
 // (Msg_NoteChatHandshake).
 int Msg_StartOneToOneChat(HWND owner, const char* peerId, int online, const char* peerUrl, int peerNetworkId);
+// The user accepted a chat request from a peer who was not known: the
+// peer's status reply (WM_COMMAND 50001) names its web server and network.
+// A reply without a user, or with a user who has no server, is told in a
+// box on the owner. Returns 1.
+int Msg_StartChatFromReply(HWND boxOwner, const char* peerId, RDF_Resource reply);
 // The step alone, for a peer who asked this side to host.
 int Msg_OpenOneToOneChat(HWND owner, const char* peerId, int online, const char* peerUrl, int peerNetworkId);
 // Enters the room of a peer's live invitation (its PPCP URL): a room of

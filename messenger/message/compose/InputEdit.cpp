@@ -2,6 +2,7 @@
 
 #include "MacroKeys.h"
 #include "MsgFontIds.h"
+#include "ResString.h"
 #include "SkinRes.h"
 
 #include <richedit.h>
@@ -25,6 +26,15 @@ bool IsDigitKey(WPARAM key)
 bool ShiftOrCtrl()
 {
     return (GetKeyState(VK_SHIFT) & 0x8000) || (GetKeyState(VK_CONTROL) & 0x8000);
+}
+
+// A plain edit breaks lines with CR LF, a rich edit with a lone CR.
+void InsertLineBreak(HWND edit)
+{
+    char name[16] = "";
+    GetClassNameA(edit, name, sizeof name);
+    const bool plain = lstrcmpiA(name, "EDIT") == 0;
+    SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(plain ? "\r\n" : "\n"));
 }
 
 void ShowEditMenu(HWND edit)
@@ -63,6 +73,15 @@ LRESULT CALLBACK InputProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
     HWND parent = GetParent(edit);
     switch (message) {
     case WM_KEYDOWN:
+        // Japanese input ends a conversion with a plain Enter, so there
+        // Enter sends and Shift or Ctrl with it breaks the line.
+        if (wParam == VK_RETURN && Util_IsJapaneseInterface()) {
+            if (ShiftOrCtrl())
+                InsertLineBreak(edit);
+            else
+                PostMessageA(parent, WM_COMMAND, IDOK, 0);
+            return 0;
+        }
         if (wParam == VK_RETURN && (ShiftOrCtrl() || !WantsReturn(edit))) {
             PostMessageA(parent, WM_COMMAND, IDOK, 0);
             return 0;
@@ -89,8 +108,8 @@ LRESULT CALLBACK InputProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         break;
     case WM_CHAR:
-        // The line break of an Enter that sent.
-        if ((wParam == '\r' || wParam == '\n') && (ShiftOrCtrl() || !WantsReturn(edit)))
+        // The line break of an Enter that sent or broke the line already.
+        if ((wParam == '\r' || wParam == '\n') && (ShiftOrCtrl() || !WantsReturn(edit) || Util_IsJapaneseInterface()))
             return 0;
         break;
     case WM_RBUTTONDOWN:

@@ -1,6 +1,7 @@
 // The text box of every message window: Enter sends (Shift or Ctrl with it
-// too), Esc closes, Ctrl or Alt with a digit inserts that key's macro, and
-// a right click shows the edit menu.
+// too; in the Japanese interface those break the line), Esc closes, Ctrl or
+// Alt with a digit inserts that key's macro, and a right click shows the
+// edit menu.
 #pragma once
 
 #include <windows.h>

@@ -231,14 +231,12 @@ void CMsgWndState::Send()
 }
 
 // The line goes through the channel; when the library cannot take it, the
-// ordinary send follows.
+// ordinary send follows. Its echo comes back through the sent list, like
+// every sent line.
 bool CMsgWndState::SendInChatChannel()
 {
-    RDF_Resource echo = nullptr;
-    if (SendThroughChat(m_BuddyId.c_str(), m_NickName.c_str(), m_ChatServId.c_str(), m_ChatCatId.c_str(), &echo) < 0)
+    if (SendThroughChat(m_BuddyId.c_str(), m_NickName.c_str(), m_ChatServId.c_str(), m_ChatCatId.c_str(), nullptr) < 0)
         return false;
-    if (echo)
-        m_History.ShowRecord(echo, nullptr, true, false);
     SetWindowTextA(GetDlgItem(m_Window, IDC_MSG_INPUT), "");
     SetInputBusy(false);
     return true;

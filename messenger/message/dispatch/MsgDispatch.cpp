@@ -2,6 +2,7 @@
 
 #include "BuddyPresenceIds.h"
 #include "ChatHandshake.h"
+#include "JapaneseText.h"
 #include "LangResIds.h"
 #include "LogFile.h"
 #include "MainState.h"
@@ -21,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,21 @@ RDF_Resource OfflineRecord(RDF_Resource item, const std::string& content)
     if (HasText(RDF_GetProperty(item, "Time")))
         CopyProperty(record, item, "Time");
     return record;
+}
+
+// Mail notices reach a Japanese interface in any of the three Japanese
+// encodings; the program shows Shift_JIS. Without room the text stays.
+void ConvertJapaneseContent(RDF_Resource record)
+{
+    std::string bytes;
+    if (!Msg_DecodeBase64(RDF_GetProperty(record, "Content"), &bytes) || bytes.empty())
+        return;
+    const size_t room = Jis_ConvertedSize(bytes.size(), kJisShiftJis);
+    if (!room)
+        return;
+    std::vector<char> converted(room, '\0');
+    Jis_ConvertText(bytes.c_str(), converted.data(), kJisShiftJis);
+    RDF_SetProperty(record, "Content", Msg_Base64(converted.data(), strlen(converted.data())).c_str());
 }
 
 // The kinds a conversation window opens for at once.
@@ -150,6 +167,8 @@ int Msg_DispatchIncoming(HWND manager, RDF_Resource record, int live, int webMai
     if (!record)
         return 0;
     const char* type = RDF_GetProperty(record, "MsgType");
+    if (HasText(type) && Msg_IsTypeWord(type, IDS_MSGTYPE_MAILNOTICE) && Util_IsJapaneseInterface())
+        ConvertJapaneseContent(record);
     if (!HasText(type)) {
         record = Msg_RecordFromServerItem(record, webMail);
         if (!record)

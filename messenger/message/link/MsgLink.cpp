@@ -26,6 +26,8 @@ void MsgLink_Install(const MSGLINK* link)
         g_Link.OnStoreLoaded = link->OnStoreLoaded;
     if (link->OpenForRecord)
         g_Link.OpenForRecord = link->OpenForRecord;
+    if (link->OpenForSentRecord)
+        g_Link.OpenForSentRecord = link->OpenForSentRecord;
     if (link->OnSendOutcome)
         g_Link.OnSendOutcome = link->OnSendOutcome;
     if (link->ApplyPresenceNotice)
@@ -90,6 +92,11 @@ void MsgLink_OnStoreLoaded(HWND manager)
 HWND MsgLink_OpenForRecord(RDF_Resource record, int create, int minimized)
 {
     return g_Link.OpenForRecord ? g_Link.OpenForRecord(record, create, minimized) : nullptr;
+}
+
+HWND MsgLink_OpenForSentRecord(RDF_Resource record)
+{
+    return g_Link.OpenForSentRecord ? g_Link.OpenForSentRecord(record) : nullptr;
 }
 
 void MsgLink_OnSendOutcome(HWND owner, const char* recipientId, const char* recordId, int delivered)

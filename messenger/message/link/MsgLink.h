@@ -18,6 +18,9 @@ struct MSGLINK {
     // Offers the record to the conversation window of its peer; creates one
     // (minimised when asked) with the create flag. The window, or null.
     HWND (*OpenForRecord)(RDF_Resource record, int create, int minimized);
+    // Shows a sent record in an open conversation window of its recipient;
+    // the window, or null when none is open.
+    HWND (*OpenForSentRecord)(RDF_Resource record);
     // A send finished: 1 delivered, 0 failed for the recipient.
     void (*OnSendOutcome)(HWND owner, const char* recipientId, const char* recordId, int delivered);
     // Presence traffic: a buddy's status notice ("SetInfo"), and a request
@@ -55,6 +58,7 @@ int MsgLink_AddSentRow(HWND manager, RDF_Resource record, int index);
 void MsgLink_OnStoreLoaded(HWND manager);
 // Default: no window.
 HWND MsgLink_OpenForRecord(RDF_Resource record, int create, int minimized);
+HWND MsgLink_OpenForSentRecord(RDF_Resource record);
 // Default: a failed send names its recipient in a message box.
 void MsgLink_OnSendOutcome(HWND owner, const char* recipientId, const char* recordId, int delivered);
 // Defaults: nothing, until presence and the chat glue install theirs.

@@ -6,8 +6,10 @@
 #include "Contact.h"
 #include "MessageIds.h"
 #include "MsgConvIds.h"
+#include "MsgLink.h"
 #include "MsgListIds.h"
 #include "MsgRecord.h"
+#include "MsgStore.h"
 #include "MsgText.h"
 #include "MsgTypes.h"
 #include "ResString.h"
@@ -224,7 +226,13 @@ int Msg_AddSentRow(HWND manager, RDF_Resource record, int index)
     if (Msg_GetReadState(record) == 2)
         text = std::string(Util_GetResString(IDS_MSG_NOT_DELIVERED, 0)) + " " + text;
     columns.push_back(text);
-    return InsertRow(GetDlgItem(manager, IDC_MSG_SENT_LIST), index, image, record, columns);
+    if (!InsertRow(GetDlgItem(manager, IDC_MSG_SENT_LIST), index, image, record, columns))
+        return 0;
+    // A line sent from any window shows in the recipient's conversation;
+    // the stored records of the load are not offered.
+    if (MsgStore_IsLoaded())
+        MsgLink_OpenForSentRecord(record);
+    return 1;
 }
 
 int MsgList_CompareRecords(RDF_Resource a, RDF_Resource b, const char* property, bool ascending)

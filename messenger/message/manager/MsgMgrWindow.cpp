@@ -9,6 +9,7 @@
 #include "ConversationWindow.h"
 #include "LangResIds.h"
 #include "LayoutManager.h"
+#include "MainMessages.h"
 #include "ListColumn.h"
 #include "MessageIds.h"
 #include "MsgCoreLink.h"
@@ -20,6 +21,7 @@
 #include "MsgStore.h"
 #include "MsgTypes.h"
 #include "MsgWindow.h"
+#include "OneToOneChat.h"
 #include "OptionStore.h"
 #include "ProgramIni.h"
 #include "RecordKinds.h"
@@ -469,10 +471,7 @@ bool OnCommand(HWND manager, WPARAM wParam, LPARAM lParam)
         Forward(manager);
         return true;
     case IDM_MGR_STATUS_REPLY:
-        if (!lParam)
-            Tell(manager, IDS_MGR_NO_REPLY);
-        else if (MsgCore_Get().StartOneToOneChat)
-            MsgCore_Get().StartOneToOneChat(MsgMgr_GetPeerId(manager).c_str());
+        Msg_StartChatFromReply(manager, MsgMgr_GetPeerId(manager).c_str(), Main_RecordParam<RDF_Resource>(lParam));
         return true;
     default:
         break;

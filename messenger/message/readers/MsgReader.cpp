@@ -2,6 +2,7 @@
 
 #include "Contact.h"
 #include "LangResIds.h"
+#include "MainMessages.h"
 #include "MessageIds.h"
 #include "MsgCoreLink.h"
 #include "MsgHistory.h"
@@ -11,6 +12,7 @@
 #include "MsgStore.h"
 #include "MsgTypes.h"
 #include "MsgWindow.h"
+#include "OneToOneChat.h"
 #include "ResString.h"
 #include "SendDialog.h"
 #include "SkinRes.h"
@@ -276,10 +278,8 @@ bool OnCommand(HWND dialog, WPARAM wParam, LPARAM lParam)
         Move(dialog, 1);
         return true;
     case IDM_MGR_STATUS_REPLY:
-        if (!lParam)
-            Tell(dialog, IDS_MGR_NO_REPLY);
-        else if (record && MsgCore_Get().StartOneToOneChat)
-            MsgCore_Get().StartOneToOneChat(SenderId(record).c_str());
+        if (record)
+            Msg_StartChatFromReply(dialog, SenderId(record).c_str(), Main_RecordParam<RDF_Resource>(lParam));
         return true;
     default:
         break;

@@ -10,6 +10,7 @@
 #include "BuddyPicker.h"
 #include "ChatHandshake.h"
 #include "ChatLine.h"
+#include "MsgLink.h"
 #include "SendLoop.h"
 #include "SendDialogBase.h"
 #include "FileSendDialog.h"
@@ -71,6 +72,7 @@ void CSendMessageDialog::Send()
             SendDlg_Box(m_Window, IDS_MSG_NO_TEXT, "", MB_OK | MB_ICONINFORMATION);
         return;
     }
+    WarnIfLong();
     TakeSendText(IDOK, &m_SendText);
     if (SendThroughMemoChannel()) {
         EndDialog(m_Window, 1);
@@ -214,6 +216,7 @@ void CChatRequestDialog::Send()
 
 void CChatRequestDialog::SendRequest(int online, const char* url, int networkId)
 {
+    WarnIfLong();
     const std::string text = Msg_ExpandAbbreviations(GetDlgItem(m_Window, m_InputId));
     if (text.empty()) {
         Refuse(IDS_MSG_NO_TEXT, "");
@@ -225,24 +228,25 @@ void CChatRequestDialog::SendRequest(int online, const char* url, int networkId)
         // Refused, with its own message: nothing will follow.
         m_Waiting = false;
         EnableSend(true, IDC_MSG_CHAT_SEND);
+        return;
     }
+    // A peer with a public address answers through the relay when this
+    // side is private: the relay is asked often for a while.
+    if (g_Session.GetPrivateIpFlag() != 0 && networkId == 0)
+        MsgLink_PollServersFast(30000, 5000);
 }
 
 void CChatRequestDialog::OnStatusReply(RDF_Resource reply)
 {
     if (!m_Waiting)
         return;
-    RDF_Resource child = reply ? RDF_GetFirstResult(reply) : nullptr;
+    // The reply may still list users of an earlier query to the same server.
+    RDF_Resource child = Msg_StatusReplyEntry(reply, m_To.c_str());
     if (!child) {
         Refuse(IDS_MSG_CHAT_NO_STATUS, "");
         return;
     }
-    const char* url = RDF_GetProperty(child, "url");
-    std::string http;
-    if (url && strncasecmp(url, "pmtp", 4) == 0)
-        http = std::string("http") + (url + 4);
-    else if (url && strncasecmp(url, "http", 4) == 0)
-        http = url;
+    const std::string http = Msg_StatusReplyUrl(child);
     if (!http.empty()) {
         const char* privateIp = RDF_GetProperty(child, "IsPrivateIP");
         SendRequest(1, http.c_str(), privateIp ? atoi(privateIp) : 0);

@@ -9,6 +9,7 @@
 #include "ServiceConfig.h"
 #include "SkinRes.h"
 #include "SkinnedFrame.h"
+#include "XecureLogin.h"
 
 #include <richedit.h>
 
@@ -165,6 +166,13 @@ void CSendDialogBase::TakeSendText(int sendId, std::string* sendText)
     Msg_ExpandAbbreviations(GetDlgItem(m_Window, m_InputId));
     *sendText = InputText();
     EnableSend(false, sendId);
+}
+
+void CSendDialogBase::WarnIfLong() const
+{
+    const int kLongBytes = 2000;
+    if (Config_IsTalvoEdition() && GetWindowTextLengthA(GetDlgItem(m_Window, m_InputId)) * 2 >= kLongBytes)
+        SendDlg_Box(m_Window, IDS_MSG_TOO_LONG, "", MB_OK | MB_ICONWARNING);
 }
 
 void CSendDialogBase::StartSendLoop(CMsgSendLoop* loop, const std::string& ids, int sendId)

@@ -69,6 +69,9 @@ protected:
     // the send button comes back.
     void StartSendLoop(CMsgSendLoop* loop, const std::string& ids, int sendId);
     std::string FontAttributes() const { return Msg_GetFontAttrText(m_Style); }
+    // The REZUVER edition's service cuts long messages: its users are warned
+    // of a text of 1,000 characters or more, and the send goes on.
+    void WarnIfLong() const;
 
     HWND m_Window;
     SendDialogParams m_Params;

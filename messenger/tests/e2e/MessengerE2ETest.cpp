@@ -1024,7 +1024,10 @@ TEST_F(MessengerRunTest, MessagesReachTheReceiversStoreQueuedRelayedAndDirect)
 // later version.
 class MainCommandsRunTest : public MessengerRunTest {
   protected:
-    enum Outcome { kDialog, kComesLater, kServed, kMenu, kTopmost, kOption, kMenuBar, kOpen, kHidden, kWindow, kGone };
+    enum Outcome {
+        kDialog, kComesLater, kServed, kMenu, kTopmost, kOption, kMenuBar, kOpen, kHidden, kWindow, kGone, kAnswerNo,
+        kShown
+    };
     struct Command {
         const char* Name;
         WPARAM Id;
@@ -1159,6 +1162,45 @@ TEST_F(MainCommandsRunTest, AnimatedImageRecordsMakeAWindowRunItsSlidesAndRemove
     EXPECT_NE(made, fresh) << "the removed object is not found again";
 }
 
+// The service's searches come with the login's notice check: the button
+// beside the search box offers them, and the picked one becomes what the
+// box searches with, its hint shown in the box, also after the list came
+// again.
+TEST_F(MainCommandsRunTest, TheSearchMenuOffersTheServicesSearchesAndThePickedOneFillsTheBox)
+{
+    const int kSearchEdit = 40370;
+    const int kSearchMenuButton = 40371;
+    CMessengerInstance* messenger = nullptr;
+    HWND main = StartLoggedIn(&messenger);
+    ASSERT_NE(nullptr, main);
+    EXPECT_LE(0, WaitForServed("GET /CheckNotice 200", 30000)) << ServedText();
+    const size_t served = ServedLines().size();
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40568, 0));
+    EXPECT_LE(0, WaitForServed("GET /CheckNotice 200", 15000, served)) << ServedText();
+
+    CWindowQuery menus;
+    menus.ClassName = "#32768";
+    menus.ProcessId = messenger->ProcessId();
+    menus.VisibleOnly = true;
+    ASSERT_TRUE(Drive_Post(main, WM_COMMAND, kSearchMenuButton, 0));
+    HWND popup = Drive_WaitWindow(menus, 10000, Serve());
+    ASSERT_NE(nullptr, popup) << messenger->DescribeWindows();
+    ASSERT_EQ(1, Drive_ChooseMenuItem(popup, 1));
+    CWindowQuery gone;
+    gone.Handle = popup;
+    gone.VisibleOnly = true;
+    ASSERT_EQ(1, Drive_WaitGone(gone, 5000, Serve()));
+
+    // The picked search's hint shows while the box is not being typed in.
+    HWND edit = GetDlgItem(main, kSearchEdit);
+    ASSERT_NE(nullptr, edit);
+    Drive_Post(edit, WM_KILLFOCUS, 0, 0);
+    std::string text;
+    EXPECT_TRUE(WaitFor([&] { return Drive_GetText(main, kSearchEdit, &text) && text == "Words in the news"; }, 10000))
+        << "the box shows '" << text << "'";
+    EXPECT_TRUE(messenger->IsRunning());
+}
+
 // A room asks the main window for the stock search (the room's stock
 // button): the search dialog opens, finds stocks at the stock server, and
 // the chosen stock's page waits in the room's input line to be shared.
@@ -1277,7 +1319,7 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"user menu", 50070, kMenu, nullptr},
         {"state menu", 40111, kMenu, nullptr},
         {"search indexes", 40476, kMenu, nullptr},
-        {"search menu (no list in the store: a box says so)", 40371, kDialog, nullptr},
+        {"search menu (the login's list)", 40371, kMenu, nullptr},
         {"always on top", 40147, kTopmost, nullptr},
         {"always on top off", 40147, kOption, "OPTION/TopWindow"},
         {"open the manager on arrival", 40148, kOption, "OPTION/PopupMsgMan"},
@@ -1296,6 +1338,30 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         {"news ticker off", 40398, kGone, "Ticker"},
         {"news ticker from the menu", 40398, kWindow, "Ticker"},
         {"news ticker closed again", 40329, kGone, "Ticker"},
+        {"privacy preferences", 40103, kComesLater, nullptr},
+        {"general preferences", 40192, kComesLater, nullptr},
+        {"skin preferences", 40482, kComesLater, nullptr},
+        {"notice authoring", 40204, kComesLater, nullptr},
+        {"own fortune chart", 40367, kComesLater, nullptr},
+        {"user-menu editor", 40475, kComesLater, nullptr},
+        {"exit answered no", 40006, kAnswerNo, nullptr},
+        {"closing the window asks to exit too", 40378, kAnswerNo, nullptr},
+        {"away", 40114, kServed, "POST /Status 200"},
+        {"status 5", 40115, kServed, "POST /Status 200"},
+        {"status 3", 40162, kServed, "POST /Status 200"},
+        {"online again", 40112, kServed, "POST /Status 200"},
+        {"own status text", 40489, kDialog, nullptr},
+        {"welcome notice", 40357, kServed, "GET /CheckNotice 200"},
+        {"import an address book", 40324, kDialog, nullptr},
+        {"export the address book", 40325, kDialog, nullptr},
+        {"InstantBuddy options", 40394, kDialog, nullptr},
+        {"PartnerBuddy options", 40395, kDialog, nullptr},
+        {"account update from the menu (none configured)", 40427, kDialog, nullptr},
+        {"error report page (none configured)", 40500, kDialog, nullptr},
+        {"policy page (none configured)", 40538, kDialog, nullptr},
+        {"chart home (none configured)", 40524, kDialog, nullptr},
+        {"minimise to the tray", 40377, kHidden, nullptr},
+        {"raised from the tray by a second start", 40486, kShown, nullptr},
     };
     for (const Command& c : commands) {
         CWindowQuery dialogs;
@@ -1310,6 +1376,10 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
         const std::string section = option.substr(0, option.find('/'));
         const std::string key = option.find('/') == std::string::npos ? "" : option.substr(option.find('/') + 1);
         const std::string oldValue = c.Expect == kOption ? IniValue(section, key) : "";
+        if (c.Expect == kShown) {
+            Drive_Post(main, WM_COMMAND, 40136, 0);
+            ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 5000)) << c.Name;
+        }
         ASSERT_TRUE(Drive_Post(main, WM_COMMAND, c.Id, 0)) << c.Name;
         switch (c.Expect) {
         case kDialog:
@@ -1375,6 +1445,21 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
                 << messenger->DescribeWindows();
             break;
         }
+        case kAnswerNo: {
+            HWND box = WaitNewDialog(*messenger, before);
+            ASSERT_NE(nullptr, box) << c.Name << ": no question; its windows:\n" << messenger->DescribeWindows();
+            Drive_Post(box, WM_COMMAND, IDNO, 0);
+            CWindowQuery gone;
+            gone.Handle = box;
+            gone.VisibleOnly = true;
+            EXPECT_EQ(1, Drive_WaitGone(gone, 5000, Serve())) << c.Name << ": the question stays";
+            EXPECT_TRUE(messenger->IsRunning()) << c.Name;
+            EXPECT_TRUE(IsWindowVisible(main)) << c.Name;
+            break;
+        }
+        case kShown:
+            EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(main) != 0; }, 5000)) << c.Name;
+            break;
         case kHidden:
             EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main); }, 5000)) << c.Name;
             EXPECT_TRUE(WaitFor([&] { return Drive_ListWindows(dialogs).empty(); }, 5000))
@@ -1383,6 +1468,33 @@ TEST_F(MainCommandsRunTest, EachCommandOpensItsWindowAsksTheServiceOrSaysItComes
             EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(main) != 0; }, 5000)) << "shown again";
             break;
         }
+    }
+
+    // Commands that read a record or a reply in lParam take neither 0 nor
+    // 1 for one: nothing opens and the messenger runs on. The about box
+    // posted after them opens once they are all done.
+    const WPARAM withRecords[] = {40094, 40102, 40125, 40161, 40168, 40169, 40335, 40345, 40348, 40361, 40362,
+                                  40396, 40397, 40401, 40402, 40426, 40457, 40473, 40478, 40497, 40501, 40502,
+                                  40503, 40508, 40549, 40550, 40560, 40561, 40562, 40563, 40567};
+    {
+        CWindowQuery shown;
+        shown.ClassName = "#32770";
+        shown.ProcessId = messenger->ProcessId();
+        shown.VisibleOnly = true;
+        const std::vector<HWND> before = Drive_ListWindows(shown);
+        for (LPARAM lParam : {0, 1})
+            for (WPARAM id : withRecords)
+                ASSERT_TRUE(Drive_Post(main, WM_COMMAND, id, lParam)) << id;
+        ASSERT_TRUE(Drive_Post(main, WM_COMMAND, 40031, 0));
+        HWND about = WaitNewDialog(*messenger, before);
+        ASSERT_NE(nullptr, about) << messenger->DescribeWindows();
+        EXPECT_EQ(before.size() + 1, Drive_ListWindows(shown).size()) << messenger->DescribeWindows();
+        Drive_Post(about, WM_COMMAND, IDCANCEL, 0);
+        CWindowQuery gone;
+        gone.Handle = about;
+        gone.VisibleOnly = true;
+        EXPECT_EQ(1, Drive_WaitGone(gone, 5000, Serve()));
+        EXPECT_TRUE(messenger->IsRunning());
     }
 
     // A note to bob's mailbox goes to the service.

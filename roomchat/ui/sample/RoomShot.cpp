@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     const std::string out = Shot_OutputFolder(argc, argv) + "\\room.png";
     Shot_UseOwnDesktop("quillroom");
     CSampleRoomOwner owner;
-    HWND room = owner.OpenRoom("\xBE\xD9\xB8\xAE\xBD\xBA\xC0\xC7 \xB9\xE6");
+    // The '&' must show as typed, not underline the next letter.
+    HWND room = owner.OpenRoom("\xBE\xD9\xB8\xAE\xBD\xBA\xC0\xC7 \xB9\xE6 & Co");
     if (!room) {
         fprintf(stderr, "room_shot: the room did not open\n");
         return 1;

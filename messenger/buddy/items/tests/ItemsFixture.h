@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CChannelPane;
@@ -22,6 +23,8 @@ struct CTestPane {
     RDF_Resource Root = nullptr;
     HWND Tree = nullptr;
     int PopulateCalls = 0;
+    // What PaneLink_AddItem was asked to add, in order, and under which item.
+    std::vector<std::pair<HTREEITEM, RDF_Resource>> Added;
     CChannelPane* AsPane() { return reinterpret_cast<CChannelPane*>(this); }
 };
 

@@ -48,8 +48,10 @@ int PaneLink_Populate(CChannelPane* pane, HTREEITEM, RDF_Resource, int, int, HTR
     return 1;
 }
 
-HTREEITEM PaneLink_AddItem(CChannelPane*, HTREEITEM, RDF_Resource, HTREEITEM)
+HTREEITEM PaneLink_AddItem(CChannelPane* pane, HTREEITEM parent, RDF_Resource resource, HTREEITEM)
 {
+    if (pane)
+        Of(pane)->Added.emplace_back(parent, resource);
     return nullptr;
 }
 

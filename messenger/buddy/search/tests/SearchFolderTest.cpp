@@ -9,7 +9,9 @@
 #include "OnlineOptions.h"
 
 #include "MainState.h"
+#include "PaneLink.h"
 #include "ResString.h"
+#include "TreeOpeners.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
@@ -45,10 +47,13 @@ std::vector<std::string> Rows(HWND tree)
 }
 
 // A folder of the given type holding users "nick@127.0.0.1", online when
-// the nickname begins with a capital.
-std::string Folder(const char* type, const char* name, std::initializer_list<const char*> nicks)
+// the nickname begins with a capital. Its resource is named after the type
+// and the tag: the store keeps what a test left in it.
+std::string Folder(const char* type, const char* name, std::initializer_list<const char*> nicks,
+                   const char* tag = "")
 {
-    std::string text = std::string("<child>\n<Topic id=\"http://search.home.net/") + type + "\" type=\"" + type + "\"";
+    std::string text = std::string("<child>\n<Topic id=\"http://search.home.net/") + type + tag + "\" type=\"" +
+                       type + "\"";
     if (name)
         text += std::string(" name=\"") + name + "\"";
     text += ">\n";
@@ -58,6 +63,41 @@ std::string Folder(const char* type, const char* name, std::initializer_list<con
                 (online ? "Online" : "Offline") + "\" url=\"" + (online ? "http://127.0.0.2:7979" : "") + "\" />\n";
     }
     return text + "</Topic>\n</child>\n";
+}
+
+// The fortune feature as the match folder sees it: the ranking adds the
+// candidates in reverse, so the order shown is the ranking's own; what
+// each call was handed is kept as "pane item: child ids".
+std::vector<std::string> g_Ranked;
+std::vector<std::string> g_Queried;
+
+std::string ChildIds(RDF_Resource results)
+{
+    std::string ids;
+    RDF_Cursor children = RDF_GetChildren(results);
+    while (RDF_Resource child = RDF_Next(children))
+        ids += std::string(" ") + RDF_GetResourceId(child);
+    RDF_DisposeCursor(children);
+    return ids;
+}
+
+int RankInReverse(CChannelPane* pane, HTREEITEM folder, RDF_Resource results)
+{
+    g_Ranked.push_back(std::string(pane ? "pane" : "none") + (folder ? " item:" : " no item:") + ChildIds(results));
+    std::vector<RDF_Resource> children;
+    RDF_Cursor cursor = RDF_GetChildren(results);
+    while (RDF_Resource child = RDF_Next(cursor))
+        children.insert(children.begin(), child);
+    RDF_DisposeCursor(cursor);
+    for (RDF_Resource child : children)
+        PaneLink_AddItem(pane, folder, child, TVI_LAST);
+    return 1;
+}
+
+int RecordQuery(RDF_Resource results)
+{
+    g_Queried.push_back(ChildIds(results));
+    return 1;
 }
 
 class SearchFolderTest : public CSearchTest {
@@ -82,9 +122,16 @@ protected:
         m_Options = RDF_GetResource(RDFLib_GetDB(), "QP:OnlineOption", 1);
         for (const char* name : {"OnlineOption", "RandomOption", "MatchOption"})
             RDF_SetProperty(m_Options, name, "Set");
+        static TREEFORTUNELINK fortune = {};
+        fortune.AddBestMatches = RankInReverse;
+        fortune.QueryBestMatches = RecordQuery;
+        Tree_SetFortuneLink(&fortune);
+        g_Ranked.clear();
+        g_Queried.clear();
     }
     void TearDown() override
     {
+        Tree_SetFortuneLink(nullptr);
         delete m_Pane;
         m_Tabs->Destroy();
         Main_SetWindow(nullptr);
@@ -126,6 +173,39 @@ TEST_F(SearchFolderTest, EachReplyReplacesItsOwnFolderAndAnOptionTurnedOffRemove
     RDF_SetProperty(m_Options, "RandomOption", "Unset");
     EXPECT_EQ(0, Search_RequestCondiBuddies(m_Frame, WM_COMMAND, 40094)) << "nothing is asked";
     EXPECT_EQ((std::vector<std::string>{friends}), Rows(m_Tree)) << "the condition folder went";
+}
+
+TEST_F(SearchFolderTest, TheMatchFolderShowsTheRankingAndItsWatchersAreHandedOn)
+{
+    const std::string friends = Rows(m_Tree).at(0);
+    RDF_Resource reply = Reply("http://search.home.net/MatchBuddy",
+                               Folder("MatchBuddyFolder", nullptr, {"Ann", "bo", "Cy"}, "2") +
+                                   Folder("MatchWatcherList", nullptr, {"wa", "wb"}, "2"));
+    RDF_Resource ann = RDF_GetResource(RDFLib_GetDB(), "pmtp:///Ann@127.0.0.1", 0);
+    RDF_Resource folder = RDF_GetResource(RDFLib_GetDB(), "http://search.home.net/MatchBuddyFolder2", 0);
+    RDF_Resource watchers = RDF_GetResource(RDFLib_GetDB(), "http://search.home.net/MatchWatcherList2", 0);
+    ASSERT_TRUE(ann && folder && watchers);
+    Search_OnMatchBuddyReply(reply);
+
+    const std::string match = Util_GetResString(IDS_TREE_MATCH_FOLDER, 1);
+    EXPECT_EQ((std::vector<std::string>{friends, match + "(2/3): Cy bo Ann"}), Rows(m_Tree))
+        << "only what the ranking added, in its order";
+    EXPECT_EQ((std::vector<std::string>{"pane item: pmtp:///Ann@127.0.0.1 pmtp:///bo@127.0.0.1 "
+                                        "pmtp:///Cy@127.0.0.1"}),
+              g_Ranked);
+    EXPECT_STREQ("MatchBuddyItem", RDF_GetProperty(ann, "type")) << "the candidates are match buddies";
+    EXPECT_EQ((std::vector<std::string>{" pmtp:///wa@127.0.0.1 pmtp:///wb@127.0.0.1"}), g_Queried);
+    EXPECT_EQ("", ChildIds(folder)) << "the next reply starts afresh";
+    EXPECT_EQ("", ChildIds(watchers));
+
+    // A condition folder is not ranked, and its reply's match watchers are
+    // no concern of it.
+    Search_OnConditionBuddyReply(
+        Reply("http://search.home.net/CondiBuddy", Folder("CondiBuddyFolder", nullptr, {"Di", "ed"}, "2") +
+                                                       Folder("MatchWatcherList", nullptr, {"wc"}, "3")));
+    EXPECT_EQ(1u, g_Ranked.size());
+    EXPECT_EQ(1u, g_Queried.size());
+    EXPECT_EQ(Util_GetResString(IDS_TREE_CONDI_FOLDER, 1) + std::string("(1/2): Di ed"), Rows(m_Tree).back());
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ void Cmd_RunRdfCommand(RDF_Resource node);
 // is WM_COMMAND, a number that does not read is 0. Returns the result of
 // the post or send, 0 for any other command.
 LRESULT Cmd_SendRdfMessage(RDF_Resource node, const char* command);
+// The notice box of "MessageBox" commands lives with the program's windows
+// (NoticeBox.h), which install it here; until then such a command shows
+// nothing.
+void Cmd_InstallNoticeBox(int (*show)(HWND parent, RDF_Resource node));
 // Runs the command of each child, in order (the result list of the reply
 // of command 40168).
 void Cmd_RunChildCommands(RDF_Resource reply);

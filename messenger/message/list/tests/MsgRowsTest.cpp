@@ -5,7 +5,9 @@
 #include "DriverList.h"
 #include "MessageIds.h"
 #include "MsgConvIds.h"
+#include "MsgLink.h"
 #include "MsgListIds.h"
+#include "MsgStore.h"
 #include "ResString.h"
 #include "TempProgramFolder.h"
 #include "TextReplace.h"
@@ -146,6 +148,37 @@ TEST_F(MsgRowsTest, SentRowsNameTheRecipientAndMarkAFailedDelivery)
     EXPECT_EQ((std::vector<std::string>{"erin@q.test", "", "12-17 10:06", mark + " \xC7\xD1\xB1\xDB", ""}),
               Row(IDC_MSG_SENT_LIST, 1));
     EXPECT_EQ(2, Msg_GetReadState(failed));
+}
+
+std::vector<RDF_Resource> g_OfferedSent;
+
+HWND RecordSentOffer(RDF_Resource record)
+{
+    g_OfferedSent.push_back(record);
+    return nullptr;
+}
+
+// A line sent from a send dialog or the conversation window shows in the
+// recipient's open conversation; the records of the store's load do not.
+TEST_F(MsgRowsTest, ASentRowIsOfferedToTheConversationOnceTheStoreHasLoaded)
+{
+    Open("");
+    MSGLINK link = {};
+    link.OpenForSentRecord = RecordSentOffer;
+    MsgLink_Install(&link);
+    g_OfferedSent.clear();
+    MsgStore_Reset();
+    RDF_Resource stored = Record(Type(IDS_MSGTYPE_MESSAGE) + "Toid=\"dave@q.test\" Time=\"2026-12-17 10:05\"");
+    ASSERT_EQ(1, Msg_AddSentRow(manager, stored, 0));
+    EXPECT_TRUE(g_OfferedSent.empty()) << "the store is still loading";
+
+    MsgStore_Load(manager);
+    RDF_Resource sent = Record(Type(IDS_MSGTYPE_MESSAGE) + "Toid=\"dave@q.test\" Time=\"2026-12-17 10:06\"");
+    RDF_Resource unlisted = Record("MsgType=\"GetInfo\" Toid=\"dave@q.test\"");
+    ASSERT_EQ(1, Msg_AddSentRow(manager, sent, 0));
+    EXPECT_EQ(0, Msg_AddSentRow(manager, unlisted, 0));
+    EXPECT_EQ((std::vector<RDF_Resource>{sent}), g_OfferedSent);
+    MsgStore_Reset();
 }
 
 TEST_F(MsgRowsTest, TheVrelEditionShowsNoNicknameColumn)

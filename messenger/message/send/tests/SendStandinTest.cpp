@@ -7,9 +7,12 @@
 
 #include "ChatHandshake.h"
 #include "ChatLink.h"
+#include "LangResIds.h"
 #include "LoopbackServer.h"
+#include "MessageBoxAnswer.h"
 #include "MessageIds.h"
 #include "MsgLink.h"
+#include "MsgMgrIds.h"
 #include "MsgRecord.h"
 #include "MsgSend.h"
 #include "MsgStore.h"
@@ -286,6 +289,61 @@ TEST_F(SendTest, AOneToOneChatIsHostedHereOrAskedOfThePeer)
         EXPECT_NE(0, port) << c.Name;
         EXPECT_EQ(std::string::npos, room.find("roomid")) << c.Name << ": a one-to-one room, not a server's";
         EXPECT_TRUE(g_FastPolls.empty()) << c.Name;
+    }
+    ChatLink_DestroyAllRooms(1);
+    peer.Stop();
+}
+
+// A chat request accepted from someone the buddy list does not know: the
+// status reply says where the peer's server is, or the user is told why
+// nothing happens.
+TEST_F(SendTest, AnAcceptedChatStartsFromThePeersStatusReply)
+{
+    CLoopbackServer peer;
+    ASSERT_TRUE(peer.Start(Replying(&peer, "200 OK")));
+    g_Session.SetLocalAddress("127.0.0.1");
+    const std::string pmtp = "pmtp" + peer.BaseUrl().substr(4);
+    const std::string invitation = Util_GetResString(IDS_MSGTYPE_CHATROOM1TO1, 0);
+    const struct {
+        const char* Name;
+        const char* Entry;  // the reply's child; null: no reply at all
+        unsigned Box;       // the text told, 0 for none
+    } cases[] = {
+        {"no reply", nullptr, IDS_MGR_NO_REPLY},
+        {"bob is not in the reply", "href=\"pmtp:///carol@home.net\" url=\"%s\"", IDS_MGR_NO_REPLY},
+        {"bob has no server", "href=\"pmtp:///bob@home.net\" url=\"\"", IDS_MGR_NOT_ONLINE},
+        {"bob's server is no web address", "href=\"pmtp:///bob@home.net\" url=\"ftp://127.0.0.1:1\"",
+         IDS_MGR_NOT_ONLINE},
+        {"bob's peer address", "href=\"pmtp:///bob@home.net\" url=\"%s\" IsPrivateIP=\"0\"", 0},
+    };
+    int replies = 0;
+    for (const auto& c : cases) {
+        SetOwnNet("0");
+        RDF_Resource reply = nullptr;
+        if (c.Entry) {
+            char entry[256];
+            snprintf(entry, sizeof entry, c.Entry, pmtp.c_str());
+            const std::string text =
+                std::string("<RDF:RDF>\n<Topic id=\"ResultList\">\n<child ") + entry + " />\n</Topic>\n</RDF:RDF>\n";
+            const std::string url = "http://status.home.net/reply" + std::to_string(++replies);
+            reply = RDF_MakeReplyResource(url.c_str(), text.c_str(), static_cast<ptrdiff_t>(text.size()));
+            ASSERT_TRUE(reply) << c.Name;
+        }
+        CMessageBoxAnswer boxes(Util_GetResString(IDS_BOX_CAPTION, 1), IDOK);
+        const size_t before = peer.Requests().size();
+        EXPECT_EQ(1, Msg_StartChatFromReply(m_Main->Handle(), "bob", reply)) << c.Name;
+        if (c.Box) {
+            EXPECT_EQ((std::vector<std::string>{Util_GetResString(c.Box, 1)}), boxes.GetTexts()) << c.Name;
+            Test_PumpFor(200);
+            EXPECT_EQ(before, peer.Requests().size()) << c.Name;
+            continue;
+        }
+        EXPECT_TRUE(boxes.GetTexts().empty()) << c.Name;
+        ASSERT_TRUE(Test_PumpUntil([&] { return peer.Requests().size() > before; }, 8000)) << c.Name;
+        const CRecordedRequest request = peer.Requests().back();
+        EXPECT_EQ(invitation, Attribute(request.Body, "MsgType")) << c.Name << ": hosted here, the peer invited";
+        EXPECT_EQ("bob", Attribute(request.Body, "Toid")) << c.Name;
+        EXPECT_EQ(1, Msg_TakeChatHandshake("bob", GetTickCount())) << c.Name << ": the peer's answer is awaited";
     }
     ChatLink_DestroyAllRooms(1);
     peer.Stop();
