@@ -4,6 +4,7 @@
 
 #include "BindQpAuto.h"
 #include "BuddyPicker.h"
+#include "BuddyPresenceIds.h"
 #include "BuddyTree.h"
 #include "ChatLink.h"
 #include "ChatRooms.h"
@@ -77,6 +78,10 @@ void ApplyPresenceNotice(RDF_Resource record) { Presence_OnStatusMessage(record)
 void RefreshSenderPresence(const char* senderId) { Presence_RefreshIfShownOffline(senderId); }
 // The record names the asker and its address: the own status goes there.
 void AnswerStatusRequest(RDF_Resource record) { Presence_BroadcastStatus(record); }
+int NotifySearchWatchers(RDF_Resource watchers)
+{
+    return Presence_NotifyList(IDS_NOTICE_SEARCH, IDS_NOTICE_SEARCH_TEXT, watchers, 1);
+}
 
 int ServiceUrl(int serviceId, char* output, size_t size)
 {
@@ -301,6 +306,7 @@ void InstallMessageLinks()
                                             Fortune_AddBestMatches,      Fortune_QueryBestMatches};
     Tree_SetFortuneLink(&fortune);
     Tree_SetListNoticeSender(Presence_AnnounceListChange);
+    Tree_SetWatcherNoticeSender(NotifySearchWatchers);
     Stock_SetQuotesSavedHandler(RefreshQuotePane);
     ChatLink_SetCodeLabels(Code_GetLabel);
     Msg_SetPickerSearch(PickFoundUsers);

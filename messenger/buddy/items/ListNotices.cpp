@@ -5,6 +5,7 @@
 namespace {
 
 TREELISTNOTICEPROC g_Sender = nullptr;
+TREEWATCHERNOTICEPROC g_WatcherSender = nullptr;
 
 }  // namespace
 
@@ -19,4 +20,14 @@ int Tree_AnnounceListChange(RDF_Resource buddy, int added)
     if (!g_Sender || !contact)
         return 0;
     return g_Sender(buddy, added ? 1 : 0, contact->IsReachable(1) ? 1 : 0) ? 1 : 0;
+}
+
+void Tree_SetWatcherNoticeSender(TREEWATCHERNOTICEPROC sender)
+{
+    g_WatcherSender = sender;
+}
+
+int Tree_NotifyWatchers(RDF_Resource watchers)
+{
+    return g_WatcherSender && watchers ? g_WatcherSender(watchers) : 0;
 }

@@ -9,6 +9,7 @@
 #include "ResString.h"
 #include "SearchIds.h"
 #include "ServiceUrl.h"
+#include "ListNotices.h"
 #include "TreeFactory.h"
 #include "TreeItem.h"
 #include "TreeOpeners.h"
@@ -30,12 +31,14 @@ struct CSearchFolder {
     const char* ChildType;
     UINT DefaultName;
     // Only the best matches of a ranked folder are shown, and the users of
-    // its watcher list hear that they match; an unranked one shows all.
+    // its watcher list hear how well they match; an unranked one shows all
+    // and its watchers hear only that they match.
     bool Ranked;
     HTREEITEM Handle;
 };
 
 const char kMatchWatcherList[] = "MatchWatcherList";
+const char kWatcherList[] = "RWatcherList";
 
 CSearchFolder g_Condition = {"CondiBuddyFolder", "CondiBuddy", IDS_TREE_CONDI_FOLDER, false, nullptr};
 CSearchFolder g_Match = {"MatchBuddyFolder", "MatchBuddyItem", IDS_TREE_MATCH_FOLDER, true, nullptr};
@@ -97,8 +100,11 @@ int OnFolderReply(CSearchFolder* folder, RDF_Resource reply)
     RDF_Cursor children = RDF_GetChildren(list);
     while (RDF_Resource child = RDF_Next(children)) {
         const char* type = RDF_GetProperty(child, "type");
-        if (type && folder->Ranked && strcmp(type, kMatchWatcherList) == 0) {
-            Tree_QueryBestMatches(child);
+        if (type && strcmp(type, folder->Ranked ? kMatchWatcherList : kWatcherList) == 0) {
+            if (folder->Ranked)
+                Tree_QueryBestMatches(child);
+            else
+                Tree_NotifyWatchers(child);
             RDF_RemoveChildren(child);
             continue;
         }

@@ -7,10 +7,12 @@
 #include "BuddyListPane.h"
 #include "ChannelTabs.h"
 #include "OnlineOptions.h"
+#include "PartnerOptions.h"
 
 #include "MainState.h"
 #include "PaneLink.h"
 #include "ResString.h"
+#include "ListNotices.h"
 #include "TreeOpeners.h"
 #include "rdflib.h"
 
@@ -70,6 +72,7 @@ std::string Folder(const char* type, const char* name, std::initializer_list<con
 // each call was handed is kept as "pane item: child ids".
 std::vector<std::string> g_Ranked;
 std::vector<std::string> g_Queried;
+std::vector<std::string> g_Watchers;
 
 std::string ChildIds(RDF_Resource results)
 {
@@ -100,6 +103,12 @@ int RecordQuery(RDF_Resource results)
     return 1;
 }
 
+int RecordWatchers(RDF_Resource watchers)
+{
+    g_Watchers.push_back(ChildIds(watchers));
+    return 1;
+}
+
 class SearchFolderTest : public CSearchTest {
 protected:
     void SetUp() override
@@ -126,12 +135,15 @@ protected:
         fortune.AddBestMatches = RankInReverse;
         fortune.QueryBestMatches = RecordQuery;
         Tree_SetFortuneLink(&fortune);
+        Tree_SetWatcherNoticeSender(RecordWatchers);
         g_Ranked.clear();
         g_Queried.clear();
+        g_Watchers.clear();
     }
     void TearDown() override
     {
         Tree_SetFortuneLink(nullptr);
+        Tree_SetWatcherNoticeSender(nullptr);
         delete m_Pane;
         m_Tabs->Destroy();
         Main_SetWindow(nullptr);
@@ -206,6 +218,36 @@ TEST_F(SearchFolderTest, TheMatchFolderShowsTheRankingAndItsWatchersAreHandedOn)
     EXPECT_EQ(1u, g_Ranked.size());
     EXPECT_EQ(1u, g_Queried.size());
     EXPECT_EQ(Util_GetResString(IDS_TREE_CONDI_FOLDER, 1) + std::string("(1/2): Di ed"), Rows(m_Tree).back());
+    EXPECT_TRUE(g_Watchers.empty()) << "the match search's watchers are told by the ranking alone";
+}
+
+TEST_F(SearchFolderTest, TheWatchersOfAnUnrankedSearchAreToldAndUnlinked)
+{
+    struct Case {
+        int (*OnReply)(RDF_Resource reply);
+        const char* Folder;
+        const char* Tag;
+    } cases[] = {
+        {Search_OnConditionBuddyReply, "CondiBuddyFolder", "4"},
+        {Search_OnInstantBuddyReply, "InstantBuddyFolder", "5"},
+        {Search_OnPartnerBuddyReply, "PartnerBuddyFolder", "6"},
+    };
+    for (const Case& c : cases) {
+        g_Watchers.clear();
+        c.OnReply(Reply(std::string("http://search.home.net/Watched") + c.Tag, Folder(c.Folder, "Found", {"Di"}, c.Tag) +
+                                                             Folder("RWatcherList", nullptr, {"wd", "we"}, c.Tag) +
+                                                             Folder("MatchWatcherList", nullptr, {"wf"}, c.Tag)));
+        EXPECT_EQ((std::vector<std::string>{" pmtp:///wd@127.0.0.1 pmtp:///we@127.0.0.1"}), g_Watchers) << c.Folder;
+        RDF_Resource watchers =
+            RDF_GetResource(RDFLib_GetDB(), (std::string("http://search.home.net/RWatcherList") + c.Tag).c_str(), 0);
+        EXPECT_EQ("", ChildIds(watchers)) << c.Folder;
+        EXPECT_TRUE(g_Queried.empty()) << c.Folder;
+    }
+    // A reply of the watcher list alone tells them too.
+    g_Watchers.clear();
+    Search_OnConditionBuddyReply(
+        Reply("http://search.home.net/Watched", Folder("RWatcherList", nullptr, {"wg"}, "7")));
+    EXPECT_EQ((std::vector<std::string>{" pmtp:///wg@127.0.0.1"}), g_Watchers);
 }
 
 }  // namespace
