@@ -27,6 +27,9 @@ void NetLib_SetTimeouts(unsigned connectMs, unsigned idleMs, unsigned totalMs);
 void NetLib_GetTimeouts(unsigned* connectMs, unsigned* idleMs, unsigned* totalMs);
 // The cap on collected reply bodies of transfers started later.
 void NetLib_SetMaxBodySize(unsigned bytes);
+// How long a round of CNetRequest::SendInRounds hands waiting requests to
+// netlib, in ms; it hands one at least.
+void NetLib_SetSendRoundMs(unsigned ms);
 
 // The window that owns the layer's dialogs (the main window) and the skin
 // applied to them; start-up sets them once the main window exists.

@@ -193,17 +193,26 @@ std::string CNetRequest::BuildHeaderBlock(int useStoredLogin) const
 
 int CNetRequest::Send(const char* url, const char* user, const char* password, int useStoredLogin)
 {
-    if (!NetLib_IsReady())
+    std::string headers;
+    if (!PrepareToSend(url, user, password, useStoredLogin, &headers))
         return Fail();
+    return StartTransfer(headers);
+}
+
+bool CNetRequest::PrepareToSend(const char* url, const char* user, const char* password, int useStoredLogin,
+                                std::string* headers)
+{
+    if (!NetLib_IsReady())
+        return false;
     if (url)
         SetUrl(url);
     SetUser(user);
     SetPassword(password);
     if (m_Url.empty())
-        return Fail();
-    std::string full, headers;
-    Prepare(useStoredLogin, &full, &headers);
-    return StartTransfer(headers);
+        return false;
+    std::string full;
+    Prepare(useStoredLogin, &full, headers);
+    return true;
 }
 
 void CNetRequest::Prepare(int useStoredLogin, std::string* url, std::string* headers)
@@ -290,7 +299,7 @@ int CNetRequest::StartTransfer(const std::string& headers)
         listener->Release();
         return Fail();
     }
-    listener->PostCommand(kNetCmdRelease);
+    NetLayer_ReleaseLater(listener);
     NetLayer_AddOutstanding(this);
     return 1;
 }

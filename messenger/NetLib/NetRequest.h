@@ -71,6 +71,13 @@ public:
     int Send(const char* url = nullptr, const char* user = nullptr, const char* password = nullptr,
              int useStoredLogin = 0);
     int SendToService(int serviceId, const char* user, const char* password);
+    // Send with no arguments, its transfer started in a later round of the
+    // layer: a burst of requests goes to netlib a few milliseconds' worth
+    // at a time, between the thread's other messages, in the order given.
+    // The URL and headers are made now (a header batch serves a burst).
+    // 1 when the request waits or was handed to netlib; otherwise it has
+    // completed with failure and is deleted.
+    int SendInRounds();
     // The URL (rewritten and escaped) and the header block that Send would
     // use, for a transfer the caller makes itself; nothing is sent.
     void Prepare(int useStoredLogin, std::string* url, std::string* headers);
@@ -91,8 +98,12 @@ public:
 private:
     friend class CNetStreamListener;
     friend void NetLayer_Resend(CNetRequest* request);
+    friend void NetLayer_SendRound(void);
 
     int Fail();
+    // Send's checks and preparation; false when the request cannot go.
+    bool PrepareToSend(const char* url, const char* user, const char* password, int useStoredLogin,
+                       std::string* headers);
     std::string BuildHeaderBlock(int useStoredLogin) const;
     int StartTransfer(const std::string& headers);
 

@@ -248,6 +248,9 @@ nsresult CNetStreamListener::OnStopBinding(nsIURL* aURL, nsresult aStatus, const
     bool resend = false;
     if (NetLib_IsReady() && m_Request)
         Complete(aURL, aStatus, &resend);
-    PostCommand(resend ? kNetCmdResend : kNetCmdRelease);
+    if (resend)
+        PostCommand(kNetCmdResend);
+    else
+        NetLayer_ReleaseLater(this);
     return NS_OK;
 }

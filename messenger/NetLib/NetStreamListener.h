@@ -1,5 +1,5 @@
 // The stream listener of one sent request: collects the reply, completes
-// the request on netlib's stop notification and posts its own release to
+// the request on netlib's stop notification and leaves its own release to
 // the hidden window, so it is never freed inside a netlib call.
 #pragma once
 
@@ -29,7 +29,8 @@ public:
     nsISupports* GetSupport() { return &m_Support; }
     // The request leaves the listener, which no longer deletes it.
     CNetRequest* DetachRequest();
-    // Posts a release of one reference to the hidden window.
+    // Posts the window command (a resend) with this listener to the hidden
+    // window, which releases one reference.
     void PostCommand(WPARAM command);
 
 private:

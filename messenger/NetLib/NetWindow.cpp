@@ -9,6 +9,8 @@
 
 #include "netlib.h"
 
+#include <vector>
+
 namespace {
 
 const char kWindowClass[] = "NetWnd";
@@ -25,6 +27,17 @@ unsigned g_ConnectMs = 5000;
 unsigned g_IdleMs = 15000;
 unsigned g_TotalMs = 120000;
 unsigned g_MaxBody = NET_DEFAULT_MAX_BODY_SIZE;
+std::vector<CNetStreamListener*> g_ToRelease;
+bool g_ReleasePosted;
+
+void ReleaseEnded()
+{
+    g_ReleasePosted = false;
+    std::vector<CNetStreamListener*> ended;
+    ended.swap(g_ToRelease);
+    for (CNetStreamListener* listener : ended)
+        listener->Release();
+}
 
 LRESULT CALLBACK NetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -35,12 +48,18 @@ LRESULT CALLBACK NetWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_TIMER:
         if (wParam == kTimerId)
             SetTimer(window, kTimerId, kTimerMs, nullptr);
+        else if (wParam == kNetSendTimer)
+            NetLayer_SendRound();
         return 0;
     case WM_COMMAND: {
+        if (LOWORD(wParam) == kNetCmdRelease) {
+            ReleaseEnded();
+            return 0;
+        }
         CNetStreamListener* listener = reinterpret_cast<CNetStreamListener*>(lParam);
-        if (!listener || (LOWORD(wParam) != kNetCmdRelease && LOWORD(wParam) != kNetCmdResend))
+        if (!listener || LOWORD(wParam) != kNetCmdResend)
             break;
-        CNetRequest* resent = LOWORD(wParam) == kNetCmdResend ? listener->DetachRequest() : nullptr;
+        CNetRequest* resent = listener->DetachRequest();
         listener->Release();
         if (resent)
             NetLayer_Resend(resent);
@@ -84,9 +103,11 @@ int NetLib_Initialize(void)
 void NetLib_Shutdown(void)
 {
     g_Ready = 0;
+    NetLayer_DropWaiting();
     if (g_Window)
         DestroyWindow(g_Window);
     g_Window = nullptr;
+    g_ReleasePosted = false;
 }
 
 int NetLib_IsReady(void)
@@ -169,6 +190,13 @@ void NetLib_GetTimeouts(unsigned* connectMs, unsigned* idleMs, unsigned* totalMs
 unsigned NetLayer_GetMaxBodySize(void)
 {
     return g_MaxBody;
+}
+
+void NetLayer_ReleaseLater(CNetStreamListener* listener)
+{
+    g_ToRelease.push_back(listener);
+    if (!g_ReleasePosted)
+        g_ReleasePosted = PostMessageA(g_Window, WM_COMMAND, kNetCmdRelease, 0) != FALSE;
 }
 
 void NetLayer_Resend(CNetRequest* request)

@@ -1,6 +1,7 @@
 #include "NetService.h"
 
 #include "NetUrl.h"
+#include "WorkerTransfer.h"
 #include "netlib.h"
 
 #include <new>
@@ -28,6 +29,10 @@ struct CRegistration {
 };
 
 HWND g_Window;
+// Set again while it runs, the deadline timer would push its tick back: a
+// steady stream of new transfers would keep every deadline from being
+// checked.
+bool g_DeadlineTimer;
 DWORD g_Thread;
 bool g_WinsockStarted;
 UINT_PTR g_NextId = 1;
@@ -160,8 +165,10 @@ LRESULT CALLBACK ServiceWndProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam
             DWORD now = GetTickCount();
             for (UINT_PTR id : ActiveIds())
                 WithActive(id, [now](CNetURL* url) { url->CheckDeadlines(now); });
-            if (g_Active.empty())
+            if (g_Active.empty()) {
                 KillTimer(wnd, kDeadlineTimer);
+                g_DeadlineTimer = false;
+            }
         }
         return 0;
     }
@@ -225,7 +232,8 @@ UINT_PTR NETSVC_AddActive(CNetURL* url)
         std::lock_guard<std::mutex> hold(g_WakeLock);
         AnnounceLocked();
     }
-    SetTimer(g_Window, kDeadlineTimer, kDeadlineTickMs, nullptr);
+    if (!g_DeadlineTimer)
+        g_DeadlineTimer = SetTimer(g_Window, kDeadlineTimer, kDeadlineTickMs, nullptr) != 0;
     return id;
 }
 
@@ -357,6 +365,7 @@ extern "C" nsresult NS_InitINetService()
         CloseHandle(g_Yield);
         g_Yield = nullptr;
     }
+    WORKER_StartPool();
     g_Thread = GetCurrentThreadId();
     return NS_OK;
 }

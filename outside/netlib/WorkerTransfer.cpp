@@ -9,12 +9,23 @@ struct CThreadStart {
     CWorkerTransfer::Work Work;
 };
 
-// Threads are kept between transfers: under Wine making one costs the
-// service thread milliseconds, which a burst to many peers adds up. The
-// service never runs more transfers than the pool has threads, so none
-// waits here while its time-outs run.
+// Threads are kept between transfers: under Wine making one costs its
+// maker milliseconds (tens under load), which a burst to many peers would add
+// up on the service's thread, and an idle pool thread ends after a few
+// seconds. The pool keeps as many threads as the service runs transfers, so
+// none waits here while its time-outs run; a thread of their own makes them
+// at start, one at a time, so a transfer begun meanwhile waits for one
+// thread's making at most.
 PTP_POOL g_Pool;
 TP_CALLBACK_ENVIRON g_Environment;
+
+DWORD WINAPI MakePoolThreads(void*)
+{
+    for (DWORD count = 1; count <= NET_MAX_TRANSFERS; ++count)
+        if (!SetThreadpoolThreadMinimum(g_Pool, count))
+            break;
+    return 0;
+}
 
 PTP_CALLBACK_ENVIRON PoolEnvironment()
 {
@@ -39,6 +50,16 @@ void CALLBACK WorkerMain(PTP_CALLBACK_INSTANCE, void* param)
 }
 
 } // namespace
+
+void WORKER_StartPool()
+{
+    const bool made = g_Pool != nullptr;
+    if (made || !PoolEnvironment())
+        return;
+    HANDLE maker = CreateThread(nullptr, 0, MakePoolThreads, nullptr, 0, nullptr);
+    if (maker)
+        CloseHandle(maker);
+}
 
 CWorkerState::CWorkerState(UINT_PTR id, uint32_t maxBody, size_t wakeBytes, size_t heldBytes)
     : m_Id(id), m_MaxBody(maxBody), m_WakeBytes(wakeBytes), m_HeldBytes(heldBytes)

@@ -16,6 +16,10 @@
 #include <mutex>
 #include <string>
 
+// Makes the library's thread pool and has its threads made off the calling
+// thread; the service calls it once, as it starts.
+void WORKER_StartPool();
+
 class CWorkerState {
 public:
     // Body bytes wake the service window once wakeBytes wait; the worker

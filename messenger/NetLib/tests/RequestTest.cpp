@@ -1,5 +1,6 @@
 // Requests against loopback servers that misbehave on purpose.
 #include "LoopbackServer.h"
+#include "NetLayer.h"
 #include "NetLib.h"
 #include "NetTestSupport.h"
 #include "ProgramFolders.h"
@@ -473,6 +474,78 @@ TEST_F(RequestTest, RdfRequestsReportToTheirOwner)
             EXPECT_EQ(c.reply, reply) << c.name;
         }
     }
+}
+
+// A burst sent in rounds: nothing goes during the calls nor before a message
+// posted after them; a round with no time left hands one request to netlib,
+// one with time all of them; each request completes once (one without a URL
+// at once, with failure), and an owner that closed meanwhile gets nothing.
+TEST_F(RequestTest, BurstsGoInRoundsBetweenOtherMessages)
+{
+    ASSERT_TRUE(m_Server.Start(Replying(&m_Server, Ok(kResultList))));
+    struct Case {
+        unsigned roundMs;
+        std::vector<int> handedPerRound;
+    } cases[] = {
+        {0, {1, 1, 1, 1}},
+        {1000, {4}},
+    };
+    const UINT probe = WM_APP + 31;
+    for (const Case& c : cases) {
+        NetLib_SetSendRoundMs(c.roundMs);
+        const std::string url = m_Server.BaseUrl() + "/List";
+        CCompletion done[3];
+        COwnerWindow closed, kept;
+        CRecordingRequest* first = new CRecordingRequest(url.c_str(), &done[0]);
+        CRdfRequest* toClosed = new CRdfRequest(url.c_str(), 0);
+        toClosed->SetOwner(closed.Handle(), kOwnerMessage, 1);
+        CRecordingRequest* noUrl = new CRecordingRequest("", &done[1]);
+        CRecordingRequest* fourth = new CRecordingRequest(url.c_str(), &done[2]);
+        CRdfRequest* toKept = new CRdfRequest(url.c_str(), 0);
+        toKept->SetOwner(kept.Handle(), kOwnerMessage, 2);
+        const int before = NetLayer_GetTotal();
+        for (CNetRequest* request : std::initializer_list<CNetRequest*>{first, toClosed, noUrl, fourth, toKept}) {
+            request->SetMode(kNetModeSilent);
+            EXPECT_EQ(request != noUrl, request->SendInRounds());
+        }
+        EXPECT_EQ(1, done[1].Calls) << "a request without a URL failed at once";
+        EXPECT_EQ(before, NetLayer_GetTotal()) << "sent during the call";
+        NetLib_CancelRequests(closed.Handle());
+        closed.Destroy();
+        PostMessageA(NetLayer_GetWindow(), probe, 0, 0);
+
+        std::vector<int> handed;
+        int atProbe = -1;
+        const DWORD start = GetTickCount();
+        while (kept.Received.empty() && GetTickCount() - start < kWaitMs) {
+            MSG msg;
+            if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                continue;
+            }
+            if (msg.message == probe)
+                atProbe = NetLayer_GetTotal() - before;
+            const bool round =
+                msg.message == WM_TIMER && msg.hwnd == NetLayer_GetWindow() && msg.wParam == kNetSendTimer;
+            const int total = NetLayer_GetTotal();
+            DispatchMessageA(&msg);
+            if (round)
+                handed.push_back(NetLayer_GetTotal() - total);
+        }
+        EXPECT_TRUE(NetTest_WaitIdle(kWaitMs));
+        EXPECT_EQ(0, atProbe) << "a message posted after the burst waited for it";
+        EXPECT_EQ(c.handedPerRound, handed) << "round of " << c.roundMs << " ms";
+        EXPECT_EQ(1, done[0].Calls);
+        EXPECT_EQ(1, done[0].Ok);
+        EXPECT_EQ(1, done[1].Calls);
+        EXPECT_EQ(0, done[1].Ok);
+        EXPECT_EQ(1, done[2].Calls);
+        EXPECT_EQ(1, done[2].Ok);
+        EXPECT_EQ(1u, kept.Received.size());
+        EXPECT_TRUE(closed.Received.empty()) << "a closed owner got a completion";
+    }
+    NetLib_SetSendRoundMs(5);
+    EXPECT_EQ(8u, m_Server.Requests().size());
 }
 
 TEST_F(RequestTest, RawRequestsHandOverTheReplyTextAndTheOwnAddressIsLearnt)

@@ -42,8 +42,9 @@ int SendViaRelay(unsigned msgParamId, unsigned contentId, const std::string& id)
 }
 
 // Sends the notice to the buddy, directly or through the relay. One notice
-// serves every recipient of a list: its texts are read once.
-int NotifyOne(CSetInfoMsg* notice, RDF_Resource buddy, int noRelay)
+// serves every recipient of a list: its texts are read once. The notices of
+// a list go in rounds of the request layer, between the thread's other work.
+int NotifyOne(CSetInfoMsg* notice, RDF_Resource buddy, int noRelay, bool inRounds)
 {
     std::string id = UserIdOf(buddy);
     if (id.size() > kMaxRecipientId)
@@ -57,9 +58,9 @@ int NotifyOne(CSetInfoMsg* notice, RDF_Resource buddy, int noRelay)
     const char* privateIp = RDF_GetProperty(buddy, "IsPrivateIP");
     if (!privateIp || Contact_IsNetReachable(atoi(privateIp))) {
         if (url && *url)
-            notice->Send(url);
+            notice->Send(url, inRounds);
     } else if (!noRelay) {
-        notice->Send("");
+        notice->Send("", inRounds);
     }
     return 1;
 }
@@ -75,7 +76,7 @@ void Broadcast(RDF_Resource resource, CSetInfoMsg* notice, int depth)
         RDF_DisposeCursor(children);
         return;
     }
-    NotifyOne(notice, resource, 1);
+    NotifyOne(notice, resource, 1, true);
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ unsigned Presence_NoticeOfStatus(int statusIndex)
 int Presence_NotifyBuddy(unsigned msgParamId, unsigned contentId, RDF_Resource buddy, int noRelay)
 {
     CSetInfoMsg notice("", msgParamId, contentId, nullptr);
-    return NotifyOne(&notice, buddy, noRelay);
+    return NotifyOne(&notice, buddy, noRelay, false);
 }
 
 int Presence_NotifyList(unsigned msgParamId, unsigned contentId, RDF_Resource list, int noRelay)
@@ -101,7 +102,7 @@ int Presence_NotifyList(unsigned msgParamId, unsigned contentId, RDF_Resource li
     CSetInfoMsg notice("", msgParamId, contentId, nullptr);
     RDF_Cursor children = RDF_GetChildren(list);
     while (RDF_Resource child = RDF_Next(children))
-        NotifyOne(&notice, child, noRelay);
+        NotifyOne(&notice, child, noRelay, true);
     RDF_DisposeCursor(children);
     return 1;
 }

@@ -151,11 +151,14 @@ CRdfOneWayRequest* CSetInfoMsg::MakeRequest(const char* peerUrl)
     return request;
 }
 
-int CSetInfoMsg::Send(const char* peerUrl)
+int CSetInfoMsg::Send(const char* peerUrl, bool inRounds)
 {
     CRdfOneWayRequest* request = MakeRequest(peerUrl);
     if (!request)
         return 0;
-    request->Send();
+    if (inRounds)
+        request->SendInRounds();
+    else
+        request->Send();
     return 1;
 }

@@ -16,8 +16,9 @@ public:
     CSetInfoMsg& operator=(const CSetInfoMsg&) = delete;
 
     // Directly to the peer URL, or through the relay when it is empty or the
-    // message server itself. 0 for a notice to oneself.
-    int Send(const char* peerUrl);
+    // message server itself; with inRounds in a later round of the request
+    // layer, as one of a burst. 0 for a notice to oneself.
+    int Send(const char* peerUrl, bool inRounds = false);
     // The request Send would send, not sent; null for a notice to oneself.
     CRdfOneWayRequest* MakeRequest(const char* peerUrl);
     // The element, whole; the relay form carries a href unique in the run.

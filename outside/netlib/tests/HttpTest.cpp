@@ -229,6 +229,56 @@ TEST_F(HttpTest, TimeoutsFireWithinTheirBound)
     }
 }
 
+// A transfer that is slow but never idle ends at its total time even while
+// others keep starting: each start once pushed the deadline tick back.
+TEST_F(HttpTest, DeadlinesHoldWhileTransfersKeepStarting)
+{
+    CLoopbackServer slow;
+    ASSERT_TRUE(slow.Start([](CServerConnection& c) {
+        CRecordedRequest r;
+        c.ReadHttpRequest(&r);
+        c.Send("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        for (int i = 0; i < 100 && c.Send("x"); ++i)
+            Sleep(200);
+    }));
+    ASSERT_TRUE(m_Server.Start(Replying(&m_Server, HttpReply("200 OK", "", "quick"))));
+    CRequestPlan plan;
+    plan.Url = slow.BaseUrl() + "/";
+    plan.ConnectMs = 5000;
+    plan.IdleMs = 1000;
+    plan.TotalMs = 2500;
+    CTestListener* l = CTestListener::Create();
+    const DWORD start = GetTickCount();
+    ASSERT_EQ(NS_OK, StartRequest(plan, l));
+    std::vector<CTestListener*> others;
+    while (!l->Stops && GetTickCount() - start < 8000) {
+        others.push_back(CTestListener::Create());
+        CRequestPlan quick;
+        quick.Url = m_Server.BaseUrl() + "/q";
+        StartRequest(quick, others.back());
+        PumpFor(50);
+    }
+    EXPECT_EQ(1, l->Stops);
+    EXPECT_EQ(NS_ERROR_NET_TIMEOUT, l->StopStatus) << std::hex << l->StopStatus;
+    const DWORD took = l->StopTick - start;
+    EXPECT_GE(took + 250, 2500u) << "ended after " << took << " ms";
+    EXPECT_LE(took, 4500u) << "ended after " << took << " ms";
+    PumpUntil(
+        [&] {
+            for (CTestListener* o : others)
+                if (!o->Stops)
+                    return false;
+            return true;
+        },
+        kWaitMs);
+    for (CTestListener* o : others) {
+        EXPECT_EQ(1, o->Stops);
+        o->Release();
+    }
+    l->Release();
+    slow.Stop();
+}
+
 TEST_F(HttpTest, ConnectTimeoutWhenNobodyAccepts)
 {
     // A listening socket whose queue is full drops further connection

@@ -172,7 +172,9 @@ double PerWatcher(Work work)
 // Where the broadcast's time on the UI thread goes, each piece timed alone
 // per watcher: the notice element, the standard headers' texts read for
 // each request or once for the burst, and a whole request made but not
-// sent.
+// sent. Run before the broadcast, it also loads the language resources and
+// reads the settings files, as a running messenger has long done when its
+// state changes.
 void PrintWhereTheTimeGoes()
 {
     const std::string id = "watcher0@127.0.0.1";
@@ -223,6 +225,7 @@ int main()
         return 1;
     }
     RDF_Resource reply = WatcherReply(watchers.Ports());
+    PrintWhereTheTimeGoes();
 
     const double start = Now();
     Presence_BroadcastStatus(RDF_GetResultList(reply));
@@ -230,8 +233,10 @@ int main()
     double longestGap = last - start;
     const double broadcastCall = longestGap;
     int messages = 0;
-    // Count and time of each message number the pump handled.
-    std::map<UINT, std::pair<int, double>> byMessage;
+    // Count and time of each message number the pump handled, in all and
+    // in the longest gap (the broadcast call is the first).
+    std::map<UINT, std::pair<int, double>> byMessage, inGap, inLongestGap;
+    double longestGapAt = 0;
     double longestMessage = 0;
     UINT longestMessageId = 0;
     while (watchers.Received() < kWatchers && Now() - start < 10000) {
@@ -245,14 +250,20 @@ int main()
             ++messages;
             byMessage[message.message].first++;
             byMessage[message.message].second += spent;
+            inGap[message.message].first++;
+            inGap[message.message].second += spent;
             if (spent > longestMessage) {
                 longestMessage = spent;
                 longestMessageId = message.message;
             }
         }
         const double now = Now();
-        if (now - last > longestGap)
+        if (now - last > longestGap) {
             longestGap = now - last;
+            longestGapAt = last - start;
+            inLongestGap = inGap;
+        }
+        inGap.clear();
         last = now;
     }
     const int received = watchers.Received();
@@ -268,7 +279,9 @@ int main()
            longestMessageId);
     for (const auto& kind : byMessage)
         printf("    message 0x%X: %d, %.1f ms in all\n", kind.first, kind.second.first, kind.second.second);
-    PrintWhereTheTimeGoes();
+    printf("  the longest gap began at %.1f ms; its messages:\n", longestGapAt);
+    for (const auto& kind : inLongestGap)
+        printf("    message 0x%X: %d, %.1f ms\n", kind.first, kind.second.first, kind.second.second);
     NetLib_Shutdown();
     return received == kWatchers ? 0 : 1;
 }
