@@ -62,20 +62,27 @@ bool ReadPort(const char* text, size_t length, uint16_t* port)
 
 }  // namespace
 
-CItemData::CItemData() : m_Key(""), m_Value(""), m_Length(0) {}
+CItemData::CItemData() : m_Key(""), m_Value(""), m_Length(0), m_Owned(false) {}
 
-CItemData::CItemData(const char* key, const char* value, int length) : m_Key(""), m_Value(""), m_Length(0)
+CItemData::CItemData(const char* key, const char* value, int length)
+    : m_Key(""), m_Value(""), m_Length(0), m_Owned(false)
 {
     if (!key || !value || length < 0)
         return;
     const size_t keyLength = strlen(key);
     const size_t size = length == 0 ? strlen(value) : static_cast<size_t>(length);
-    m_Own.reset(new char[keyLength + size + 2]);
-    char* own = m_Own.get();
+    char* own = new char[keyLength + size + 2];
+    m_Owned = true;
     memcpy(own, key, keyLength + 1);
     memcpy(own + keyLength + 1, value, size);
     own[keyLength + 1 + size] = '\0';
     Point(own, own + keyLength + 1, size);
+}
+
+CItemData::~CItemData()
+{
+    if (m_Owned)
+        delete[] m_Key;
 }
 
 void CItemData::Point(const char* key, const char* value, size_t length)
@@ -85,15 +92,20 @@ void CItemData::Point(const char* key, const char* value, size_t length)
     m_Length = static_cast<int>(length);
 }
 
+void CPPCPParser::ReserveItems(size_t count)
+{
+    if (m_PoolFree >= count)
+        return;
+    m_Pool.emplace_back(new CItemData[count]);
+    m_PoolFree = count;
+    m_PoolBlock = count;
+}
+
 CItemData* CPPCPParser::NewItem()
 {
-    if (m_PoolFree == 0) {
-        // Blocks grow with the message: a short one takes one small block.
-        const size_t size = std::min<size_t>(std::max<size_t>(m_Items.size(), 16), 4096);
-        m_Pool.emplace_back(new CItemData[size]);
-        m_PoolFree = size;
-        m_PoolBlock = size;
-    }
+    // Blocks grow with the message: a short one takes one small block.
+    if (m_PoolFree == 0)
+        ReserveItems(std::min<size_t>(std::max<size_t>(m_Items.size(), 16), 4096));
     return &m_Pool.back()[m_PoolBlock - m_PoolFree--];
 }
 
@@ -366,14 +378,14 @@ int CPPCPParser::SetURL(const char* text)
         host.resize(colon);
     }
 
-    std::vector<PPCP_Item> items;
     std::string command;
     size_t end = 0;
+    size_t count = 0;
     if (head.Query != 0) {
         command.assign(text + head.Slash + 1, head.Query - head.Slash - 1);
         command.resize(std::min(command.size(), command.find(':')));
         size_t needed = 0;
-        if (PPCP_ScanItems(text, size, head.Query + 1, &end, &needed, &items) != PPCP_SCAN_OK)
+        if (PPCP_ScanItems(text, size, head.Query + 1, &end, &needed, nullptr, &count) != PPCP_SCAN_OK)
             return 0;
     }
 
@@ -384,21 +396,29 @@ int CPPCPParser::SetURL(const char* text)
     if (colon != std::string::npos)
         m_Port = port;
     m_Command.swap(command);
-    m_Items.reserve(m_Items.size() + items.size());
-    if (!items.empty()) {
-        // The items' part is kept as it came, each key and value ended by a
-        // NUL over the ":" or "&" after it (and one byte more for the last).
+    if (count != 0) {
+        // The items' part is kept as it came and read a second time from
+        // the copy, each key and value ended by a NUL over the ":" or "&"
+        // after it (and one byte more for the last). Nothing else is made
+        // per item: on Wine every fresh page a list reply touches costs more
+        // than reading it.
         const size_t first = head.Query + 1;
-        char* kept = KeepRoom(end - first + 1);
-        memcpy(kept, text + first, end - first);
-        for (const PPCP_Item& item : items) {
-            char* key = kept + (item.Key - first);
-            char* value = kept + (item.Value - first);
-            key[item.KeyLength] = '\0';
-            value[item.ValueLength] = '\0';
+        const size_t kept = end - first;
+        char* copy = KeepRoom(kept + 1);
+        memcpy(copy, text + first, kept);
+        m_Items.reserve(m_Items.size() + count);
+        ReserveItems(count);
+        size_t pos = 0;
+        for (size_t i = 0; i < count; ++i) {
+            PPCP_Item item;
+            size_t needed = 0;
+            PPCP_ScanItem(copy, kept, pos, &item, &needed);
+            copy[item.Key + item.KeyLength] = '\0';
+            copy[item.Value + item.ValueLength] = '\0';
             CItemData* stored = NewItem();
-            stored->Point(key, value, item.ValueLength);
+            stored->Point(copy + item.Key, copy + item.Value, item.ValueLength);
             m_Items.push_back(stored);
+            pos = item.Value + item.ValueLength + 1;
         }
     }
     m_Valid = 1;

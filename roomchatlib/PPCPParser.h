@@ -14,6 +14,7 @@ public:
     CItemData();
     // length 0 takes the value's own text length.
     CItemData(const char* key, const char* value, int length);
+    ~CItemData();
     CItemData(const CItemData&) = delete;
     CItemData& operator=(const CItemData&) = delete;
 
@@ -29,8 +30,9 @@ private:
     const char* m_Key;
     const char* m_Value;
     int m_Length;
-    // The texts of an item made on its own.
-    std::unique_ptr<char[]> m_Own;
+    // An item made on its own holds its key and value in one block at m_Key;
+    // a parser's items point into the parser's store.
+    bool m_Owned;
 };
 
 class ROOMCHATLIB_API CPPCPParser {
@@ -82,6 +84,8 @@ private:
     const CItemData* FindItem(const char* key) const;
     // The next free item of the pool.
     CItemData* NewItem();
+    // Makes the pool's next count items one block.
+    void ReserveItems(size_t count);
     // Room for size bytes in the text store, which never moves what it holds.
     char* KeepRoom(size_t size);
 

@@ -15,7 +15,9 @@ bool IsLineEnd(char c)
 // The item length is a 32-bit signed number on both sides of the wire.
 const size_t MaxValueLength = INT_MAX;
 
-PPCP_ScanResult ScanItem(const char* text, size_t size, size_t pos, PPCP_Item* item, size_t* needed)
+}  // namespace
+
+PPCP_ScanResult PPCP_ScanItem(const char* text, size_t size, size_t pos, PPCP_Item* item, size_t* needed)
 {
     size_t i = pos;
     while (i < size && text[i] != ':') {
@@ -56,6 +58,8 @@ PPCP_ScanResult ScanItem(const char* text, size_t size, size_t pos, PPCP_Item* i
     return PPCP_SCAN_OK;
 }
 
+namespace {
+
 int LineEnd(const char* data, size_t size, size_t from, PPCP_Frame* frame)
 {
     for (size_t i = from; i + 1 < size; ++i) {
@@ -88,11 +92,11 @@ PPCP_ScanResult PPCP_ScanHead(const char* text, size_t size, size_t start, PPCP_
 }
 
 PPCP_ScanResult PPCP_ScanItems(const char* text, size_t size, size_t pos, size_t* end,
-                               size_t* needed, std::vector<PPCP_Item>* items)
+                               size_t* needed, std::vector<PPCP_Item>* items, size_t* count)
 {
-    for (;;) {
+    for (size_t read = 1;; ++read) {
         PPCP_Item item;
-        PPCP_ScanResult result = ScanItem(text, size, pos, &item, needed);
+        PPCP_ScanResult result = PPCP_ScanItem(text, size, pos, &item, needed);
         if (result != PPCP_SCAN_OK)
             return result;
         if (items)
@@ -100,6 +104,8 @@ PPCP_ScanResult PPCP_ScanItems(const char* text, size_t size, size_t pos, size_t
         pos = item.Value + item.ValueLength;
         if (pos == size || text[pos] != '&') {
             *end = pos;
+            if (count)
+                *count = read;
             return PPCP_SCAN_OK;
         }
         ++pos;

@@ -36,11 +36,16 @@ struct PPCP_Item {
 // SHORT when the text ends before the line does and "?" has not been seen.
 PPCP_ScanResult PPCP_ScanHead(const char* text, size_t size, size_t start, PPCP_Head* head);
 
+// Reads the one item that starts at pos. On SHORT, needed is the least
+// total size that could complete it.
+PPCP_ScanResult PPCP_ScanItem(const char* text, size_t size, size_t pos, PPCP_Item* item, size_t* needed);
+
 // Walks the items that start at pos. On OK, end is the offset just after the
-// last value. On SHORT, needed is the least total size that could complete
-// them. Items are appended to items when it is not null.
+// last value and count, when not null, the number of items. On SHORT, needed
+// is the least total size that could complete them. Items are appended to
+// items when it is not null.
 PPCP_ScanResult PPCP_ScanItems(const char* text, size_t size, size_t pos, size_t* end,
-                               size_t* needed, std::vector<PPCP_Item>* items);
+                               size_t* needed, std::vector<PPCP_Item>* items, size_t* count = nullptr);
 
 // Where the first message or line of a received byte stream ends. A message
 // that starts with the scheme is taken by its value lengths, so values may

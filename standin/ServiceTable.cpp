@@ -50,6 +50,7 @@ const CRoute kRoutes[] = {
     {"/Mail-bin/nimb_newmail.cgi", kGet, true, Svc_EmptyList},
     {"/MainBanner", kGet, true, Svc_MainBanner},
     {"/TickerNews", kGet, true, Svc_TickerNews},
+    {"/RoomPane", kGet, true, Svc_RoomPane},
     {"/SearchIndex", kGet, true, Svc_SearchIndex},
     {"/Log", kGet | kPost, true, Svc_EmptyList},
     // A note for a user's mailbox: taken, nothing is mailed.

@@ -53,6 +53,7 @@ void Svc_Upload(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MainBanner(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_TickerNews(CStandinState*, const CServiceRequest&, CServiceReply*);
+void Svc_RoomPane(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_SearchIndex(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_CheckNotice(CStandinState*, const CServiceRequest&, CServiceReply*);
 void Svc_MyChannel(CStandinState*, const CServiceRequest&, CServiceReply*);

@@ -2,7 +2,8 @@
 // modules to upgrade), notices, the advertisement log and the new-mail
 // check answer an empty list, which the client takes as "nothing new"; the
 // banner list holds one banner of the portal's home page, the ticker news
-// two headlines, and the search indexes are two.
+// two headlines, a room's web pane one slide, and the search indexes are
+// two.
 #include "Services.h"
 
 void Svc_EmptyList(CStandinState*, const CServiceRequest&, CServiceReply* reply)
@@ -28,6 +29,15 @@ void Svc_TickerNews(CStandinState* state, const CServiceRequest&, CServiceReply*
     second.Href = state->BaseUrl + "/TickerNews#2";
     second.Add("Title", "Stand-in service").Add("Duration", "5").Add("LogID", "NEWS0002");
     reply->SetList({first, second});
+}
+
+// The slide a room's and a waiting room's web pane show.
+void Svc_RoomPane(CStandinState* state, const CServiceRequest&, CServiceReply* reply)
+{
+    CResultItem slide;
+    slide.Href = state->BaseUrl + "/RoomPane#1";
+    slide.Add("Title", "Quill rooms").Add("url", state->BaseUrl + "/").Add("LogID", "ROOM0001");
+    reply->SetList({slide});
 }
 
 // The notice check of the login: no notice, but the searches the main

@@ -38,21 +38,54 @@ const char* ShortId(RDF_Resource r)
     return hash ? hash + 1 : r->Id;
 }
 
-bool WriteAttribute(FILE* file, CStringPool* pool, const char* name, const char* value)
+// Line breaks become blanks, so that an item stays on its line.
+void AppendEscaped(std::string* out, const char* text)
 {
-    const char* escaped = pool->Escape(value);
-    return escaped && fprintf(file, " %s=\"%s\"", name, escaped) >= 0;
+    const char* run = text;
+    const char* p = text;
+    for (; *p; ++p) {
+        const char* replacement;
+        switch (*p) {
+        case '\r':
+        case '\n':
+            replacement = " ";
+            break;
+        case '&':
+            replacement = "&amp;";
+            break;
+        case '"':
+            replacement = "&quot;";
+            break;
+        case '<':
+            replacement = "&lt;";
+            break;
+        case '>':
+            replacement = "&gt;";
+            break;
+        default:
+            continue;
+        }
+        out->append(run, static_cast<size_t>(p - run)).append(replacement);
+        run = p + 1;
+    }
+    out->append(run, static_cast<size_t>(p - run));
 }
 
-bool WriteAttributes(RDF_Resource r, FILE* file, unsigned flags, const char* type, CStringPool* pool)
+void AppendAttribute(std::string* out, const char* name, const char* value)
+{
+    out->append(" ").append(name).append("=\"");
+    AppendEscaped(out, value);
+    out->append("\"");
+}
+
+void AppendAttributes(RDF_Resource r, std::string* out, unsigned flags, const char* type)
 {
     if (!flags) {
         for (RDF_AssertionRec* as = r->SubjectList; as; as = as->Next) {
-            if (as->ValueType == RDF_STRING_TYPE && as->TruthValue && as->Store == RDF_GetRemoteStore()
-                && !WriteAttribute(file, pool, as->Property->Id, static_cast<const char*>(as->Value)))
-                return false;
+            if (as->ValueType == RDF_STRING_TYPE && as->TruthValue && as->Store == RDF_GetRemoteStore())
+                AppendAttribute(out, as->Property->Id, static_cast<const char*>(as->Value));
         }
-        return true;
+        return;
     }
     for (const Attribute& attribute : kAttributes) {
         if (!(flags & attribute.Flag)
@@ -62,45 +95,45 @@ bool WriteAttributes(RDF_Resource r, FILE* file, unsigned flags, const char* typ
                                                                       : RDF_GetProperty(r, attribute.Name);
         if (!value || (attribute.SkipEmpty && !*value))
             continue;
-        if (!WriteAttribute(file, pool, attribute.Name, value))
-            return false;
+        AppendAttribute(out, attribute.Name, value);
     }
-    return true;
 }
 
-// A container that is already being written (a loop in the document) is
-// left out.
-bool WriteItem(RDF_Resource r, FILE* file, unsigned flags, const char* type, size_t depth, CWalkPath* path)
+// An item is put together in memory and written with one call: under Wine
+// every stdio call takes the file's lock and fprintf parses its format, a
+// few microseconds for each of a record's dozen attributes. A container
+// that is already being written (a loop in the document) is left out.
+void AppendItem(RDF_Resource r, std::string* out, unsigned flags, const char* type, size_t depth, CWalkPath* path)
 {
-    CStringPool pool;
-    std::string indent(depth * 4, ' ');
-    const char* pad = indent.c_str();
+    const std::string indent(depth * 4, ' ');
     if (!RDF_IsContainer(r)) {
         const char* newId = (flags & RDF_WRITE_NEWID) ? RDF_GetProperty(r, "NewID") : nullptr;
-        const char* id = newId && *newId ? pool.Escape(newId) : pool.Escape(ShortId(r));
-        if (!id)
-            return false;
-        int written = newId && *newId ? fprintf(file, "%s<child href=\"pmtp:///%s\"", pad, id)
-                                      : fprintf(file, "%s<child href=\"%s\"", pad, id);
-        return written >= 0 && WriteAttributes(r, file, flags, type, &pool) && fputs(" />\n", file) >= 0;
+        out->append(indent).append("<child href=\"");
+        if (newId && *newId)
+            AppendEscaped(&out->append("pmtp:///"), newId);
+        else
+            AppendEscaped(out, ShortId(r));
+        out->append("\"");
+        AppendAttributes(r, out, flags, type);
+        out->append(" />\n");
+        return;
     }
     if (!path->Enter(r))
-        return true;
-    const char* id = pool.Escape(ShortId(r));
-    bool ok = id && (depth == 0 || fprintf(file, "%s<child>\n", pad) >= 0)
-        && fprintf(file, "%s<Topic id=\"%s\"", pad, id) >= 0 && WriteAttributes(r, file, flags, type, &pool)
-        && fputs(">\n", file) >= 0;
-    RDF_Cursor c = ok ? RDF_GetChildren(r) : nullptr;
-    while (RDF_Resource child = RDF_Next(c)) {
-        if (!WriteItem(child, file, flags, type, depth + 1, path)) {
-            ok = false;
-            break;
-        }
-    }
+        return;
+    if (depth > 0)
+        out->append(indent).append("<child>\n");
+    AppendEscaped(&out->append(indent).append("<Topic id=\""), ShortId(r));
+    out->append("\"");
+    AppendAttributes(r, out, flags, type);
+    out->append(">\n");
+    RDF_Cursor c = RDF_GetChildren(r);
+    while (RDF_Resource child = RDF_Next(c))
+        AppendItem(child, out, flags, type, depth + 1, path);
     RDF_DisposeCursor(c);
     path->Leave();
-    return ok && fprintf(file, "%s</Topic>\n", pad) >= 0
-        && (depth == 0 || fprintf(file, "%s</child>\n", pad) >= 0);
+    out->append(indent).append("</Topic>\n");
+    if (depth > 0)
+        out->append(indent).append("</child>\n");
 }
 
 } // namespace
@@ -137,28 +170,7 @@ char* RDF_EscapeXml(const char* text)
         return nullptr;
     std::string out;
     out.reserve(strlen(text));
-    for (const char* p = text; *p; ++p) {
-        switch (*p) {
-        case '\r':
-        case '\n':
-            out += ' ';
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        default:
-            out += *p;
-        }
-    }
+    AppendEscaped(&out, text);
     return RDF_CopyString(out.c_str());
 }
 
@@ -169,8 +181,12 @@ int RDF_WriteListHeader(FILE* file)
 
 int RDF_WriteListItem(RDF_Resource r, FILE* file, unsigned flags, const char* type)
 {
+    if (!r || !file)
+        return 0;
     CWalkPath path;
-    return r && file && WriteItem(r, file, flags, type, 1, &path) ? 1 : 0;
+    std::string text;
+    AppendItem(r, &text, flags, type, 1, &path);
+    return fwrite(text.data(), 1, text.size(), file) == text.size() ? 1 : 0;
 }
 
 int RDF_WriteListFooter(FILE* file)

@@ -67,6 +67,11 @@ bool CConnection::Step(DWORD now, bool readable, DWORD sendMs, bool* worked)
             break;
         Output_Release(&m_Out);
         m_OutIndex = 0;
+        // A client that asked to close was answered a request read whole
+        // and may send nothing more: closing now spares its connection the
+        // wait and the calls of a lingering close.
+        if (!m_KeepAlive && m_ReadWhole && m_In.empty())
+            return false;
         if (!m_KeepAlive || m_PeerClosed) {
             shutdown(m_Socket, SD_SEND);
             m_State = Lingering;
@@ -161,6 +166,7 @@ void CConnection::Process()
             m_BodyLeft -= static_cast<long long>(take);
             if (m_BodyLeft > 0)
                 return;
+            m_ReadWhole = true;
             Finish(Request_RunHandler(m_Request), m_KeepAlive);
             return;
         } else {
@@ -171,6 +177,7 @@ void CConnection::Process()
 
 void CConnection::StartRequest(size_t headLen)
 {
+    m_ReadWhole = false;
     CRequestHead head;
     int status = Head_Parse(m_In.data(), headLen, &head);
     m_In.erase(0, headLen);

@@ -59,6 +59,8 @@ private:
     long long m_BodyLeft = 0;
     std::unique_ptr<CChunkedDecoder> m_Chunked;
     bool m_KeepAlive = true;
+    // The request being answered was read to its last byte by its framing.
+    bool m_ReadWhole = false;
     bool m_PeerClosed = false;
     std::vector<COutItem> m_Out;
     size_t m_OutIndex = 0;

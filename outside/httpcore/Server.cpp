@@ -47,9 +47,14 @@ void SetNonBlocking(SOCKET s)
     ioctlsocket(s, FIONBIO, &on);
 }
 
-void Select(SOCKET s)
+// A connection's notices. The listener asks for accepts alone, and an
+// accepted socket starts with the listener's: one answered and closed in
+// its first step then leaves no notices behind to be handled for nothing.
+const long kConnectionEvents = FD_READ | FD_WRITE | FD_CLOSE;
+
+void Select(SOCKET s, long events)
 {
-    WSAAsyncSelect(s, g_NotifyWindow, g_NotifyMessage, FD_ACCEPT | FD_READ | FD_WRITE | FD_CLOSE);
+    WSAAsyncSelect(s, g_NotifyWindow, g_NotifyMessage, events);
 }
 
 bool OutOfTime(DWORD start)
@@ -174,15 +179,17 @@ bool AcceptAll(DWORD start)
             closesocket(s);
             continue;
         }
-        // Notices and TCP_NODELAY come from the listener with the socket;
-        // every socket call is dear under Wine.
+        // Non-blocking mode and TCP_NODELAY come from the listener with the
+        // socket; every socket call is dear under Wine.
         if (!g_NotifyWindow)
             SetNonBlocking(s);
         g_Connections.push_back(std::make_unique<CConnection>(s, ip, GetTickCount()));
         // A client sends its request right after connecting: reading it now
         // saves waiting for the notice.
         bool stepped = false;
-        StepAt(g_Connections.size() - 1, GetTickCount(), true, &stepped);
+        // Asked for only now, a notice still comes for what arrived since.
+        if (StepAt(g_Connections.size() - 1, GetTickCount(), true, &stepped) && g_NotifyWindow)
+            Select(s, kConnectionEvents);
     }
     return worked;
 }
@@ -292,9 +299,9 @@ int httpd_notify(void* window, unsigned int message)
     g_NotifyMessage = message;
     if (!g_Running)
         return 1;
-    Select(g_Listener);
+    Select(g_Listener, FD_ACCEPT);
     for (const auto& c : g_Connections)
-        Select(c->Socket());
+        Select(c->Socket(), kConnectionEvents);
     return 1;
 }
 

@@ -157,8 +157,11 @@ bool ReadRoom(CKeyReader& keys, int index, bool kv, LobbyRoom* room, int* member
         !keys.Text(Key("y", index), &room->RoomType) || !keys.Number(Key("m", index), &room->MemberCount) ||
         !keys.Number(Key("l", index), &room->MemberLimit) || !keys.Number(Key("mc", index), memberEntries))
         return false;
-    if (kv)
+    if (kv) {
+        room->Host.clear();
+        room->Port = 0;
         return true;
+    }
     return keys.Text(Key("a", index), &room->Host) && keys.Number(Key("p", index), &room->Port);
 }
 
@@ -178,41 +181,65 @@ bool ReadWaiting(CKeyReader& keys, int index, bool kv, LobbyMember* out)
     return keys.Text(Key("c", index), &out->Comment);
 }
 
+// The entry at index, reused when an earlier reading left one there: a list
+// read again into the same lists then writes into texts that have their
+// room already instead of touching fresh memory, which on Wine costs more
+// than the reading.
+template <class Entry>
+Entry& Slot(std::vector<Entry>* entries, size_t index)
+{
+    if (index == entries->size())
+        entries->emplace_back();
+    return (*entries)[index];
+}
+
 }  // namespace
 
 bool LBY_ReadLists(const CPPCPParser& message, bool kv, LobbyLists* lists)
 {
-    lists->Rooms.clear();
-    lists->Waiting.clear();
     lists->LobbyCount = 0;
+    size_t rooms = 0, waiting = 0;
+    // Whatever the reading ends with, the lists hold what was read.
+    struct Trim {
+        LobbyLists* Lists;
+        size_t* Rooms;
+        size_t* Waiting;
+        ~Trim()
+        {
+            Lists->Rooms.resize(*Rooms);
+            Lists->Waiting.resize(*Waiting);
+        }
+    } trim{lists, &rooms, &waiting};
     CKeyReader keys(message);
-    int rooms = 0, waiting = 0;
-    if (!keys.Number("cm", &lists->LobbyCount) || !keys.Number("cc", &rooms) || !keys.Number("sc", &waiting))
+    int roomCount = 0, waitingCount = 0;
+    if (!keys.Number("cm", &lists->LobbyCount) || !keys.Number("cc", &roomCount) ||
+        !keys.Number("sc", &waitingCount))
         return false;
     // A negative count reads nothing; a huge one stops at its first
     // missing key.
-    for (int i = 0; i < rooms; ++i) {
-        LobbyRoom room;
+    for (int i = 0; i < roomCount; ++i) {
+        LobbyRoom& room = Slot(&lists->Rooms, rooms);
         int entries = 0;
         if (!ReadRoom(keys, i, kv, &room, &entries))
             return false;
-        lists->Rooms.push_back(std::move(room));
-        LobbyRoom& kept = lists->Rooms.back();
+        ++rooms;
         // Each member takes at least ten items of the message, which bounds
         // the room this takes whatever the count claims.
-        kept.Members.reserve(static_cast<size_t>(std::max(0, std::min(entries, message.GetItemCount() / 10))));
+        room.Members.reserve(static_cast<size_t>(std::max(0, std::min(entries, message.GetItemCount() / 10))));
+        size_t members = 0;
         for (int j = 0; j < entries; ++j) {
-            LobbyMember member;
-            if (!ReadRoomMember(keys, i, j, kv, &member))
-                return false;
-            kept.Members.push_back(std::move(member));
+            if (!ReadRoomMember(keys, i, j, kv, &Slot(&room.Members, members)))
+                break;
+            ++members;
         }
-    }
-    for (int j = 0; j < waiting; ++j) {
-        LobbyMember member;
-        if (!ReadWaiting(keys, j, kv, &member))
+        room.Members.resize(members);
+        if (members != static_cast<size_t>(std::max(0, entries)))
             return false;
-        lists->Waiting.push_back(std::move(member));
+    }
+    for (int j = 0; j < waitingCount; ++j) {
+        if (!ReadWaiting(keys, j, kv, &Slot(&lists->Waiting, waiting)))
+            return false;
+        ++waiting;
     }
     return true;
 }

@@ -251,11 +251,13 @@ void CWaitingRoom::OnLinkNotice(WPARAM code, LPARAM lParam)
         CPPClient* client = CurrentClient();
         if (!client || lParam <= 0 || static_cast<size_t>(lParam) > PPCP_LOBBY_MESSAGE_MAX)
             break;
-        std::vector<char> line(static_cast<size_t>(lParam) + 1);
-        if (!client->ReadData(line.data(), line.size()) || line[0] == '\0')
+        m_Line.resize(static_cast<size_t>(lParam) + 1);
+        if (!client->ReadData(m_Line.data(), m_Line.size()) || m_Line[0] == '\0')
             break;
+        // The message keeps its own copy: a line handled below may bring
+        // the next one here.
         CPPCPParser message;
-        if (message.SetURL(line.data()))
+        if (message.SetURL(m_Line.data()))
             OnLine(message);
         break;
     }

@@ -167,6 +167,10 @@ private:
     std::vector<Link> m_Links;
     int m_Current = -1;
     LobbyLists m_Lists;
+    // The last line read, kept for the next: the lists come again whenever
+    // someone comes or goes, megabytes each in a full channel, and fresh
+    // memory costs more than reading them.
+    std::vector<char> m_Line;
     std::vector<WaitingChannelList> m_ChannelLists;
     int m_ShownRoom = -1;
     bool m_CheckPending = false;

@@ -47,14 +47,16 @@ struct CProcess {
 };
 
 bool StartMembers(const std::string& base, int part, u_short port, int first, int count, LOADMODE mode,
-                  const std::string& kavoid, const std::string& roomId, DWORD runMs, CProcess* process)
+                  const std::string& kavoid, const std::string& roomId, DWORD runMs, DWORD paceMs,
+                  CProcess* process)
 {
     char self[MAX_PATH];
     GetModuleFileNameA(nullptr, self, sizeof self);
     std::string command = "\"" + std::string(self) + "\" members \"" + base + "\" " + std::to_string(part) + " " +
                           std::to_string(port) + " " + std::to_string(first) + " " + std::to_string(count) + " " +
                           (mode == LOAD_CHAT ? "chat" : "relay") + " " + (kavoid.empty() ? "-" : kavoid) + " " +
-                          (roomId.empty() ? "-" : roomId) + " " + std::to_string(runMs);
+                          (roomId.empty() ? "-" : roomId) + " " + std::to_string(runMs) + " " +
+                          std::to_string(paceMs);
     process->Ready = CreateEventA(nullptr, TRUE, FALSE, LoadMembers_EventName(base, "ready", part).c_str());
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
@@ -71,7 +73,7 @@ std::string LoadMembers_EventName(const std::string& base, const char* what, int
 }
 
 CLoadResult LoadMembers_Run(u_short port, int count, int processes, LOADMODE mode, const std::string& kavoid,
-                            DWORD runMs)
+                            DWORD runMs, DWORD paceMs)
 {
     static int runs = 0;
     char temp[MAX_PATH];
@@ -88,7 +90,8 @@ CLoadResult LoadMembers_Run(u_short port, int count, int processes, LOADMODE mod
     int first = 0;
     for (int part = 0; part < processes && started; ++part) {
         const int share = count / processes + (part < count % processes ? 1 : 0);
-        started = StartMembers(base, part, port, first, share, mode, kavoid, roomId, runMs, &parts[static_cast<size_t>(part)]);
+        started = StartMembers(base, part, port, first, share, mode, kavoid, roomId, runMs, paceMs,
+                               &parts[static_cast<size_t>(part)]);
         first += share;
         ready.push_back(parts[static_cast<size_t>(part)].Ready);
         if (started && mode == LOAD_CHAT && part == 0) {

@@ -31,8 +31,14 @@ struct CLoadResult {
 // Runs count members against 127.0.0.1:port in up to processes processes
 // for runMs, while this thread pumps its messages (which is what moves a
 // relay that lives on it). kavoid names the room's channel in LOAD_CHAT.
+// With paceMs 0 each member sends its next line when one of its own comes
+// back, a few in flight: the relay runs flat out and the figure is its
+// rate (a line then waits behind every line in flight, so its latency is
+// in flight x members / rate). Otherwise each member sends a line every
+// paceMs whatever comes back: the latency of a line in a room that is
+// busy but not flooded.
 CLoadResult LoadMembers_Run(u_short port, int count, int processes, LOADMODE mode, const std::string& kavoid,
-                            DWORD runMs);
+                            DWORD runMs, DWORD paceMs = 0);
 
 // The members' process: true when argv asked for one (and it has run).
 bool LoadMembers_Main(int argc, char** argv, int* exitCode);

@@ -47,6 +47,11 @@ double Microseconds(long long ticks)
     return static_cast<double>(ticks) * 1e6 / static_cast<double>(Frequency().QuadPart);
 }
 
+long long Ticks(double ms)
+{
+    return static_cast<long long>(ms * static_cast<double>(Frequency().QuadPart) / 1000.0);
+}
+
 // Processor time of this process, user and kernel, in seconds.
 double ProcessSeconds()
 {
@@ -123,6 +128,7 @@ struct CMember {
     bool Joined = false;
     bool Closed = false;
     int Sequence = 0;
+    long long NextSend = 0;  // paced: when the next line is due
     std::vector<long long> Expected;  // per sender: the next sequence number
     std::string Out;                  // what the socket has not taken yet
 };
@@ -131,6 +137,7 @@ struct CMembers {
     LOADMODE Mode = LOAD_RELAY;
     std::string Kavoid;
     std::string RoomId;
+    DWORD PaceMs = 0;
     std::vector<std::unique_ptr<CMember>> Members;
     bool Running = false;
     long long Sent = 0;
@@ -273,7 +280,7 @@ struct CMembers {
             Sample(Microseconds(now - message.Stamp));
             ++Delivered;
         }
-        if (message.From == member->Index && Running)
+        if (message.From == member->Index && Running && PaceMs == 0)
             SendLine(member);
     }
 
@@ -323,6 +330,40 @@ struct CMembers {
         }
     }
 
+    bool Paced() const { return PaceMs != 0 && Running; }
+
+    // Members' first lines spread over one period, so that the room's
+    // lines come evenly, not in a burst per period.
+    void StartPace()
+    {
+        const long long now = Now();
+        for (const auto& member : Members)
+            member->NextSend = now + Ticks(PaceMs * static_cast<double>((member->Index * 7919) % 1000) / 1000.0);
+    }
+
+    void SendDue()
+    {
+        const long long now = Now();
+        for (const auto& member : Members) {
+            if (member->NextSend > now)
+                continue;
+            SendLine(member.get());
+            member->NextSend += Ticks(PaceMs);
+        }
+    }
+
+    // Paced members wait no longer than until the next line is due.
+    DWORD WaitMs() const
+    {
+        if (!Paced())
+            return 10;
+        long long next = Members.empty() ? Now() : Members.front()->NextSend;
+        for (const auto& member : Members)
+            next = std::min(next, member->NextSend);
+        const double ms = Microseconds(next - Now()) / 1000.0;
+        return ms <= 0 ? 0 : static_cast<DWORD>(std::min(ms, 10.0));
+    }
+
     template <typename Done>
     bool TurnUntil(Done done, DWORD timeoutMs)
     {
@@ -330,7 +371,9 @@ struct CMembers {
         while (!done()) {
             if (GetTickCount() - start >= timeoutMs)
                 return false;
-            Turn(10);
+            Turn(WaitMs());
+            if (Paced())
+                SendDue();
         }
         return true;
     }
@@ -379,7 +422,7 @@ bool TurnUntilSignalled(CMembers* load, HANDLE handle, DWORD timeoutMs)
 
 bool LoadMembers_Main(int argc, char** argv, int* exitCode)
 {
-    if (argc != 11 || strcmp(argv[1], "members") != 0)
+    if (argc != 12 || strcmp(argv[1], "members") != 0)
         return false;
     const std::string base = argv[2];
     const int part = atoi(argv[3]);
@@ -393,6 +436,7 @@ bool LoadMembers_Main(int argc, char** argv, int* exitCode)
     load.Mode = strcmp(argv[7], "chat") == 0 ? LOAD_CHAT : LOAD_RELAY;
     load.Kavoid = strcmp(argv[8], "-") == 0 ? "" : argv[8];
     load.RoomId = strcmp(argv[9], "-") == 0 ? "" : argv[9];
+    load.PaceMs = static_cast<DWORD>(atoi(argv[11]));
     HANDLE ready = OpenEventA(EVENT_MODIFY_STATE, FALSE, LoadMembers_EventName(base, "ready", part).c_str());
     HANDLE go = OpenEventA(SYNCHRONIZE, FALSE, LoadMembers_EventName(base, "go", 0).c_str());
     *exitCode = 1;
@@ -421,9 +465,13 @@ bool LoadMembers_Main(int argc, char** argv, int* exitCode)
     double busy = 0;
     if (joined && TurnUntilSignalled(&load, go, LoadJoinMs + 60000)) {
         load.Running = true;
-        for (const auto& member : load.Members) {
-            for (int i = 0; i < LoadInFlight; ++i)
-                load.SendLine(member.get());
+        if (load.PaceMs != 0) {
+            load.StartPace();
+        } else {
+            for (const auto& member : load.Members) {
+                for (int i = 0; i < LoadInFlight; ++i)
+                    load.SendLine(member.get());
+            }
         }
         const long long start = Now();
         const double processorStart = ProcessSeconds();

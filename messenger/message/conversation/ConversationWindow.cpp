@@ -16,6 +16,7 @@
 #include "RecordKinds.h"
 #include "SendDialog.h"
 #include "SendLoop.h"
+#include "MsgText.h"
 #include "SpamReport.h"
 #include "WindowRegistry.h"
 
@@ -39,6 +40,13 @@
 namespace {
 
 const int kTextMax = 2048;
+
+// A selection forwarded or reported is limited by its characters, of which
+// a Korean text takes two bytes each.
+bool IsTooLongToPass(const std::string& selection)
+{
+    return MsgText_CountChars(selection.c_str()) >= static_cast<size_t>(kTextMax);
+}
 
 struct OpenParams {
     RDF_Resource Record;
@@ -355,7 +363,7 @@ bool CMsgWndState::OnCommand(WPARAM wParam, LPARAM lParam)
         return true;
     case IDM_MSG_FORWARD: {
         const std::string selection = m_History.GetSelectedText();
-        if (selection.size() >= kTextMax) {
+        if (IsTooLongToPass(selection)) {
             MessageBoxA(m_Window, Util_GetResString(IDS_MSG_SELECTION_LONG, 1), Caption().c_str(), MB_OK);
             return true;
         }
@@ -366,7 +374,7 @@ bool CMsgWndState::OnCommand(WPARAM wParam, LPARAM lParam)
         const std::string selection = m_History.GetSelectedText();
         if (selection.empty())
             return true;
-        if (selection.size() >= kTextMax) {
+        if (IsTooLongToPass(selection)) {
             MessageBoxA(Main_GetWindow(), Util_GetResString(IDS_MSG_SELECTION_LONG, 1), Caption().c_str(), MB_OK);
             return true;
         }

@@ -262,6 +262,17 @@ void CMsgHistory::AddAttachment(RDF_Resource record, CHARFORMAT2A format, bool)
     }
 }
 
+void CMsgHistory::AppendInRecordFont(const char* text, RDF_Resource record)
+{
+    if (!text)
+        return;
+    m_InsertAt = GetTextLength();
+    CHARRANGE at = {m_InsertAt, m_InsertAt};
+    SendMessageA(m_View, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
+    InsertWithImages(text, RecordFormat(record, 0));
+    ScrollToEnd();
+}
+
 void CMsgHistory::AddChunk(const char* text, COLORREF colour, MsgChunkKind kind, bool atTop, RDF_Resource record)
 {
     if (!text)

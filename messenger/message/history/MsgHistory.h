@@ -50,6 +50,9 @@ public:
     void AddChunk(const char* text, COLORREF colour, MsgChunkKind kind, bool atTop, RDF_Resource record);
     // A grey line of its own (chat-channel notices).
     void AddNotice(const char* text);
+    // The text at the end in the record's own font, its chat image tags
+    // shown as the pictures (the previews of the manager and readers).
+    void AppendInRecordFont(const char* text, RDF_Resource record);
 
     const MsgHistLink* FindLink(LONG cpMin, LONG cpMax) const;
     void ShiftLinks(LONG delta, size_t count);

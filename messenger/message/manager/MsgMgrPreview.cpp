@@ -44,11 +44,6 @@ void SetAction(HWND manager, int which, unsigned labelId, int command, bool enab
     MsgPage_SetButton(manager, kActions[which], labelId, command, enabled);
 }
 
-void ShowText(HWND view, const std::string& text)
-{
-    SetWindowTextA(view, text.c_str());
-}
-
 int FileIcon(HIMAGELIST images, const std::string& name)
 {
     // Asked by name only: no file is made for the shell to look at.
@@ -329,7 +324,7 @@ int MsgMgr_ShowPreview(HWND manager, int markRead, int row)
     if (!record || !*RDF_GetPropertyText(record, "MsgType"))
         return 1;
     const bool sent = MsgMgr_IsSentTab(manager);
-    ShowText(Item(manager, IDC_MGR_TEXT), MsgPage_Text(record));
+    Msg_ShowRecordText(Item(manager, IDC_MGR_TEXT), MsgPage_Text(record), record);
     ShowAttachment(manager, record, sent);
     const char* fullId = RDF_GetPropertyText(record, sent ? "Toid" : "Fromid");
     const std::string id = *fullId ? fullId : RDF_GetPropertyText(record, sent ? "To" : "From");

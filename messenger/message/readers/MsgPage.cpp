@@ -2,6 +2,7 @@
 
 #include "Contact.h"
 #include "MessageIds.h"
+#include "MsgHistory.h"
 #include "MsgMgrIds.h"
 #include "MsgRecord.h"
 #include "MsgText.h"
@@ -43,6 +44,16 @@ std::string MsgPage_Text(RDF_Resource record)
     if (Msg_IsType(record, IDS_MSGTYPE_MAILNOTICE))
         return "\r\n " + Text(IDS_MGR_MAIL_BEFORE) + " : " + decoded + Text(IDS_MGR_MAIL_AFTER);
     return decoded;
+}
+
+void Msg_ShowRecordText(HWND control, const std::string& text, RDF_Resource record)
+{
+    char name[16] = "";
+    GetClassNameA(control, name, sizeof name);
+    if (lstrcmpiA(name, "EDIT") == 0)
+        SetWindowTextA(control, text.c_str());
+    else
+        CMsgHistory(control).AppendInRecordFont(text.c_str(), record);
 }
 
 unsigned MsgPage_LabelId(RDF_Resource record, bool* withParty)

@@ -13,6 +13,11 @@
 // "" for none.
 std::string MsgPage_Text(RDF_Resource record);
 
+// The record's text in the page's text control: a plain edit shows it
+// alone; a rich edit takes it at its end in the sender's font, with the
+// chat images its tags name.
+void Msg_ShowRecordText(HWND control, const std::string& text, RDF_Resource record);
+
 // The label text id of the record's kind, 0 for a kind without a header;
 // *withParty says whether the header names the other party.
 unsigned MsgPage_LabelId(RDF_Resource record, bool* withParty);

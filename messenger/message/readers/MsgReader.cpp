@@ -182,7 +182,7 @@ void ShowRecord(HWND dialog)
     RDF_Resource record = Current();
     if (!record || !*RDF_GetPropertyText(record, "MsgType"))
         return;
-    SetDlgItemTextA(dialog, IDC_MGR_TEXT, MsgPage_Text(record).c_str());
+    Msg_ShowRecordText(GetDlgItem(dialog, IDC_MGR_TEXT), MsgPage_Text(record), record);
     SetDlgItemTextA(dialog, IDC_MGR_ATTACH_RAW, RDF_GetPropertyText(record, "Attach"));
     const std::string line = AttachmentLine(record);
     if (!line.empty()) {

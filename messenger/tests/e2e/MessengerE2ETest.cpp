@@ -1204,7 +1204,8 @@ TEST_F(MainCommandsRunTest, TheSearchMenuOffersTheServicesSearchesAndThePickedOn
 // A room asks the main window for the stock search (the room's stock
 // button): the search dialog opens, finds stocks at the stock server, and
 // the chosen stock's page waits in the room's input line to be shared.
-// The room also has the web pane the main window made for it.
+// The room also has the web pane the main window made for it, which shows
+// the slides config.ini names for rooms and goes when the room closes.
 TEST_F(MainCommandsRunTest, ARoomsStockSearchOpensTheSearchWhoseChoiceReachesTheRoom)
 {
     const int kChatTitle = 1126;
@@ -1237,6 +1238,10 @@ TEST_F(MainCommandsRunTest, ARoomsStockSearchOpensTheSearchWhoseChoiceReachesThe
     HWND pane = GetDlgItem(room, kRoomWebPane);
     ASSERT_NE(nullptr, pane) << "no web pane in the room";
     EXPECT_EQ("AniGifWnd", Drive_GetClassName(pane));
+    char slide[128] = "";
+    EXPECT_TRUE(WaitFor([&] { return GetWindowTextA(pane, slide, sizeof slide) > 0 &&
+                                     std::string(slide) == "Quill rooms"; }, 15000))
+        << "the pane shows '" << slide << "'; " << ServedText();
 
     const std::vector<HWND> before = Drive_ListWindows(dialogs);
     const size_t served = ServedLines().size();
@@ -1264,6 +1269,9 @@ TEST_F(MainCommandsRunTest, ARoomsStockSearchOpensTheSearchWhoseChoiceReachesThe
         return Drive_GetText(room, kRoomInput, &input) && input.find("/StockInfo?Code=005930") != std::string::npos;
     }, 15000)) << "the room's input line holds '" << input << "'";
     Drive_Post(room, WM_CLOSE, 1, 0);
+    CWindowQuery paneGone;
+    paneGone.Handle = pane;
+    EXPECT_EQ(1, Drive_WaitGone(paneGone, 10000, Serve())) << "the web pane outlived its room";
     EXPECT_TRUE(messenger->IsRunning());
 }
 

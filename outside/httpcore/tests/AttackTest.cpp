@@ -190,4 +190,31 @@ TEST_F(AttackTest, ResetsBeforeAcceptDoNotStallIt)
     EXPECT_EQ(200, after) << "answer after the resets";
 }
 
+// A notice names the listener once however many connections wait (the
+// messenger's batches fold a socket's notices into one): a client behind a
+// flood must not wait for a notice per connection ahead of it.
+TEST_F(AttackTest, OneListenerNoticeTakesTheWholeBacklog)
+{
+    // Time enough in the step for every accept on a busy machine.
+    httpd_limits_rec limits = {0, 0, 0, 2000};
+    httpd_set_limits(&limits);
+    const int kWaiting = 20;
+    HANDLE gate = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    int answered = 0;
+    ASSERT_TRUE(Harness_RunOnOneAcceptNotice(m_Root, gate, [&](int port) {
+        std::vector<SOCKET> clients;
+        for (int i = 0; i < kWaiting; ++i) {
+            clients.push_back(Client_Connect(port, 3000));
+            Client_Send(clients.back(), kRequest);
+        }
+        SetEvent(gate);
+        for (SOCKET s : clients) {
+            answered += Client_Read(s).Status == 200;
+            closesocket(s);
+        }
+    }));
+    CloseHandle(gate);
+    EXPECT_EQ(kWaiting, answered) << "connections answered after one notice of the listener";
+}
+
 }  // namespace

@@ -43,12 +43,22 @@ namespace {
 
 const UINT kNoticeMessage = WM_APP + 1;
 
+// Set: only the listener's first notice is served, once this is signalled.
+HANDLE g_AcceptGate;
+bool g_AcceptServed;
+
 // Moves a socket along on its notice; one that stopped sending for time
 // comes back as its own notice.
 LRESULT CALLBACK NoticeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != kNoticeMessage)
         return DefWindowProcA(window, message, wParam, lParam);
+    if (g_AcceptGate && WSAGETSELECTEVENT(lParam) == FD_ACCEPT) {
+        if (g_AcceptServed)
+            return 0;
+        g_AcceptServed = true;
+        WaitForSingleObject(g_AcceptGate, 10000);
+    }
     if (httpd_socket(wParam, WSAGETSELECTEVENT(lParam)) == 2)
         PostMessageA(window, kNoticeMessage, wParam, WSAMAKESELECTREPLY(FD_WRITE, 0));
     return 0;
@@ -130,6 +140,15 @@ bool Harness_Run(const std::string& root, const std::vector<std::string>& extraL
 bool Harness_RunOnNotices(const std::string& root, const std::function<void(int port)>& client)
 {
     return Run(root, {}, client, nullptr, true);
+}
+
+bool Harness_RunOnOneAcceptNotice(const std::string& root, HANDLE gate, const std::function<void(int port)>& client)
+{
+    g_AcceptGate = gate;
+    g_AcceptServed = false;
+    const bool ran = Run(root, {}, client, nullptr, true);
+    g_AcceptGate = nullptr;
+    return ran;
 }
 
 SOCKET Client_Connect(int port, DWORD timeoutMs)

@@ -34,6 +34,10 @@ bool Harness_Run(const std::string& root, const std::vector<std::string>& extraL
 // The same moved along by socket notices alone, as the messenger moves it
 // while notices come: no step ever runs.
 bool Harness_RunOnNotices(const std::string& root, const std::function<void(int port)>& client);
+// The same, but of the listener's notices only the first is served, and
+// only once gate is signalled: what waits in the backlog by then must be
+// taken on that one notice.
+bool Harness_RunOnOneAcceptNotice(const std::string& root, HANDLE gate, const std::function<void(int port)>& client);
 
 SOCKET Client_Connect(int port, DWORD timeoutMs = 20000);
 bool Client_Send(SOCKET s, const std::string& data);

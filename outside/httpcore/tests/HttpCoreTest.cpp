@@ -253,6 +253,30 @@ TEST_F(HttpCoreTest, KeepsAliveAsTheProtocolAsks)
     }
 }
 
+// Clients that asked to close and keep their end open after the answer:
+// their connections must not linger against the address's limit.
+TEST_F(HttpCoreTest, AnsweredClosingConnectionsLeaveAtOnce)
+{
+    httpd_limits_rec limits = {0, 0, 2, 0};
+    httpd_set_limits(&limits);
+    const int kRequests = 5;
+    std::vector<int> statuses;
+    ASSERT_TRUE(Run([&](int port) {
+        SOCKET silent = Client_Connect(port);
+        std::vector<SOCKET> open;
+        for (int i = 0; i < kRequests; ++i) {
+            SOCKET s = Client_Connect(port, 3000);
+            Client_Send(s, Get("/text", "Connection: close\r\n"));
+            statuses.push_back(Client_Read(s).Status);
+            open.push_back(s);
+        }
+        for (SOCKET s : open)
+            closesocket(s);
+        closesocket(silent);
+    }));
+    EXPECT_EQ(std::vector<int>(kRequests, 200), statuses);
+}
+
 TEST_F(HttpCoreTest, ServesFilesWithRangesAndConditions)
 {
     CResponse whole, abc, empty, missing, head;

@@ -2,6 +2,13 @@
 // members each and 100 waiting users, parsed from the wire and read into
 // the lobby's lists. Prints the time and the message size, which bounds
 // the line length the lobby's connection accepts.
+//
+// Each run parses with a new parser, as the waiting room does per line, and
+// reads into the same lists, as the waiting room keeps its lists while the
+// server sends them again whenever someone comes or goes. The first run
+// fills empty lists and is printed apart. Beside it: what touching fresh
+// memory costs this process right now, which under Wine on a busy machine
+// is most of the figure.
 #include "LobbyList.h"
 #include "PPNotify.h"
 #include "ServerMessages.h"
@@ -9,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +66,17 @@ std::string BuildList(int rooms, int members, int waiting)
     return SRM_Wire(message);
 }
 
+// Milliseconds to fill a new block of the given megabytes.
+double FreshMemoryMs(size_t megabytes)
+{
+    auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<char[]> block(new char[megabytes << 20]);
+    memset(block.get(), 1, megabytes << 20);
+    volatile char last = block[(megabytes << 20) - 1];
+    (void)last;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 int main()
@@ -64,11 +84,12 @@ int main()
     const int Rooms = 200, Members = 50, Waiting = 100, Runs = 10;
     std::string wire = BuildList(Rooms, Members, Waiting);
     std::vector<double> times, parses;
+    double first = 0;
     size_t read = 0;
-    for (int run = 0; run < Runs; ++run) {
+    LobbyLists lists;
+    for (int run = 0; run <= Runs; ++run) {
         auto start = std::chrono::steady_clock::now();
         CPPCPParser message;
-        LobbyLists lists;
         bool parsed = message.SetURL(wire.c_str()) != 0;
         auto middle = std::chrono::steady_clock::now();
         if (!parsed || !LBY_ReadLists(message, false, &lists)) {
@@ -76,6 +97,10 @@ int main()
             return 1;
         }
         auto end = std::chrono::steady_clock::now();
+        if (run == 0) {
+            first = std::chrono::duration<double, std::milli>(end - start).count();
+            continue;
+        }
         times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
         parses.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
         read = lists.Rooms.size() * lists.Rooms[0].Members.size();
@@ -89,5 +114,7 @@ int main()
     printf("  parse + decode: median %.2f ms, best %.2f ms, worst %.2f ms over %d runs (goal < 20 ms)\n",
            times[times.size() / 2], times.front(), times.back(), Runs);
     printf("  of which the PPCP parse: median %.2f ms\n", parses[parses.size() / 2]);
+    printf("  first run, into empty lists: %.2f ms\n", first);
+    printf("  filling 4 MB of fresh memory: %.2f ms\n", FreshMemoryMs(4));
     return 0;
 }

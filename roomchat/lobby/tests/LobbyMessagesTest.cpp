@@ -208,6 +208,73 @@ TEST(LobbyList, StopsAtTheFirstMissingKey)
     }
 }
 
+// Everything a reading leaves in the lists, as one text.
+std::string Describe(const LobbyLists& lists)
+{
+    auto member = [](const LobbyMember& m) {
+        return m.UserId + "," + m.Nick + "," + m.Name + "," + m.Birth + "," + m.Gender + "," + m.Zone + "," + m.Job +
+               "," + m.ClientInfo + "," + m.Comment + "," + std::to_string(m.Avatar) + "," + (m.Host ? "H" : "g");
+    };
+    std::string text = std::to_string(lists.LobbyCount);
+    for (const LobbyRoom& room : lists.Rooms) {
+        text += "\nroom " + room.RoomId + "," + room.Title + "," + room.RoomType + "," +
+                std::to_string(room.MemberCount) + "," + std::to_string(room.MemberLimit) + "," + room.Host + "," +
+                std::to_string(room.Port);
+        for (const LobbyMember& m : room.Members)
+            text += "\n  " + member(m);
+    }
+    for (const LobbyMember& m : lists.Waiting)
+        text += "\nwaiting " + member(m);
+    return text;
+}
+
+// The waiting room reads each list into the lists it keeps: whatever the
+// list before held, a reading leaves what it leaves in empty lists, whole,
+// cut short at any missing key, or of the other kind of channel.
+TEST(LobbyList, ListsReadAgainHoldNothingOfTheListBefore)
+{
+    Items bigger = OneRoom(false);
+    for (auto& item : bigger) {
+        if (item.first == "cc")
+            item.second = "2";
+    }
+    Items second = OneRoom(false);
+    for (auto& item : second) {
+        if (item.first[0] != 'c' && item.first != "sc") {
+            std::string key = item.first;
+            const size_t digit = key.find_first_of("0123456789");
+            // Room 0's keys as room 1's: "d0" -> "d1", "m0i1" -> "m1i1".
+            key[digit] = '1';
+            bigger.push_back({key, item.second + "b"});
+        }
+    }
+    bigger.erase(std::remove_if(bigger.begin(), bigger.end(),
+                                [](const std::pair<std::string, std::string>& item) {
+                                    return item.first.size() == 2 && item.first[1] == '1' &&
+                                           std::string("iknbgzjfc").find(item.first[0]) != std::string::npos;
+                                }),
+                 bigger.end());
+    CPPCPParser before("roomlistres", nullptr, 0);
+    Fill(&before, bigger);
+    for (bool kv : {false, true}) {
+        const Items full = OneRoom(kv);
+        for (size_t drop = 0; drop <= full.size(); ++drop) {
+            Items items = full;
+            std::string key = drop < full.size() ? items[drop].first : "nothing";
+            if (drop < full.size())
+                items.erase(items.begin() + static_cast<std::ptrdiff_t>(drop));
+            CPPCPParser message("roomlistres", nullptr, 0);
+            Fill(&message, items);
+            LobbyLists fresh, kept;
+            ASSERT_TRUE(LBY_ReadLists(before, false, &kept));
+            ASSERT_EQ(2u, kept.Rooms.size());
+            const bool read = LBY_ReadLists(message, kv, &fresh);
+            EXPECT_EQ(read, LBY_ReadLists(message, kv, &kept)) << "kv " << kv << " without " << key;
+            EXPECT_EQ(Describe(fresh), Describe(kept)) << "kv " << kv << " without " << key;
+        }
+    }
+}
+
 // Counts come from the network: a huge one reads what is there and stops,
 // a negative one reads nothing.
 TEST(LobbyList, CountsOnlyBoundTheReading)

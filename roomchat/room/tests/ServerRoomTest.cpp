@@ -232,6 +232,77 @@ TEST_F(ServerRoomTest, EachMissingKeyIsReportedAndChangesNothing)
     }
 }
 
+// The lines whose handlers drop them without a box when a required key is
+// missing: each is sent whole once, to show that the probe sees what it
+// does, and once without each key, followed by a line that marks the end.
+TEST_F(ServerRoomTest, EachMissingKeyDropsTheLineSilently)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Room(room)->SetShowSharedPages(true);
+    CTestRoomView* view = View(room);
+    ASSERT_TRUE(view);
+    using Items = std::vector<std::pair<const char*, std::string>>;
+    // What each line leaves: lines shown, shared pages listed, bob's
+    // status, pings sent back (as the chat log has them).
+    auto Effects = [&] {
+        return std::to_string(view->Lines.size()) + "/" + std::to_string(view->SharedPages.size()) + "/" +
+               std::to_string(Room(room)->GetMember(0)->Status) + "/" +
+               std::to_string(std::count_if(view->SentLog.begin(), view->SentLog.end(), [](const std::string& line) {
+                   return line.find("ppcp:///ping") != std::string::npos;
+               }));
+    };
+    const struct {
+        const char* Command;
+        Items Full;
+        std::vector<const char*> Required;
+    } cases[] = {
+        {"message", {{"userid", "bob"}, {"nick", "Bobby"}, {"data", "hello"}}, {"nick", "data"}},
+        {"messageto",
+         {{"userid", "bob"}, {"nick", "Bobby"}, {"touserid", "alice"}, {"nickto", "Ally"}, {"data", "psst"}},
+         {"nick", "nickto", "data"}},
+        {"userstatus", {{"userid", "bob"}, {"nick", "Bobby"}, {"status", "3"}}, {"userid", "nick", "status"}},
+        {"wwfmsg", {{"userid", "bob"}, {"nick", "Bobby"}, {"wwfurl", "http://page.example/"}}, {"nick", "wwfurl"}},
+        {"ping", {{"userid", "alice"}, {"nick", "Ally"}, {"t", "9"}}, {"userid", "nick"}},
+    };
+    auto Send = [&](const char* command, const Items& items) {
+        CPPCPParser line(command, nullptr, 0);
+        for (const auto& item : items)
+            line.AddValue(item.first, item.second.c_str(), static_cast<int>(item.second.size()));
+        std::string wire = SRM_Wire(line);
+        Reply(wire.substr(0, wire.size() - 2));
+    };
+    int marks = 0;
+    // Sends a marker line and waits for it; the lines before it are done.
+    auto Settle = [&] {
+        const std::string mark = "mark " + std::to_string(++marks);
+        Send("message", {{"userid", "bob"}, {"nick", "Bobby"}, {"data", mark}});
+        return Pump([&] { return view->HasLine(mark); });
+    };
+    for (const auto& c : cases) {
+        for (const char* key : c.Required) {
+            Items items;
+            for (const auto& item : c.Full) {
+                if (strcmp(item.first, key) != 0)
+                    items.push_back(item);
+            }
+            const std::string before = Effects();
+            Boxes().clear();
+            Send(c.Command, items);
+            ASSERT_TRUE(Settle()) << c.Command << " without " << key;
+            // The marker is the one line more.
+            std::string expected = std::to_string(std::stoi(before) + 1) + before.substr(before.find('/'));
+            EXPECT_EQ(expected, Effects()) << c.Command << " without " << key;
+            EXPECT_TRUE(Boxes().empty()) << c.Command << " without " << key;
+        }
+        const std::string before = Effects();
+        Send(c.Command, c.Full);
+        ASSERT_TRUE(Settle()) << c.Command;
+        std::string unchanged = std::to_string(std::stoi(before) + 1) + before.substr(before.find('/'));
+        EXPECT_NE(unchanged, Effects()) << c.Command << " whole left nothing to see";
+    }
+}
+
 TEST_F(ServerRoomTest, JoinReplyWithAMissingKeyIsReported)
 {
     const char* required[] = {"roomtype", "count", "userid0", "ava0", "status0", "wbpage", "authority"};

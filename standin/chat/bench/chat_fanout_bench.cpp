@@ -1,10 +1,15 @@
 // The chat server's fan-out on loopback: a room of 10 and of 50 members,
-// each sending 200-byte lines with a few in flight, every line going to
-// every member; side by side with the minimal relay of plain Winsock under
-// the same Wine, with the members spread over several processes for both.
+// every 200-byte line going to every member; side by side with the minimal
+// relay of plain Winsock under the same Wine, with the members spread over
+// several processes for both. Two loads: flat out, each member with a few
+// lines in flight, for the rate; and a busy room of a fixed number of
+// lines a second, for the latency of a line. Flat out, a line waits behind
+// every line in flight (lines in flight / lines a second: about half a
+// second at 50 members for either relay), so that latency tells the rate
+// again.
 // Prints messages per second, latency p50 and p99, and the ratios.
 #include "ChatHost.h"
-#include "MemberLoad.h"
+#include "MemberLoadParts.h"
 #include "PlainRelay.h"
 
 #include <algorithm>
@@ -15,8 +20,11 @@ namespace {
 const DWORD RunMs = 3000;
 const int MemberProcesses = 5;
 const char Kavoid[] = "QP_10";
+// The busy room: lines a second from all its members together, far below
+// what either relay moves flat out, so that a line waits for no other.
+const int RoomLinesPerSecond = 20;
 
-CLoadResult ChatServerLoad(int members)
+CLoadResult ChatServerLoad(int members, DWORD paceMs)
 {
     CChatHostSetup setup;
     setup.Channels = {{"QP", "10", "Bench"}};
@@ -29,30 +37,46 @@ CLoadResult ChatServerLoad(int members)
         return CLoadResult();
     }
     CLoadResult result = LoadMembers_Run(static_cast<u_short>(port), members, std::min(members, MemberProcesses),
-                                         LOAD_CHAT, Kavoid, RunMs);
+                                         LOAD_CHAT, Kavoid, RunMs, paceMs);
     ChatHost_Close();
     return result;
 }
 
+CLoadResult PlainLoad(int members, DWORD paceMs)
+{
+    CPlainRelay relay;
+    return LoadMembers_Run(relay.Port(), members, std::min(members, MemberProcesses), LOAD_RELAY, "", RunMs, paceMs);
+}
+
 void Compare(int members)
 {
-    CLoadResult plain;
-    {
-        CPlainRelay relay;
-        plain = LoadMembers_Run(relay.Port(), members, std::min(members, MemberProcesses), LOAD_RELAY, "", RunMs);
-    }
-    CLoadResult chat = ChatServerLoad(members);
+    CLoadResult plain = PlainLoad(members, 0);
+    CLoadResult chat = ChatServerLoad(members, 0);
+    printf("flat out, %d in flight per member:\n", LoadInFlight);
     LoadMembers_Print("minimal relay", members, plain);
     LoadMembers_Print("chat server", members, chat);
     if (plain.Ran && chat.Ran && plain.PerSecond > 0 && plain.MedianUs > 0) {
         printf("%3d members: chat server at %.2fx the minimal relay's rate (goal at least 0.5x); latency p50 %.2fx, "
-               "p99 %.2fx of it\n",
+               "p99 %.2fx of it; lines in flight / rate gives a mean of %.0f ms\n",
                members, chat.PerSecond / plain.PerSecond, chat.MedianUs / plain.MedianUs,
-               plain.P99Us > 0 ? chat.P99Us / plain.P99Us : 0.0);
+               plain.P99Us > 0 ? chat.P99Us / plain.P99Us : 0.0, LoadInFlight * members * 1000.0 / chat.PerSecond);
     }
-    if (chat.Ran)
-        printf("%3d members: chat server p50 %.2f ms, x%.2f of the 5 ms goal\n", members, chat.MedianUs / 1000.0,
-               chat.MedianUs / 5000.0);
+
+    const DWORD paceMs = static_cast<DWORD>(members * 1000 / RoomLinesPerSecond);
+    CLoadResult plainPaced = PlainLoad(members, paceMs);
+    CLoadResult chatPaced = ChatServerLoad(members, paceMs);
+    printf("a busy room, %d lines/s (each member every %lu ms):\n", RoomLinesPerSecond,
+           static_cast<unsigned long>(paceMs));
+    LoadMembers_Print("minimal relay", members, plainPaced);
+    LoadMembers_Print("chat server", members, chatPaced);
+    if (plainPaced.Ran && chatPaced.Ran && plainPaced.MedianUs > 0) {
+        printf("%3d members: chat server latency p50 %.2fx, p99 %.2fx of the minimal relay's\n", members,
+               chatPaced.MedianUs / plainPaced.MedianUs,
+               plainPaced.P99Us > 0 ? chatPaced.P99Us / plainPaced.P99Us : 0.0);
+    }
+    if (chatPaced.Ran)
+        printf("%3d members: chat server p50 %.2f ms, x%.2f of the 5 ms goal\n", members,
+               chatPaced.MedianUs / 1000.0, chatPaced.MedianUs / 5000.0);
 }
 
 }  // namespace
@@ -67,9 +91,8 @@ int main(int argc, char** argv)
     // members' processes have their own.
     WSADATA data;
     WSAStartup(MAKEWORD(1, 1), &data);
-    printf("chat_fanout_bench: 200-byte lines, 4 in flight per member, %lu ms per run, members spread over up to "
-           "%d processes\n",
-           static_cast<unsigned long>(RunMs), MemberProcesses);
+    printf("chat_fanout_bench: %zu-byte lines, %lu ms per run, members spread over up to %d processes\n",
+           LoadMessageSize, static_cast<unsigned long>(RunMs), MemberProcesses);
     for (int members : {10, 50})
         Compare(members);
     return 0;

@@ -59,7 +59,7 @@ LRESULT CALLBACK BatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     // Batches are posted messages and come before input, paint and timers:
     // when any of those wait, the next batch comes a moment later, once
     // this thread has taken them.
-    SocketNotices_Done(HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_TIMER)) != 0);
+    SocketNotices_Done();
     return 0;
 }
 

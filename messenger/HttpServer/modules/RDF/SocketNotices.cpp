@@ -45,8 +45,7 @@ LRESULT CALLBACK NoticeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     }
     if (message == kDoneMessage) {
-        if (wParam)
-            Sleep(kYieldMs);
+        Sleep(kYieldMs);
         std::lock_guard<std::mutex> hold(g_Lock);
         g_Announced = false;
         AnnounceLocked();
@@ -129,12 +128,27 @@ void SocketNotices_PutBack(const std::vector<CSocketNotice>& unserved, const std
     g_Ready.swap(ready);
 }
 
-void SocketNotices_Done(bool yield)
+void SocketNotices_Done()
 {
-    // The notice thread posts the next batch: by the time it does, this
-    // thread is usually back in its message loop and has found it empty.
+    {
+        std::lock_guard<std::mutex> hold(g_Lock);
+        // Nothing waits: the next notice announces itself. Every message
+        // and queue query is a call to the Wine server, dear per request.
+        if (g_Ready.empty()) {
+            g_Announced = false;
+            return;
+        }
+    }
+    if (!HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_TIMER))) {
+        std::lock_guard<std::mutex> hold(g_Lock);
+        g_Announced = false;
+        AnnounceLocked();
+        return;
+    }
+    // The notice thread posts the next batch a moment later: by then this
+    // thread is usually back in its message loop and has taken its input.
     if (g_Window)
-        PostMessageA(g_Window, kDoneMessage, yield ? 1 : 0, 0);
+        PostMessageA(g_Window, kDoneMessage, 0, 0);
 }
 
 void SocketNotices_Stop()

@@ -26,6 +26,6 @@ void SocketNotices_Take(std::vector<CSocketNotice>* notices);
 // ahead of newer ones; those to be served again go behind them.
 void SocketNotices_PutBack(const std::vector<CSocketNotice>& unserved, const std::vector<CSocketNotice>& again);
 // On the UI thread, once the batch has been served: the next may come, a
-// moment later when the thread has other messages waiting.
-void SocketNotices_Done(bool yield);
+// moment later when the thread has input, paint or timers waiting.
+void SocketNotices_Done();
 void SocketNotices_Stop();

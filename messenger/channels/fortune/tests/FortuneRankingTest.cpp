@@ -4,6 +4,7 @@
 // The loopback server's winsock2.h comes before windows.h.
 #include "LoopbackServer.h"
 
+#include "DriverWindows.h"
 #include "FortuneCompat.h"
 #include "FortuneReading.h"
 #include "ItemsFixture.h"
@@ -221,17 +222,12 @@ TEST_F(FortuneRankingTest, NothingWithoutTheUsersFullBirthdayOrAnyReadableCandid
     }
 }
 
-void PumpUntil(const std::function<bool()>& done, DWORD ms)
+// The request layer finishes its requests by window messages.
+void PumpMessages()
 {
-    const DWORD start = GetTickCount();
-    while (!done() && GetTickCount() - start < ms) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
 }
 
 std::string Attribute(const std::string& element, const std::string& name)
@@ -262,8 +258,9 @@ TEST_F(FortuneRankingTest, QueryTellsTheBestTwelveDirectlyAndSetsNoGender)
     RDF_Resource folder = Folder(candidates, peers.BaseUrl());
 
     EXPECT_EQ(1, Fortune_QueryBestMatches(folder));
-    PumpUntil([&peers] { return peers.Requests().size() >= 12; }, 10000);
-    PumpUntil([] { return false; }, 200);
+    Drive_WaitUntil([&peers] { return peers.Requests().size() >= 12; }, 10000, PumpMessages);
+    // A thirteenth notice would come now.
+    Drive_WaitUntil([] { return false; }, 200, PumpMessages);
     const std::vector<CRecordedRequest> requests = peers.Requests();
     peers.Stop();
     ASSERT_EQ(12u, requests.size()) << "one notice to each of the best twelve";

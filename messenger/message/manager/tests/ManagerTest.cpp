@@ -5,6 +5,7 @@
 
 #include "MessageIds.h"
 #include "MsgConvIds.h"
+#include "MsgFontIds.h"
 #include "MsgMgrColumns.h"
 #include "MsgMgrIds.h"
 #include "MsgMgrPreview.h"
@@ -18,6 +19,7 @@
 #include "rdflib.h"
 
 #include <commctrl.h>
+#include <richedit.h>
 
 #include <string>
 #include <vector>
@@ -276,3 +278,59 @@ TEST_F(ManagerTest, ThePreviewShowsTheRecordItsKindAndItsFiles)
     EXPECT_EQ(std::string("<< ") + Util_GetResString(IDS_MGR_LABEL_FILE, 0) + " >>   Han(han@quill.test)  2026-12-17 10:00",
               header);
 }
+
+namespace {
+
+// The text of the preview and the format of its characters.
+struct CPreviewText {
+    std::string Text;
+    CHARFORMAT2A Format;
+};
+
+CPreviewText PreviewText(HWND manager)
+{
+    HWND view = GetDlgItem(manager, IDC_MGR_TEXT);
+    CPreviewText shown{};
+    char text[256] = "";
+    GetWindowTextA(view, text, sizeof text);
+    shown.Text = text;
+    // The characters of the text, without the paragraph mark after them.
+    SendMessageA(view, EM_SETSEL, 0, static_cast<LPARAM>(shown.Text.size()));
+    shown.Format.cbSize = sizeof shown.Format;
+    SendMessageA(view, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&shown.Format));
+    return shown;
+}
+
+// The preview shows a message as its sender wrote it: face, size, colour
+// and effects of the record, the default font where the record has none.
+TEST_F(ManagerTest, ThePreviewShowsTheTextInTheSendersFont)
+{
+    Deliver(kMsgCmdPeerRecords,
+            Element("f1", IDS_MSGTYPE_MESSAGE, "plain words") +
+                Element("f2", IDS_MSGTYPE_MESSAGE, "styled words", "kim@quill.test",
+                        "FEffects=\"3\" FFace=\"Courier New\" FSize=\"14\" FColor=\"255\""));
+    struct Case {
+        int Row;
+        const char* Text;
+        const char* Face;
+        LONG Height;
+        COLORREF Colour;
+        DWORD Effects;
+    };
+    const std::string defaultFace = Util_GetResString(IDS_MSG_FONT_FACE, 0);
+    const Case cases[] = {
+        {0, "styled words", "Courier New", 280, 255, CFE_BOLD | CFE_ITALIC},
+        {1, "plain words", defaultFace.c_str(), 180, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Select(IDC_MSG_RECEIVED_LIST, c.Row);
+        const CPreviewText shown = PreviewText(m_Manager);
+        EXPECT_EQ(c.Text, shown.Text) << "row " << c.Row;
+        EXPECT_STREQ(c.Face, shown.Format.szFaceName) << "row " << c.Row;
+        EXPECT_EQ(c.Height, shown.Format.yHeight) << "row " << c.Row;
+        EXPECT_EQ(c.Colour, shown.Format.crTextColor) << "row " << c.Row;
+        EXPECT_EQ(c.Effects, shown.Format.dwEffects & (CFE_BOLD | CFE_ITALIC)) << "row " << c.Row;
+    }
+}
+
+}  // namespace

@@ -55,6 +55,7 @@ struct CLoadResult {
     DWORD Gap = 0;  // the server side's longest UI gap meanwhile
     DWORD Work = 0; // and the most processor time one of its messages took
     double BusyMs = 0; // the UI thread's time in its messages, all told
+    double WorkMs = 0; // and its processor time in them
 };
 
 double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
@@ -266,6 +267,7 @@ double ThreadWorkMs()
 
 double g_MostWorkMs;
 double g_BusyMs;
+double g_WorkMs;
 
 void PumpOnce(HANDLE process)
 {
@@ -278,7 +280,9 @@ void PumpOnce(HANDLE process)
         DispatchMessageA(&msg);
         QueryPerformanceCounter(&to);
         g_BusyMs += Milliseconds(from, to);
-        g_MostWorkMs = std::max(g_MostWorkMs, ThreadWorkMs() - before);
+        const double work = ThreadWorkMs() - before;
+        g_WorkMs += work;
+        g_MostWorkMs = std::max(g_MostWorkMs, work);
     }
     MsgWaitForMultipleObjects(process ? 1 : 0, process ? &process : nullptr, FALSE, 5, QS_ALLINPUT);
 }
@@ -306,11 +310,13 @@ std::string RunClientLine(const std::string& arguments, bool pump, CLoadResult* 
         GapMeter_Start(g_Manager, 10);
         g_MostWorkMs = 0;
         g_BusyMs = 0;
+        g_WorkMs = 0;
         while (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
             PumpOnce(process.hProcess);
         ui->Gap = GapMeter_Stop(g_Manager);
         ui->Work = static_cast<DWORD>(g_MostWorkMs + 0.5);
         ui->BusyMs = g_BusyMs;
+        ui->WorkMs = g_WorkMs;
     } else {
         WaitForSingleObject(process.hProcess, INFINITE);
     }
@@ -400,10 +406,12 @@ void CompareLoad(int clients)
     }
     const CLoadResult ours = RunClient("get " + std::to_string(HttpSvr_GetPort()) + " " + std::to_string(clients), true);
     printf("GET /Dummy %2d clients: %7.0f requests/s (%lld failed), p50 %.2f ms, p99 %.2f ms | minimal loop %7.0f/s, "
-           "p50 %.2f ms | ratio %.2fx | longest UI gap %lu ms, %lu ms work | UI thread busy %.3f ms a request\n",
+           "p50 %.2f ms | ratio %.2fx | longest UI gap %lu ms, %lu ms work | UI thread busy %.3f ms, processor %.3f ms a "
+           "request\n",
            clients, ours.PerSecond, ours.Failed, ours.P50Ms, ours.P99Ms, plain.PerSecond, plain.P50Ms,
            plain.PerSecond > 0 ? ours.PerSecond / plain.PerSecond : 0, static_cast<unsigned long>(ours.Gap),
-           static_cast<unsigned long>(ours.Work), ours.Ok > 0 ? ours.BusyMs / static_cast<double>(ours.Ok) : 0.0);
+           static_cast<unsigned long>(ours.Work), ours.Ok > 0 ? ours.BusyMs / static_cast<double>(ours.Ok) : 0.0,
+           ours.Ok > 0 ? ours.WorkMs / static_cast<double>(ours.Ok) : 0.0);
 }
 
 void PutLoad(int clients)
@@ -486,8 +494,10 @@ void RunFile(const std::string& folder)
     DeleteFileA(path.c_str());
 }
 
-// With onlyAttack the loads and the file are left out.
-int ServerMain(bool onlyAttack)
+// With onlyAttack the loads and the file are left out. With client counts
+// given, only their comparisons run: a figure can be taken again and again
+// in the same minute as its yardstick.
+int ServerMain(bool onlyAttack, const std::vector<int>& only)
 {
     g_Manager = BenchHost_Install(kOwnId, kOwnNumber);
 
@@ -501,7 +511,9 @@ int ServerMain(bool onlyAttack)
     }
     printf("peer server on port %d; clients in a process of their own, %lu ms per run\n", HttpSvr_GetPort(),
            static_cast<unsigned long>(kLoadMs));
-    if (!onlyAttack) {
+    for (int clients : only)
+        CompareLoad(clients);
+    if (!onlyAttack && only.empty()) {
         for (int clients : {1, 10, 50})
             CompareLoad(clients);
         for (int clients : {1, 10})
@@ -509,7 +521,8 @@ int ServerMain(bool onlyAttack)
         RunIdle(50);
         RunFile(folder);
     }
-    RunAttack();
+    if (only.empty())
+        RunAttack();
     HttpSvr_Stop();
     RemoveDirectoryA(folder.c_str());
     return 0;
@@ -524,5 +537,9 @@ int main(int argc, char** argv)
     WSAStartup(MAKEWORD(2, 2), &wsa);
     if (argc > 1 && strcmp(argv[1], "client") == 0)
         return ClientMain(argc, argv);
-    return ServerMain(argc > 1 && strcmp(argv[1], "attack") == 0);
+    const bool onlyAttack = argc > 1 && strcmp(argv[1], "attack") == 0;
+    std::vector<int> only;
+    for (int i = 1; i < argc && !onlyAttack; ++i)
+        only.push_back(atoi(argv[i]));
+    return ServerMain(onlyAttack, only);
 }
