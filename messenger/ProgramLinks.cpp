@@ -311,6 +311,12 @@ void MarkUrlShown(const char* url)
     Cmd_MarkUrlShown(url);
 }
 
+// A skin's browser child opens no new windows of its own.
+HWND CreateSkinBrowser(HWND parent, int controlId, int x, int y, int width, int height, const char* name)
+{
+    return Bind_CreateBrowserWindow(parent, controlId, x, y, width, height, 0, name);
+}
+
 int DownloadForNotice(const char* url)
 {
     return FileXfer_OpenDownloadWindow(GetResourceHandle(), Main_GetWindow(), url, nullptr);
@@ -366,6 +372,7 @@ void Program_InstallLinks(void)
     settings.IsTickerAvailable = Ticker_IsAvailable;
     settings.IsUrlNeverShown = Cmd_IsUrlNeverShown;
     settings.MarkUrlShown = MarkUrlShown;
+    settings.CreateBrowserWindow = CreateSkinBrowser;
     SettingsLink_Install(&settings);
     Cmd_InstallNoticeBox(Cmd_ShowNoticeBox);
     Cmd_SetNoticeDownload(DownloadForNotice);

@@ -7,7 +7,7 @@ namespace {
 
 // Reads from a member come in slices of this size; they are joined into
 // whole messages before anything is relayed.
-const size_t RelayChunk = 512;
+const size_t RelayChunk = 1024;
 // Whole messages gathered from the members' reads before they are relayed.
 const size_t RelayBatch = 4 * 1024;
 const size_t DefaultQueueLimit = 256 * 1024;
@@ -345,9 +345,15 @@ bool CPPServer::Gather(const std::string& messages)
     if (m_Gathered.size() + messages.size() > RelayBatch && !FlushRelay())
         return false;
     m_Gathered += messages;
-    // Waiting pays only when other members' notices are queued behind this
-    // one: alone, a message goes out at once.
-    if (m_Gathered.size() >= RelayBatch || !HIWORD(GetQueueStatus(QS_POSTMESSAGE)) || !m_Later.Post())
+    if (m_Gathered.size() >= RelayBatch)
+        return FlushRelay();
+    // A relay already put off goes out behind the notices queued before it;
+    // only the first read of a round asks the queue, a call to the Wine
+    // server. Waiting pays only when other members' notices are queued
+    // behind this one: alone, a message goes out at once.
+    if (m_Later.IsPosted())
+        return true;
+    if (!HIWORD(GetQueueStatus(QS_POSTMESSAGE)) || !m_Later.Post())
         return FlushRelay();
     return true;
 }

@@ -109,6 +109,7 @@ private:
         ~CLater() override;
         // False when the message could not be posted.
         bool Post();
+        bool IsPosted() const { return m_Posted; }
         void WinsockEventCallback(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
     private:

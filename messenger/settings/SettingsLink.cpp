@@ -65,6 +65,12 @@ void Link_RelabelAll(void)
         g_Link.RelabelAll();
 }
 
+HWND Link_CreateBrowserWindow(HWND parent, int controlId, int x, int y, int width, int height, const char* name)
+{
+    return g_Link.CreateBrowserWindow ? g_Link.CreateBrowserWindow(parent, controlId, x, y, width, height, name)
+                                      : nullptr;
+}
+
 const char* Link_GetSkinDir(void)
 {
     // Until the skin code takes over, SkinRes knows the skin folder.

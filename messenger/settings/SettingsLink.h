@@ -22,6 +22,9 @@ struct SETTINGSLINK {
     int (*IsTickerAvailable)(void);
     void (*RelabelAll)(void);
     const char* (*GetSkinDir)(void);
+    // The embedded browser child of a skin item (kind 2048); null when no
+    // browser can be had.
+    HWND (*CreateBrowserWindow)(HWND parent, int controlId, int x, int y, int width, int height, const char* name);
 };
 
 // Copies the table; null members (or a null table) do nothing.
@@ -37,5 +40,6 @@ void Link_MarkUrlShown(const char* url);
 int Link_OpenMailWrite(const char* address);
 int Link_IsTickerAvailable(void);
 void Link_RelabelAll(void);
+HWND Link_CreateBrowserWindow(HWND parent, int controlId, int x, int y, int width, int height, const char* name);
 // SkinRes's skin folder until the skin code installs its own. Never null.
 const char* Link_GetSkinDir(void);

@@ -1,6 +1,7 @@
 #include "SkinItems.h"
 
 #include "LookDraw.h"
+#include "SettingsLink.h"
 #include "TrackLookButton.h"
 
 #include "DialogToolTip.h"
@@ -98,6 +99,9 @@ HWND Look_CreateSkinControl(HWND parent, HINSTANCE instance, SkinItem* item, HWN
     case SKIN_KIND_TEXTBUTTON:
         window = CreateTrackButton(parent, instance, item, item->Style | TLB_STYLE_CLICK_DOWN, false);
         tool = true;
+        break;
+    case SKIN_KIND_BROWSER:
+        window = Link_CreateBrowserWindow(parent, item->CmdID, kBornAt, kBornAt, kBornSize, kBornSize, item->Str);
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "MsgConvIds.h"
 #include "MsgCoreLink.h"
 #include "MsgText.h"
+#include "MsgOrder.h"
 #include "RecordKinds.h"
 
 #include "MsgRecord.h"

@@ -1,5 +1,5 @@
 // What the message windows read of a message record: its kind, its other
-// party, its time order and its decoded text.
+// party and its decoded text (the time order is in MsgOrder.h).
 #pragma once
 
 #include <string>
@@ -15,10 +15,6 @@ MsgKind Msg_GetKind(RDF_Resource record);
 const char* Msg_GetPeerId(RDF_Resource record, bool sent);
 // A non-empty type that is not a presence notice, system or mail notice.
 bool Msg_IsUserMessage(RDF_Resource record);
-
-// a's time less b's: by "HiddenTime" ("seconds:ticks") when both have one,
-// else by "Time"; a missing record is older than any other.
-int Msg_CompareTime(RDF_Resource a, RDF_Resource b);
 
 // The next record of the cursor of a conversation kind whose other party
 // is exactly the buddy id; null at the end.

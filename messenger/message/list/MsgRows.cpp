@@ -8,6 +8,7 @@
 #include "MsgConvIds.h"
 #include "MsgLink.h"
 #include "MsgListIds.h"
+#include "MsgOrder.h"
 #include "MsgRecord.h"
 #include "MsgStore.h"
 #include "MsgText.h"
@@ -244,11 +245,9 @@ int MsgList_CompareRecords(RDF_Resource a, RDF_Resource b, const char* property,
         textA = Msg_DecodeFirstLine(RDF_GetPropertyText(a, "Content"));
         textB = Msg_DecodeFirstLine(RDF_GetPropertyText(b, "Content"));
     } else if (strcmp(property, "Time") == 0) {
-        const char* hiddenA = RDF_GetPropertyText(a, "HiddenTime");
-        const char* hiddenB = RDF_GetPropertyText(b, "HiddenTime");
-        const bool hidden = *hiddenA && *hiddenB && strcmp(hiddenA, hiddenB) != 0;
-        textA = hidden ? hiddenA : RDF_GetPropertyText(a, "Time");
-        textB = hidden ? hiddenB : RDF_GetPropertyText(b, "Time");
+        // The arrival stamp's parts are numbers: "100:10" is after "100:2".
+        const int order = Msg_CompareTime(a, b);
+        return ascending ? order : -order;
     } else if (strcmp(property, "From") == 0) {
         textA = FirstSet(a, "Fromid", "From");
         textB = FirstSet(b, "Fromid", "From");

@@ -2,11 +2,14 @@
 
 #include "DrawingCanvas.h"
 #include "FrameTestWindows.h"
+#include "SettingsLink.h"
 #include "TrackLookButton.h"
 
 #include <gtest/gtest.h>
 
 #include <string.h>
+
+#include <string>
 
 namespace {
 
@@ -188,6 +191,40 @@ TEST(SkinControls, CreatesAdoptsAndPlacesControlsByKind)
         EXPECT_TRUE(EqualRect(&rect, &p.Rect)) << "item " << p.Index << " at " << rect.left << "," << rect.top
                                                << "," << rect.right << "," << rect.bottom;
     }
+    DestroyWindow(dialog);
+}
+
+// A browser item (a stock banner's pane, 40519) is the browser child the
+// program's web library makes, named by the item; without the library it
+// is none.
+std::string g_BrowserName;
+
+HWND MakeBrowser(HWND parent, int controlId, int x, int y, int width, int height, const char* name)
+{
+    g_BrowserName = name;
+    return CreateWindowExA(0, "static", "", WS_CHILD | WS_VISIBLE, x, y, width, height, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), GetModuleHandleA(nullptr), nullptr);
+}
+
+TEST(SkinControls, ABrowserItemIsTheWebLibrarysChildWindowNamedByTheItem)
+{
+    HWND dialog = Test_CreateDialog(160, 100, {});
+    ASSERT_NE(nullptr, dialog);
+    SkinItem item = Test_Item(SKIN_KIND_BROWSER, 0, 0, 100, 40, 0, 0);
+    item.CmdID = 40519;
+    strcpy(item.Str, "STOCKBANNER");
+    EXPECT_EQ(nullptr, Look_CreateSkinControl(dialog, GetModuleHandleA(nullptr), &item, nullptr)) << "no web library";
+    EXPECT_EQ(nullptr, item.Window);
+
+    SETTINGSLINK link = {};
+    link.CreateBrowserWindow = MakeBrowser;
+    SettingsLink_Install(&link);
+    HWND browser = Look_CreateSkinControl(dialog, GetModuleHandleA(nullptr), &item, nullptr);
+    SettingsLink_Install(nullptr);
+    ASSERT_NE(nullptr, browser);
+    EXPECT_EQ(browser, item.Window);
+    EXPECT_EQ(browser, GetDlgItem(dialog, 40519));
+    EXPECT_EQ("STOCKBANNER", g_BrowserName);
     DestroyWindow(dialog);
 }
 

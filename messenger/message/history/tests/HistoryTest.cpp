@@ -1,6 +1,7 @@
 #include "MsgHistory.h"
 #include "ChatChannel.h"
 #include "MsgCoreLink.h"
+#include "MsgOrder.h"
 #include "RecordKinds.h"
 
 #include "Base64.h"

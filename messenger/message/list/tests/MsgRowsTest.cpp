@@ -243,27 +243,27 @@ TEST_F(MsgRowsTest, AnAddedNoticeReadsInTheReceiversOwnWords)
 TEST(MsgRowsOrderTest, RecordsCompareByTheirColumn)
 {
     RDFLib_Initialize();
-    RDF_Resource early = Record("Fromid=\"Alice@q.test\" Time=\"2026-12-17 10:00\" HiddenTime=\"100:10\" Content=\"" +
+    RDF_Resource alice = Record("Fromid=\"Alice@q.test\" Time=\"2026-12-17 10:00\" HiddenTime=\"100:10\" Content=\"" +
                                 B64("b text\nmore") + "\"");
-    RDF_Resource late = Record("From=\"bob\" Time=\"2026-12-17 09:00\" HiddenTime=\"100:2\" Content=\"" +
-                               B64("A text") + "\"");
+    RDF_Resource bob = Record("From=\"bob\" Time=\"2026-12-17 09:00\" HiddenTime=\"100:2\" Content=\"" +
+                              B64("A text") + "\"");
     struct Case {
         const char* property;
-        int sign;  // of early against late, ascending
+        int sign;  // of alice against bob, ascending
     } cases[] = {
         {"Content", 1},  // "b text" after "A text", case-blind
-        {"Time", -1},    // "100:10" before "100:2" as texts
+        {"Time", 1},     // tick 10 after tick 2 of the same second
         {"From", -1},    // "Alice@q.test" before "bob"
     };
     for (const Case& c : cases) {
-        const int up = MsgList_CompareRecords(early, late, c.property, true);
-        const int down = MsgList_CompareRecords(early, late, c.property, false);
+        const int up = MsgList_CompareRecords(alice, bob, c.property, true);
+        const int down = MsgList_CompareRecords(alice, bob, c.property, false);
         EXPECT_EQ(c.sign, (up > 0) - (up < 0)) << c.property;
         EXPECT_EQ(-c.sign, (down > 0) - (down < 0)) << c.property;
     }
-    EXPECT_GT(MsgList_CompareRecords(nullptr, late, "Time", true), 0);
-    EXPECT_GT(MsgList_CompareRecords(nullptr, late, "Time", false), 0);
-    EXPECT_LT(MsgList_CompareRecords(early, nullptr, "Time", false), 0);
+    EXPECT_GT(MsgList_CompareRecords(nullptr, bob, "Time", true), 0);
+    EXPECT_GT(MsgList_CompareRecords(nullptr, bob, "Time", false), 0);
+    EXPECT_LT(MsgList_CompareRecords(alice, nullptr, "Time", false), 0);
     EXPECT_EQ("line one", Msg_DecodeFirstLine(B64("line one\r\nline two").c_str()));
     EXPECT_EQ("", Msg_DecodeFirstLine(""));
 }

@@ -6,6 +6,8 @@
 #include "MessageIds.h"
 #include "ResString.h"
 #include "SendDialog.h"
+#include "SendLoop.h"
+#include "rdflib.h"
 
 #include <richedit.h>
 
@@ -197,6 +199,46 @@ TEST_F(SendDialogTest, TextsWithoutRecipientsAreRefusedAndSendComesBack)
         EXPECT_TRUE(enabled) << c.recipients;
         EXPECT_TRUE(s_Sent.empty()) << c.recipients;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A status reply may still list the users of an earlier question to the
+// same server: a chat request goes to the address of the user it asked
+// about, not to the reply's first entry.
+TEST_F(SendDialogTest, AChatRequestGoesToTheAskedUsersAddressInTheStatusReply)
+{
+    s_AskServer = {"bob@q.test"};
+    const std::string text = "<RDF:RDF>\n<Topic id=\"ResultList\">\n"
+                             "<child href=\"pmtp:///carol@q.test\" url=\"http://127.0.0.7:7979\" IsPrivateIP=\"0\" />\n"
+                             "<child href=\"pmtp:///bob@q.test\" url=\"pmtp://127.0.0.8:7979\" IsPrivateIP=\"0\" />\n"
+                             "</Topic>\n</RDF:RDF>\n";
+    RDF_Resource reply = RDF_MakeReplyResource("http://status.q.test/chat-request", text.c_str(),
+                                               static_cast<ptrdiff_t>(text.size()));
+    ASSERT_TRUE(reply);
+    HWND dialog = nullptr;
+    INT_PTR result = -1;
+    RunScript([&] { result = Msg_OpenSendDialog(nullptr, "bob@q.test", nullptr, SENDDLG_CHAT_REQUEST, nullptr); },
+              {
+                  [&] {
+                      dialog = FindDialogWith(IDC_MSG_CHAT_TEXT);
+                      if (!dialog)
+                          return false;
+                      SetDlgItemTextA(dialog, IDC_MSG_CHAT_TEXT, "shall we talk?");
+                      PostMessageA(dialog, WM_COMMAND, IDC_MSG_CHAT_SEND, 0);
+                      return true;
+                  },
+                  [&] {
+                      PostMessageA(dialog, WM_COMMAND, kMsgStatusReply, reinterpret_cast<LPARAM>(reply));
+                      return true;
+                  },
+              });
+    EXPECT_EQ(1, result) << "the request went out";
+    ASSERT_EQ(1u, s_Sent.size());
+    EXPECT_EQ("bob@q.test", s_Sent[0].Id);
+    EXPECT_EQ("http://127.0.0.8:7979", s_Sent[0].Url);
 }
 
 }  // namespace
