@@ -41,10 +41,10 @@ int SendViaRelay(unsigned msgParamId, unsigned contentId, const std::string& id)
     return 1;
 }
 
-// Sends the notice to the buddy, directly or through the relay. One notice
-// serves every recipient of a list: its texts are read once. The notices of
-// a list go in rounds of the request layer, between the thread's other work.
-int NotifyOne(CSetInfoMsg* notice, RDF_Resource buddy, int noRelay, bool inRounds)
+// Sends the notice to the buddy, directly or through the relay, the way
+// given (SetInfoMsg.h). One notice serves every recipient of a list: its
+// texts are read once.
+int NotifyOne(CSetInfoMsg* notice, RDF_Resource buddy, int noRelay, int way)
 {
     std::string id = UserIdOf(buddy);
     if (id.size() > kMaxRecipientId)
@@ -58,9 +58,9 @@ int NotifyOne(CSetInfoMsg* notice, RDF_Resource buddy, int noRelay, bool inRound
     const char* privateIp = RDF_GetProperty(buddy, "IsPrivateIP");
     if (!privateIp || Contact_IsNetReachable(atoi(privateIp))) {
         if (url && *url)
-            notice->Send(url, inRounds);
+            notice->Send(url, way);
     } else if (!noRelay) {
-        notice->Send("", inRounds);
+        notice->Send("", way);
     }
     return 1;
 }
@@ -76,7 +76,7 @@ void Broadcast(RDF_Resource resource, CSetInfoMsg* notice, int depth)
         RDF_DisposeCursor(children);
         return;
     }
-    NotifyOne(notice, resource, 1, true);
+    NotifyOne(notice, resource, 1, kNoticeInLine);
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ unsigned Presence_NoticeOfStatus(int statusIndex)
 int Presence_NotifyBuddy(unsigned msgParamId, unsigned contentId, RDF_Resource buddy, int noRelay)
 {
     CSetInfoMsg notice("", msgParamId, contentId, nullptr);
-    return NotifyOne(&notice, buddy, noRelay, false);
+    return NotifyOne(&notice, buddy, noRelay, kNoticeAtOnce);
 }
 
 int Presence_NotifyList(unsigned msgParamId, unsigned contentId, RDF_Resource list, int noRelay)
@@ -102,7 +102,7 @@ int Presence_NotifyList(unsigned msgParamId, unsigned contentId, RDF_Resource li
     CSetInfoMsg notice("", msgParamId, contentId, nullptr);
     RDF_Cursor children = RDF_GetChildren(list);
     while (RDF_Resource child = RDF_Next(children))
-        NotifyOne(&notice, child, noRelay, true);
+        NotifyOne(&notice, child, noRelay, kNoticeInRounds);
     RDF_DisposeCursor(children);
     return 1;
 }

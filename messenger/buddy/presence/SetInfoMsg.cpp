@@ -4,6 +4,7 @@
 
 #include "Base64.h"
 #include "LangResIds.h"
+#include "NoticeLine.h"
 #include "RdfRequest.h"
 #include "ResString.h"
 #include "ServiceDomains.h"
@@ -116,7 +117,7 @@ std::string CSetInfoMsg::BuildElement(bool direct) const
     return element;
 }
 
-CRdfOneWayRequest* CSetInfoMsg::MakeRequest(const char* peerUrl)
+CNoticeRequest* CSetInfoMsg::MakeRequest(const char* peerUrl)
 {
     if (m_Id.empty() || _stricmp(m_Id.c_str(), g_Session.GetFullId()) == 0)
         return nullptr;
@@ -131,7 +132,7 @@ CRdfOneWayRequest* CSetInfoMsg::MakeRequest(const char* peerUrl)
     }
     if (url.size() > kUrlLimit)
         url.resize(kUrlLimit);
-    CRdfOneWayRequest* request = new (std::nothrow) CRdfOneWayRequest(url.c_str(), 0);
+    CNoticeRequest* request = new (std::nothrow) CNoticeRequest(url.c_str());
     if (!request)
         return nullptr;
     request->SetRunReplyCommands(1);
@@ -151,12 +152,14 @@ CRdfOneWayRequest* CSetInfoMsg::MakeRequest(const char* peerUrl)
     return request;
 }
 
-int CSetInfoMsg::Send(const char* peerUrl, bool inRounds)
+int CSetInfoMsg::Send(const char* peerUrl, int way)
 {
-    CRdfOneWayRequest* request = MakeRequest(peerUrl);
+    CNoticeRequest* request = MakeRequest(peerUrl);
     if (!request)
         return 0;
-    if (inRounds)
+    if (way == kNoticeInLine)
+        Presence_SendInLine(request);
+    else if (way == kNoticeInRounds)
         request->SendInRounds();
     else
         request->Send();

@@ -3,9 +3,17 @@
 // takes, and its request.
 #pragma once
 
+#include "NoticeLine.h"
+
 #include <string>
 
-class CRdfOneWayRequest;
+// How a notice goes: at once; in rounds of the request layer, as one of a
+// burst; or in its recipient's line (a state: in order, the last wins).
+enum {
+    kNoticeAtOnce,
+    kNoticeInRounds,
+    kNoticeInLine
+};
 
 class CSetInfoMsg {
 public:
@@ -16,11 +24,10 @@ public:
     CSetInfoMsg& operator=(const CSetInfoMsg&) = delete;
 
     // Directly to the peer URL, or through the relay when it is empty or the
-    // message server itself; with inRounds in a later round of the request
-    // layer, as one of a burst. 0 for a notice to oneself.
-    int Send(const char* peerUrl, bool inRounds = false);
+    // message server itself, the way given. 0 for a notice to oneself.
+    int Send(const char* peerUrl, int way = kNoticeAtOnce);
     // The request Send would send, not sent; null for a notice to oneself.
-    CRdfOneWayRequest* MakeRequest(const char* peerUrl);
+    CNoticeRequest* MakeRequest(const char* peerUrl);
     // The element, whole; the relay form carries a href unique in the run.
     std::string BuildElement(bool direct) const;
     bool IsDirect(const char* peerUrl) const;

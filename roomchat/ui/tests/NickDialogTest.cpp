@@ -12,8 +12,8 @@
 #include "RoomDialogs.h"
 #include "ServerRoomIds.h"
 #include "SkinRes.h"
+#include "ThreadDialogs.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -80,17 +80,6 @@ LRESULT Owner(WPARAM code, LPARAM lParam)
     }
 }
 
-BOOL CALLBACK FindDialogs(HWND window, LPARAM found)
-{
-    char className[32] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (strcmp(className, "#32770") == 0 && IsWindowVisible(window) && IsWindowEnabled(window)) {
-        HWND* slots = reinterpret_cast<HWND*>(found);
-        slots[GetDlgItem(window, IDC_NICK_EDIT) ? 0 : 1] = window;
-    }
-    return TRUE;
-}
-
 void Look(HWND dialog)
 {
     HWND purposes = GetDlgItem(dialog, IDC_NICK_PURPOSE);
@@ -109,16 +98,12 @@ void Look(HWND dialog)
 
 void CALLBACK Act(HWND, UINT, UINT_PTR, DWORD)
 {
-    HWND found[2] = {nullptr, nullptr};  // the dialog, a message box over it
-    EnumThreadWindows(GetCurrentThreadId(), FindDialogs, reinterpret_cast<LPARAM>(found));
-    if (found[1]) {
-        char text[512] = {};
-        GetDlgItemTextA(found[1], 0xFFFF, text, sizeof text);
-        g_script.Boxes.push_back(text);
-        PostMessageA(found[1], WM_COMMAND, IDOK, 0);
+    const ThreadDialogs found = ThreadDialogs_Find(IDC_NICK_EDIT);
+    if (found.Box) {
+        g_script.Boxes.push_back(ThreadDialogs_AnswerBox(found.Box));
         return;
     }
-    HWND dialog = found[0];
+    HWND dialog = found.Dialog;
     if (!dialog || g_script.Done)
         return;
     if (g_script.Step == 0)

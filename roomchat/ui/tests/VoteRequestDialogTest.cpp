@@ -8,8 +8,8 @@
 #include "RoomChatIds.h"
 #include "RoomDialogs.h"
 #include "SkinRes.h"
+#include "ThreadDialogs.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,31 +26,16 @@ struct Script {
 
 Script g_script;
 
-BOOL CALLBACK FindDialogs(HWND window, LPARAM found)
-{
-    char className[32] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (strcmp(className, "#32770") == 0 && IsWindowVisible(window) && IsWindowEnabled(window)) {
-        HWND* slots = reinterpret_cast<HWND*>(found);
-        slots[GetDlgItem(window, IDC_VOTEREQ_MEMBERS) ? 0 : 1] = window;
-    }
-    return TRUE;
-}
-
 void CALLBACK Act(HWND, UINT, UINT_PTR, DWORD)
 {
-    HWND found[2] = {nullptr, nullptr};  // the dialog, a message box over it
-    EnumThreadWindows(GetCurrentThreadId(), FindDialogs, reinterpret_cast<LPARAM>(found));
-    if (found[1] && g_script.Phase == 1) {
-        char text[512] = {};
-        GetDlgItemTextA(found[1], 0xFFFF, text, sizeof text);
-        g_script.BoxText = text;
-        PostMessageA(found[1], WM_COMMAND, IDOK, 0);
+    const ThreadDialogs found = ThreadDialogs_Find(IDC_VOTEREQ_MEMBERS);
+    if (found.Box && g_script.Phase == 1) {
+        g_script.BoxText = ThreadDialogs_AnswerBox(found.Box);
         g_script.Phase = 2;
         return;
     }
-    HWND dialog = found[0];
-    if (!dialog || found[1])
+    HWND dialog = found.Dialog;
+    if (!dialog || found.Box)
         return;
     if (g_script.Phase == 0) {
         g_script.Preselected = SendDlgItemMessageA(dialog, IDC_VOTEREQ_MEMBERS, CB_GETCURSEL, 0, 0);

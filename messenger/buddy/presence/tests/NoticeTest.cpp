@@ -180,6 +180,53 @@ TEST_F(PresenceNoticeTest, RoutingDirectRelayOrNothing)
     }
 }
 
+// The state words of the notices a server got for one watcher, in order.
+std::vector<std::string> WordsFor(const std::vector<CRecordedRequest>& requests, const std::string& id)
+{
+    std::vector<std::string> words;
+    for (const CRecordedRequest& r : requests) {
+        const size_t at = r.Body.find("MsgParam=\"");
+        if (r.Header("Toid") == id && at != std::string::npos)
+            words.push_back(r.Body.substr(at + 10, r.Body.find('"', at + 10) - at - 10));
+    }
+    return words;
+}
+
+// Quick changes reach a watcher one at a time and in order: a change made
+// while the last notice is on its way waits for it, and a later change
+// replaces a waiting one, so a slow watcher ends with the last state; one
+// watcher's slow server holds back no other watcher.
+TEST_F(PresenceNoticeTest, QuickChangesReachEachWatcherInOrderAndTheLastWins)
+{
+    CLoopbackServer slow;
+    ASSERT_TRUE(slow.Start([&slow](CServerConnection& c) {
+        CRecordedRequest r;
+        if (!c.ReadHttpRequest(&r))
+            return;
+        slow.Record(r);
+        Sleep(1500);
+        c.Send(HttpReply("200 OK", "", ""));
+    }));
+    RDF_Resource slowWatcher = Resource("pmtp:///slow@127.0.0.1", {{"IsPrivateIP", "0"}, {"url", slow.BaseUrl()}});
+    RDF_Resource quickWatcher =
+        Resource("pmtp:///quick@127.0.0.1", {{"IsPrivateIP", "0"}, {"url", m_Peer.BaseUrl()}});
+    for (int state : {2, 4, 1}) {
+        g_Session.SetOnlineState(state, 0);
+        Presence_BroadcastStatus(slowWatcher);
+        Presence_BroadcastStatus(quickWatcher);
+    }
+    const std::vector<std::string> busyThenOnline{"StatusBusy", "StatusOnline"};
+    for (int i = 0; i < 500 && WordsFor(m_Peer.Requests(), "quick@127.0.0.1").size() < 2; ++i)
+        Test_Pump(10);
+    EXPECT_EQ(busyThenOnline, WordsFor(m_Peer.Requests(), "quick@127.0.0.1"));
+    EXPECT_EQ(1u, slow.Requests().size()) << "the quick watcher waited for the slow one";
+    for (int i = 0; i < 500 && slow.Requests().size() < 2; ++i)
+        Test_Pump(10);
+    Test_Pump(300);
+    EXPECT_EQ(busyThenOnline, WordsFor(slow.Requests(), "slow@127.0.0.1"));
+    slow.Stop();
+}
+
 // A buddy the own list gained or lost hears of it straight from a
 // reachable buddy's server, else through the relay: the one way a buddy
 // that cannot be reached learns it at once.
