@@ -41,6 +41,24 @@ TEST(ReplaceWord, ReplacesEveryOccurrenceWithinTheBuffer)
     }
 }
 
+TEST(ToCrLf, EveryKindOfLineEndBecomesCrLf)
+{
+    const struct {
+        const char* Text;
+        const char* Expected;
+    } cases[] = {
+        {"", ""},
+        {"one line", "one line"},
+        {"a\nb", "a\r\nb"},
+        {"a\r\nb", "a\r\nb"},
+        {"a\rb", "a\r\nb"},
+        {"\n\r\n\r", "\r\n\r\n\r\n"},
+        {"\xc7\xd1\n", "\xc7\xd1\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Expected, Util_ToCrLf(c.Text)) << c.Text;
+}
+
 TEST(SafeName, MapsAwayPathAndIniCharacters)
 {
     struct Case {

@@ -47,3 +47,22 @@ std::string Util_FillTwoTexts(const char* format, const char* first, const char*
         text.resize(limit);
     return text;
 }
+
+std::string Util_ToCrLf(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (size_t n = 0; n < text.size(); ++n) {
+        const char ch = text[n];
+        if (ch == '\r') {
+            out += "\r\n";
+            if (n + 1 < text.size() && text[n + 1] == '\n')
+                ++n;
+        } else if (ch == '\n') {
+            out += "\r\n";
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}

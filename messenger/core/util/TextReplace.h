@@ -1,4 +1,4 @@
-// In-place word replacement in a bounded buffer. Pure computation.
+// Text rewriting: word replacement, safe filling, line ends. Pure computation.
 #pragma once
 
 #include <cstddef>
@@ -15,3 +15,7 @@ int Util_ReplaceWord(char* text, size_t size, const char* word, const char* repl
 // nothing else of it is read as a format, so a text from the resources or
 // a peer can never reach a printf. Cut to `limit` characters.
 std::string Util_FillTwoTexts(const char* format, const char* first, const char* second, size_t limit);
+
+// Every line ends in CR LF: a lone CR or LF, or a CR LF, becomes CR LF, as
+// edit controls and exported text files want them.
+std::string Util_ToCrLf(const std::string& text);

@@ -6,6 +6,7 @@
 #include "MsgPage.h"
 #include "MsgRows.h"
 #include "ResString.h"
+#include "TextReplace.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
@@ -69,25 +70,6 @@ bool WriteFile(const std::string& path, const std::string& text)
 
 }  // namespace
 
-std::string MsgMgr_ToCrLf(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (size_t n = 0; n < text.size(); ++n) {
-        const char ch = text[n];
-        if (ch == '\r') {
-            out += "\r\n";
-            if (n + 1 < text.size() && text[n + 1] == '\n')
-                ++n;
-        } else if (ch == '\n') {
-            out += "\r\n";
-        } else {
-            out += ch;
-        }
-    }
-    return out;
-}
-
 std::string MsgMgr_BuildExportText(const std::vector<RDF_Resource>& records, bool sent)
 {
     std::string text;
@@ -114,7 +96,7 @@ std::string MsgMgr_BuildExportText(const std::vector<RDF_Resource>& records, boo
         if (*RDF_GetPropertyText(record, "Content"))
             text += MsgPage_Text(record) + "\r\n" + std::string(kSeparatorLength, '=') + "\r\n\r\n";
     }
-    return MsgMgr_ToCrLf(text);
+    return Util_ToCrLf(text);
 }
 
 int MsgMgr_ExportText(HWND manager, bool selectedOnly)

@@ -13,8 +13,6 @@
 // from (the other party is the recipient then). Records without a kind
 // are left out.
 std::string MsgMgr_BuildExportText(const std::vector<RDF_Resource>& records, bool sent);
-// Every line ends in CR LF.
-std::string MsgMgr_ToCrLf(const std::string& text);
 // Asks for a file and writes the selected (or all) rows of the current
 // list there. 1 when a file was written.
 int MsgMgr_ExportText(HWND manager, bool selectedOnly);

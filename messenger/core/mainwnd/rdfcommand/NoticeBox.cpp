@@ -9,6 +9,7 @@
 #include "ResString.h"
 #include "SkinRes.h"
 #include "SkinnedFrame.h"
+#include "TextReplace.h"
 #include "UrlOpener.h"
 
 #include <cstdio>
@@ -64,36 +65,25 @@ std::string BodyText(RDF_Resource node)
         const char* plain = RDF_GetProperty(node, "MBText");
         text = plain ? plain : "";
     }
-    std::string lines;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            lines += '\r';
-        lines += text[i];
-    }
-    return lines;
-}
-
-void SetButtonText(HWND dialog, int button, const char* text)
-{
-    SetDlgItemTextA(dialog, button, text);
+    return Util_ToCrLf(text);
 }
 
 void SetButtons(HWND dialog, RDF_Resource node)
 {
     bool twoButtons = true;
     if (PropertyIs(node, "MBType", "MB_YESNO")) {
-        SetButtonText(dialog, IDOK, Util_GetResString(IDS_NOTICE_YES, 1));
-        SetButtonText(dialog, IDCANCEL, Util_GetResString(IDS_NOTICE_NO, 1));
+        SetDlgItemTextA(dialog, IDOK, Util_GetResString(IDS_NOTICE_YES, 1));
+        SetDlgItemTextA(dialog, IDCANCEL, Util_GetResString(IDS_NOTICE_NO, 1));
     } else if (PropertyIs(node, "MBType", "MB_GOCLOSE")) {
         const char* label = RDF_GetProperty(node, "MBGoText");
-        SetButtonText(dialog, IDOK, IsEmpty(label) ? Util_GetResString(IDS_NOTICE_GO, 1) : label);
-        SetButtonText(dialog, IDCANCEL, Util_GetResString(IDS_NOTICE_CLOSE, 1));
+        SetDlgItemTextA(dialog, IDOK, IsEmpty(label) ? Util_GetResString(IDS_NOTICE_GO, 1) : label);
+        SetDlgItemTextA(dialog, IDCANCEL, Util_GetResString(IDS_NOTICE_CLOSE, 1));
     } else if (PropertyIs(node, "MBType", "MB_DOWNLOADCLOSE")) {
         const char* label = RDF_GetProperty(node, "MBDownloadText");
-        SetButtonText(dialog, IDOK, IsEmpty(label) ? Util_GetResString(IDS_NOTICE_DOWNLOAD, 1) : label);
-        SetButtonText(dialog, IDCANCEL, Util_GetResString(IDS_NOTICE_CLOSE, 1));
+        SetDlgItemTextA(dialog, IDOK, IsEmpty(label) ? Util_GetResString(IDS_NOTICE_DOWNLOAD, 1) : label);
+        SetDlgItemTextA(dialog, IDCANCEL, Util_GetResString(IDS_NOTICE_CLOSE, 1));
     } else {
-        SetButtonText(dialog, IDCANCEL, Util_GetResString(IDS_NOTICE_OK, 1));
+        SetDlgItemTextA(dialog, IDCANCEL, Util_GetResString(IDS_NOTICE_OK, 1));
         twoButtons = false;
     }
     // Without an action the first button would do nothing.

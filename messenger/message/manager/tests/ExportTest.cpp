@@ -9,6 +9,7 @@
 #include "MsgStore.h"
 #include "MsgWindow.h"
 #include "ResString.h"
+#include "TextReplace.h"
 #include "rdflib.h"
 
 #include <commctrl.h>
@@ -36,7 +37,7 @@ TEST_F(ManagerTest, EachKindIsExportedWithItsHeaderAndText)
         std::string Expected;
     };
     const std::string mailBefore = Util_GetResString(IDS_MGR_MAIL_BEFORE, 0);
-    const std::string mailAfter = MsgMgr_ToCrLf(Util_GetResString(IDS_MGR_MAIL_AFTER, 0));
+    const std::string mailAfter = Util_ToCrLf(Util_GetResString(IDS_MGR_MAIL_AFTER, 0));
     const Case cases[] = {
         {"message", Element("e1", IDS_MSGTYPE_MESSAGE, "first\nsecond", "kim@quill.test", "NickName=\"Kim\""), false,
          Label(IDS_MGR_LABEL_MESSAGE) + "Kim(kim@quill.test)  2026-12-17 10:00\r\nfirst\r\nsecond\r\n" + kSeparator +
