@@ -2,14 +2,25 @@
 
 #include <climits>
 
+namespace {
+
+// A helper only calls send: a small stack keeps a room's helpers cheap.
+const SIZE_T HelperStack = 64 * 1024;
+
+}  // namespace
+
 CFanOut::CFanOut(int helpers)
     : m_Round(0), m_Targets(nullptr), m_Count(0), m_Pending(0), m_Stop(false), m_Next(0)
 {
     InitializeSRWLock(&m_Lock);
     InitializeConditionVariable(&m_Start);
     InitializeConditionVariable(&m_Finished);
-    for (int i = 0; i < helpers; ++i)
-        m_Helpers.emplace_back([this] { Help(); });
+    for (int i = 0; i < helpers; ++i) {
+        HANDLE helper =
+            CreateThread(nullptr, HelperStack, HelperMain, this, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+        if (helper)
+            m_Helpers.push_back(helper);
+    }
 }
 
 CFanOut::~CFanOut()
@@ -18,8 +29,10 @@ CFanOut::~CFanOut()
     m_Stop = true;
     ReleaseSRWLockExclusive(&m_Lock);
     WakeAllConditionVariable(&m_Start);
-    for (std::thread& helper : m_Helpers)
-        helper.join();
+    for (HANDLE helper : m_Helpers) {
+        WaitForSingleObject(helper, INFINITE);
+        CloseHandle(helper);
+    }
 }
 
 void CFanOut::Drain(FANOUT_TARGET* targets, size_t count)
@@ -30,7 +43,8 @@ void CFanOut::Drain(FANOUT_TARGET* targets, size_t count)
         target.Error = 0;
         while (target.Sent < target.Length) {
             const size_t rest = target.Length - target.Sent;
-            const int sent = send(target.Socket, target.Data + target.Sent, rest > INT_MAX ? INT_MAX : static_cast<int>(rest), 0);
+            const int chunk = rest > INT_MAX ? INT_MAX : static_cast<int>(rest);
+            const int sent = send(target.Socket, target.Data + target.Sent, chunk, 0);
             if (sent == SOCKET_ERROR) {
                 target.Error = WSAGetLastError();
                 break;
@@ -57,6 +71,12 @@ void CFanOut::Send(std::vector<FANOUT_TARGET>* targets)
     while (m_Pending > 0)
         SleepConditionVariableSRW(&m_Finished, &m_Lock, INFINITE, 0);
     ReleaseSRWLockExclusive(&m_Lock);
+}
+
+DWORD WINAPI CFanOut::HelperMain(LPVOID fanOut)
+{
+    static_cast<CFanOut*>(fanOut)->Help();
+    return 0;
 }
 
 void CFanOut::Help()

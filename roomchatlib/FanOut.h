@@ -13,7 +13,6 @@
 
 #include <atomic>
 #include <cstddef>
-#include <thread>
 #include <vector>
 
 struct FANOUT_TARGET {
@@ -36,6 +35,7 @@ public:
     void Send(std::vector<FANOUT_TARGET>* targets);
 
 private:
+    static DWORD WINAPI HelperMain(LPVOID fanOut);
     void Help();
     void Drain(FANOUT_TARGET* targets, size_t count);
 
@@ -48,5 +48,5 @@ private:
     int m_Pending;  // helpers that have not finished the round
     bool m_Stop;
     std::atomic<size_t> m_Next;
-    std::vector<std::thread> m_Helpers;
+    std::vector<HANDLE> m_Helpers;
 };

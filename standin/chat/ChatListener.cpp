@@ -127,7 +127,8 @@ void CChatListener::OnLinkEvent(CLink* link, STREAMEVENT event, int error, char*
 
 void CChatListener::ReadAll(CLink* link)
 {
-    for (int reads = 0; reads < ReadsPerEvent && !link->Gone; ++reads) {
+    bool more = true;
+    for (int reads = 0; reads < ReadsPerEvent && more && !link->Gone; ++reads) {
         char chunk[ReadChunk];
         size_t size = sizeof chunk;
         const int result = link->Socket->Receive(chunk, &size, 0);
@@ -137,6 +138,9 @@ void CChatListener::ReadAll(CLink* link)
             Drop(link, !link->Closing);
             return;
         }
+        // A short read took all there was: asking again would only hear
+        // "would block", three Wine server calls on every line's way.
+        more = size == sizeof chunk;
         // A connection the server has ended is only drained.
         if (link->Closing)
             continue;
