@@ -106,14 +106,13 @@ bool InsertPicture(IRichEditOle* richOle, HBITMAP bitmap)
 
 }  // namespace
 
-int CDisplayLine::FontIndex(const char* face)
+int CDisplayLine::FontIndex(const std::string& face)
 {
-    const std::string name = face && *face ? face : Chat_DefaultFace();
     for (size_t i = 0; i < m_Faces.size(); ++i) {
-        if (m_Faces[i] == name)
+        if (m_Faces[i] == face)
             return static_cast<int>(i);
     }
-    m_Faces.push_back(name);
+    m_Faces.push_back(face);
     return static_cast<int>(m_Faces.size() - 1);
 }
 
@@ -128,7 +127,7 @@ int CDisplayLine::ColorIndex(COLORREF color)
     return static_cast<int>(m_Colors.size());
 }
 
-void CDisplayLine::AddText(const char* text, size_t length)
+void CDisplayLine::AddText(Run* run, const char* text, size_t length)
 {
     if (length == 0)
         return;
@@ -137,22 +136,14 @@ void CDisplayLine::AddText(const char* text, size_t length)
         return;
     std::wstring converted(static_cast<size_t>(wide), L'\0');
     MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), &converted[0], wide);
-    AppendEscaped(&m_Body, converted.data(), converted.size(), &m_Length);
+    AppendEscaped(&run->Text, converted.data(), converted.size(), &m_Length);
 }
 
 void CDisplayLine::Add(const char* text, COLORREF color, DWORD effects, int points, const char* face, int emoticons)
 {
     if (!text || !*text)
         return;
-    m_Body += "{\\plain";
-    AppendNumber(&m_Body, "\\f", FontIndex(face));
-    AppendNumber(&m_Body, "\\fs", points * 2);
-    AppendNumber(&m_Body, "\\cf", ColorIndex(color));
-    m_Body += effects & CFE_BOLD ? "\\b" : "";
-    m_Body += effects & CFE_ITALIC ? "\\i" : "";
-    m_Body += effects & CFE_UNDERLINE ? "\\ul" : "";
-    m_Body += effects & CFE_STRIKEOUT ? "\\strike" : "";
-    m_Body += ' ';
+    Run run = {FontIndex(face && *face ? face : Chat_DefaultFace()), ColorIndex(color), effects, points, {}};
     const CEmoticonTable* table = emoticons ? Emoticon_Table() : nullptr;
     const char* start = text;
     const char* scan = text;
@@ -168,12 +159,33 @@ void CDisplayLine::Add(const char* text, COLORREF color, DWORD effects, int poin
             ++scan;
             continue;
         }
-        AddText(start, static_cast<size_t>(scan - start));
+        AddText(&run, start, static_cast<size_t>(scan - start));
         m_Pictures.push_back({m_Length, bitmap});
         start = scan = close + 1;
     }
-    AddText(start, strlen(start));
-    m_Body += '}';
+    AddText(&run, start, strlen(start));
+    m_Runs.push_back(std::move(run));
+}
+
+void CDisplayLine::Join(const CDisplayLine& next)
+{
+    for (const Run& run : next.m_Runs) {
+        m_Runs.push_back({FontIndex(next.m_Faces[static_cast<size_t>(run.Font)]),
+                          ColorIndex(next.m_Colors[static_cast<size_t>(run.Color - 1)]), run.Effects, run.Points,
+                          run.Text});
+    }
+    for (const Picture& picture : next.m_Pictures)
+        m_Pictures.push_back({m_Length + picture.At, picture.Bitmap});
+    m_Length += next.m_Length;
+}
+
+void CDisplayLine::Clear()
+{
+    m_Runs.clear();
+    m_Faces.clear();
+    m_Colors.clear();
+    m_Pictures.clear();
+    m_Length = 0;
 }
 
 void CDisplayLine::AppendTo(HWND display) const
@@ -206,7 +218,19 @@ void CDisplayLine::AppendTo(HWND display) const
         rtf += ';';
     }
     rtf += '}';
-    rtf += m_Body;
+    for (const Run& run : m_Runs) {
+        rtf += "{\\plain";
+        AppendNumber(&rtf, "\\f", run.Font);
+        AppendNumber(&rtf, "\\fs", run.Points * 2);
+        AppendNumber(&rtf, "\\cf", run.Color);
+        rtf += run.Effects & CFE_BOLD ? "\\b" : "";
+        rtf += run.Effects & CFE_ITALIC ? "\\i" : "";
+        rtf += run.Effects & CFE_UNDERLINE ? "\\ul" : "";
+        rtf += run.Effects & CFE_STRIKEOUT ? "\\strike" : "";
+        rtf += ' ';
+        rtf += run.Text;
+        rtf += '}';
+    }
     rtf += '}';
     StreamText stream = {&rtf, 0};
     EDITSTREAM edit = {reinterpret_cast<DWORD_PTR>(&stream), 0, ReadStream};
