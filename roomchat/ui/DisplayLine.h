@@ -1,10 +1,9 @@
 // Display lines put into a room display at once. Every insert into Wine's
 // rich edit costs a layout, a scroll-bar update and a few server round
 // trips whatever its size, and a line made of its nick, separator, stamp,
-// text runs and line break paid that five to eight times: the text is
-// streamed in as one RTF insert, and only the emoticon pictures (shared
-// objects, which RTF cannot name) are inserted apart. Lines that arrive
-// together are joined into one such insert.
+// text runs, pictures and line break paid that five to ten times: the line
+// is streamed in as one RTF insert, its emoticons as RTF pictures. Lines
+// that arrive together are joined into one such insert.
 #pragma once
 
 #include <windows.h>
@@ -18,10 +17,9 @@ public:
     // strike-out); a null face is the default face; "\n" ends a paragraph.
     // With emoticons set, catalogue tokens become their pictures.
     void Add(const char* text, COLORREF color, DWORD effects, int points, const char* face, int emoticons);
-    // Puts another line's runs and pictures after this one's.
+    // Puts another line's runs after this one's.
     void Join(const CDisplayLine& next);
-    bool Empty() const { return m_Runs.empty() && m_Pictures.empty(); }
-    void Clear();
+    bool Empty() const { return m_Runs.empty(); }
     // Appends the line at the end of the display and leaves the caret there.
     void AppendTo(HWND display) const;
 
@@ -31,11 +29,7 @@ private:
         int Color;  // index in the RTF colour table: m_Colors + 1
         DWORD Effects;
         int Points;
-        std::string Text;  // escaped for RTF
-    };
-    struct Picture {
-        LONG At;  // characters of the line before it
-        HBITMAP Bitmap;
+        std::string Text;  // escaped for RTF, pictures within
     };
     int FontIndex(const std::string& face);
     int ColorIndex(COLORREF color);
@@ -44,6 +38,4 @@ private:
     std::vector<Run> m_Runs;
     std::vector<std::string> m_Faces;
     std::vector<COLORREF> m_Colors;
-    std::vector<Picture> m_Pictures;
-    LONG m_Length = 0;
 };

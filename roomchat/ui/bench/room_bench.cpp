@@ -80,6 +80,7 @@ struct Run {
     double Ms = 0;          // from the first line's arrival until the last shows
     int Shows = 0;          // times the display showed what waited
     double LongestGap = 0;  // the longest time the display went without showing
+    double ShowingMs = 0;   // of Ms, in the messages that showed lines
     LRESULT Kept = 0;
 };
 
@@ -108,10 +109,12 @@ Run TimeFlood(bool emoticons)
     bool waiting = false;
     MSG message;
     while ((g_arrived < g_lines || waiting) && GetMessageA(&message, nullptr, 0, 0) > 0) {
+        const auto handling = Clock::now();
         DispatchMessageA(&message);
         const bool now = ChatDisplay_IsWaiting(display);
         if (waiting && !now) {
             const auto shown = Clock::now();
+            run.ShowingMs += std::chrono::duration<double, std::milli>(shown - handling).count();
             run.LongestGap =
                 std::max(run.LongestGap, std::chrono::duration<double, std::milli>(shown - lastShow).count());
             lastShow = shown;
@@ -162,11 +165,13 @@ int main(int argc, char** argv)
     printf("append %d lines, trimmed at %d (%ld lines kept), goal under 1 ms per line:\n", g_lines, kKeep,
            static_cast<long>(pictures.Kept));
     printf("  a flood, two emoticons each: %.1f ms, %.3f ms per line (x%.2f of the goal); shown %d times, "
-           "at most %.1f ms apart\n",
-           pictures.Ms, pictures.Ms / g_lines, pictures.Ms / g_lines, pictures.Shows, pictures.LongestGap);
+           "at most %.1f ms apart, %.1f ms of it showing\n",
+           pictures.Ms, pictures.Ms / g_lines, pictures.Ms / g_lines, pictures.Shows, pictures.LongestGap,
+           pictures.ShowingMs);
     printf("  the same lines as plain text: %.1f ms, %.3f ms per line (emoticons cost x%.2f); shown %d times, "
-           "at most %.1f ms apart\n",
-           plain.Ms, plain.Ms / g_lines, plain.Ms > 0 ? pictures.Ms / plain.Ms : 0.0, plain.Shows, plain.LongestGap);
+           "at most %.1f ms apart, %.1f ms of it showing\n",
+           plain.Ms, plain.Ms / g_lines, plain.Ms > 0 ? pictures.Ms / plain.Ms : 0.0, plain.Shows, plain.LongestGap,
+           plain.ShowingMs);
     const double alone = TimeEachAlone(true);
     const double alonePlain = TimeEachAlone(false);
     printf("  each line shown before the next comes: %.3f ms per line with emoticons, %.3f as plain text\n",

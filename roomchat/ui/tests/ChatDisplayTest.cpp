@@ -66,7 +66,8 @@ protected:
         fclose(file);
     }
 
-    // A 16 x 16 24-bit yellow square.
+    // A 16 x 16 24-bit yellow square with a red first pixel (bottom left)
+    // and a blue last one (top right).
     void WritePicture(const char* name)
     {
         const int side = 16;
@@ -83,7 +84,7 @@ protected:
         file.bfSize = file.bfOffBits + stride * side;
         std::string bits;
         for (int i = 0; i < side * side; ++i)
-            bits += std::string("\x00\xFF\xFF", 3);
+            bits += std::string(i == 0 ? "\x00\x00\xFF" : i == side * side - 1 ? "\xFF\x00\x00" : "\x00\xFF\xFF", 3);
         WriteFile(name, std::string(reinterpret_cast<const char*>(&file), sizeof file) +
                             std::string(reinterpret_cast<const char*>(&info), sizeof info) + bits);
     }
@@ -157,6 +158,32 @@ TEST_F(CDisplayFixture, EmoticonBecomesAPictureAndTheClipboardStays)
     const std::string text = Text();
     EXPECT_EQ(std::string::npos, text.find("<smile>")) << text;
     EXPECT_EQ(0u, text.find("hi ")) << text;
+}
+
+// Pixels of the colour the display shows on screen.
+int PixelsOf(HWND display, COLORREF colour)
+{
+    RedrawWindow(display, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    RECT client;
+    GetClientRect(display, &client);
+    HDC dc = GetDC(display);
+    int count = 0;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x)
+            count += GetPixel(dc, x, y) == colour ? 1 : 0;
+    }
+    ReleaseDC(display, dc);
+    return count;
+}
+
+TEST_F(CDisplayFixture, PicturesShowWholeOnScreen)
+{
+    AppendChatText(m_display, "hi <smile> there <smile>\n", 0, 0, 10, nullptr, 1);
+    ASSERT_TRUE(Shown());
+    // Each picture with its two corners: none lost or shifted out.
+    EXPECT_GE(PixelsOf(m_display, RGB(255, 255, 0)), 2 * (16 * 16 - 2));
+    EXPECT_GE(PixelsOf(m_display, RGB(255, 0, 0)), 2);
+    EXPECT_GE(PixelsOf(m_display, RGB(0, 0, 255)), 2);
 }
 
 struct TokenCase {
