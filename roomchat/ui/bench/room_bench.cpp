@@ -160,6 +160,14 @@ int main(int argc, char** argv)
         fprintf(stderr, "room_bench: no emoticon catalogue in Image\\chatimg.cid\n");
         return 1;
     }
+    // A display made and gone first, so that what lasts for the process
+    // (the pictures, the rich edit's classes and fonts) is made before
+    // counting.
+    HWND warm = MakeDisplay();
+    ShowLine(warm, 0, true);
+    ChatDisplay_Flush(warm);
+    DestroyWindow(warm);
+    const long displaysBefore = Gdi_ObjectsInUse();
     const Run pictures = TimeFlood(true);
     const Run plain = TimeFlood(false);
     printf("append %d lines, trimmed at %d (%ld lines kept), goal under 1 ms per line:\n", g_lines, kKeep,
@@ -176,6 +184,9 @@ int main(int argc, char** argv)
     const double alonePlain = TimeEachAlone(false);
     printf("  each line shown before the next comes: %.3f ms per line with emoticons, %.3f as plain text\n",
            alone / g_lines, alonePlain / g_lines);
+    const long displaysAfter = Gdi_ObjectsInUse();
+    printf("GDI objects: %ld before these displays showed their lines, %ld after they went (%+ld)\n",
+           displaysBefore, displaysAfter, displaysAfter - displaysBefore);
 
     CSampleRoomOwner owner;
     // One cycle first, so that what lasts for the process (window classes,
