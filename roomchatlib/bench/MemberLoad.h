@@ -1,20 +1,25 @@
-// Members of a chat room as load for a relay or a chat server: 200-byte
-// messages with a few in flight per member, spread over several processes
-// of the bench program itself, each driving its members' sockets with one
-// select loop, a common start, and every message checked to come in its
-// sender's order.
+// Members of a chat room as load for a relay or a chat server, run by the
+// bench under Wine: as one native Linux program beside Wine (the fair load:
+// in real use each member is on its own machine, while Wine processes would
+// queue their socket calls in the relay's Wine server), or spread over
+// several processes of the bench program itself with a common start.
 #pragma once
+
+#include "MemberCrowd.h"
 
 #include <winsock2.h>
 
+#include <functional>
 #include <string>
 
-// How the members speak.
-enum LOADMODE {
-    LOAD_RELAY,  // a relay: greeted "success", raw "message" lines
-    LOAD_CHAT    // a chat server: the first member makes the room, the
-                 // others enter it, and lines are room "message"s
-};
+const DWORD LoadRunMs = 3000;
+// One process under Wine drives only so many sockets before it, not the
+// relay, is what is measured.
+const int LoadMemberProcesses = 5;
+// A busy room: lines a second from all its members together, below what
+// the minimal relay moves flat out at 50 members, so that a line waits for
+// few others and its latency is its own.
+const int LoadRoomLinesPerSecond = 20;
 
 struct CLoadResult {
     double PerSecond = 0;  // messages relayed per second
@@ -28,19 +33,30 @@ struct CLoadResult {
     bool Ran = false;
 };
 
-// Runs count members against 127.0.0.1:port in up to processes processes
-// for runMs, while this thread pumps its messages (which is what moves a
-// relay that lives on it). kavoid names the room's channel in LOAD_CHAT.
+// Takes the load's option from the bench's command line: "--native-load"
+// and the native program's Windows path; without it the members run under
+// Wine. Returns the words that tell which load runs.
+std::string LoadMembers_Configure(int argc, char** argv);
+
+// Runs count members against 127.0.0.1:port (under Wine in up to
+// LoadMemberProcesses processes) for LoadRunMs, while this thread pumps its messages (which is
+// what moves a relay that lives on it). kavoid names the room's channel in LOAD_CHAT.
 // With paceMs 0 each member sends its next line when one of its own comes
 // back, a few in flight: the relay runs flat out and the figure is its
 // rate (a line then waits behind every line in flight, so its latency is
 // in flight x members / rate). Otherwise each member sends a line every
 // paceMs whatever comes back: the latency of a line in a room that is
 // busy but not flooded.
-CLoadResult LoadMembers_Run(u_short port, int count, int processes, LOADMODE mode, const std::string& kavoid,
-                            DWORD runMs, DWORD paceMs = 0);
+CLoadResult LoadMembers_Run(u_short port, int count, LOADMODE mode, const std::string& kavoid, DWORD paceMs);
 
 // The members' process: true when argv asked for one (and it has run).
 bool LoadMembers_Main(int argc, char** argv, int* exitCode);
 
 void LoadMembers_Print(const char* name, int members, const CLoadResult& result);
+
+// A relay with members under a load of paceMs (0: flat out).
+typedef std::function<CLoadResult(int members, DWORD paceMs)> LOADTARGET;
+// Runs the minimal relay (CPlainRelay) and the named one with the same
+// members, flat out and then as a busy room, and prints both with their
+// ratios.
+void LoadMembers_Compare(const char* name, int members, const LOADTARGET& measured);

@@ -1,5 +1,5 @@
-// What the load's two sides share: the members' processes and the one that
-// starts them and gathers their figures.
+// What the load's two sides share under Windows: the members' processes and
+// the one that starts them and gathers their figures.
 #pragma once
 
 #include "MemberLoad.h"
@@ -7,10 +7,6 @@
 #include <windows.h>
 
 #include <string>
-
-const size_t LoadMessageSize = 200;
-const int LoadInFlight = 4;
-const DWORD LoadJoinMs = 30000;
 
 // The name of a run's event: what ("ready" or "go") for a part of it.
 std::string LoadMembers_EventName(const std::string& base, const char* what, int part);

@@ -2,14 +2,17 @@
 // members, each sending 200-byte messages with a few in flight at a time,
 // side by side with a minimal relay of plain Winsock under the same Wine;
 // the members run in processes of their own and check that every message
-// came, in its sender's order. Then the process memory while one member
-// stalls. Prints figures only.
+// came, in its sender's order. Two loads: flat out, each member with a few
+// lines in flight, for the rate (a line then waits behind every line in
+// flight, so its latency is lines in flight / rate); and a busy room of a
+// fixed number of lines a second, for the latency of a line. Then the
+// process memory while one member stalls. Prints figures only.
+// run_relay_bench.sh runs it with the members as a native program.
 #include "MemberLoad.h"
 #include "OwnerWindow.h"
 #include "PPClient.h"
 #include "PPCPParser.h"
 #include "PPServer.h"
-#include "PlainRelay.h"
 #include "TestLoop.h"
 
 #include <psapi.h>
@@ -24,12 +27,6 @@
 
 namespace {
 
-const size_t MessageSize = 200;
-const int InFlight = 4;
-const DWORD RunMs = 3000;
-// One process drives only so many sockets before it, not the relay, is
-// what is measured.
-const int MemberProcesses = 5;
 const UINT MemberMessageBase = WM_APP;
 const UINT ServerMessage = WM_APP - 1;
 
@@ -87,7 +84,7 @@ struct CBench {
         std::string sequence = std::to_string(member->Sequence++);
         head += "&n:" + std::to_string(sequence.size()) + "=" + sequence;
         head += "&t:" + std::to_string(stamp.size()) + "=" + stamp + "&data:";
-        size_t room = MessageSize - head.size() - 2 - 4;
+        size_t room = LoadMessageSize - head.size() - 2 - 4;
         std::string data(room, 'x');
         std::unique_ptr<std::string> text(
             new std::string(head + std::to_string(data.size()) + "=" + data + "\r\n"));
@@ -186,24 +183,15 @@ u_short ServerPort(CPPServer* server)
     return port;
 }
 
-void Throughput(int members)
+CLoadResult ServerLoad(int members, DWORD paceMs)
 {
-    const int processes = std::min(members, MemberProcesses);
-    CLoadResult plain;
-    {
-        CPlainRelay relay;
-        plain = LoadMembers_Run(relay.Port(), members, processes, LOAD_RELAY, "", RunMs);
-    }
     CBench bench;
     bench.Window = MakeWindow(&bench);
     bench.Server.reset(new CPPServer(bench.Window, static_cast<int>(ServerMessage), members));
-    CLoadResult ours = LoadMembers_Run(ServerPort(bench.Server.get()), members, processes, LOAD_RELAY, "", RunMs);
+    CLoadResult result = LoadMembers_Run(ServerPort(bench.Server.get()), members, LOAD_RELAY, "", paceMs);
     bench.Server->Close();
     DestroyWindow(bench.Window);
-    LoadMembers_Print("minimal relay", members, plain);
-    LoadMembers_Print("CPPServer", members, ours);
-    if (plain.PerSecond > 0)
-        printf("%3d members: CPPServer at %.2fx the minimal relay's rate\n", members, ours.PerSecond / plain.PerSecond);
+    return result;
 }
 
 void StalledMemory(int members)
@@ -227,7 +215,7 @@ void StalledMemory(int members)
     size_t peakQueued = 0;
     bench.Running = true;
     for (const auto& member : bench.Members) {
-        for (int i = 0; i < InFlight; ++i)
+        for (int i = 0; i < LoadInFlight; ++i)
             bench.Send(member.get());
     }
     long long start = Now();
@@ -262,11 +250,11 @@ int main(int argc, char** argv)
     int exitCode = 0;
     if (LoadMembers_Main(argc, argv, &exitCode))
         return exitCode;
-    printf("relay_bench: %zu-byte messages, %d in flight per member, %lu ms per run, members spread over up to %d "
-           "processes\n",
-           MessageSize, InFlight, static_cast<unsigned long>(RunMs), MemberProcesses);
+    const std::string load = LoadMembers_Configure(argc, argv);
+    printf("relay_bench: %zu-byte messages, %lu ms per run; %s\n", LoadMessageSize, static_cast<unsigned long>(LoadRunMs),
+           load.c_str());
     for (int members : {2, 10, 50})
-        Throughput(members);
+        LoadMembers_Compare("CPPServer", members, ServerLoad);
     StalledMemory(10);
     return 0;
 }

@@ -1,28 +1,20 @@
 // The chat server's fan-out on loopback: a room of 10 and of 50 members,
 // every 200-byte line going to every member; side by side with the minimal
-// relay of plain Winsock under the same Wine, with the members spread over
-// several processes for both. Two loads: flat out, each member with a few
-// lines in flight, for the rate; and a busy room of a fixed number of
-// lines a second, for the latency of a line. Flat out, a line waits behind
-// every line in flight (lines in flight / lines a second: about half a
-// second at 50 members for either relay), so that latency tells the rate
-// again.
+// relay of plain Winsock under the same Wine, with the same members for
+// both (run_relay_bench.sh runs them as a native program). Two loads: flat
+// out, each member with a few lines in flight, for the rate; and a busy
+// room of a fixed number of lines a second, for the latency of a line. Flat
+// out, a line waits behind every line in flight (lines in flight / lines a
+// second), so that latency tells the rate again.
 // Prints messages per second, latency p50 and p99, and the ratios.
 #include "ChatHost.h"
-#include "MemberLoadParts.h"
-#include "PlainRelay.h"
+#include "MemberLoad.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-const DWORD RunMs = 3000;
-const int MemberProcesses = 5;
 const char Kavoid[] = "QP_10";
-// The busy room: lines a second from all its members together, far below
-// what either relay moves flat out, so that a line waits for no other.
-const int RoomLinesPerSecond = 20;
 
 CLoadResult ChatServerLoad(int members, DWORD paceMs)
 {
@@ -36,47 +28,9 @@ CLoadResult ChatServerLoad(int members, DWORD paceMs)
         printf("chat_fanout_bench: %s\n", error.c_str());
         return CLoadResult();
     }
-    CLoadResult result = LoadMembers_Run(static_cast<u_short>(port), members, std::min(members, MemberProcesses),
-                                         LOAD_CHAT, Kavoid, RunMs, paceMs);
+    CLoadResult result = LoadMembers_Run(static_cast<u_short>(port), members, LOAD_CHAT, Kavoid, paceMs);
     ChatHost_Close();
     return result;
-}
-
-CLoadResult PlainLoad(int members, DWORD paceMs)
-{
-    CPlainRelay relay;
-    return LoadMembers_Run(relay.Port(), members, std::min(members, MemberProcesses), LOAD_RELAY, "", RunMs, paceMs);
-}
-
-void Compare(int members)
-{
-    CLoadResult plain = PlainLoad(members, 0);
-    CLoadResult chat = ChatServerLoad(members, 0);
-    printf("flat out, %d in flight per member:\n", LoadInFlight);
-    LoadMembers_Print("minimal relay", members, plain);
-    LoadMembers_Print("chat server", members, chat);
-    if (plain.Ran && chat.Ran && plain.PerSecond > 0 && plain.MedianUs > 0) {
-        printf("%3d members: chat server at %.2fx the minimal relay's rate (goal at least 0.5x); latency p50 %.2fx, "
-               "p99 %.2fx of it; lines in flight / rate gives a mean of %.0f ms\n",
-               members, chat.PerSecond / plain.PerSecond, chat.MedianUs / plain.MedianUs,
-               plain.P99Us > 0 ? chat.P99Us / plain.P99Us : 0.0, LoadInFlight * members * 1000.0 / chat.PerSecond);
-    }
-
-    const DWORD paceMs = static_cast<DWORD>(members * 1000 / RoomLinesPerSecond);
-    CLoadResult plainPaced = PlainLoad(members, paceMs);
-    CLoadResult chatPaced = ChatServerLoad(members, paceMs);
-    printf("a busy room, %d lines/s (each member every %lu ms):\n", RoomLinesPerSecond,
-           static_cast<unsigned long>(paceMs));
-    LoadMembers_Print("minimal relay", members, plainPaced);
-    LoadMembers_Print("chat server", members, chatPaced);
-    if (plainPaced.Ran && chatPaced.Ran && plainPaced.MedianUs > 0) {
-        printf("%3d members: chat server latency p50 %.2fx, p99 %.2fx of the minimal relay's\n", members,
-               chatPaced.MedianUs / plainPaced.MedianUs,
-               plainPaced.P99Us > 0 ? chatPaced.P99Us / plainPaced.P99Us : 0.0);
-    }
-    if (chatPaced.Ran)
-        printf("%3d members: chat server p50 %.2f ms, x%.2f of the 5 ms goal\n", members,
-               chatPaced.MedianUs / 1000.0, chatPaced.MedianUs / 5000.0);
 }
 
 }  // namespace
@@ -91,9 +45,10 @@ int main(int argc, char** argv)
     // members' processes have their own.
     WSADATA data;
     WSAStartup(MAKEWORD(1, 1), &data);
-    printf("chat_fanout_bench: %zu-byte lines, %lu ms per run, members spread over up to %d processes\n",
-           LoadMessageSize, static_cast<unsigned long>(RunMs), MemberProcesses);
+    const std::string load = LoadMembers_Configure(argc, argv);
+    printf("chat_fanout_bench: %zu-byte lines, %lu ms per run; %s\n", LoadMessageSize,
+           static_cast<unsigned long>(LoadRunMs), load.c_str());
     for (int members : {10, 50})
-        Compare(members);
+        LoadMembers_Compare("chat server", members, ChatServerLoad);
     return 0;
 }

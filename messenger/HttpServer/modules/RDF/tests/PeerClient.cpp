@@ -2,6 +2,9 @@
 
 #include "Base64.h"
 
+#include <chrono>
+#include <thread>
+
 SOCKET Peer_Connect(int port, int receiveBuffer, const char* from)
 {
     SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
@@ -10,7 +13,11 @@ SOCKET Peer_Connect(int port, int receiveBuffer, const char* from)
     // The window is agreed at connect time, so the buffer is set before.
     if (receiveBuffer)
         setsockopt(s, SOL_SOCKET, SO_RCVBUF, reinterpret_cast<const char*>(&receiveBuffer), sizeof(receiveBuffer));
+#ifdef _WIN32
     DWORD timeout = 15000;
+#else
+    timeval timeout = {15, 0};
+#endif
     setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&timeout), sizeof(timeout));
     sockaddr_in addr = {};
     addr.sin_family = AF_INET;
@@ -38,7 +45,7 @@ std::string Peer_Talk(int port, const std::vector<std::string>& chunks, DWORD pa
         return raw;
     for (size_t i = 0; i < chunks.size(); ++i) {
         if (i > 0 && pauseMs)
-            Sleep(pauseMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         if (send(s, chunks[i].data(), static_cast<int>(chunks[i].size()), 0) < 0)
             break;  // a refusal may close before everything is sent
     }

@@ -1,9 +1,15 @@
 // A plain socket client of the peer server, shared by the tests and the
-// benchmark; it pumps no messages, so it runs on a thread of its own.
+// benchmark; it pumps no messages, so it runs on a thread of its own. It
+// builds natively on Linux too, so that the benchmark's load can run outside
+// Wine.
 #pragma once
 
+#ifdef _WIN32
 #include <winsock2.h>
 #include <windows.h>
+#else
+#include "PosixSocket.h"
+#endif
 
 #include <string>
 #include <utility>

@@ -1,0 +1,6 @@
+#include "PeerLoad.h"
+
+int main(int argc, char** argv)
+{
+    return PeerLoad_Main(argc, argv);
+}
