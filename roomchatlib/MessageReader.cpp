@@ -9,6 +9,9 @@ void CMessageReader::Append(const char* data, size_t size)
         m_Buffer.erase(0, m_Start);
         m_Start = 0;
     }
+    // A buffer handed back gathers the next message in pages already touched.
+    if (m_Buffer.empty() && m_Spare.capacity() > m_Buffer.capacity())
+        m_Buffer.swap(m_Spare);
     m_Buffer.append(data, size);
 }
 
@@ -20,12 +23,26 @@ int CMessageReader::Next(std::string* message, size_t* lineLength)
         return frame.Needed > m_Limit + 2 ? -1 : 0;
     if (frame.LineLength > m_Limit)
         return -1;
-    message->assign(data, frame.Used);
     *lineLength = frame.LineLength;
+    if (m_Start == 0 && frame.Used == m_Buffer.size()) {
+        message->swap(m_Buffer);
+        Recycle(&m_Buffer);
+        m_Buffer.clear();
+        return 1;
+    }
+    message->assign(data, frame.Used);
     m_Start += frame.Used;
     if (m_Start == m_Buffer.size()) {
         m_Buffer.clear();
         m_Start = 0;
     }
     return 1;
+}
+
+void CMessageReader::Recycle(std::string* buffer)
+{
+    // One spare is enough: the larger one stays.
+    if (buffer->capacity() > m_Spare.capacity())
+        m_Spare.swap(*buffer);
+    m_Spare.clear();
 }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -62,17 +63,17 @@ bool ReadPort(const char* text, size_t length, uint16_t* port)
 
 }  // namespace
 
-CItemData::CItemData() : m_Key(""), m_Value(""), m_Length(0), m_Owned(false) {}
+CItemData::CItemData() : m_Key(""), m_Length(0), m_ValueAt(0), m_Owned(0) {}
 
 CItemData::CItemData(const char* key, const char* value, int length)
-    : m_Key(""), m_Value(""), m_Length(0), m_Owned(false)
+    : m_Key(""), m_Length(0), m_ValueAt(0), m_Owned(0)
 {
     if (!key || !value || length < 0)
         return;
     const size_t keyLength = strlen(key);
     const size_t size = length == 0 ? strlen(value) : static_cast<size_t>(length);
     char* own = new char[keyLength + size + 2];
-    m_Owned = true;
+    m_Owned = 1;
     memcpy(own, key, keyLength + 1);
     memcpy(own + keyLength + 1, value, size);
     own[keyLength + 1 + size] = '\0';
@@ -88,25 +89,31 @@ CItemData::~CItemData()
 void CItemData::Point(const char* key, const char* value, size_t length)
 {
     m_Key = key;
-    m_Value = value;
+    m_ValueAt = static_cast<uint32_t>(value - key);
     m_Length = static_cast<int>(length);
 }
 
-void CPPCPParser::ReserveItems(size_t count)
+void CItemData::TakeFrom(CItemData& other)
 {
-    if (m_PoolFree >= count)
-        return;
-    m_Pool.emplace_back(new CItemData[count]);
-    m_PoolFree = count;
-    m_PoolBlock = count;
+    std::swap(m_Key, other.m_Key);
+    std::swap(m_Length, other.m_Length);
+    const uint32_t valueAt = m_ValueAt, owned = m_Owned;
+    m_ValueAt = other.m_ValueAt;
+    m_Owned = other.m_Owned;
+    other.m_ValueAt = valueAt;
+    other.m_Owned = owned;
 }
 
 CItemData* CPPCPParser::NewItem()
 {
-    // Blocks grow with the message: a short one takes one small block.
-    if (m_PoolFree == 0)
-        ReserveItems(std::min<size_t>(std::max<size_t>(m_Items.size(), 16), 4096));
-    return &m_Pool.back()[m_PoolBlock - m_PoolFree--];
+    const size_t index = m_Count;
+    if (index == 0 && m_Pool.empty())
+        m_Pool.emplace_back(new CItemData[FirstItems]);
+    else if (index >= FirstItems && ((index - FirstItems) & (BlockItems - 1)) == 0 &&
+             m_Pool.size() == 1 + ((index - FirstItems) >> BlockShift))
+        m_Pool.emplace_back(new CItemData[BlockItems]);
+    ++m_Count;
+    return &At(index);
 }
 
 char* CPPCPParser::KeepRoom(size_t size)
@@ -158,14 +165,14 @@ CPPCPParser::~CPPCPParser()
 void CPPCPParser::ReSet()
 {
     m_Text.clear();
+    m_Taken.clear();
     m_Host.clear();
     m_HasHost = false;
     m_Port = 0;
     m_Command.clear();
     m_Valid = 0;
-    m_Items.clear();
     m_Pool.clear();
-    m_PoolFree = 0;
+    m_Count = 0;
     m_Store.clear();
     m_StoreFree = 0;
     m_StoreNext = nullptr;
@@ -181,9 +188,7 @@ int CPPCPParser::AddValue(const char* key, const char* value, int length)
     memcpy(kept, key, keyLength + 1);
     memcpy(kept + keyLength + 1, value, size);
     kept[keyLength + 1 + size] = '\0';
-    CItemData* item = NewItem();
-    item->Point(kept, kept + keyLength + 1, size);
-    m_Items.push_back(item);
+    NewItem()->Point(kept, kept + keyLength + 1, size);
     return 1;
 }
 
@@ -209,9 +214,12 @@ int CPPCPParser::DelKey(const char* key)
 {
     if (!key)
         return 0;
-    for (auto it = m_Items.begin(); it != m_Items.end(); ++it) {
-        if (SameKey((*it)->GetKey(), key)) {
-            m_Items.erase(it);
+    for (size_t i = 0; i < m_Count; ++i) {
+        if (SameKey(At(i).GetKey(), key)) {
+            // The deleted item moves to the end, where the next item reuses it.
+            for (; i + 1 < m_Count; ++i)
+                At(i).TakeFrom(At(i + 1));
+            --m_Count;
             return 1;
         }
     }
@@ -221,12 +229,13 @@ int CPPCPParser::DelKey(const char* key)
 size_t CPPCPParser::GetTotalItemLen() const
 {
     size_t total = 0;
-    for (const auto& item : m_Items) {
-        total += strlen(item->GetKey()) + 1 + std::to_string(item->GetLength()).size() + 1 +
-                 static_cast<size_t>(item->GetLength());
+    for (size_t i = 0; i < m_Count; ++i) {
+        const CItemData& item = At(i);
+        total += strlen(item.GetKey()) + 1 + std::to_string(item.GetLength()).size() + 1 +
+                 static_cast<size_t>(item.GetLength());
     }
-    if (!m_Items.empty())
-        total += m_Items.size() - 1;
+    if (m_Count != 0)
+        total += m_Count - 1;
     return total;
 }
 
@@ -252,13 +261,14 @@ int CPPCPParser::GetURL(char** text, int* length, int withLength)
             url += ":" + std::to_string(GetTotalItemLen());
         url += "?";
         bool first = true;
-        for (const auto& item : m_Items) {
+        for (size_t i = 0; i < m_Count; ++i) {
+            const CItemData& item = At(i);
             if (!first)
                 url += "&";
             first = false;
-            url += item->GetKey();
-            url += ":" + std::to_string(item->GetLength()) + "=";
-            url.append(item->GetValue(), static_cast<size_t>(item->GetLength()));
+            url += item.GetKey();
+            url += ":" + std::to_string(item.GetLength()) + "=";
+            url.append(item.GetValue(), static_cast<size_t>(item.GetLength()));
         }
         url += "\r\n";
         m_Text.swap(url);
@@ -292,9 +302,9 @@ const CItemData* CPPCPParser::FindItem(const char* key) const
 {
     if (!key)
         return nullptr;
-    for (const auto& item : m_Items) {
-        if (SameKey(item->GetKey(), key))
-            return item;
+    for (size_t i = 0; i < m_Count; ++i) {
+        if (SameKey(At(i).GetKey(), key))
+            return &At(i);
     }
     return nullptr;
 }
@@ -355,12 +365,32 @@ int CPPCPParser::ChecknGetRawLength(const char* text)
 
 int CPPCPParser::SetURL(const char* text)
 {
-    if (!text)
+    return text ? Read(text, strlen(text), nullptr) : 0;
+}
+
+int CPPCPParser::TakeURL(std::string* line)
+{
+    if (!line)
         return 0;
+    m_Taken.swap(*line);
+    line->clear();
+    return Read(m_Taken.c_str(), m_Taken.size(), &m_Taken[0]);
+}
+
+void CPPCPParser::ReturnText(std::string* line)
+{
+    std::string taken;
+    taken.swap(m_Taken);
+    ReSet();
+    if (line)
+        line->swap(taken);
+}
+
+int CPPCPParser::Read(const char* text, size_t size, char* own)
+{
     const char* scheme = strstr(text, PPCP_SCHEME);
     if (!scheme)
         return 0;
-    size_t size = strlen(text);
     size_t start = static_cast<size_t>(scheme - text);
     PPCP_Head head;
     PPCP_ScanHead(text, size, start, &head);
@@ -404,10 +434,11 @@ int CPPCPParser::SetURL(const char* text)
         // than reading it.
         const size_t first = head.Query + 1;
         const size_t kept = end - first;
-        char* copy = KeepRoom(kept + 1);
-        memcpy(copy, text + first, kept);
-        m_Items.reserve(m_Items.size() + count);
-        ReserveItems(count);
+        // In place, the byte after the last value is the line's own end
+        // or what followed the value.
+        char* copy = own ? own + first : KeepRoom(kept + 1);
+        if (!own)
+            memcpy(copy, text + first, kept);
         size_t pos = 0;
         for (size_t i = 0; i < count; ++i) {
             PPCP_Item item;
@@ -415,9 +446,7 @@ int CPPCPParser::SetURL(const char* text)
             PPCP_ScanItem(copy, kept, pos, &item, &needed);
             copy[item.Key + item.KeyLength] = '\0';
             copy[item.Value + item.ValueLength] = '\0';
-            CItemData* stored = NewItem();
-            stored->Point(copy + item.Key, copy + item.Value, item.ValueLength);
-            m_Items.push_back(stored);
+            NewItem()->Point(copy + item.Key, copy + item.Value, item.ValueLength);
             pos = item.Value + item.ValueLength + 1;
         }
     }

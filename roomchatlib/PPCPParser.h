@@ -19,20 +19,25 @@ public:
     CItemData& operator=(const CItemData&) = delete;
 
     const char* GetKey() const { return m_Key; }
-    const char* GetValue() const { return m_Value; }
+    const char* GetValue() const { return m_Key + m_ValueAt; }
     int GetLength() const { return m_Length; }
 
 private:
     friend class CPPCPParser;
-    // An item of a parser points into the parser's text store.
+    // An item of a parser points into the parser's text; the value always
+    // follows its key.
     void Point(const char* key, const char* value, size_t length);
+    // Takes over another item of the same parser (items move when one is
+    // deleted before them).
+    void TakeFrom(CItemData& other);
 
+    // 16 bytes: a list reply holds a hundred thousand items.
     const char* m_Key;
-    const char* m_Value;
     int m_Length;
+    uint32_t m_ValueAt : 31;  // the value's offset from the key
     // An item made on its own holds its key and value in one block at m_Key;
-    // a parser's items point into the parser's store.
-    bool m_Owned;
+    // a parser's items point into the parser's text.
+    uint32_t m_Owned : 1;
 };
 
 class ROOMCHATLIB_API CPPCPParser {
@@ -66,41 +71,61 @@ public:
     const char* GetCommand() const { return m_Command.c_str(); }
     const char* GetIPAddress() const { return m_HasHost ? m_Host.c_str() : nullptr; }
     uint16_t GetPort() const { return m_Port; }
-    int GetItemCount() const { return static_cast<int>(m_Items.size()); }
+    int GetItemCount() const { return static_cast<int>(m_Count); }
     // Items in the order received or added; null outside 0..count-1.
     const CItemData* GetItem(int index) const
     {
-        return index >= 0 && index < GetItemCount() ? m_Items[static_cast<size_t>(index)] : nullptr;
+        return index >= 0 && static_cast<size_t>(index) < m_Count ? &At(static_cast<size_t>(index)) : nullptr;
     }
     int IsValid() const { return m_Valid; }
 
     int SetURL(const char* text);
+    // Reads a received line in place: the message takes over the line's
+    // buffer and ends its keys and values with NULs there, so a long list is
+    // neither copied nor kept twice. *line gets an empty text.
+    int TakeURL(std::string* line);
+    // The taken line's buffer back, for the next line; the message is
+    // empty afterwards.
+    void ReturnText(std::string* line);
 
     static int ChecknGetRawLength(const char* text);
     size_t GetTotalItemLen() const;
     size_t GetBaseURLLen() const;
 
 private:
+    // Reads text; with own (text itself, writable) the items are read in
+    // place, else from a copy in the store.
+    int Read(const char* text, size_t size, char* own);
     const CItemData* FindItem(const char* key) const;
-    // The next free item of the pool.
+    // Items live in blocks that never move, found by their place: a short
+    // message has one small block, a long one blocks of BlockItems.
+    static const size_t FirstItems = 32;
+    static const size_t BlockShift = 12;
+    static const size_t BlockItems = size_t(1) << BlockShift;
+    CItemData& At(size_t index) const
+    {
+        if (index < FirstItems)
+            return m_Pool[0][index];
+        index -= FirstItems;
+        return m_Pool[1 + (index >> BlockShift)][index & (BlockItems - 1)];
+    }
+    // A new item after the last.
     CItemData* NewItem();
-    // Makes the pool's next count items one block.
-    void ReserveItems(size_t count);
     // Room for size bytes in the text store, which never moves what it holds.
     char* KeepRoom(size_t size);
 
     std::string m_Text;
+    std::string m_Taken;  // a line read in place
     std::string m_Host;
     bool m_HasHost;
     uint16_t m_Port;
     std::string m_Command;
     int m_Valid;
-    // Items in order, held by the pool: a list reply brings a hundred
-    // thousand of them, and one allocation each is what decoding it cost.
-    std::vector<CItemData*> m_Items;
+    // Items in order: a list reply brings a hundred thousand of them, and
+    // one allocation each, or a list of pointers to them, is what reading
+    // it cost.
     std::vector<std::unique_ptr<CItemData[]>> m_Pool;
-    size_t m_PoolBlock = 0;  // items in the last block
-    size_t m_PoolFree = 0;   // unused items at its end
+    size_t m_Count = 0;
     // Keys and values, NUL-terminated: a received message is copied here
     // once, not a string per value (a list reply has tens of thousands).
     std::vector<std::unique_ptr<char[]>> m_Store;

@@ -73,10 +73,29 @@ int CPPClient::ReadData(char* text, size_t size)
     }
     memcpy(text, first.data(), first.size());
     text[first.size()] = '\0';
+    DropLine();
+    return 1;
+}
+
+int CPPClient::TakeLine(std::string* line)
+{
+    if (!line)
+        return 0;
+    if (m_Lines.empty()) {
+        line->clear();
+        return 1;
+    }
+    line->swap(m_Lines.front());
+    m_Reader.Recycle(&m_Lines.front());
+    DropLine();
+    return 1;
+}
+
+void CPPClient::DropLine()
+{
     m_Lines.pop_front();
     if (!m_Lines.empty())
         AnnounceLine(false);
-    return 1;
 }
 
 int CPPClient::Close()

@@ -30,6 +30,9 @@ public:
     // line that does not fit in size bytes stays queued and 101 is posted with
     // its length: 0. An empty queue gives the empty text and 1.
     int ReadData(char* text, size_t size);
+    // The same without a copy: the first queued line moves into *line, whose
+    // old buffer goes back to the reader for a later line.
+    int TakeLine(std::string* line);
     int Close();
     // The largest message accepted; a longer one closes the connection (901).
     void SetMaxMessage(size_t limit) { m_Reader.SetLimit(limit); }
@@ -62,6 +65,8 @@ private:
     int ReadPacket(size_t* received = nullptr);
     void CheckConnected();
     void AnnounceLine(bool sent);
+    // Drops the first queued line and tells of the next.
+    void DropLine();
     void OnRead();
     void OnClosed();
     void Fail();

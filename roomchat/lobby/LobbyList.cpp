@@ -9,6 +9,8 @@
 
 namespace {
 
+const LobbyText NoValue = {"novalue", 7};
+
 char Lower(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -40,7 +42,7 @@ std::string LowerKey(const char* key)
 // look-up, which was most of the decoding.)
 class CKeyReader {
 public:
-    explicit CKeyReader(const CPPCPParser& message) : m_Message(message) {}
+    CKeyReader(const CPPCPParser& message, CLobbyStore* store) : m_Message(message), m_Store(store) {}
 
     const CItemData* Find(const char* key)
     {
@@ -58,12 +60,22 @@ public:
         return nullptr;
     }
 
-    bool Text(const char* key, std::string* out)
+    bool Text(const char* key, LobbyText* out)
     {
         const CItemData* item = Find(key);
         if (!item)
             return false;
-        out->assign(item->GetValue(), static_cast<size_t>(item->GetLength()));
+        *out = m_Store->Keep(item->GetValue(), static_cast<size_t>(item->GetLength()));
+        return true;
+    }
+
+    bool Is(const char* key, const char* word, bool* out)
+    {
+        const CItemData* item = Find(key);
+        if (!item)
+            return false;
+        *out = static_cast<size_t>(item->GetLength()) == strlen(word) &&
+               memcmp(item->GetValue(), word, strlen(word)) == 0;
         return true;
     }
 
@@ -79,6 +91,7 @@ public:
 
 private:
     const CPPCPParser& m_Message;
+    CLobbyStore* m_Store;
     int m_Next = 0;
     // emplace keeps the first of equal keys.
     std::unordered_map<std::string, const CItemData*> m_Passed;
@@ -129,7 +142,6 @@ private:
 bool ReadRoomMember(CKeyReader& keys, int room, int member, bool kv, LobbyMember* out)
 {
     CKeyText MemberKey;
-    std::string authority;
     bool read = keys.Text(MemberKey(room, 'i', member), &out->UserId) &&
                 keys.Text(MemberKey(room, 'k', member), &out->Nick) &&
                 keys.Text(MemberKey(room, 'n', member), &out->Name) &&
@@ -139,12 +151,11 @@ bool ReadRoomMember(CKeyReader& keys, int room, int member, bool kv, LobbyMember
                 keys.Text(MemberKey(room, 'j', member), &out->Job) &&
                 keys.Number(MemberKey(room, 'v', member), &out->Avatar) &&
                 keys.Text(MemberKey(room, 'f', member), &out->ClientInfo) &&
-                keys.Text(MemberKey(room, 'a', member), &authority);
+                keys.Is(MemberKey(room, 'a', member), "host", &out->Host);
     if (!read)
         return false;
-    out->Host = authority == "host";
     if (kv) {
-        out->Comment = "novalue";
+        out->Comment = NoValue;
         return true;
     }
     return keys.Text(MemberKey(room, 'c', member), &out->Comment);
@@ -158,7 +169,7 @@ bool ReadRoom(CKeyReader& keys, int index, bool kv, LobbyRoom* room, int* member
         !keys.Number(Key("l", index), &room->MemberLimit) || !keys.Number(Key("mc", index), memberEntries))
         return false;
     if (kv) {
-        room->Host.clear();
+        room->Host = LobbyText();
         room->Port = 0;
         return true;
     }
@@ -175,16 +186,15 @@ bool ReadWaiting(CKeyReader& keys, int index, bool kv, LobbyMember* out)
     if (!read)
         return false;
     if (kv) {
-        out->Comment = "novalue";
+        out->Comment = NoValue;
         return true;
     }
     return keys.Text(Key("c", index), &out->Comment);
 }
 
 // The entry at index, reused when an earlier reading left one there: a list
-// read again into the same lists then writes into texts that have their
-// room already instead of touching fresh memory, which on Wine costs more
-// than the reading.
+// read again into the same lists then writes into entries whose pages are
+// touched already; on Wine fresh memory costs more than the reading.
 template <class Entry>
 Entry& Slot(std::vector<Entry>* entries, size_t index)
 {
@@ -194,6 +204,47 @@ Entry& Slot(std::vector<Entry>* entries, size_t index)
 }
 
 }  // namespace
+
+bool operator==(const LobbyText& a, const char* b)
+{
+    return strlen(b) == a.Length && memcmp(a.Text, b, a.Length) == 0;
+}
+
+bool operator==(const LobbyText& a, const std::string& b)
+{
+    return b.size() == a.Length && memcmp(a.Text, b.data(), a.Length) == 0;
+}
+
+void CLobbyStore::Reset(size_t size)
+{
+    if (m_Blocks.empty() || m_FirstSize < size) {
+        m_Blocks.clear();
+        m_FirstSize = std::max<size_t>(size, 256);
+        m_Blocks.emplace_back(new char[m_FirstSize]);
+    }
+    m_Blocks.resize(1);
+    m_Next = m_Blocks[0].get();
+    m_Free = m_FirstSize;
+}
+
+LobbyText CLobbyStore::Keep(const char* text, size_t length)
+{
+    // Texts of a list never reach 4 GB: the line cap is far below.
+    length = std::min<size_t>(length, UINT32_MAX - 1);
+    if (length + 1 > m_Free) {
+        // Texts added after a reading (the own entry) go in small blocks.
+        const size_t block = std::max<size_t>(length + 1, 256);
+        m_Blocks.emplace_back(new char[block]);
+        m_Next = m_Blocks.back().get();
+        m_Free = block;
+    }
+    char* kept = m_Next;
+    memcpy(kept, text, length);
+    kept[length] = '\0';
+    m_Next += length + 1;
+    m_Free -= length + 1;
+    return LobbyText{kept, static_cast<uint32_t>(length)};
+}
 
 bool LBY_ReadLists(const CPPCPParser& message, bool kv, LobbyLists* lists)
 {
@@ -210,7 +261,12 @@ bool LBY_ReadLists(const CPPCPParser& message, bool kv, LobbyLists* lists)
             Lists->Waiting.resize(*Waiting);
         }
     } trim{lists, &rooms, &waiting};
-    CKeyReader keys(message);
+    // Every text read is a value of the message: their sizes bound the store.
+    size_t texts = 0;
+    for (int i = 0; i < message.GetItemCount(); ++i)
+        texts += static_cast<size_t>(message.GetItem(i)->GetLength()) + 1;
+    lists->Store.Reset(texts);
+    CKeyReader keys(message, &lists->Store);
     int roomCount = 0, waitingCount = 0;
     if (!keys.Number("cm", &lists->LobbyCount) || !keys.Number("cc", &roomCount) ||
         !keys.Number("sc", &waitingCount))

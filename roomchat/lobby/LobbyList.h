@@ -4,32 +4,72 @@
 
 #include "PPCPParser.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+// A text of the lists: it points into the lists' own store (or at a
+// constant), so a list of ten thousand members is one block of texts, not
+// an allocation per text. NUL-terminated.
+struct LobbyText {
+    const char* Text = "";
+    uint32_t Length = 0;
+
+    const char* c_str() const { return Text; }
+    size_t size() const { return Length; }
+    bool empty() const { return Length == 0; }
+    std::string str() const { return std::string(Text, Length); }
+    operator std::string() const { return str(); }
+};
+
+bool operator==(const LobbyText& a, const char* b);
+bool operator==(const LobbyText& a, const std::string& b);
+inline bool operator==(const char* a, const LobbyText& b) { return b == a; }
+inline bool operator==(const std::string& a, const LobbyText& b) { return b == a; }
+inline bool operator!=(const LobbyText& a, const char* b) { return !(a == b); }
+
+// Keeps texts in blocks that never move while the lists live.
+class CLobbyStore {
+public:
+    // Empties the store for a reading of about size bytes of text; the
+    // first block stays when it is large enough, its pages already touched.
+    void Reset(size_t size);
+    LobbyText Keep(const char* text, size_t length);
+    LobbyText Keep(const std::string& text) { return Keep(text.data(), text.size()); }
+
+private:
+    std::vector<std::unique_ptr<char[]>> m_Blocks;
+    size_t m_FirstSize = 0;
+    char* m_Next = nullptr;
+    size_t m_Free = 0;
+};
+
 struct LobbyMember {
-    std::string UserId, Nick, Name, Birth, Gender, Zone, Job;
-    std::string ClientInfo;  // "buddy" for the messenger's own users
-    std::string Comment;
+    LobbyText UserId, Nick, Name, Birth, Gender, Zone, Job;
+    LobbyText ClientInfo;  // "buddy" for the messenger's own users
+    LobbyText Comment;
     // Room members only.
     int Avatar = 0;
     bool Host = false;
 };
 
 struct LobbyRoom {
-    std::string RoomId, Title, RoomType;
+    LobbyText RoomId, Title, RoomType;
     int MemberCount = 0;
     int MemberLimit = 0;
     // Non-KV channels: the chat server that hosts the room.
-    std::string Host;
+    LobbyText Host;
     int Port = 0;
     std::vector<LobbyMember> Members;
 };
 
+// Moved, never copied: the entries point into the store.
 struct LobbyLists {
     int LobbyCount = 0;  // "cm": users in the lobby, as the server counts them
     std::vector<LobbyRoom> Rooms;
     std::vector<LobbyMember> Waiting;
+    CLobbyStore Store;
 };
 
 // Reads both lists. Every key is required: at the first missing one the

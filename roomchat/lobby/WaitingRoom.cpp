@@ -249,16 +249,19 @@ void CWaitingRoom::OnLinkNotice(WPARAM code, LPARAM lParam)
     switch (code) {
     case PPN_LINE: {
         CPPClient* client = CurrentClient();
-        if (!client || lParam <= 0 || static_cast<size_t>(lParam) > PPCP_LOBBY_MESSAGE_MAX)
+        if (!client)
             break;
-        m_Line.resize(static_cast<size_t>(lParam) + 1);
-        if (!client->ReadData(m_Line.data(), m_Line.size()) || m_Line[0] == '\0')
+        // A room list runs to megabytes: it moves from the connection to
+        // the message and back without a copy, and its buffer serves the
+        // next line. The message holds the line while it is handled: a line
+        // handled below may bring the next one here.
+        client->TakeLine(&m_Line);
+        if (m_Line.empty())
             break;
-        // The message keeps its own copy: a line handled below may bring
-        // the next one here.
         CPPCPParser message;
-        if (message.SetURL(m_Line.data()))
+        if (message.TakeURL(&m_Line))
             OnLine(message);
+        message.ReturnText(&m_Line);
         break;
     }
     case PPN_WRITTEN:
@@ -392,18 +395,19 @@ void CWaitingRoom::OnStandbyReply(const CPPCPParser& message, bool)
     ReadLists(message, !SRM_Text(message, "userid", &userId));
 }
 
-LobbyMember CWaitingRoom::OwnEntry() const
+LobbyMember CWaitingRoom::OwnEntry()
 {
+    CLobbyStore& store = m_Lists.Store;
     LobbyMember own;
-    own.UserId = m_Own.UserId;
-    own.Nick = m_Channel.Values.Nick;
-    own.Name = m_Own.Name;
-    own.Birth = m_Own.Birth;
-    own.Gender = m_Own.Gender;
-    own.Zone = m_Own.Zone;
-    own.Job = m_Own.Job;
-    own.ClientInfo = "buddy";
-    own.Comment = SRM_IsKV(m_Channel.Values.ServId) ? "novalue" : m_Channel.Values.Comment;
+    own.UserId = store.Keep(m_Own.UserId);
+    own.Nick = store.Keep(m_Channel.Values.Nick);
+    own.Name = store.Keep(m_Own.Name);
+    own.Birth = store.Keep(m_Own.Birth);
+    own.Gender = store.Keep(m_Own.Gender);
+    own.Zone = store.Keep(m_Own.Zone);
+    own.Job = store.Keep(m_Own.Job);
+    own.ClientInfo = store.Keep("buddy");
+    own.Comment = store.Keep(SRM_IsKV(m_Channel.Values.ServId) ? "novalue" : m_Channel.Values.Comment);
     return own;
 }
 

@@ -117,7 +117,8 @@ private:
     void OnWhichChat(const CPPCPParser& message);
     void OnMemo(const CPPCPParser& message);
     void ReadLists(const CPPCPParser& message, bool appendOwn);
-    LobbyMember OwnEntry() const;
+    // The own user's lobby entry, its texts in the lists' store.
+    LobbyMember OwnEntry();
     void Leave(bool sayGoodbye);
     void Connect(const WaitingChannel& channel);
     void Finish();
@@ -170,7 +171,7 @@ private:
     // The last line read, kept for the next: the lists come again whenever
     // someone comes or goes, megabytes each in a full channel, and fresh
     // memory costs more than reading them.
-    std::vector<char> m_Line;
+    std::string m_Line;
     std::vector<WaitingChannelList> m_ChannelLists;
     int m_ShownRoom = -1;
     bool m_CheckPending = false;

@@ -51,7 +51,7 @@ struct RowColors {
     int Text, Back, SelectedText, SelectedBack;
 };
 
-const char* Shown(const std::string& value)
+const char* Shown(const LobbyText& value)
 {
     return value == "novalue" ? "" : value.c_str();
 }

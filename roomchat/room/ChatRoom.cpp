@@ -550,6 +550,9 @@ LRESULT CALLBACK CChatRoom::WndProc(HWND window, UINT message, WPARAM wParam, LP
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         std::string servId = room->m_ServId, catId = room->m_CatId;
         bool onServer = room->IsServerHosted();
+        // A room that ends before it came up (refused, unanswered, cut off,
+        // closed by the user) lets its create dialog try again.
+        room->TellCreateDialog(nullptr);
         delete room;
         // The lobby keeps the channel's connection while a room uses it.
         if (onServer && ChatLib_LobbyHooks().RoomClosed)

@@ -177,6 +177,9 @@ private:
                          int avatar, const std::string& birth, const std::string& gender, int messenger,
                          int status);
     void OnCreateJoinReply(const CPPCPParser& parser);
+    // The dialog that creates a room waits, its OK button off, until it
+    // hears once whether the room came up (url) or not (null).
+    void TellCreateDialog(const char* url);
     void OnJoinReply(const CPPCPParser& parser);
     void AskPassword();
     void OnServerUserEnter(const CPPCPParser& parser);

@@ -145,8 +145,7 @@ void CChatRoom::OnServerClientNotice(WPARAM code, LPARAM)
         break;
     case PPN_NOCONNECTION:
         StopReplyTimer();
-        if (m_CreateDialog)
-            SendMessageA(m_CreateDialog, static_cast<UINT>(m_OwnerMessage), CHAT_CREATED_SERVER, 0);
+        TellCreateDialog(nullptr);
         NotifyOwner(CHATNOTIFY_ERROR, IDS_ROOM_CANNOT_ENTER, true);
         Destroy();
         break;
@@ -250,10 +249,12 @@ void CChatRoom::AddServerMember(const std::string& userId, const std::string& ni
 
 void CChatRoom::OnCreateJoinReply(const CPPCPParser& parser)
 {
-    StopReplyTimer();
+    // A reply without a result is no answer: the reply timer, left
+    // running, ends the creation when no real one comes.
     std::string result, roomId;
     if (!SRM_Text(parser, "result", &result))
         return;
+    StopReplyTimer();
     if (result != "success") {
         m_Closing = true;
         CloseLink(0);
@@ -272,12 +273,19 @@ void CChatRoom::OnCreateJoinReply(const CPPCPParser& parser)
     AddServerMember(m_UserId, m_Nick, "host", m_Avatar, m_Birth, m_Gender, 1, 0);
     if (m_CreateDialog) {
         std::string url = GetInviteUrl();
-        SendMessageA(m_CreateDialog, static_cast<UINT>(m_OwnerMessage), CHAT_CREATED_SERVER,
-                     url.empty() ? 0 : reinterpret_cast<LPARAM>(url.c_str()));
+        TellCreateDialog(url.empty() ? nullptr : url.c_str());
     }
     if (m_View)
         m_View->MembersChanged();
     FinishWindow();
+}
+
+void CChatRoom::TellCreateDialog(const char* url)
+{
+    HWND dialog = m_CreateDialog;
+    m_CreateDialog = nullptr;
+    if (dialog && IsServerHosted())
+        SendMessageA(dialog, static_cast<UINT>(m_OwnerMessage), CHAT_CREATED_SERVER, reinterpret_cast<LPARAM>(url));
 }
 
 void CChatRoom::AskPassword()
@@ -307,9 +315,16 @@ void CChatRoom::AskPassword()
 void CChatRoom::OnJoinReply(const CPPCPParser& parser)
 {
     StopReplyTimer();
+    // A reply the room cannot be shown from ends it: a hidden room would
+    // keep its connection and its place in the channel with no way out.
+    auto unreadable = [this] {
+        Report(IDS_ROOM_BAD_USERINFO);
+        m_Closing = true;
+        Destroy();
+    };
     std::string result;
     if (!SRM_Text(parser, "result", &result)) {
-        Report(IDS_ROOM_BAD_USERINFO);
+        unreadable();
         return;
     }
     if (result == "passwd") {
@@ -333,7 +348,7 @@ void CChatRoom::OnJoinReply(const CPPCPParser& parser)
         std::string type;
         int count = 0;
         if (!SRM_Text(parser, "roomtype", &type) || !SRM_Number(parser, "count", &count) || TypeIndex(type) < 0) {
-            Report(IDS_ROOM_BAD_USERINFO);
+            unreadable();
             return;
         }
         m_RoomType = TypeIndex(type);
@@ -356,7 +371,7 @@ void CChatRoom::OnJoinReply(const CPPCPParser& parser)
             for (int k = 0; read && k < 6; ++k)
                 read = SRM_Text(parser, SRM_Key(keys[k], i).c_str(), &values[k]);
             if (!read) {
-                Report(IDS_ROOM_BAD_USERINFO);
+                unreadable();
                 return;
             }
             if (values[0] == m_UserId)
@@ -368,7 +383,7 @@ void CChatRoom::OnJoinReply(const CPPCPParser& parser)
     std::vector<std::string> own;
     int pages = 0;
     if (!Texts(parser, {"userid", "nick", "authority", "wwfset"}, &own) || !SRM_Number(parser, "wbpage", &pages)) {
-        Report(IDS_ROOM_BAD_USERINFO);
+        unreadable();
         return;
     }
     Notice(IDS_ROOM_ENTERED, own[1].c_str(), Green);
@@ -807,7 +822,7 @@ void CChatRoom::RunServerOptions()
     options.BrowseMode = m_BrowseMode;
     options.KVRoom = SRM_IsKV(m_ServId);
     options.KVValue = m_ChatGrade;
-    if (RoomOptions_Run(m_Window, &options) != 1)
+    if (RoomOptions_Run(m_Window, IDD_SROOM_OPTIONS, &options) != 1)
         return;
     ServerRoomSettings settings;
     settings.Title = options.Title;

@@ -82,6 +82,35 @@ TEST(PPCPFrame, RefusesMessagesOverTheCap)
     }
 }
 
+// A long list comes alone: it leaves the reader in the buffer it was
+// gathered in, and a buffer handed back gathers the next one, so neither
+// is copied nor made anew.
+TEST(PPCPFrame, AMessageFillingTheBufferMovesOutAndBuffersComeBack)
+{
+    const std::string list = "ppcp:///roomlistres?d0:" + std::to_string(5000) + "=" + std::string(5000, 'r') + "\r\n";
+    CMessageReader reader(100000);
+    std::string message, line;
+    size_t lineLength = 0;
+    for (size_t at = 0; at < list.size(); at += 512)
+        reader.Append(list.data() + at, std::min<size_t>(512, list.size() - at));
+    ASSERT_EQ(1, reader.Next(&message, &lineLength));
+    EXPECT_EQ(list, message);
+    EXPECT_EQ(0u, reader.Buffered());
+    // The owner is done with it and gives it back.
+    const char* kept = message.data();
+    reader.Recycle(&message);
+    reader.Append(list.data(), 1);
+    reader.Append(list.data() + 1, list.size() - 1);
+    ASSERT_EQ(1, reader.Next(&line, &lineLength));
+    EXPECT_EQ(kept, line.data());
+    EXPECT_EQ(list, line);
+    // A message followed by more bytes is copied out; the rest waits.
+    reader.Append((list + "ppcp:///m").data(), list.size() + 9);
+    ASSERT_EQ(1, reader.Next(&message, &lineLength));
+    EXPECT_EQ(list, message);
+    EXPECT_EQ(9u, reader.Buffered());
+}
+
 TEST(PPCPFrame, NeededBytesNeverWrap)
 {
     const std::string text = "ppcp:///m?a:2147483647=x";

@@ -68,13 +68,17 @@ const std::vector<ParseCase> ParseCases = {
     {"longest key", "ppcp:///m?" + LongestKey + ":1=x\r\n", true, "m", nullptr, 0, {{LongestKey, "x"}}},
     {"key too long", "ppcp:///m?" + LongKey + ":1=x\r\n", false, "", nullptr, 0, {}},
     {"key across a line end", "ppcp:///m?a\r\n:1=x\r\n", false, "", nullptr, 0, {}},
+    {"no line end", "ppcp:///m?a:1=x&b:2=yz", true, "m", nullptr, 0, {{"a", "x"}, {"b", "yz"}}},
 };
 
+// Each line read from a text and read in place from a taken line.
 TEST(PPCPParser, ParsesTableOfLines)
 {
+    for (bool inPlace : {false, true})
     for (const ParseCase& c : ParseCases) {
         CPPCPParser parser;
-        EXPECT_EQ(c.Valid ? 1 : 0, parser.SetURL(c.Text.c_str())) << c.Name;
+        std::string line = c.Text;
+        EXPECT_EQ(c.Valid ? 1 : 0, inPlace ? parser.TakeURL(&line) : parser.SetURL(c.Text.c_str())) << c.Name;
         EXPECT_EQ(c.Valid ? 1 : 0, parser.IsValid()) << c.Name;
         if (!c.Valid) {
             EXPECT_EQ(0, parser.GetItemCount()) << c.Name;
@@ -95,6 +99,34 @@ TEST(PPCPParser, ParsesTableOfLines)
             EXPECT_EQ(item.second, value) << c.Name << ": key " << item.first;
         }
     }
+}
+
+// A line read in place is the message's until it is handed back: the
+// caller's string is empty meanwhile, and gets the same buffer back.
+TEST(PPCPParser, ATakenLineIsReadInPlaceAndHandedBack)
+{
+    std::string line = "ppcp://h:7/list?a:3=x&y&b:4=1\r\n2&c:0=";
+    line.reserve(4096);
+    const char* buffer = line.data();
+    CPPCPParser parser;
+    ASSERT_EQ(1, parser.TakeURL(&line));
+    EXPECT_TRUE(line.empty());
+    ASSERT_EQ(3, parser.GetItemCount());
+    EXPECT_EQ(buffer + 20, parser.GetItem(0)->GetValue());
+    EXPECT_STREQ("x&y", parser.GetItem(0)->GetValue());
+    EXPECT_STREQ("1\r\n2", parser.GetItem(1)->GetValue());
+    EXPECT_STREQ("", parser.GetItem(2)->GetValue());
+    EXPECT_STREQ("list", parser.GetCommand());
+    EXPECT_STREQ("h", parser.GetIPAddress());
+    // Built again from its items, not from the line it cut up.
+    char* text = nullptr;
+    int length = 0;
+    parser.GetURL(&text, &length, 0);
+    EXPECT_STREQ("ppcp://h:7/list?a:3=x&y&b:4=1\r\n2&c:0=\r\n", text);
+    parser.ReturnText(&line);
+    EXPECT_EQ(buffer, line.data());
+    EXPECT_EQ(0, parser.GetItemCount());
+    EXPECT_EQ(0, parser.TakeURL(nullptr));
 }
 
 TEST(PPCPParser, RawLengthAndTextConstructor)

@@ -3,13 +3,15 @@
 // the lobby's lists. Prints the time and the message size, which bounds
 // the line length the lobby's connection accepts.
 //
-// Each run parses with a new parser, as the waiting room does per line, and
-// reads into the same lists, as the waiting room keeps its lists while the
-// server sends them again whenever someone comes or goes. The first run
-// fills empty lists and is printed apart. Beside it: what touching fresh
+// Each run receives the list as the client does, parses it with a new
+// parser, as the waiting room does per line, and reads into the same lists,
+// as the waiting room keeps its lists while the server sends them again
+// whenever someone comes or goes. The first run fills empty lists and is
+// printed apart. Beside it: what touching fresh
 // memory costs this process right now, which under Wine on a busy machine
 // is most of the figure.
 #include "LobbyList.h"
+#include "MessageReader.h"
 #include "PPNotify.h"
 #include "ServerMessages.h"
 
@@ -82,39 +84,67 @@ double FreshMemoryMs(size_t megabytes)
 int main()
 {
     const int Rooms = 200, Members = 50, Waiting = 100, Runs = 10;
+    const size_t Chunk = 4096;  // what the client receives at a time
     std::string wire = BuildList(Rooms, Members, Waiting);
-    std::vector<double> times, parses;
-    double first = 0;
+    std::vector<double> times, parses, receives;
+    double first = 0, firstParse = 0, firstReceive = 0;
     size_t read = 0;
+    // As the client and the waiting room hold them: the reader gathers the
+    // line, the waiting room takes it without a copy, the message reads it
+    // in place and hands the buffer back for the next line.
+    CMessageReader reader(PPCP_LOBBY_MESSAGE_MAX);
+    std::string held;
     LobbyLists lists;
     for (int run = 0; run <= Runs; ++run) {
+        auto received = std::chrono::steady_clock::now();
+        for (size_t at = 0; at < wire.size(); at += Chunk)
+            reader.Append(wire.data() + at, std::min(Chunk, wire.size() - at));
         auto start = std::chrono::steady_clock::now();
+        std::string line;
+        size_t length = 0;
+        if (reader.Next(&line, &length) != 1) {
+            printf("lobby_bench: the reader did not make a line\n");
+            return 1;
+        }
+        line.resize(length);
+        held.swap(line);
+        reader.Recycle(&line);
         CPPCPParser message;
-        bool parsed = message.SetURL(wire.c_str()) != 0;
+        bool parsed = message.TakeURL(&held) != 0;
         auto middle = std::chrono::steady_clock::now();
         if (!parsed || !LBY_ReadLists(message, false, &lists)) {
             printf("lobby_bench: the list did not decode\n");
             return 1;
         }
         auto end = std::chrono::steady_clock::now();
+        message.ReturnText(&held);
+        auto ms = [](std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+            return std::chrono::duration<double, std::milli>(b - a).count();
+        };
         if (run == 0) {
-            first = std::chrono::duration<double, std::milli>(end - start).count();
+            first = ms(start, end);
+            firstParse = ms(start, middle);
+            firstReceive = ms(received, start);
             continue;
         }
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        parses.push_back(std::chrono::duration<double, std::milli>(middle - start).count());
+        times.push_back(ms(start, end));
+        parses.push_back(ms(start, middle));
+        receives.push_back(ms(received, start));
         read = lists.Rooms.size() * lists.Rooms[0].Members.size();
     }
     std::sort(times.begin(), times.end());
     std::sort(parses.begin(), parses.end());
+    std::sort(receives.begin(), receives.end());
     printf("lobby_bench: %d rooms x %d members + %d waiting (%zu members read)\n", Rooms, Members, Waiting,
            read);
     printf("  message size: %zu bytes (%.2f MB); lobby line cap %zu bytes\n", wire.size(),
            static_cast<double>(wire.size()) / (1024.0 * 1024.0), PPCP_LOBBY_MESSAGE_MAX);
-    printf("  parse + decode: median %.2f ms, best %.2f ms, worst %.2f ms over %d runs (goal < 20 ms)\n",
+    printf("  line to lists: median %.2f ms, best %.2f ms, worst %.2f ms over %d runs (goal < 20 ms)\n",
            times[times.size() / 2], times.front(), times.back(), Runs);
     printf("  of which the PPCP parse: median %.2f ms\n", parses[parses.size() / 2]);
-    printf("  first run, into empty lists: %.2f ms\n", first);
+    printf("  first run, into empty lists: %.2f ms (PPCP parse %.2f ms)\n", first, firstParse);
+    printf("  receiving the line in %zu-byte reads: first %.2f ms, then median %.2f ms\n", Chunk, firstReceive,
+           receives[receives.size() / 2]);
     printf("  filling 4 MB of fresh memory: %.2f ms\n", FreshMemoryMs(4));
     return 0;
 }

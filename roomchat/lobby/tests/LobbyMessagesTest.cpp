@@ -212,14 +212,17 @@ TEST(LobbyList, StopsAtTheFirstMissingKey)
 std::string Describe(const LobbyLists& lists)
 {
     auto member = [](const LobbyMember& m) {
-        return m.UserId + "," + m.Nick + "," + m.Name + "," + m.Birth + "," + m.Gender + "," + m.Zone + "," + m.Job +
-               "," + m.ClientInfo + "," + m.Comment + "," + std::to_string(m.Avatar) + "," + (m.Host ? "H" : "g");
+        std::string text;
+        for (const LobbyText* field : {&m.UserId, &m.Nick, &m.Name, &m.Birth, &m.Gender, &m.Zone, &m.Job,
+                                       &m.ClientInfo, &m.Comment})
+            text += field->str() + ",";
+        return text + std::to_string(m.Avatar) + "," + (m.Host ? "H" : "g");
     };
     std::string text = std::to_string(lists.LobbyCount);
     for (const LobbyRoom& room : lists.Rooms) {
-        text += "\nroom " + room.RoomId + "," + room.Title + "," + room.RoomType + "," +
-                std::to_string(room.MemberCount) + "," + std::to_string(room.MemberLimit) + "," + room.Host + "," +
-                std::to_string(room.Port);
+        text += "\nroom " + room.RoomId.str() + "," + room.Title.str() + "," + room.RoomType.str() + "," +
+                std::to_string(room.MemberCount) + "," + std::to_string(room.MemberLimit) + "," + room.Host.str() +
+                "," + std::to_string(room.Port);
         for (const LobbyMember& m : room.Members)
             text += "\n  " + member(m);
     }

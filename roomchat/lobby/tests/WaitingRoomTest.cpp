@@ -409,6 +409,76 @@ TEST_F(WaitingRoomTest, MemosComeInAndGoOutWithoutAZone)
     EXPECT_EQ(std::string::npos, sent.find("zone:"));
 }
 
+// Each reply without one of its required keys is dropped: the lobby shows
+// what it showed, nothing is sent, no channel moves and the owner is not
+// asked for a room. A server notice after each line marks that it is done.
+TEST_F(WaitingRoomTest, EachReplyWithoutARequiredKeyIsDropped)
+{
+    ASSERT_EQ(1, Open());
+    ASSERT_TRUE(Sent("ppcp:///joinstandby:"));
+    Reply(ListReply("joinstandby", "7100", true));
+    ASSERT_TRUE(Pump([&] { return Rows(51010) == 1; }));
+    const int lobbyRows = Rows(51012);
+    auto Title = [&] {
+        char text[64] = {};
+        LVITEMA item = {};
+        item.iSubItem = 1;
+        item.pszText = text;
+        item.cchTextMax = sizeof text;
+        SendMessageA(GetDlgItem(m_Window, 51010), LVM_GETITEMTEXTA, 0, reinterpret_cast<LPARAM>(&item));
+        return std::string(text);
+    };
+    ASSERT_EQ("Tea", Title());
+    using Items = std::vector<std::pair<const char*, std::string>>;
+    const Items move = {{"result", "success"}, {"ipaddr", "127.0.0.1"}, {"port", "7400"}};
+    const struct {
+        const char* Command;
+        Items Full;
+        const char* Drop;
+    } cases[] = {
+        {"kavocheck", {{"result", "success"}}, "result"},
+        {"createstandby", {{"result", "success"}}, "result"},
+        {"whichstandby", move, "ipaddr"},
+        {"whichstandby", move, "port"},
+        {"whichchatres", {{"ipaddr", "127.0.0.1"}, {"port", "7300"}}, "ipaddr"},
+        {"whichchatres", {{"ipaddr", "127.0.0.1"}, {"port", "7300"}}, "port"},
+    };
+    int marks = 0;
+    auto Settle = [&] {
+        const std::string mark = "mark " + std::to_string(++marks);
+        Reply(Ppcp("svrmsg", {{"result", "success"}, {"reason", mark}}));
+        return Pump([&] { return std::find(Seen().Boxes.begin(), Seen().Boxes.end(), mark) != Seen().Boxes.end(); });
+    };
+    auto Check = [&](const std::string& what, const std::string& sentBefore) {
+        ASSERT_TRUE(Settle()) << what;
+        EXPECT_EQ(1, Rows(51010)) << what;
+        EXPECT_EQ(lobbyRows, Rows(51012)) << what;
+        EXPECT_EQ("Tea", Title()) << what;
+        EXPECT_TRUE(IsWindowVisible(m_Window)) << what;
+        EXPECT_EQ(static_cast<size_t>(marks), Seen().Boxes.size()) << what;
+        EXPECT_EQ(-1, Seen().CreateP2P) << what;
+        EXPECT_TRUE(m_Server->Connected()) << what;
+        EXPECT_EQ(sentBefore, m_Server->Received) << what;
+    };
+    for (const auto& c : cases) {
+        CPPCPParser line(c.Command, nullptr, 0);
+        for (const auto& item : c.Full) {
+            if (strcmp(item.first, c.Drop) != 0)
+                line.AddValue(item.first, item.second.c_str(), static_cast<int>(item.second.size()));
+        }
+        const std::string sentBefore = m_Server->Received;
+        std::string wire = SRM_Wire(line);
+        Reply(wire.substr(0, wire.size() - 2));
+        Check(std::string(c.Command) + " without " + c.Drop, sentBefore);
+    }
+    // The lists come again without their result: dropped too.
+    for (const char* command : {"joinstandby", "standbyresult"}) {
+        const std::string sentBefore = m_Server->Received;
+        Reply(ListReply(command, "7100", true, "result", "Other"));
+        Check(std::string(command) + " without result", sentBefore);
+    }
+}
+
 TEST_F(WaitingRoomTest, OpeningTheCurrentChannelAgainOnlyRefreshes)
 {
     ASSERT_EQ(1, Open());

@@ -57,6 +57,49 @@ protected:
         return window;
     }
 
+    // Creates a room on the scripted server; the owner window plays the
+    // dialog that creates it.
+    HWND Create()
+    {
+        _CHAT_CS record = {};
+        record.P2P = 0;
+        record.ServId = "CH";
+        record.CatId = "12";
+        record.RoomType = "public";
+        record.Channel = "Lounge";
+        record.Title = "Tea";
+        record.UserId = "alice";
+        record.Name = "Alice";
+        record.Nick = "Ally";
+        record.Birth = "19900102";
+        record.Gender = "F";
+        record.Zone = "Seoul";
+        record.Job = "dev";
+        record.Purpose = "talk";
+        record.MaxMembers = 10;
+        record.Host = "127.0.0.1";
+        record.Port = m_Server->Port();
+        record.InfoQueryUrl = "http://x/";
+        record.Owner = Owner();
+        record.OwnerMessage = TEST_OWNER_MESSAGE;
+        record.CreateDialog = Owner();
+        HWND window = nullptr;
+        if (Chat_CreateRoom(&record, Owner(), &window) != CHAT_OK)
+            return nullptr;
+        return window;
+    }
+
+    // What the create dialog heard: the values it was sent.
+    static std::vector<LPARAM> DialogTold()
+    {
+        std::vector<LPARAM> told;
+        for (const OwnerNotice& notice : Notices()) {
+            if (notice.Code == CHAT_CREATED_SERVER)
+                told.push_back(notice.Value);
+        }
+        return told;
+    }
+
     // Joins and lets the server accept with bob in the room.
     HWND Enter()
     {
@@ -303,9 +346,14 @@ TEST_F(ServerRoomTest, EachMissingKeyDropsTheLineSilently)
     }
 }
 
-TEST_F(ServerRoomTest, JoinReplyWithAMissingKeyIsReported)
+// The reply the room would be shown from, each key left out in turn: the
+// user is told, and the room ends rather than staying hidden on an open
+// connection.
+TEST_F(ServerRoomTest, JoinReplyWithAMissingKeyIsReportedAndEndsTheRoom)
 {
-    const char* required[] = {"roomtype", "count", "userid0", "ava0", "status0", "wbpage", "authority"};
+    const char* required[] = {"result", "roomtype",    "count",  "userid0", "nick0",  "authority0",
+                              "ava0",   "clientinfo0", "status0", "birth0", "gender0", "userid",
+                              "nick",   "authority",   "wwfset",  "wbpage"};
     for (const char* key : required) {
         m_Server.reset(new CTestPeer);
         Boxes().clear();
@@ -324,8 +372,50 @@ TEST_F(ServerRoomTest, JoinReplyWithAMissingKeyIsReported)
         std::string wire = SRM_Wire(line);
         Reply(wire.substr(0, wire.size() - 2));
         EXPECT_TRUE(BoxShown(IDS_ROOM_BAD_USERINFO)) << "without " << key;
-        EXPECT_FALSE(IsWindowVisible(room)) << "without " << key;
-        DestroyWindow(room);
+        EXPECT_TRUE(Pump([&] { return Gone(room) && m_Server->Closed; })) << "without " << key;
+        EXPECT_EQ(std::string::npos, m_Server->Received.find("userexit")) << "without " << key;
+    }
+}
+
+// Whatever the server answers to "createjoin", the creation ends once: the
+// dialog hears whether the room came up, and a room that did not leaves no
+// connection, window or message behind.
+TEST_F(ServerRoomTest, ACreateReplyEndsTheCreationOnce)
+{
+    const struct {
+        const char* Name;
+        std::string Reply;
+        int Posted;  // the text the owner is told, 0 none
+    } cases[] = {
+        {"created", Ppcp("createjoin", {{"result", "success"}, {"roomid", "R9"}}), 0},
+        {"refused", Ppcp("createjoin", {{"result", "fail"}, {"code", "2003"}}), 2003 - 2001 + 6352},
+        {"without its room id", Ppcp("createjoin", {{"result", "success"}}), IDS_SROOM_NOT_CREATED},
+        // Dropped: the reply timer ends it.
+        {"without a result", Ppcp("createjoin", {{"roomid", "R9"}}), IDS_ROOM_CANNOT_ENTER},
+    };
+    for (const auto& c : cases) {
+        m_Server.reset(new CTestPeer);
+        Notices().clear();
+        HWND room = Create();
+        ASSERT_TRUE(room && Sent("ppcp:///createjoin:")) << c.Name;
+        Reply(c.Reply);
+        if (!c.Posted) {
+            ASSERT_TRUE(Pump([&] { return Room(room) && IsWindowVisible(room); })) << c.Name;
+            EXPECT_EQ("R9", Room(room)->GetRoomId());
+            ASSERT_EQ(1, Room(room)->GetMemberCount());
+            EXPECT_EQ("host", Room(room)->GetMember(0)->Authority);
+            ASSERT_EQ(1u, DialogTold().size());
+            EXPECT_NE(0, DialogTold()[0]) << "the invitation URL";
+            DestroyWindow(room);
+            EXPECT_EQ(1u, DialogTold().size()) << "told once";
+            continue;
+        }
+        EXPECT_TRUE(Posted(c.Posted)) << c.Name;
+        EXPECT_TRUE(Pump([&] { return Gone(room) && m_Server->Closed; })) << c.Name;
+        EXPECT_FALSE(IsWindow(room)) << c.Name;
+        EXPECT_EQ(std::string::npos, m_Server->Received.find("userexit")) << c.Name;
+        // The dialog may try again.
+        EXPECT_EQ(std::vector<LPARAM>{0}, DialogTold()) << c.Name;
     }
 }
 
@@ -338,8 +428,7 @@ TEST_F(ServerRoomTest, AHugeMemberCountStopsAtTheFirstMissingMember)
                             {"userid", "alice"}, {"nick", "Ally"}, {"authority", "guest"}, {"wwfset", "wbfree"},
                             {"wbpage", "1"}}));
     EXPECT_TRUE(BoxShown(IDS_ROOM_BAD_USERINFO));
-    ASSERT_TRUE(Room(room));
-    EXPECT_EQ(0, Room(room)->GetMemberCount());
+    EXPECT_TRUE(Pump([&] { return Gone(room); }));
 }
 
 TEST_F(ServerRoomTest, ClosedConnectionEndsTheRoomWithItsText)
@@ -495,6 +584,17 @@ TEST_F(ServerRoomTest, PingForTheOwnUserComesBackAndHostHandoverMovesTheRow)
     ASSERT_TRUE(Pump([&] { return Room(room) && Room(room)->IsHost(); }));
     EXPECT_EQ(1, Room(room)->GetMemberCount());
     EXPECT_EQ("host", Room(room)->GetMember(0)->Authority);
+}
+
+TEST_F(ServerRoomTest, TheHostRenamesTheRoomInTheServerRoomsSettingsDialog)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Reply(Ppcp("hostchanged", {{"userid", "alice"}, {"nick", "Ally"}}));
+    ASSERT_TRUE(Pump([&] { return Room(room) && Room(room)->IsHost(); }));
+    DialogInput()[1000] = "Coffee";
+    Room(room)->RunOptionsDialog();
+    EXPECT_TRUE(Sent("roomtitle:6=Coffee"));
 }
 
 TEST_F(ServerRoomTest, LeavingSendsUserExitOnce)

@@ -286,4 +286,34 @@ TEST(ServerReplies, MemoKindsFollowResultAndKeys)
     }
 }
 
+// A memo without one of the keys its kind needs still reaches the owner,
+// as kind -1; one without its sender does not.
+TEST(ServerReplies, EachMissingMemoKeyMakesItKindMinusOne)
+{
+    using Items = std::vector<std::pair<const char*, std::string>>;
+    const Items delivered = {{"kavoid", "CH_34"}, {"userid", "bob"}, {"nick", "B"},    {"fname", "F"},
+                             {"fsize", "10"},     {"fcolor", "5"},   {"fstyle", "1"}, {"data", "hi"}};
+    const Items failed = {{"result", "fail"}, {"kavoid", "CH_34"}, {"userid", "bob"}, {"nick", "B"}};
+    for (const Items* full : {&delivered, &failed}) {
+        for (size_t drop = 0; drop <= full->size(); ++drop) {
+            CPPCPParser message("memo", nullptr, 0);
+            std::string without = drop < full->size() ? (*full)[drop].first : "nothing";
+            for (size_t i = 0; i < full->size(); ++i) {
+                if (i != drop)
+                    message.AddValue((*full)[i].first, (*full)[i].second.c_str(),
+                                     static_cast<int>((*full)[i].second.size()));
+            }
+            const std::string context = (full == &delivered ? "delivered" : "failed") + std::string(" without ") + without;
+            ChatMemo memo;
+            const bool handled = SRM_ReadMemo(message, "alice", "Ally", &memo);
+            EXPECT_EQ(without != "userid", handled) << context;
+            if (!handled)
+                continue;
+            // A failed memo without its result counts as delivered, and
+            // lacks what a delivered one needs.
+            EXPECT_EQ(without == "nothing" ? (full == &delivered ? 1 : 4) : -1, memo.Kind) << context;
+        }
+    }
+}
+
 }  // namespace
