@@ -91,7 +91,8 @@ int main()
     size_t read = 0;
     // As the client and the waiting room hold them: the reader gathers the
     // line, the waiting room takes it without a copy, the message reads it
-    // in place and hands the buffer back for the next line.
+    // in place, the lists keep it and give the one before back for a later
+    // line.
     CMessageReader reader(PPCP_LOBBY_MESSAGE_MAX);
     std::string held;
     LobbyLists lists;
@@ -118,6 +119,7 @@ int main()
         }
         auto end = std::chrono::steady_clock::now();
         message.ReturnText(&held);
+        lists.Store.TakeSpare(&held);
         auto ms = [](std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
             return std::chrono::duration<double, std::milli>(b - a).count();
         };
