@@ -292,7 +292,8 @@ bool LBY_ReadLists(const CPPCPParser& message, bool kv, LobbyLists* lists)
     // Every text read is a value of the message: their sizes bound the
     // store, when it copies them.
     size_t texts = 0;
-    for (int i = 0; !message.GetTakenLine() && i < message.GetItemCount(); ++i)
+    const bool inPlace = message.GetTakenLine() != nullptr;
+    for (int i = 0; !inPlace && i < message.GetItemCount(); ++i)
         texts += static_cast<size_t>(message.GetItem(i)->GetLength()) + 1;
     lists->Store.Reset(message, texts);
     CKeyReader keys(message, &lists->Store);

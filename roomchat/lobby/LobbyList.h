@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-// A text of the lists: it points into the lists' own store (or at a
-// constant), so a list of ten thousand members is one block of texts, not
-// an allocation per text. NUL-terminated.
+// A text of the lists: it points into the received line the lists hold,
+// into their own store or at a constant, so a list of ten thousand members
+// costs no allocation per text. NUL-terminated.
 struct LobbyText {
     const char* Text = "";
     uint32_t Length = 0;

@@ -6,10 +6,11 @@
 // Each run receives the list as the client does, parses it with a new
 // parser, as the waiting room does per line, and reads into the same lists,
 // as the waiting room keeps its lists while the server sends them again
-// whenever someone comes or goes. The first run fills empty lists and is
-// printed apart. Beside it: what touching fresh
-// memory costs this process right now, which under Wine on a busy machine
-// is most of the figure.
+// whenever someone comes or goes. The first run fills empty lists in a
+// process that has touched no memory for them yet and is printed apart.
+// Beside it: what touching fresh memory costs this process right now, which
+// under Wine on a busy machine is most of that figure. Receiving is timed
+// apart: the client does it in slices as the bytes come.
 #include "LobbyList.h"
 #include "MessageReader.h"
 #include "PPNotify.h"
