@@ -3,7 +3,13 @@
 // tens of thousands of them, and under Wine every heap call takes the
 // heap's lock. Freed blocks are reused; the pools live for the run, like
 // the resources.
+//
+// Slabs are cut from steps of pages taken from the system already present:
+// a first read of a large document needs a thousand new pages, and taking
+// them one trap at a time was most of its time, under Wine above all.
 #include "rdfstore.h"
+
+#include "PresentPages.h"
 
 #include <stdlib.h>
 
@@ -13,6 +19,7 @@ const size_t kStep = 8;
 const size_t kLargest = 256;
 const size_t kFirstSlab = 4096;
 const size_t kLargestSlab = 64 * 1024;
+const size_t kPagesStep = 256 * 1024;
 
 struct FreeBlock {
     FreeBlock* Next;
@@ -27,9 +34,37 @@ struct Pool {
 
 Pool g_Pools[kLargest / kStep + 1];
 
+// The rest of the step of pages the slabs are being cut from.
+char* g_PagesNext;
+char* g_PagesEnd;
+
 size_t Rounded(size_t size)
 {
     return size ? (size + kStep - 1) & ~(kStep - 1) : kStep;
+}
+
+// A new slab for the pool, at most its slab size: the step's rest when that
+// is smaller but holds a block, so that less than a block of a step is
+// ever left unused.
+bool NewSlab(Pool& pool, size_t blockSize)
+{
+    size_t rest = static_cast<size_t>(g_PagesEnd - g_PagesNext);
+    if (rest < blockSize) {
+        char* pages = static_cast<char*>(Util_TakePresentPages(kPagesStep));
+        if (!pages)
+            return false;
+        g_PagesNext = pages;
+        g_PagesEnd = pages + kPagesStep;
+        rest = kPagesStep;
+    }
+    const size_t slab = rest < pool.SlabSize ? rest : pool.SlabSize;
+    pool.Next = g_PagesNext;
+    pool.End = g_PagesNext + slab;
+    g_PagesNext += slab;
+    // Slabs grow with the pool's use, so a size seldom used holds little.
+    if (pool.SlabSize < kLargestSlab)
+        pool.SlabSize *= 2;
+    return true;
 }
 
 } // namespace
@@ -46,17 +81,9 @@ void* RDF_PoolAlloc(size_t size)
         pool.Free = block->Next;
         return block;
     }
-    if (pool.Next + size > pool.End) {
-        // The slab's rest (under one block) stays unused; slabs grow with
-        // the pool's use, so a size seldom used holds little.
-        char* slab = static_cast<char*>(malloc(pool.SlabSize));
-        if (!slab)
-            return nullptr;
-        pool.Next = slab;
-        pool.End = slab + pool.SlabSize;
-        if (pool.SlabSize < kLargestSlab)
-            pool.SlabSize *= 2;
-    }
+    // The slab's rest (under one block) stays unused.
+    if (pool.Next + size > pool.End && !NewSlab(pool, size))
+        return nullptr;
     void* block = pool.Next;
     pool.Next += size;
     return block;

@@ -160,6 +160,10 @@ HTTPCORE_API int httpd_init(httpd_start_rec *start, module **modules);
 // it did any work, 0 when nothing was ready. Also closes connections whose
 // time is up.
 HTTPCORE_API int httpd(void);
+// httpd() that begins no new work once GetTickCount() has reached deadline
+// (after one connection at least), for an owner that shares one time
+// budget among several calls.
+HTTPCORE_API int httpd_until(unsigned long deadline);
 HTTPCORE_API void httpd_close(void);
 
 // Stepping on readiness: from now on every socket of the core is selected
@@ -167,12 +171,15 @@ HTTPCORE_API void httpd_close(void);
 // wParam and the FD_ event in the low word of lParam; the owner answers
 // such messages with httpd_socket(wParam, the FD_ events seen), which moves
 // only that socket along; 2 when it stopped sending for time and is to be
-// called again without a notice (none comes while the socket has room).
+// called again without a notice (none comes while the socket has room), or,
+// for the listener, stopped accepting for time while more may wait.
 // httpd() is still called now and then:
 // it times connections out and catches any notice that never came. Holds
 // until httpd_close.
 HTTPCORE_API int httpd_notify(void *window, unsigned int message);
 HTTPCORE_API int httpd_socket(uintptr_t socket, long events);
+// httpd_socket that accepts and sends until the deadline (as httpd_until).
+HTTPCORE_API int httpd_socket_until(uintptr_t socket, long events, unsigned long deadline);
 
 // Bounds against clients that hold connections without finishing requests.
 typedef struct httpd_limits_rec {

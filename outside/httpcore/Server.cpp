@@ -57,9 +57,17 @@ void Select(SOCKET s, long events)
     WSAAsyncSelect(s, g_NotifyWindow, g_NotifyMessage, events);
 }
 
-bool OutOfTime(DWORD start)
+// Ticks compare across the counter's wrap.
+bool OutOfTime(DWORD deadline)
 {
-    return GetTickCount() - start >= g_Limits.step_ms;
+    return static_cast<LONG>(GetTickCount() - deadline) >= 0;
+}
+
+// What is left of the time until the deadline, for a connection's sending.
+DWORD TimeLeft(DWORD deadline)
+{
+    const LONG left = static_cast<LONG>(deadline - GetTickCount());
+    return left > 0 ? static_cast<DWORD>(left) : 0;
 }
 
 size_t IndexOf(const CConnection* c)
@@ -142,24 +150,29 @@ bool GiveWay()
     return true;
 }
 
-// Steps the connection at i; false when it is over and was removed.
-bool StepAt(size_t i, DWORD now, bool readable, bool* worked)
+// Steps the connection at i, sending until the deadline; false when it is
+// over and was removed.
+bool StepAt(size_t i, DWORD now, bool readable, DWORD deadline, bool* worked)
 {
-    if (g_Connections[i]->Step(now, readable, g_Limits.step_ms, worked))
+    if (g_Connections[i]->Step(now, readable, TimeLeft(deadline), worked))
         return true;
     g_Connections.erase(g_Connections.begin() + static_cast<std::ptrdiff_t>(i));
     *worked = true;
     return false;
 }
 
-// Accepts what waits in the backlog while the step that began at start has
-// time; true when any connection came or went. A notice names the listener
+// Accepts what waits in the backlog until the deadline (one at least): 0
+// when no connection came or went, 1 when the backlog is empty or the core
+// full, 2 when it stopped for time or tries with more perhaps waiting (no
+// notice may come for those). A notice names the listener
 // once however many wait, so one taken per notice would leave a client
 // behind a flood of resets waiting for hundreds of notices.
-bool AcceptAll(DWORD start)
+int AcceptAll(DWORD deadline)
 {
     bool worked = false;
-    for (int tries = 0; tries < kAcceptTries && (tries == 0 || !OutOfTime(start)); ++tries) {
+    for (int tries = 0;; ++tries) {
+        if (tries == kAcceptTries || (tries > 0 && OutOfTime(deadline)))
+            return 2;
         if (g_Connections.size() >= kMaxConnections && !GiveWay())
             break;
         sockaddr_in peer = {};
@@ -188,10 +201,10 @@ bool AcceptAll(DWORD start)
         // saves waiting for the notice.
         bool stepped = false;
         // Asked for only now, a notice still comes for what arrived since.
-        if (StepAt(g_Connections.size() - 1, GetTickCount(), true, &stepped) && g_NotifyWindow)
+        if (StepAt(g_Connections.size() - 1, GetTickCount(), true, deadline, &stepped) && g_NotifyWindow)
             Select(s, kConnectionEvents);
     }
-    return worked;
+    return worked ? 1 : 0;
 }
 
 } // namespace
@@ -221,6 +234,11 @@ int httpd_init(httpd_start_rec* start, module** modules)
 
 int httpd(void)
 {
+    return httpd_until(GetTickCount() + g_Limits.step_ms);
+}
+
+int httpd_until(unsigned long deadline)
+{
     if (!g_Running)
         return 0;
     // One select finds the sockets with something to do, so that quiet
@@ -238,7 +256,6 @@ int httpd(void)
         readable.Count = 0;
         writable.Count = 0;
     }
-    const DWORD start = GetTickCount();
     std::vector<CConnection*> due;
     const size_t count = g_Connections.size();
     for (size_t k = 0; k < count; ++k) {
@@ -251,15 +268,15 @@ int httpd(void)
         // Only a connection's own step removes it, so the rest are still
         // there, perhaps moved up.
         const size_t i = IndexOf(due[k]);
-        if (k > 0 && OutOfTime(start)) {
+        if (k > 0 && OutOfTime(deadline)) {
             g_NextStep = i;
             break;
         }
-        StepAt(i, GetTickCount(), readable.Has(due[k]->Socket()), &worked);
+        StepAt(i, GetTickCount(), readable.Has(due[k]->Socket()), deadline, &worked);
     }
     // The backlog gets one connection each step even when the others took
     // the time.
-    if (readable.Has(g_Listener) && AcceptAll(start))
+    if (readable.Has(g_Listener) && AcceptAll(deadline))
         worked = true;
     const DWORD now = GetTickCount();
     const CTimeLimits limits = TimeLimits();
@@ -276,15 +293,20 @@ int httpd(void)
 
 int httpd_socket(uintptr_t socket, long events)
 {
+    return httpd_socket_until(socket, events, GetTickCount() + g_Limits.step_ms);
+}
+
+int httpd_socket_until(uintptr_t socket, long events, unsigned long deadline)
+{
     if (!g_Running)
         return 0;
     const SOCKET s = static_cast<SOCKET>(socket);
     if (s == g_Listener)
-        return AcceptAll(GetTickCount()) ? 1 : 0;
+        return AcceptAll(deadline);
     for (size_t i = 0; i < g_Connections.size(); ++i) {
         if (g_Connections[i]->Socket() == s) {
             bool worked = false;
-            if (StepAt(i, GetTickCount(), (events & (FD_READ | FD_CLOSE)) != 0, &worked)
+            if (StepAt(i, GetTickCount(), (events & (FD_READ | FD_CLOSE)) != 0, deadline, &worked)
                 && g_Connections[i]->SendsOn())
                 return 2;
             return worked ? 1 : 0;

@@ -4,19 +4,29 @@
 #include "ChatText.h"
 #include "PPCPParser.h"
 
+#include <commctrl.h>
 #include <mmsystem.h>
 #include <richedit.h>
 
 #include <cstdio>
+#include <new>
 #include <string>
+#include <utility>
 
 namespace {
 
-const char kBatchProperty[] = "QuillDisplayBatch";
-// Set while a batch holds appended text that the display has not yet
-// scrolled to: finding the last line walks the whole display in Wine's rich
-// edit, so it is done once per batch, not once per chunk.
-const char kScrollProperty[] = "QuillDisplayScroll";
+const UINT_PTR kStepTimer = 0x5144;
+const UINT_PTR kQueueSubclass = 0x5144;
+const char kQueueProperty[] = "QuillDisplayQueue";
+UINT g_stepMs = 10;
+UINT g_capMs = 20;
+
+// The lines a display has not shown yet.
+struct DisplayQueue {
+    CDisplayLine Waiting;
+    DWORD Since = 0;  // tick of the first waiting line
+    int Keep = -1;    // lines to trim to once they show; -1 none
+};
 
 // Scrolls so that the last line shows: by overflow / line height + 1 lines.
 void ShowLastLine(HWND display)
@@ -41,35 +51,117 @@ void ShowLastLine(HWND display)
         SendMessageA(display, EM_LINESCROLL, 0, overflow / height + 1);
 }
 
-}  // namespace
-
-CDisplayBatch::CDisplayBatch(HWND display) : m_display(display)
+// Where trimming to keep lines cuts the display's head; 0 when it does not.
+LRESULT TrimEnd(HWND display, int keep)
 {
-    const INT_PTR depth = reinterpret_cast<INT_PTR>(GetPropA(display, kBatchProperty));
-    if (depth == 0)
-        SendMessageA(display, WM_SETREDRAW, FALSE, 0);
-    SetPropA(display, kBatchProperty, reinterpret_cast<HANDLE>(depth + 1));
+    const LRESULT lines = SendMessageA(display, EM_GETLINECOUNT, 0, 0);
+    if (keep < 0 || lines <= keep)
+        return 0;
+    // Cutting the head of a display full of pictures costs the rich edit a
+    // pass over everything below it, whatever is cut: a tenth more goes at
+    // once, so that a busy room cuts every thirtieth line, not every line.
+    const LRESULT target = keep - keep / 10;
+    const LRESULT end = SendMessageA(display, EM_LINEINDEX, lines - target, 0);
+    return end > 0 ? end : 0;
 }
 
-CDisplayBatch::~CDisplayBatch()
+void Cut(HWND display, LRESULT end)
 {
-    const INT_PTR depth = reinterpret_cast<INT_PTR>(GetPropA(m_display, kBatchProperty)) - 1;
-    if (depth > 0) {
-        SetPropA(m_display, kBatchProperty, reinterpret_cast<HANDLE>(depth));
+    if (end <= 0)
         return;
-    }
-    RemovePropA(m_display, kBatchProperty);
-    if (RemovePropA(m_display, kScrollProperty))
-        ShowLastLine(m_display);
-    SendMessageA(m_display, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(m_display, nullptr, FALSE);
+    SendMessageA(display, EM_SETSEL, 0, end);
+    SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
+    CDisplayLine space;
+    space.Add(" ", 0, 0, 10, nullptr, 0);
+    space.AppendTo(display);
 }
+
+// Holds back the display's drawing while it changes: it is laid out and
+// drawn once, when the change is done.
+class CDrawingHold {
+public:
+    explicit CDrawingHold(HWND display) : m_display(display) { SendMessageA(display, WM_SETREDRAW, FALSE, 0); }
+    ~CDrawingHold()
+    {
+        SendMessageA(m_display, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(m_display, nullptr, FALSE);
+    }
+    CDrawingHold(const CDrawingHold&) = delete;
+    CDrawingHold& operator=(const CDrawingHold&) = delete;
+
+private:
+    HWND m_display;
+};
+
+void Show(HWND display, DisplayQueue* queue)
+{
+    KillTimer(display, kStepTimer);
+    if (queue->Waiting.Empty())
+        return;
+    DisplayQueue showing;
+    std::swap(showing.Waiting, queue->Waiting);
+    std::swap(showing.Keep, queue->Keep);
+    CDrawingHold hold(display);
+    showing.Waiting.AppendTo(display);
+    Cut(display, TrimEnd(display, showing.Keep));
+    ShowLastLine(display);
+}
+
+LRESULT CALLBACK QueueProc(HWND display, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+{
+    auto* queue = reinterpret_cast<DisplayQueue*>(data);
+    if (message == WM_TIMER && wParam == kStepTimer) {
+        Show(display, queue);
+        return 0;
+    }
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(display, QueueProc, kQueueSubclass);
+        RemovePropA(display, kQueueProperty);
+        delete queue;
+    }
+    return DefSubclassProc(display, message, wParam, lParam);
+}
+
+DisplayQueue* QueueOf(HWND display)
+{
+    return display ? static_cast<DisplayQueue*>(GetPropA(display, kQueueProperty)) : nullptr;
+}
+
+}  // namespace
 
 void ChatDisplay_Prepare(HWND display)
 {
     SendMessageA(display, EM_SETUNDOLIMIT, 0, 0);
     SendMessageA(display, EM_AUTOURLDETECT, TRUE, 0);
     SendMessageA(display, EM_SETEVENTMASK, 0, ENM_LINK);
+    if (QueueOf(display))
+        return;
+    auto* queue = new (std::nothrow) DisplayQueue;
+    if (!queue)
+        return;
+    if (!SetPropA(display, kQueueProperty, queue) ||
+        !SetWindowSubclass(display, QueueProc, kQueueSubclass, reinterpret_cast<DWORD_PTR>(queue))) {
+        RemovePropA(display, kQueueProperty);
+        delete queue;
+    }
+}
+
+void ChatDisplay_SetTiming(UINT stepMs, UINT capMs)
+{
+    g_stepMs = stepMs;
+    g_capMs = capMs;
+}
+
+void ChatDisplay_Flush(HWND display)
+{
+    if (DisplayQueue* queue = QueueOf(display))
+        Show(display, queue);
+}
+
+bool ChatDisplay_IsWaiting(HWND display)
+{
+    const DisplayQueue* queue = QueueOf(display);
+    return queue && !queue->Waiting.Empty();
 }
 
 void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effects, int points, const char* face,
@@ -77,7 +169,7 @@ void AppendChatText(HWND display, const char* text, COLORREF color, DWORD effect
 {
     if (!display || !text)
         return;
-    if (text[0] == '\n' && GetWindowTextLengthA(display) == 0)
+    if (text[0] == '\n' && GetWindowTextLengthA(display) == 0 && !ChatDisplay_IsWaiting(display))
         return;
     CDisplayLine line;
     line.Add(text, color, effects, points, face, emoticons);
@@ -88,29 +180,21 @@ void ChatDisplay_AppendLine(HWND display, const CDisplayLine& line)
 {
     if (!display || line.Empty())
         return;
-    CDisplayBatch batch(display);
-    line.AppendTo(display);
-    SetPropA(display, kScrollProperty, reinterpret_cast<HANDLE>(1));
-}
-
-void ChatDisplay_Trim(HWND display, int keep)
-{
-    const LRESULT lines = SendMessageA(display, EM_GETLINECOUNT, 0, 0);
-    if (keep < 0 || lines <= keep)
+    DisplayQueue* queue = QueueOf(display);
+    if (!queue) {
+        DisplayQueue now;
+        now.Waiting.Join(line);
+        Show(display, &now);
         return;
-    // Cutting the head of a display full of pictures costs the rich edit a
-    // pass over everything below it, whatever is cut: a tenth more goes at
-    // once, so that a busy room cuts every thirtieth line, not every line.
-    const LRESULT target = keep - keep / 10;
-    const LRESULT end = SendMessageA(display, EM_LINEINDEX, lines - target, 0);
-    if (end <= 0)
-        return;
-    CDisplayBatch batch(display);
-    SendMessageA(display, EM_SETSEL, 0, end);
-    SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
-    CDisplayLine space;
-    space.Add(" ", 0, 0, 10, nullptr, 0);
-    space.AppendTo(display);
+    }
+    const DWORD tick = GetTickCount();
+    if (queue->Waiting.Empty()) {
+        queue->Since = tick;
+        SetTimer(display, kStepTimer, g_stepMs, nullptr);
+    }
+    queue->Waiting.Join(line);
+    if (tick - queue->Since >= g_capMs)
+        Show(display, queue);
 }
 
 void Room_AfterMessage(HWND display, const ChatSettingsValues& settings)
@@ -119,8 +203,17 @@ void Room_AfterMessage(HWND display, const ChatSettingsValues& settings)
         sndPlaySoundA(nullptr, 0);
         sndPlaySoundA(settings.ChatAlarmFile, SND_ASYNC | SND_NODEFAULT | SND_NOSTOP);
     }
-    if (settings.BufferAutoClearOn == 1)
-        ChatDisplay_Trim(display, settings.BufferClearLineNum);
+    if (settings.BufferAutoClearOn != 1)
+        return;
+    DisplayQueue* queue = QueueOf(display);
+    if (queue && !queue->Waiting.Empty()) {
+        queue->Keep = settings.BufferClearLineNum;
+        return;
+    }
+    if (const LRESULT end = TrimEnd(display, settings.BufferClearLineNum)) {
+        CDrawingHold hold(display);
+        Cut(display, end);
+    }
 }
 
 void WriteChatLog(const char* text, int kind)

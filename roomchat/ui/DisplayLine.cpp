@@ -1,12 +1,10 @@
 #include "DisplayLine.h"
 
 #include "ChatText.h"
-#include "EmoticonObject.h"
+#include "EmoticonPicture.h"
 #include "Emoticons.h"
 
-#include <ole2.h>
 #include <richedit.h>
-#include <richole.h>
 
 #include <cstdio>
 #include <cstring>
@@ -24,7 +22,7 @@ void AppendNumber(std::string* out, const char* control, long value)
 
 // The display's text is UTF-16: every character goes in as itself or as
 // \uN, so that no code page of the RTF reader stands between.
-void AppendEscaped(std::string* out, const wchar_t* text, size_t length, LONG* count)
+void AppendEscaped(std::string* out, const wchar_t* text, size_t length)
 {
     for (size_t i = 0; i < length; ++i) {
         const wchar_t c = text[i];
@@ -43,7 +41,6 @@ void AppendEscaped(std::string* out, const wchar_t* text, size_t length, LONG* c
             AppendNumber(out, "\\u", static_cast<short>(c));
             *out += '?';
         }
-        ++*count;
     }
 }
 
@@ -63,57 +60,31 @@ DWORD CALLBACK ReadStream(DWORD_PTR cookie, LPBYTE buffer, LONG size, LONG* read
     return 0;
 }
 
-LONG TextLength(HWND display)
+// Puts the caret at the end, where the stream goes. Appending leaves it
+// there already; moving it costs the rich edit a selection update and a
+// redraw request each time.
+void SelectEnd(HWND display)
 {
     GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};
-    return static_cast<LONG>(SendMessageA(display, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
-}
-
-void Select(HWND display, LONG position)
-{
-    // Appending leaves the caret at the end already; moving it costs the
-    // rich edit a selection update and a redraw request each time.
+    const LONG end =
+        static_cast<LONG>(SendMessageA(display, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0));
     CHARRANGE range = {0, 0};
     SendMessageA(display, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
-    if (range.cpMin == position && range.cpMax == position)
+    if (range.cpMin == end && range.cpMax == end)
         return;
-    range = {position, position};
+    range = {end, end};
     SendMessageA(display, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
-}
-
-// Puts the picture's shared object at the caret.
-bool InsertPicture(IRichEditOle* richOle, HBITMAP bitmap)
-{
-    const EmoticonObject picture = EmoticonObject_Get(bitmap);
-    IOleClientSite* site = nullptr;
-    if (!picture.Object || richOle->GetClientSite(&site) != S_OK)
-        return false;
-    REOBJECT entry{};
-    entry.cbStruct = sizeof entry;
-    entry.cp = REO_CP_SELECTION;
-    picture.Object->GetUserClassID(&entry.clsid);
-    entry.poleobj = picture.Object;
-    entry.pstg = picture.Storage;
-    entry.polesite = site;
-    // Its size given spares the display asking the object for a copy of
-    // the picture each time it lays the line out.
-    entry.sizel = picture.Size;
-    entry.dvaspect = DVASPECT_CONTENT;
-    const bool done = richOle->InsertObject(&entry) == S_OK;
-    site->Release();
-    return done;
 }
 
 }  // namespace
 
-int CDisplayLine::FontIndex(const char* face)
+int CDisplayLine::FontIndex(const std::string& face)
 {
-    const std::string name = face && *face ? face : Chat_DefaultFace();
     for (size_t i = 0; i < m_Faces.size(); ++i) {
-        if (m_Faces[i] == name)
+        if (m_Faces[i] == face)
             return static_cast<int>(i);
     }
-    m_Faces.push_back(name);
+    m_Faces.push_back(face);
     return static_cast<int>(m_Faces.size() - 1);
 }
 
@@ -128,7 +99,7 @@ int CDisplayLine::ColorIndex(COLORREF color)
     return static_cast<int>(m_Colors.size());
 }
 
-void CDisplayLine::AddText(const char* text, size_t length)
+void CDisplayLine::AddText(Run* run, const char* text, size_t length)
 {
     if (length == 0)
         return;
@@ -137,22 +108,14 @@ void CDisplayLine::AddText(const char* text, size_t length)
         return;
     std::wstring converted(static_cast<size_t>(wide), L'\0');
     MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(length), &converted[0], wide);
-    AppendEscaped(&m_Body, converted.data(), converted.size(), &m_Length);
+    AppendEscaped(&run->Text, converted.data(), converted.size());
 }
 
 void CDisplayLine::Add(const char* text, COLORREF color, DWORD effects, int points, const char* face, int emoticons)
 {
     if (!text || !*text)
         return;
-    m_Body += "{\\plain";
-    AppendNumber(&m_Body, "\\f", FontIndex(face));
-    AppendNumber(&m_Body, "\\fs", points * 2);
-    AppendNumber(&m_Body, "\\cf", ColorIndex(color));
-    m_Body += effects & CFE_BOLD ? "\\b" : "";
-    m_Body += effects & CFE_ITALIC ? "\\i" : "";
-    m_Body += effects & CFE_UNDERLINE ? "\\ul" : "";
-    m_Body += effects & CFE_STRIKEOUT ? "\\strike" : "";
-    m_Body += ' ';
+    Run run = {FontIndex(face && *face ? face : Chat_DefaultFace()), ColorIndex(color), effects, points, {}};
     const CEmoticonTable* table = emoticons ? Emoticon_Table() : nullptr;
     const char* start = text;
     const char* scan = text;
@@ -162,26 +125,34 @@ void CDisplayLine::Add(const char* text, COLORREF color, DWORD effects, int poin
             ++close;
         const size_t length = static_cast<size_t>(close - scan - 1);
         const char* file = *close == '>' && length < kTokenLimit ? table->FindFile(scan + 1, length) : nullptr;
-        const HBITMAP bitmap = file ? Emoticon_Bitmap(file) : nullptr;
+        const std::string* picture = file ? EmoticonPicture_Rtf(Emoticon_Bitmap(file)) : nullptr;
         // A picture that cannot be shown stays its token.
-        if (!bitmap || !EmoticonObject_Get(bitmap).Object) {
+        if (!picture) {
             ++scan;
             continue;
         }
-        AddText(start, static_cast<size_t>(scan - start));
-        m_Pictures.push_back({m_Length, bitmap});
+        AddText(&run, start, static_cast<size_t>(scan - start));
+        run.Text += *picture;
         start = scan = close + 1;
     }
-    AddText(start, strlen(start));
-    m_Body += '}';
+    AddText(&run, start, strlen(start));
+    m_Runs.push_back(std::move(run));
+}
+
+void CDisplayLine::Join(const CDisplayLine& next)
+{
+    for (const Run& run : next.m_Runs) {
+        m_Runs.push_back({FontIndex(next.m_Faces[static_cast<size_t>(run.Font)]),
+                          ColorIndex(next.m_Colors[static_cast<size_t>(run.Color - 1)]), run.Effects, run.Points,
+                          run.Text});
+    }
 }
 
 void CDisplayLine::AppendTo(HWND display) const
 {
     if (!display || Empty())
         return;
-    const LONG start = TextLength(display);
-    Select(display, start);
+    SelectEnd(display);
     std::string rtf = "{\\rtf1\\ansi\\deff0\\uc1{\\fonttbl";
     for (size_t i = 0; i < m_Faces.size(); ++i) {
         AppendNumber(&rtf, "{\\f", static_cast<long>(i));
@@ -206,23 +177,21 @@ void CDisplayLine::AppendTo(HWND display) const
         rtf += ';';
     }
     rtf += '}';
-    rtf += m_Body;
+    for (const Run& run : m_Runs) {
+        rtf += "{\\plain";
+        AppendNumber(&rtf, "\\f", run.Font);
+        AppendNumber(&rtf, "\\fs", run.Points * 2);
+        AppendNumber(&rtf, "\\cf", run.Color);
+        rtf += run.Effects & CFE_BOLD ? "\\b" : "";
+        rtf += run.Effects & CFE_ITALIC ? "\\i" : "";
+        rtf += run.Effects & CFE_UNDERLINE ? "\\ul" : "";
+        rtf += run.Effects & CFE_STRIKEOUT ? "\\strike" : "";
+        rtf += ' ';
+        rtf += run.Text;
+        rtf += '}';
+    }
     rtf += '}';
     StreamText stream = {&rtf, 0};
     EDITSTREAM edit = {reinterpret_cast<DWORD_PTR>(&stream), 0, ReadStream};
     SendMessageA(display, EM_STREAMIN, SF_RTF | SFF_SELECTION, reinterpret_cast<LPARAM>(&edit));
-    if (m_Pictures.empty())
-        return;
-    IRichEditOle* richOle = nullptr;
-    SendMessageA(display, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&richOle));
-    if (!richOle)
-        return;
-    LONG placed = 0;
-    for (const Picture& picture : m_Pictures) {
-        Select(display, start + picture.At + placed);
-        if (InsertPicture(richOle, picture.Bitmap))
-            ++placed;
-    }
-    richOle->Release();
-    Select(display, start + m_Length + placed);
 }

@@ -1,7 +1,7 @@
 #include "Emoticons.h"
 
 #include "ChatFolders.h"
-#include "EmoticonObject.h"
+#include "EmoticonPicture.h"
 
 #include <map>
 #include <string>
@@ -49,7 +49,7 @@ HBITMAP Emoticon_Bitmap(const char* file)
 
 void Emoticon_ResetTable(void)
 {
-    EmoticonObject_ReleaseAll();
+    EmoticonPicture_ReleaseAll();
     for (auto& entry : g_bitmaps) {
         if (entry.second)
             DeleteObject(entry.second);

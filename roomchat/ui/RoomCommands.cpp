@@ -300,6 +300,8 @@ LRESULT CRoomWindow::OnCommand(WPARAM wParam, LPARAM lParam)
         m_room->NotifyOwner(CHATNOTIFY_MACROOPTIONS, reinterpret_cast<LPARAM>(m_window), false);
         return 0;
     case kRoomClear:
+        // Lines still waiting to show arrived before the click: they go too.
+        ChatDisplay_Flush(m_display);
         SetWindowTextA(m_display, "");
         FocusInput();
         return 0;
@@ -843,6 +845,7 @@ void CRoomWindow::SaveDisplay()
         Room_MessageBox(m_window, IDS_CHAT_SAVE_FAILED, IDS_CHAT_CAPTION, MB_OK | MB_ICONERROR);
         return;
     }
+    ChatDisplay_Flush(m_display);
     EDITSTREAM stream = {reinterpret_cast<DWORD_PTR>(file), 0, WriteStream};
     SendMessageA(m_display, EM_STREAMOUT, save.nFilterIndex == 1 ? SF_TEXT : SF_RTF,
                  reinterpret_cast<LPARAM>(&stream));
@@ -864,6 +867,7 @@ void CRoomWindow::ReportSpam()
         }
     }
     // The last 50 lines, at most 10,000 bytes.
+    ChatDisplay_Flush(m_display);
     const LRESULT lines = SendMessageA(m_display, EM_GETLINECOUNT, 0, 0);
     const LRESULT from = lines > 50 ? SendMessageA(m_display, EM_LINEINDEX, lines - 50, 0) : 0;
     GETTEXTLENGTHEX length = {GTL_NUMCHARS, CP_ACP};

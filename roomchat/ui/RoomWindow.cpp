@@ -376,7 +376,6 @@ void CRoomWindow::ShowChatLine(const char* nick, const char* text, const RoomFon
     line.Add(text, font.Color, static_cast<DWORD>(font.Style) & (CFE_BOLD | CFE_ITALIC),
              font.Size > 0 ? font.Size : 10, font.Face, 1);
     line.Add("\n", font.Color, 0, 10, nullptr, 0);
-    CDisplayBatch batch(m_display);
     ChatDisplay_AppendLine(m_display, line);
     if (CChatSettings* settings = ChatSettings_Get())
         Room_AfterMessage(m_display, settings->Values());
@@ -388,7 +387,6 @@ void CRoomWindow::ShowSharedPage(const char* nick, const char* url)
     for (const char* part : {nick, Chat_LoadText(IDS_SROOM_PAGE_SHARED), url,
                              Chat_LoadText(IDS_SROOM_PAGE_SHARED_END), "\n"})
         line.Add(part, RGB(0, 0, 0), 0, 10, nullptr, 0);
-    CDisplayBatch batch(m_display);
     ChatDisplay_AppendLine(m_display, line);
     if (CChatSettings* settings = ChatSettings_Get())
         Room_AfterMessage(m_display, settings->Values());

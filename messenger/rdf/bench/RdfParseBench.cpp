@@ -5,19 +5,23 @@
 // it reads the same bytes with expat too and prints our rate against it;
 // under Wine it prints its rates against a native run's saved figures.
 // Beside a first read it prints what new pages for the store's heap cost
-// the platform by themselves, the floor of a read that finds no freed
-// pages in its heap.
+// the platform when touched one by one, and how many new pages the read
+// took. Every first read, and expat's, starts with the heap's freed memory
+// given back, as in a process reading its first document, on both sides.
 //   rdf_parse_bench [--records N] [--rounds N] [--save FILE] [--native FILE] [--write DIR]
 #include "BenchDocuments.h"
+#include "PresentPages.h"
 #include "RdfParse.h"
 #include "rdflib.h"
 
 #ifdef _WIN32
 #include <malloc.h>
 #include <windows.h>
+#include <psapi.h>
 #else
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 #ifdef QUILL_BENCH_EXPAT
@@ -41,19 +45,65 @@ double Seconds(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Bytes of the heap in use.
+// Bytes of the heap in use and of the pages the store took from the system.
 double HeapInUse()
 {
+    const double pages = double(Util_PresentPagesTaken());
 #ifdef _WIN32
     _HEAPINFO entry = {};
     double used = 0;
     while (_heapwalk(&entry) == _HEAPOK)
         if (entry._useflag == _USEDENTRY)
             used += double(entry._size);
-    return used;
+    return used + pages;
 #else
     struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) + double(info.hblkhd);
+    return double(info.uordblks) + double(info.hblkhd) + pages;
+#endif
+}
+
+// Pages of the process in memory: what a read adds to them are pages it
+// touched for the first time, the same count on both sides (Wine keeps no
+// count of faults).
+double ResidentPages()
+{
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters = {};
+    counters.cb = sizeof(counters);
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters)))
+        return 0;
+    return double(counters.WorkingSetSize) / 4096.0;
+#else
+    FILE* file = fopen("/proc/self/statm", "r");
+    if (!file)
+        return 0;
+    unsigned long size = 0, resident = 0;
+    bool ok = fscanf(file, "%lu %lu", &size, &resident) == 2;
+    fclose(file);
+    return ok ? double(resident) * double(sysconf(_SC_PAGESIZE)) / 4096.0 : 0;
+#endif
+}
+
+// Page faults so far; natively only.
+double Faults()
+{
+#ifdef _WIN32
+    return 0;
+#else
+    struct rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+#endif
+}
+
+// Gives the heap's freed memory back to the system, so that the next read
+// starts as in a process that has freed nothing yet. glibc keeps what earlier
+// rounds freed and a native read would find its pages warm; Wine's heap
+// gives large blocks back by itself, so its reads never do.
+void ForgetFreedMemory()
+{
+#ifndef _WIN32
+    malloc_trim(0);
 #endif
 }
 
@@ -154,6 +204,10 @@ struct Figures {
     size_t Records = 0;
     // New pages for the store's heap growth, best of the rounds.
     double FreshPagesMs = 0;
+    // Of the fastest first read: pages it added to the process's, and
+    // faults (natively).
+    double ReadNewPages = 0;
+    double ReadFaults = 0;
 };
 
 // Writes what reading gave back, the way the program saves it.
@@ -224,9 +278,16 @@ Figures Measure(const Document& doc, int records, int rounds)
         std::string text = doc.Text(records, round);
         std::string base = doc.Base(round);
         double before = round == 0 ? HeapInUse() : 0;
+        ForgetFreedMemory();
+        const double pagesBefore = ResidentPages();
+        const double faultsBefore = Faults();
         auto start = std::chrono::steady_clock::now();
         RDF_Resource reply = RDF_MakeResource(base.c_str(), text.c_str(), static_cast<ptrdiff_t>(text.size()));
         double seconds = Seconds(start);
+        if (MB(text.size()) / seconds > f.ReadMBs) {
+            f.ReadNewPages = ResidentPages() - pagesBefore;
+            f.ReadFaults = Faults() - faultsBefore;
+        }
         RDF_Resource list = doc.ListId ? RDF_FindResource(doc.ListId) : RDF_GetResultList(reply);
         if (round == 0) {
             f.Records = CountRecords(list);
@@ -244,6 +305,7 @@ Figures Measure(const Document& doc, int records, int rounds)
         size_t written = WriteBack(list, doc.WriteFlags, doc.WriteType, TempPath("rdf_parse_bench.out"));
         f.WriteMBs = std::max(f.WriteMBs, MB(written) / Seconds(start));
 #ifdef QUILL_BENCH_EXPAT
+        ForgetFreedMemory();
         f.ExpatMBs = std::max(f.ExpatMBs, ExpatMBs(text));
 #endif
     }
@@ -298,10 +360,16 @@ void Print(const Document& doc, const Figures& f, std::map<std::string, double>&
     printf("  new pages for that heap    %8.1f ms     the first read took %.1f ms", f.FreshPagesMs, readMs);
     if (wine)
         printf(" (native: new pages %.1f ms, first read %.1f ms)", native[key + ".fresh"], native[key + ".readms"]);
-    printf("\n");
+    printf("\n  that first read touched    %8.0f new pages", f.ReadNewPages);
+    if (!wine)
+        printf(", %.0f faults (pages made present count too)", f.ReadFaults);
+    else
+        printf(" (native: %.0f new pages, %.0f faults)", native[key + ".pages"], native[key + ".faults"]);
+    printf("; the store took %.0f pages\n", f.StoreBytesPerRecord * double(f.Records) / 4096.0);
     if (save) {
-        fprintf(save, "%s.read %f\n%s.reread %f\n%s.write %f\n%s.fresh %f\n%s.readms %f\n", key.c_str(), f.ReadMBs,
-                key.c_str(), f.RereadMBs, key.c_str(), f.WriteMBs, key.c_str(), f.FreshPagesMs, key.c_str(), readMs);
+        fprintf(save, "%s.read %f\n%s.reread %f\n%s.write %f\n%s.fresh %f\n%s.readms %f\n%s.pages %f\n%s.faults %f\n",
+                key.c_str(), f.ReadMBs, key.c_str(), f.RereadMBs, key.c_str(), f.WriteMBs, key.c_str(), f.FreshPagesMs,
+                key.c_str(), readMs, key.c_str(), f.ReadNewPages, key.c_str(), f.ReadFaults);
     }
 }
 
@@ -357,7 +425,9 @@ int main(int argc, char** argv)
         {"buddy list", BuddyText, BuddyBase, "QP:PBuddyList", 0x33A, "PBuddy"},
     };
     RDFLib_Initialize();
-    printf("best of %d rounds\n", rounds);
+    printf("best of %d rounds; each first read and expat's start with freed memory given back to the system\n"
+           "(glibc keeps it, Wine's heap gives large blocks back), as in a process reading its first document\n",
+           rounds);
     bool complete = true;
     for (const Document& doc : documents) {
         Figures f = Measure(doc, records, rounds);

@@ -1,5 +1,9 @@
+#include "PresentPages.h"
 #include "RdfFixture.h"
 
+#include <string.h>
+
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -172,6 +176,39 @@ TEST(RdfSharedText, CountsBeyondTheirRangeStartANewCopy)
     RDF_ReleaseText(texts.front());
     for (char* other : others)
         RDF_ReleaseText(other);
+}
+
+// Blocks of every size, cut from several steps of pages, hold what was
+// written into them; freed ones come back before any new page is taken.
+TEST(RdfPool, BlocksOfEverySizeStayApartAcrossStepsAndAreReused)
+{
+    struct Block {
+        size_t Size;
+        char Fill;
+    };
+    std::map<char*, Block> blocks;
+    size_t total = 0;
+    for (size_t i = 0; total < 3 * 1024 * 1024; ++i) {
+        const Block written = {1 + (i * 37) % 256, static_cast<char>(i % 251)};
+        char* block = static_cast<char*>(RDF_PoolAlloc(written.Size));
+        ASSERT_NE(nullptr, block);
+        memset(block, written.Fill, written.Size);
+        ASSERT_TRUE(blocks.emplace(block, written).second);
+        total += written.Size;
+    }
+    const char* end = nullptr;
+    for (const auto& [block, written] : blocks) {
+        ASSERT_LE(end, block) << "blocks overlap";
+        end = block + written.Size;
+        for (size_t at = 0; at < written.Size; ++at)
+            ASSERT_EQ(written.Fill, block[at]);
+    }
+    const size_t taken = Util_PresentPagesTaken();
+    for (const auto& [block, written] : blocks)
+        RDF_PoolFree(block, written.Size);
+    for (const auto& [block, written] : blocks)
+        ASSERT_NE(nullptr, RDF_PoolAlloc(written.Size));
+    EXPECT_EQ(taken, Util_PresentPagesTaken()) << "freed blocks are used again first";
 }
 
 TEST_F(RdfTest, UnassertMatchesAnyStringByEmptyText)

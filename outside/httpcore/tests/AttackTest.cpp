@@ -33,6 +33,7 @@ protected:
     void TearDown() override
     {
         httpd_set_limits(nullptr);
+        Harness_GiveNoTime(false);
         for (const char* sub : {"/pmdocs", "/htdocs", ""})
             RemoveDirectoryA((m_Root + sub).c_str());
     }
@@ -190,18 +191,14 @@ TEST_F(AttackTest, ResetsBeforeAcceptDoNotStallIt)
     EXPECT_EQ(200, after) << "answer after the resets";
 }
 
-// A notice names the listener once however many connections wait (the
-// messenger's batches fold a socket's notices into one): a client behind a
-// flood must not wait for a notice per connection ahead of it.
-TEST_F(AttackTest, OneListenerNoticeTakesTheWholeBacklog)
+// Connections answered when, of the listener's notices, only the first is
+// served and everything already waits in the backlog by then.
+int AnsweredAfterOneListenerNotice(const std::string& root)
 {
-    // Time enough in the step for every accept on a busy machine.
-    httpd_limits_rec limits = {0, 0, 0, 2000};
-    httpd_set_limits(&limits);
     const int kWaiting = 20;
     HANDLE gate = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     int answered = 0;
-    ASSERT_TRUE(Harness_RunOnOneAcceptNotice(m_Root, gate, [&](int port) {
+    const bool ran = Harness_RunOnOneAcceptNotice(root, gate, [&](int port) {
         std::vector<SOCKET> clients;
         for (int i = 0; i < kWaiting; ++i) {
             clients.push_back(Client_Connect(port, 3000));
@@ -212,9 +209,30 @@ TEST_F(AttackTest, OneListenerNoticeTakesTheWholeBacklog)
             answered += Client_Read(s).Status == 200;
             closesocket(s);
         }
-    }));
+    });
     CloseHandle(gate);
+    EXPECT_TRUE(ran);
     EXPECT_EQ(kWaiting, answered) << "connections answered after one notice of the listener";
+    return answered;
+}
+
+// A notice names the listener once however many connections wait (the
+// messenger's batches fold a socket's notices into one): a client behind a
+// flood must not wait for a notice per connection ahead of it.
+TEST_F(AttackTest, OneListenerNoticeTakesTheWholeBacklog)
+{
+    // Time enough in the step for every accept on a busy machine.
+    httpd_limits_rec limits = {0, 0, 0, 2000};
+    httpd_set_limits(&limits);
+    AnsweredAfterOneListenerNotice(m_Root);
+}
+
+// Out of time after one accept, the listener asks to be called again, as a
+// connection cut short in its sending does: no notice may come for the rest.
+TEST_F(AttackTest, AListenerOutOfTimeIsCalledAgain)
+{
+    Harness_GiveNoTime(true);
+    AnsweredAfterOneListenerNotice(m_Root);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 CStepStats* g_Stats;
 DWORD g_LastStep;
+bool g_NoTime;
 
 void CALLBACK StepTimer(HWND, UINT, UINT_PTR, DWORD)
 {
@@ -18,7 +19,10 @@ void CALLBACK StepTimer(HWND, UINT, UINT_PTR, DWORD)
         g_Stats->LongestGap = std::max(g_Stats->LongestGap, start - g_LastStep);
     g_LastStep = start;
     const int busyBefore = TestModule_BusyAnswers();
-    httpd();
+    if (g_NoTime)
+        httpd_until(GetTickCount());
+    else
+        httpd();
     g_Stats->MostBusyAnswersInAStep = std::max(g_Stats->MostBusyAnswersInAStep, TestModule_BusyAnswers() - busyBefore);
     g_Stats->LongestStep = std::max(g_Stats->LongestStep, GetTickCount() - start);
     ++g_Stats->Steps;
@@ -59,7 +63,8 @@ LRESULT CALLBACK NoticeProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         g_AcceptServed = true;
         WaitForSingleObject(g_AcceptGate, 10000);
     }
-    if (httpd_socket(wParam, WSAGETSELECTEVENT(lParam)) == 2)
+    const long events = WSAGETSELECTEVENT(lParam);
+    if ((g_NoTime ? httpd_socket_until(wParam, events, GetTickCount()) : httpd_socket(wParam, events)) == 2)
         PostMessageA(window, kNoticeMessage, wParam, WSAMAKESELECTREPLY(FD_WRITE, 0));
     return 0;
 }
@@ -149,6 +154,11 @@ bool Harness_RunOnOneAcceptNotice(const std::string& root, HANDLE gate, const st
     const bool ran = Run(root, {}, client, nullptr, true);
     g_AcceptGate = nullptr;
     return ran;
+}
+
+void Harness_GiveNoTime(bool noTime)
+{
+    g_NoTime = noTime;
 }
 
 SOCKET Client_Connect(int port, DWORD timeoutMs)

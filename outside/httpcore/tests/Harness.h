@@ -39,6 +39,11 @@ bool Harness_RunOnNotices(const std::string& root, const std::function<void(int 
 // taken on that one notice.
 bool Harness_RunOnOneAcceptNotice(const std::string& root, HANDLE gate, const std::function<void(int port)>& client);
 
+// While set, steps and notices are served with their deadline already
+// come (httpd_until, httpd_socket_until), as the last of an owner's shared
+// time: each does the least it must.
+void Harness_GiveNoTime(bool noTime);
+
 SOCKET Client_Connect(int port, DWORD timeoutMs = 20000);
 bool Client_Send(SOCKET s, const std::string& data);
 // One response; with maxBody the read stops after that many body bytes.

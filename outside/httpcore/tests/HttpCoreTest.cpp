@@ -58,6 +58,7 @@ protected:
     void TearDown() override
     {
         httpd_set_limits(nullptr);
+        Harness_GiveNoTime(false);
         for (const char* f : {"abc.txt", "empty.txt", "big.bin"})
             DeleteFileA((m_Root + "/pmdocs/file/" + f).c_str());
         for (const char* sub : {"/pmdocs/file", "/pmdocs", "/htdocs", ""})
@@ -368,21 +369,32 @@ TEST_F(HttpCoreTest, ResumedDownloadMatchesTheFile)
     EXPECT_TRUE(first.Body + resumed.Body == m_Big) << "resumed " << resumed.Body.size() << " bytes";
 }
 
+// The two ways a step runs out of time: limits of 1 ms, or a deadline that
+// has already come when the owner shares its time among several calls.
+void LimitTime(bool deadlineCome)
+{
+    httpd_limits_rec limits = {0, 0, 0, 1};
+    httpd_set_limits(deadlineCome ? nullptr : &limits);
+    Harness_GiveNoTime(deadlineCome);
+}
+
 // A step that sends for 1 ms at most stops long before the socket is full:
 // no notice comes for the rest, and no step runs to send it.
 TEST_F(HttpCoreTest, AnAnswerCutShortByTimeGoesOnWithoutAStep)
 {
-    httpd_limits_rec limits = {0, 0, 0, 1};
-    httpd_set_limits(&limits);
-    CResponse whole;
-    ASSERT_TRUE(Harness_RunOnNotices(m_Root, [&](int port) {
-        SOCKET s = Client_Connect(port, 5000);
-        if (Client_Send(s, Get("/file/big.bin")))
-            whole = Client_Read(s);
-        closesocket(s);
-    }));
-    EXPECT_EQ(200, whole.Status);
-    EXPECT_TRUE(whole.Body == m_Big) << "whole file: " << whole.Body.size() << " of " << m_Big.size() << " bytes";
+    for (bool deadlineCome : {false, true}) {
+        LimitTime(deadlineCome);
+        CResponse whole;
+        ASSERT_TRUE(Harness_RunOnNotices(m_Root, [&](int port) {
+            SOCKET s = Client_Connect(port, 5000);
+            if (Client_Send(s, Get("/file/big.bin")))
+                whole = Client_Read(s);
+            closesocket(s);
+        }));
+        EXPECT_EQ(200, whole.Status) << "deadline come: " << deadlineCome;
+        EXPECT_TRUE(whole.Body == m_Big) << "deadline come: " << deadlineCome << ", whole file: " << whole.Body.size()
+                                         << " of " << m_Big.size() << " bytes";
+    }
 }
 
 TEST_F(HttpCoreTest, StallingClientsNeverHoldUpTheStep)
@@ -417,31 +429,33 @@ TEST_F(HttpCoreTest, AStepBeginsNoWorkOnceItsTimeIsUp)
 {
     // Each busy answer takes longer than a step may: every step gives one,
     // and the next step goes on with the rest.
-    httpd_limits_rec limits = {0, 0, 0, 1};
-    httpd_set_limits(&limits);
-    const int count = 12;
-    int busy = 0;
-    CStepStats stats;
-    ASSERT_TRUE(Run(
-        [&](int port) {
-            std::vector<SOCKET> sockets;
-            // One answer on each first: all are taken in and kept alive
-            // before the busy requests come together.
-            for (int i = 0; i < count; ++i) {
-                sockets.push_back(Client_Connect(port));
-                Client_Send(sockets.back(), Get("/text"));
-                Client_Read(sockets.back());
-            }
-            for (SOCKET s : sockets)
-                Client_Send(s, Get("/busy"));
-            for (SOCKET s : sockets) {
-                busy += Client_Read(s).Body == "busy";
-                closesocket(s);
-            }
-        },
-        &stats));
-    EXPECT_EQ(count, busy);
-    EXPECT_EQ(1, stats.MostBusyAnswersInAStep) << stats.Steps << " steps";
+    for (bool deadlineCome : {false, true}) {
+        LimitTime(deadlineCome);
+        const int count = 12;
+        int busy = 0;
+        CStepStats stats;
+        ASSERT_TRUE(Run(
+            [&](int port) {
+                std::vector<SOCKET> sockets;
+                // One answer on each first: all are taken in and kept alive
+                // before the busy requests come together.
+                for (int i = 0; i < count; ++i) {
+                    sockets.push_back(Client_Connect(port));
+                    Client_Send(sockets.back(), Get("/text"));
+                    Client_Read(sockets.back());
+                }
+                for (SOCKET s : sockets)
+                    Client_Send(s, Get("/busy"));
+                for (SOCKET s : sockets) {
+                    busy += Client_Read(s).Body == "busy";
+                    closesocket(s);
+                }
+            },
+            &stats));
+        EXPECT_EQ(count, busy) << "deadline come: " << deadlineCome;
+        EXPECT_EQ(1, stats.MostBusyAnswersInAStep) << "deadline come: " << deadlineCome << ", " << stats.Steps
+                                                   << " steps";
+    }
 }
 
 TEST_F(HttpCoreTest, IdleConnectionsTimeOut)

@@ -13,15 +13,19 @@
 #include <ole2.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 int g_lines = 1000;
 const int kKeep = 300;
 const int kCycles = 20;
+const UINT kLineMessage = WM_APP + 1;  // wParam: the line's number
 
 // A display as a room window has it: a child of a shown window, with the
 // room's styles. A top-level display pays Wine's desktop work each time its
@@ -37,71 +41,107 @@ HWND MakeDisplay()
     return display;
 }
 
-// Appends the lines as a room shows a member's line: nick, text with
-// emoticons, line break, then trimming; either as one line (as rooms do) or
-// as a chunk at a time (as they did). Milliseconds for all of them.
-double TimeLines(bool emoticons, bool whole, LRESULT* kept)
+// Shows a member's line as a room does: nick, text with emoticons, line
+// break, then trimming.
+void ShowLine(HWND display, int number, bool emoticons)
 {
-    HWND display = MakeDisplay();
-    ChatSettingsValues settings{};
-    settings.BufferAutoClearOn = 1;
-    settings.BufferClearLineNum = kKeep;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < g_lines; ++i) {
-        char text[96];
-        snprintf(text, sizeof text, "line %d <smile> and <cry> again", i);
-        CDisplayBatch batch(display);
-        if (whole) {
-            CDisplayLine line;
-            line.Add("bench", 0, CFE_BOLD, 10, nullptr, 0);
-            line.Add(": ", 0, CFE_BOLD, 10, nullptr, 0);
-            line.Add(text, RGB(0, 0, 128), 0, 10, nullptr, emoticons ? 1 : 0);
-            line.Add("\n", 0, 0, 10, nullptr, 0);
-            ChatDisplay_AppendLine(display, line);
-        } else {
-            AppendChatText(display, "bench", 0, CFE_BOLD, 10, nullptr, 0);
-            AppendChatText(display, ": ", 0, CFE_BOLD, 10, nullptr, 0);
-            AppendChatText(display, text, RGB(0, 0, 128), 0, 10, nullptr, emoticons ? 1 : 0);
-            AppendChatText(display, "\n", 0, 0, 10, nullptr, 0);
-        }
-        Room_AfterMessage(display, settings);
-    }
-    const auto end = std::chrono::steady_clock::now();
-    *kept = SendMessageA(display, EM_GETLINECOUNT, 0, 0);
-    DestroyWindow(display);
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    static ChatSettingsValues settings = [] {
+        ChatSettingsValues values{};
+        values.BufferAutoClearOn = 1;
+        values.BufferClearLineNum = kKeep;
+        return values;
+    }();
+    char text[96];
+    snprintf(text, sizeof text, "line %d <smile> and <cry> again", number);
+    CDisplayLine line;
+    line.Add("bench", 0, CFE_BOLD, 10, nullptr, 0);
+    line.Add(": ", 0, CFE_BOLD, 10, nullptr, 0);
+    line.Add(text, RGB(0, 0, 128), 0, 10, nullptr, emoticons ? 1 : 0);
+    line.Add("\n", 0, 0, 10, nullptr, 0);
+    ChatDisplay_AppendLine(display, line);
+    Room_AfterMessage(display, settings);
 }
 
-// One step of a line alone, to see where a line's time goes: ms per line.
-double TimeStep(int step)
+bool g_emoticons;
+int g_arrived;
+
+LRESULT CALLBACK ArrivalProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kLineMessage) {
+        ShowLine(reinterpret_cast<HWND>(GetWindowLongPtrA(window, GWLP_USERDATA)), static_cast<int>(wParam),
+                 g_emoticons);
+        ++g_arrived;
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+struct Run {
+    double Ms = 0;          // from the first line's arrival until the last shows
+    int Shows = 0;          // times the display showed what waited
+    double LongestGap = 0;  // the longest time the display went without showing
+    double ShowingMs = 0;   // of Ms, in the messages that showed lines
+    LRESULT Kept = 0;
+};
+
+// A flood: every line arrives as a message of its own (as a read of the
+// room's connection hands it over), all of them queued at once; the thread
+// runs its messages until the last line shows.
+Run TimeFlood(bool emoticons)
+{
+    static ATOM arrivals = [] {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = ArrivalProc;
+        windowClass.lpszClassName = "RoomBenchArrivals";
+        return RegisterClassA(&windowClass);
+    }();
+    HWND display = MakeDisplay();
+    HWND window = CreateWindowExA(0, MAKEINTATOM(arrivals), "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
+                                  nullptr);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(display));
+    g_emoticons = emoticons;
+    g_arrived = 0;
+    Run run;
+    const auto start = Clock::now();
+    for (int i = 0; i < g_lines; ++i)
+        PostMessageA(window, kLineMessage, static_cast<WPARAM>(i), 0);
+    auto lastShow = start;
+    bool waiting = false;
+    MSG message;
+    while ((g_arrived < g_lines || waiting) && GetMessageA(&message, nullptr, 0, 0) > 0) {
+        const auto handling = Clock::now();
+        DispatchMessageA(&message);
+        const bool now = ChatDisplay_IsWaiting(display);
+        if (waiting && !now) {
+            const auto shown = Clock::now();
+            run.ShowingMs += std::chrono::duration<double, std::milli>(shown - handling).count();
+            run.LongestGap =
+                std::max(run.LongestGap, std::chrono::duration<double, std::milli>(shown - lastShow).count());
+            lastShow = shown;
+            ++run.Shows;
+        }
+        waiting = now;
+    }
+    run.Ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    run.Kept = SendMessageA(display, EM_GETLINECOUNT, 0, 0);
+    DestroyWindow(window);
+    DestroyWindow(display);
+    return run;
+}
+
+// Lines that come one at a time, each shown before the next arrives: the
+// display's step runs after every line. Milliseconds for all of them.
+double TimeEachAlone(bool emoticons)
 {
     HWND display = MakeDisplay();
-    if (step == 1)
-        SendMessageA(display, EM_AUTOURLDETECT, FALSE, 0);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     for (int i = 0; i < g_lines; ++i) {
-        char line[96];
-        snprintf(line, sizeof line, "bench: line %d and again\n", i);
-        if (step <= 1) {
-            SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line));
-        } else if (step == 2) {
-            CDisplayBatch batch(display);
-            SendMessageA(display, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(line));
-        } else if (step == 3) {
-            CDisplayBatch batch(display);
-            AppendChatText(display, line, RGB(0, 0, 128), 0, 10, nullptr, 0);
-        } else {
-            CDisplayBatch batch(display);
-            AppendChatText(display, "bench", 0, CFE_BOLD, 10, nullptr, 0);
-            AppendChatText(display, ": ", 0, CFE_BOLD, 10, nullptr, 0);
-            AppendChatText(display, line + 7, RGB(0, 0, 128), 0, 10, nullptr, 0);
-            if (step == 5)
-                SendMessageA(display, EM_GETLINECOUNT, 0, 0);
-        }
+        ShowLine(display, i, emoticons);
+        ChatDisplay_Flush(display);
     }
-    const auto end = std::chrono::steady_clock::now();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     DestroyWindow(display);
-    return std::chrono::duration<double, std::milli>(end - start).count() / g_lines;
+    return ms;
 }
 
 }  // namespace
@@ -120,23 +160,33 @@ int main(int argc, char** argv)
         fprintf(stderr, "room_bench: no emoticon catalogue in Image\\chatimg.cid\n");
         return 1;
     }
-    LRESULT kept = 0;
-    const double pictures = TimeLines(true, true, &kept);
-    const double plain = TimeLines(false, true, &kept);
-    const double chunks = TimeLines(true, false, &kept);
+    // A display made and gone first, so that what lasts for the process
+    // (the pictures, the rich edit's classes and fonts) is made before
+    // counting.
+    HWND warm = MakeDisplay();
+    ShowLine(warm, 0, true);
+    ChatDisplay_Flush(warm);
+    DestroyWindow(warm);
+    const long displaysBefore = Gdi_ObjectsInUse();
+    const Run pictures = TimeFlood(true);
+    const Run plain = TimeFlood(false);
     printf("append %d lines, trimmed at %d (%ld lines kept), goal under 1 ms per line:\n", g_lines, kKeep,
-           static_cast<long>(kept));
-    printf("  one insert per line, two emoticons each: %.1f ms, %.3f ms per line (x%.2f of the goal)\n", pictures,
-           pictures / g_lines, pictures / g_lines);
-    printf("  same lines as plain text: %.1f ms, %.3f ms per line (emoticons cost x%.2f)\n", plain, plain / g_lines,
-           plain > 0 ? pictures / plain : 0.0);
-    printf("  an insert per chunk, as before: %.1f ms, %.3f ms per line (one insert per line is x%.2f faster)\n",
-           chunks, chunks / g_lines, pictures > 0 ? chunks / pictures : 0.0);
-
-    printf("where a line goes (ms per line, %d lines, no trimming):\n", g_lines);
-    printf("  one EM_REPLACESEL: %.3f; without link detection: %.3f; in a batch (scroll once): %.3f;"
-           " AppendChatText: %.3f; nick and text: %.3f; and counting lines: %.3f\n",
-           TimeStep(0), TimeStep(1), TimeStep(2), TimeStep(3), TimeStep(4), TimeStep(5));
+           static_cast<long>(pictures.Kept));
+    printf("  a flood, two emoticons each: %.1f ms, %.3f ms per line (x%.2f of the goal); shown %d times, "
+           "at most %.1f ms apart, %.1f ms of it showing\n",
+           pictures.Ms, pictures.Ms / g_lines, pictures.Ms / g_lines, pictures.Shows, pictures.LongestGap,
+           pictures.ShowingMs);
+    printf("  the same lines as plain text: %.1f ms, %.3f ms per line (emoticons cost x%.2f); shown %d times, "
+           "at most %.1f ms apart, %.1f ms of it showing\n",
+           plain.Ms, plain.Ms / g_lines, plain.Ms > 0 ? pictures.Ms / plain.Ms : 0.0, plain.Shows, plain.LongestGap,
+           plain.ShowingMs);
+    const double alone = TimeEachAlone(true);
+    const double alonePlain = TimeEachAlone(false);
+    printf("  each line shown before the next comes: %.3f ms per line with emoticons, %.3f as plain text\n",
+           alone / g_lines, alonePlain / g_lines);
+    const long displaysAfter = Gdi_ObjectsInUse();
+    printf("GDI objects: %ld before these displays showed their lines, %ld after they went (%+ld)\n",
+           displaysBefore, displaysAfter, displaysAfter - displaysBefore);
 
     CSampleRoomOwner owner;
     // One cycle first, so that what lasts for the process (window classes,

@@ -7,6 +7,7 @@
 #include "ChatFolders.h"
 #include "Emoticons.h"
 #include "PPCPParser.h"
+#include "PumpMessages.h"
 
 #include <ole2.h>
 #include <richedit.h>
@@ -39,6 +40,8 @@ protected:
         ChatFolder_Override(m_folder.c_str(), m_folder.c_str());
         Emoticon_ResetTable();
         Emoticon_LoadTable();
+        // Lines wait for the display's step, which the test's pumping runs.
+        ChatDisplay_SetTiming(0, kNever);
         m_display = CreateWindowExA(0, RICHEDIT_CLASSA, "", WS_POPUP | WS_VISIBLE | ES_MULTILINE | ES_READONLY, 0, 0,
                                     300, 200, nullptr, nullptr, nullptr, nullptr);
         ChatDisplay_Prepare(m_display);
@@ -63,7 +66,8 @@ protected:
         fclose(file);
     }
 
-    // A 16 x 16 24-bit yellow square.
+    // A 16 x 16 24-bit yellow square with a red first pixel (bottom left)
+    // and a blue last one (top right).
     void WritePicture(const char* name)
     {
         const int side = 16;
@@ -80,10 +84,18 @@ protected:
         file.bfSize = file.bfOffBits + stride * side;
         std::string bits;
         for (int i = 0; i < side * side; ++i)
-            bits += std::string("\x00\xFF\xFF", 3);
+            bits += std::string(i == 0 ? "\x00\x00\xFF" : i == side * side - 1 ? "\xFF\x00\x00" : "\x00\xFF\xFF", 3);
         WriteFile(name, std::string(reinterpret_cast<const char*>(&file), sizeof file) +
                             std::string(reinterpret_cast<const char*>(&info), sizeof info) + bits);
     }
+
+    // Runs the display's step: the lines that wait show.
+    bool Shown() const
+    {
+        return PumpMessagesUntil([&] { return !ChatDisplay_IsWaiting(m_display); });
+    }
+
+    static const UINT kNever = 600000;
 
     LONG ObjectCount() const
     {
@@ -140,11 +152,38 @@ TEST_F(CDisplayFixture, EmoticonBecomesAPictureAndTheClipboardStays)
     ASSERT_NE(nullptr, Emoticon_Table()) << "the catalogue was not read";
     SetClipboardText("the user's own text");
     AppendChatText(m_display, "hi <smile> there", RGB(0, 0, 255), 0, 10, nullptr, 1);
+    ASSERT_TRUE(Shown());
     EXPECT_EQ(1, ObjectCount());
     EXPECT_EQ("the user's own text", ClipboardText());
     const std::string text = Text();
     EXPECT_EQ(std::string::npos, text.find("<smile>")) << text;
     EXPECT_EQ(0u, text.find("hi ")) << text;
+}
+
+// Pixels of the colour the display shows on screen.
+int PixelsOf(HWND display, COLORREF colour)
+{
+    RedrawWindow(display, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
+    RECT client;
+    GetClientRect(display, &client);
+    HDC dc = GetDC(display);
+    int count = 0;
+    for (int y = 0; y < client.bottom; ++y) {
+        for (int x = 0; x < client.right; ++x)
+            count += GetPixel(dc, x, y) == colour ? 1 : 0;
+    }
+    ReleaseDC(display, dc);
+    return count;
+}
+
+TEST_F(CDisplayFixture, PicturesShowWholeOnScreen)
+{
+    AppendChatText(m_display, "hi <smile> there <smile>\n", 0, 0, 10, nullptr, 1);
+    ASSERT_TRUE(Shown());
+    // Each picture with its two corners: none lost or shifted out.
+    EXPECT_GE(PixelsOf(m_display, RGB(255, 255, 0)), 2 * (16 * 16 - 2));
+    EXPECT_GE(PixelsOf(m_display, RGB(255, 0, 0)), 2);
+    EXPECT_GE(PixelsOf(m_display, RGB(0, 0, 255)), 2);
 }
 
 struct TokenCase {
@@ -165,6 +204,7 @@ TEST_F(CDisplayFixture, OnlyKnownClosedTokensBecomePictures)
     for (const TokenCase& c : cases) {
         SetWindowTextA(m_display, "");
         AppendChatText(m_display, c.Text, 0, 0, 10, nullptr, 1);
+        ASSERT_TRUE(Shown()) << c.Text;
         EXPECT_EQ(c.Pictures, ObjectCount()) << c.Text;
         std::string text = Text();
         // Each picture stands in the text as one object character.
@@ -177,6 +217,7 @@ TEST_F(CDisplayFixture, OnlyKnownClosedTokensBecomePictures)
     }
     SetWindowTextA(m_display, "");
     AppendChatText(m_display, "<smile>", 0, 0, 10, nullptr, 0);
+    ASSERT_TRUE(Shown());
     EXPECT_EQ(0, ObjectCount()) << "emoticons off";
 }
 
@@ -215,6 +256,8 @@ TEST_F(CDisplayFixture, PicturesStandWhereTheirTokensStoodAndTheTextAfterKeepsIt
     AppendChatText(m_display, "ab<smile>cd<smile><smile>e", RGB(0, 0, 255), 0, 10, nullptr, 1);
     AppendChatText(m_display, "\n", 0, 0, 10, nullptr, 0);
     AppendChatText(m_display, "x<smile>", RGB(255, 0, 0), 0, 10, nullptr, 1);
+    // All four went in as one insert.
+    ASSERT_TRUE(Shown());
     const std::vector<LONG> expected = {6, 9, 10, 14};
     EXPECT_EQ(expected, PicturePositions(m_display));
     // "nickab" 0-5, picture 6, "cd" 7-8, pictures 9-10, "e" 11, break 12, "x" 13.
@@ -245,6 +288,7 @@ TEST_F(CDisplayFixture, AWholeLineKeepsEachRunsFormatItsPicturesAndItsText)
     AppendChatText(m_display, "first\n", 0, 0, 10, nullptr, 0);
     ChatDisplay_AppendLine(m_display, line);
     ChatDisplay_AppendLine(m_display, line);
+    ASSERT_TRUE(Shown());
     // "first\r" 0-5; "nick: " 6-11, "{a}\" 12-15, picture 16, syllable 17,
     // " " 18, the address 19-33, picture 34, break 35; the second line from 36.
     const std::vector<LONG> expected = {16, 34, 46, 64};
@@ -284,50 +328,78 @@ TEST_F(CDisplayFixture, AMissingPictureFileShowsTheToken)
     Emoticon_LoadTable();
     for (int i = 0; i < 2; ++i)
         AppendChatText(m_display, "<gone><smile>", 0, 0, 10, nullptr, 1);
+    ASSERT_TRUE(Shown());
     EXPECT_EQ(2, ObjectCount());
     EXPECT_NE(std::string::npos, Text().find("<gone>")) << Text();
 }
 
-TEST_F(CDisplayFixture, OnlyTheOutermostBatchTurnsDrawingBackOn)
+TEST_F(CDisplayFixture, LinesWaitForTheDisplaysStepAndShowTogether)
 {
-    {
-        CDisplayBatch line(m_display);
-        const bool heldBack = IsWindowVisible(m_display) != 0;
-        AppendChatText(m_display, "nick: ", 0, CFE_BOLD, 10, nullptr, 0);
-        {
-            CDisplayBatch inner(m_display);
-            AppendChatText(m_display, "text <smile>", 0, 0, 10, nullptr, 1);
-        }
-        EXPECT_EQ(heldBack, IsWindowVisible(m_display) != 0) << "an inner batch ended the outer one's hold";
-        AppendChatText(m_display, "\n", 0, 0, 10, nullptr, 0);
-    }
-    EXPECT_TRUE(IsWindowVisible(m_display)) << "drawing is back on after the line";
-    EXPECT_EQ(nullptr, GetPropA(m_display, "QuillDisplayBatch"));
+    AppendChatText(m_display, "first\n", 0, 0, 10, nullptr, 0);
+    ASSERT_TRUE(Shown());
+    AppendChatText(m_display, "nick: ", 0, CFE_BOLD, 10, nullptr, 0);
+    AppendChatText(m_display, "text <smile>", 0, 0, 10, nullptr, 1);
+    AppendChatText(m_display, "\n", 0, 0, 10, nullptr, 0);
+    EXPECT_TRUE(ChatDisplay_IsWaiting(m_display));
+    EXPECT_EQ("first\r", Text()) << "shown before the step";
+    EXPECT_EQ(0, ObjectCount());
+    EXPECT_TRUE(IsWindowVisible(m_display)) << "drawing held while lines wait";
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ("first\rnick: text ", Text().substr(0, 17));
     EXPECT_EQ(1, ObjectCount());
+    EXPECT_TRUE(IsWindowVisible(m_display)) << "drawing is back on after the step";
 }
 
-TEST_F(CDisplayFixture, TheLastLineShowsAfterEachBatchedLine)
+TEST_F(CDisplayFixture, TheLastLineShowsAfterEachStep)
 {
     RECT client;
     GetClientRect(m_display, &client);
+    // One, two or three lines arrive before each step.
+    LONG pictures = 0;
     for (int i = 0; i < 40; ++i) {
-        char text[32];
-        snprintf(text, sizeof text, "line %d <smile>", i);
-        {
-            CDisplayBatch line(m_display);
+        for (int line = 0; line <= i % 3; ++line, ++pictures) {
+            char text[32];
+            snprintf(text, sizeof text, "line %d.%d <smile>", i, line);
             AppendChatText(m_display, "nick: ", 0, CFE_BOLD, 10, nullptr, 0);
             AppendChatText(m_display, text, 0, 0, 10, nullptr, 1);
             AppendChatText(m_display, "\n", 0, 0, 10, nullptr, 0);
         }
-        EXPECT_EQ(nullptr, GetPropA(m_display, "QuillDisplayScroll")) << "after line " << i;
+        ASSERT_TRUE(Shown()) << "step " << i;
         const LRESULT lines = SendMessageA(m_display, EM_GETLINECOUNT, 0, 0);
         POINTL last{};
         SendMessageA(m_display, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&last),
                      SendMessageA(m_display, EM_LINEINDEX, lines - 2, 0));
-        ASSERT_GE(last.y, 0) << "after line " << i;
-        ASSERT_LT(last.y, client.bottom) << "after line " << i;
+        ASSERT_GE(last.y, 0) << "after step " << i;
+        ASSERT_LT(last.y, client.bottom) << "after step " << i;
     }
     EXPECT_GT(SendMessageA(m_display, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+    EXPECT_EQ(pictures, ObjectCount());
+}
+
+TEST_F(CDisplayFixture, AFloodShowsWithoutWaitingForTheStep)
+{
+    // The step never comes; lines older than the cap (0 here) show with the
+    // next line, so that a thread kept busy by arriving lines shows them.
+    ChatDisplay_SetTiming(kNever, 0);
+    AppendChatText(m_display, "one <smile>\n", 0, 0, 10, nullptr, 1);
+    AppendChatText(m_display, "two\n", 0, 0, 10, nullptr, 1);
+    EXPECT_FALSE(ChatDisplay_IsWaiting(m_display));
+    EXPECT_EQ("one ", Text().substr(0, 4));
+    EXPECT_NE(std::string::npos, Text().find("two")) << Text();
+    EXPECT_EQ(1, ObjectCount());
+
+    // Lines wait until someone reads the display; a display that goes with
+    // lines waiting takes them along.
+    ChatDisplay_SetTiming(kNever, kNever);
+    AppendChatText(m_display, "three\n", 0, 0, 10, nullptr, 1);
+    EXPECT_TRUE(ChatDisplay_IsWaiting(m_display));
+    ChatDisplay_Flush(m_display);
+    EXPECT_FALSE(ChatDisplay_IsWaiting(m_display));
+    EXPECT_NE(std::string::npos, Text().find("three")) << Text();
+    AppendChatText(m_display, "four\n", 0, 0, 10, nullptr, 1);
+    DestroyWindow(m_display);
+    m_display = nullptr;
+    PumpMessages();
 }
 
 TEST_F(CDisplayFixture, TrimmingKeepsTheLastLines)
@@ -340,8 +412,12 @@ TEST_F(CDisplayFixture, TrimmingKeepsTheLastLines)
         snprintf(line, sizeof line, "line %d\n", i);
         AppendChatText(m_display, line, 0, 0, 10, nullptr, 1);
         Room_AfterMessage(m_display, settings);
-        const LRESULT lines = SendMessageA(m_display, EM_GETLINECOUNT, 0, 0);
-        ASSERT_LE(lines, 31) << "after line " << i;
+        // One line, or a burst of lines, per step.
+        if (i % 8 == 7 || i < 40) {
+            ASSERT_TRUE(Shown());
+            const LRESULT lines = SendMessageA(m_display, EM_GETLINECOUNT, 0, 0);
+            ASSERT_LE(lines, 31) << "after line " << i;
+        }
     }
     const std::string text = Text();
     EXPECT_NE(std::string::npos, text.find("line 79")) << text;
@@ -377,6 +453,7 @@ TEST_F(CDisplayFixture, PicturesOfTrimmedLinesLeaveTheLaterOnesWhole)
     for (int i = 0; i < 25; ++i) {
         AppendChatText(m_display, "<smile>a<smile>\n", 0, 0, 10, nullptr, 1);
         Room_AfterMessage(m_display, settings);
+        ASSERT_TRUE(Shown());
     }
     IRichEditOle* ole = nullptr;
     SendMessageA(m_display, EM_GETOLEINTERFACE, 0, reinterpret_cast<LPARAM>(&ole));

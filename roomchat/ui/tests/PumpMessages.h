@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 inline void PumpMessages()
 {
     MSG message;
@@ -13,4 +15,16 @@ inline void PumpMessages()
             DispatchMessageA(&message);
         }
     }
+}
+
+// Runs the thread's messages, timers among them, until done() holds or
+// timeoutMs passes; done() then.
+inline bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000)
+{
+    const DWORD start = GetTickCount();
+    while (!done() && GetTickCount() - start < timeoutMs) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        PumpMessages();
+    }
+    return done();
 }

@@ -12,7 +12,7 @@ namespace {
 // The core moves on socket notices; this step only catches a notice that
 // never came and times connections out. Its select over every socket costs
 // as much as a batch of notices under Wine, so it runs seldom, and more
-// seldom still while notices come.
+// seldom still while notices come: then a batch takes it, within its time.
 const UINT kStepMs = 100;
 const DWORD kBusyStepMs = 200;
 const UINT kSocketMessage = WM_APP + 1;
@@ -27,9 +27,10 @@ bool g_Stepping;
 DWORD g_LastBatch;
 DWORD g_LastStep;
 
-// A batch is served for this long at most, so that the UI thread's own
-// messages wait no longer than that.
-const DWORD kBatchMs = 15;
+// A batch is served for this long at most, the accepts and sends of its
+// notices and its step included, so that the UI thread's own messages wait
+// no longer than that.
+const DWORD kBatchMs = 10;
 
 LRESULT CALLBACK BatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -42,13 +43,21 @@ LRESULT CALLBACK BatchProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     if (!g_Stepping && g_Running) {
         g_Stepping = true;
         const DWORD start = GetTickCount();
+        const DWORD deadline = start + kBatchMs;
         g_LastBatch = start;
+        // A step of the timer's own between two batches would hold the
+        // thread for both before its timers and input.
+        if (start - g_LastStep >= kBusyStepMs) {
+            g_LastStep = start;
+            httpd_until(deadline);
+        }
         size_t served = 0;
-        // A connection that stopped sending for time gets no notice for the
-        // rest; it takes its next turn behind the sockets that did.
+        // A connection that stopped sending for time, or the listener that
+        // stopped accepting, gets no notice for the rest; it takes its next
+        // turn behind the sockets that did.
         std::vector<CSocketNotice> again;
-        while (served < notices.size() && GetTickCount() - start <= kBatchMs) {
-            if (httpd_socket(notices[served].Socket, notices[served].Events) == 2)
+        while (served < notices.size() && GetTickCount() - start < kBatchMs) {
+            if (httpd_socket_until(notices[served].Socket, notices[served].Events, deadline) == 2)
                 again.push_back({notices[served].Socket, FD_WRITE});
             ++served;
         }
@@ -165,7 +174,7 @@ void CALLBACK HttpSvr_Poll(HWND, UINT, UINT_PTR, DWORD)
     if (g_Stepping || !g_Running)
         return;
     const DWORD now = GetTickCount();
-    if (now - g_LastBatch < kStepMs && now - g_LastStep < kBusyStepMs)
+    if (now - g_LastBatch < kStepMs)
         return;
     g_LastStep = now;
     g_Stepping = true;
