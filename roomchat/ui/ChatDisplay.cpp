@@ -9,6 +9,7 @@
 #include <richedit.h>
 
 #include <cstdio>
+#include <map>
 #include <new>
 #include <string>
 #include <utility>
@@ -17,9 +18,8 @@ namespace {
 
 const UINT_PTR kStepTimer = 0x5144;
 const UINT_PTR kQueueSubclass = 0x5144;
-const char kQueueProperty[] = "QuillDisplayQueue";
 UINT g_stepMs = 10;
-UINT g_capMs = 20;
+UINT g_capMs = 10;
 
 // The lines a display has not shown yet.
 struct DisplayQueue {
@@ -27,6 +27,10 @@ struct DisplayQueue {
     DWORD Since = 0;  // tick of the first waiting line
     int Keep = -1;    // lines to trim to once they show; -1 none
 };
+
+// The queues of the prepared displays, all on the thread of the rooms. A
+// window property would cost a round trip to Wine's server for each line.
+std::map<HWND, DisplayQueue*> g_queues;
 
 // Scrolls so that the last line shows: by overflow / line height + 1 lines.
 void ShowLastLine(HWND display)
@@ -116,7 +120,7 @@ LRESULT CALLBACK QueueProc(HWND display, UINT message, WPARAM wParam, LPARAM lPa
     }
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(display, QueueProc, kQueueSubclass);
-        RemovePropA(display, kQueueProperty);
+        g_queues.erase(display);
         delete queue;
     }
     return DefSubclassProc(display, message, wParam, lParam);
@@ -124,7 +128,8 @@ LRESULT CALLBACK QueueProc(HWND display, UINT message, WPARAM wParam, LPARAM lPa
 
 DisplayQueue* QueueOf(HWND display)
 {
-    return display ? static_cast<DisplayQueue*>(GetPropA(display, kQueueProperty)) : nullptr;
+    const auto found = g_queues.find(display);
+    return found == g_queues.end() ? nullptr : found->second;
 }
 
 }  // namespace
@@ -139,11 +144,11 @@ void ChatDisplay_Prepare(HWND display)
     auto* queue = new (std::nothrow) DisplayQueue;
     if (!queue)
         return;
-    if (!SetPropA(display, kQueueProperty, queue) ||
-        !SetWindowSubclass(display, QueueProc, kQueueSubclass, reinterpret_cast<DWORD_PTR>(queue))) {
-        RemovePropA(display, kQueueProperty);
+    if (!SetWindowSubclass(display, QueueProc, kQueueSubclass, reinterpret_cast<DWORD_PTR>(queue))) {
         delete queue;
+        return;
     }
+    g_queues[display] = queue;
 }
 
 void ChatDisplay_SetTiming(UINT stepMs, UINT capMs)
