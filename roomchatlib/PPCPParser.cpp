@@ -165,7 +165,7 @@ CPPCPParser::~CPPCPParser()
 void CPPCPParser::ReSet()
 {
     m_Text.clear();
-    m_Taken.clear();
+    m_Taken.reset();
     m_Host.clear();
     m_HasHost = false;
     m_Port = 0;
@@ -372,18 +372,21 @@ int CPPCPParser::TakeURL(std::string* line)
 {
     if (!line)
         return 0;
-    m_Taken.swap(*line);
-    line->clear();
-    return Read(m_Taken.c_str(), m_Taken.size(), &m_Taken[0]);
+    ReSet();
+    m_Taken = std::make_shared<std::string>();
+    m_Taken->swap(*line);
+    return Read(m_Taken->c_str(), m_Taken->size(), &(*m_Taken)[0]);
 }
 
 void CPPCPParser::ReturnText(std::string* line)
 {
-    std::string taken;
-    taken.swap(m_Taken);
+    std::shared_ptr<std::string> taken = std::move(m_Taken);
     ReSet();
-    if (line)
-        line->swap(taken);
+    if (!line)
+        return;
+    line->clear();
+    if (taken && taken.use_count() == 1)
+        line->swap(*taken);
 }
 
 int CPPCPParser::Read(const char* text, size_t size, char* own)

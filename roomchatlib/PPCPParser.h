@@ -80,12 +80,16 @@ public:
     int IsValid() const { return m_Valid; }
 
     int SetURL(const char* text);
-    // Reads a received line in place: the message takes over the line's
-    // buffer and ends its keys and values with NULs there, so a long list is
-    // neither copied nor kept twice. *line gets an empty text.
+    // Reads a received line in place, into an empty message: the message
+    // takes over the line's buffer and ends its keys and values with NULs
+    // there, so a long list is neither copied nor kept twice. *line gets an
+    // empty text.
     int TakeURL(std::string* line);
-    // The taken line's buffer back, for the next line; the message is
-    // empty afterwards.
+    // The taken line, for whoever keeps values of the message beyond it:
+    // holding it keeps them readable. Null when nothing was taken.
+    std::shared_ptr<std::string> GetTakenLine() const { return m_Taken; }
+    // The taken line's buffer back for the next line, unless someone else
+    // holds it; the message is empty afterwards.
     void ReturnText(std::string* line);
 
     static int ChecknGetRawLength(const char* text);
@@ -115,7 +119,7 @@ private:
     char* KeepRoom(size_t size);
 
     std::string m_Text;
-    std::string m_Taken;  // a line read in place
+    std::shared_ptr<std::string> m_Taken;  // a line read in place
     std::string m_Host;
     bool m_HasHost;
     uint16_t m_Port;

@@ -1,5 +1,7 @@
 #include "PPServer.h"
 
+#include "FanOut.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -12,6 +14,10 @@ const size_t RelayChunk = 1024;
 const size_t RelayBatch = 4 * 1024;
 const size_t DefaultQueueLimit = 256 * 1024;
 const size_t SocketSendBuffer = 64 * 1024;
+// With four threads sending, a round's Wine server round trips overlap
+// about four-fold; a small room's round is over before helpers wake.
+const int DefaultSendHelpers = 3;
+const size_t DefaultHelpFrom = 8;
 
 const char SuccessText[] = "success\r\n";
 const char FailureText[] = "failure\r\n";
@@ -102,6 +108,15 @@ int CPPServerChild::Enqueue(char* buffer, size_t length, bool owners,
     return result;
 }
 
+int CPPServerChild::TakeOverSend(char* buffer, size_t length, size_t sent, int error,
+                                 std::shared_ptr<const std::string> hold)
+{
+    const int result = m_Socket->TakeOverSend(buffer, length, sent, error);
+    if (result == WSAEWOULDBLOCK)
+        m_Sent.Push(buffer, length, false, std::move(hold));
+    return result;
+}
+
 int CPPServerChild::SendData(char* buffer, size_t length)
 {
     if (!buffer || length == 0 || buffer[0] == '\0')
@@ -133,7 +148,8 @@ int CPPServerChild::GetRemoteIPAddress(char* text)
 
 CPPServer::CPPServer(HWND notifyWindow, int notifyMessage, int maxMember)
     : m_NotifyWindow(notifyWindow), m_NotifyMessage(notifyMessage), m_MaxMember(maxMember),
-      m_LastError(0), m_Depth(0), m_QueueLimit(DefaultQueueLimit), m_Filter(nullptr), m_Later(this), m_LocalIP()
+      m_LastError(0), m_Depth(0), m_QueueLimit(DefaultQueueLimit), m_Filter(nullptr),
+      m_SendHelpers(DefaultSendHelpers), m_HelpFrom(DefaultHelpFrom), m_Later(this), m_LocalIP()
 {
     memcpy(m_Success, SuccessText, sizeof m_Success);
     memcpy(m_Failure, FailureText, sizeof m_Failure);
@@ -158,6 +174,13 @@ CPPServer::~CPPServer()
     m_Refused.clear();
     FlushGraveyard();
     m_Listen.Close();
+}
+
+void CPPServer::SetSendHelpers(int helpers, size_t fromMembers)
+{
+    m_SendHelpers = helpers;
+    m_HelpFrom = fromMembers;
+    m_FanOut.reset();
 }
 
 int CPPServer::SetLocalIPAddress(const char* text)
@@ -372,17 +395,50 @@ bool CPPServer::FlushRelay()
 void CPPServer::Relay(const std::shared_ptr<const std::string>& message)
 {
     char* bytes = const_cast<char*>(message->data());
+    const size_t size = message->size();
     // Members may leave during the notices below; work on a copy of the list.
     std::vector<CPPServerChild*> members = m_Children;
-    for (CPPServerChild* member : members) {
+    // The members a send reaches at once get it from the helpers together.
+    const size_t none = members.size();
+    std::vector<size_t> helped(members.size(), none);
+    std::vector<FANOUT_TARGET> targets;
+    if (m_SendHelpers > 0 && members.size() >= m_HelpFrom) {
+        for (size_t i = 0; i < members.size(); ++i) {
+            CPPServerChild* member = members[i];
+            if (member->m_Gone || !member->m_Socket || !member->m_Socket->CanSendNow() ||
+                member->GetQueuedBytes() + size > m_QueueLimit)
+                continue;
+            helped[i] = targets.size();
+            targets.push_back(FANOUT_TARGET{member->m_Socket->GetSocket(), bytes, size, 0, 0});
+        }
+        if (targets.size() >= m_HelpFrom) {
+            if (!m_FanOut)
+                m_FanOut.reset(new CFanOut(m_SendHelpers));
+            m_FanOut->Send(&targets);
+        } else {
+            helped.assign(members.size(), none);
+        }
+    }
+    // Every member has the message sent or queued before any is dropped:
+    // the owner may send during a drop's notice, and its bytes must not
+    // overtake a helper's send whose rest is not queued yet.
+    std::vector<int> results(members.size(), 0);
+    for (size_t i = 0; i < members.size(); ++i) {
+        CPPServerChild* member = members[i];
         if (member->m_Gone)
             continue;
-        int result;
-        if (member->GetQueuedBytes() + message->size() > m_QueueLimit)
-            result = WSAENOBUFS;
-        else
-            result = member->Enqueue(bytes, message->size(), false, message);
-        if (result != 0 && result != WSAEWOULDBLOCK && !DropMember(member, PPN_SENDFAILED))
+        if (helped[i] != none) {
+            const FANOUT_TARGET& target = targets[helped[i]];
+            results[i] = member->TakeOverSend(bytes, size, target.Sent, target.Error, message);
+        } else if (member->GetQueuedBytes() + size > m_QueueLimit) {
+            results[i] = WSAENOBUFS;
+        } else {
+            results[i] = member->Enqueue(bytes, size, false, message);
+        }
+    }
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (results[i] != 0 && results[i] != WSAEWOULDBLOCK && !members[i]->m_Gone &&
+            !DropMember(members[i], PPN_SENDFAILED))
             return;
     }
 }

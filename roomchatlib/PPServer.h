@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class CFanOut;
 class CPPServer;
 class CPPServerChild;
 
@@ -54,6 +55,8 @@ private:
 
     // Sends and remembers a queued buffer until its write-done.
     int Enqueue(char* buffer, size_t length, bool owners, std::shared_ptr<const std::string> hold);
+    // Enqueue for a relayed buffer that the server's helpers sent.
+    int TakeOverSend(char* buffer, size_t length, size_t sent, int error, std::shared_ptr<const std::string> hold);
 
     int m_LastError;
     CPPServer* m_Server;
@@ -78,6 +81,10 @@ public:
     void SetRelayFilter(CRelayFilter* filter) { m_Filter = filter; }
     // Bytes a member may have waiting before it is dropped as too slow.
     void SetQueueLimit(size_t limit) { m_QueueLimit = limit; }
+    // A relay to at least fromMembers members that can take it at once
+    // goes out from this thread and helpers threads together; 0 helpers
+    // sends from this thread only.
+    void SetSendHelpers(int helpers, size_t fromMembers);
     int SetLocalIPAddress(const char* text);
     // text holds size bytes (21 hold any answer).
     int GetIPAddressAndPort(char* text, size_t size, u_short* port);
@@ -147,6 +154,9 @@ private:
     int m_Depth;
     size_t m_QueueLimit;
     CRelayFilter* m_Filter;
+    int m_SendHelpers;
+    size_t m_HelpFrom;
+    std::unique_ptr<CFanOut> m_FanOut;  // made on the first round it helps
     // Whole messages read from members and not yet relayed: the reads of
     // every member with something to say are relayed together, so that a
     // member gets one send per round of reads instead of one per sender.

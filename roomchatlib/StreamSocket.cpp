@@ -168,6 +168,13 @@ int CStreamSocket::Send(char* buffer, size_t length, int flags)
     return Result(error);
 }
 
+int CStreamSocket::TakeOverSend(char* buffer, size_t length, size_t sent, int error)
+{
+    if (error == WSAEWOULDBLOCK)
+        AddTail(buffer, buffer + sent, length - sent);
+    return Result(error);
+}
+
 int CStreamSocket::Receive(char* buffer, size_t* size, int flags)
 {
     int want = *size > INT_MAX ? INT_MAX : static_cast<int>(*size);

@@ -30,6 +30,13 @@ public:
     // 0 all sent, WSAEWOULDBLOCK the rest is queued (the buffer stays with the
     // socket until its write-done event), or an error with nothing queued.
     int Send(char* buffer, size_t length, int flags);
+    // True when a send now would go straight to the system: connected, and
+    // nothing queued that it would have to wait behind.
+    bool CanSendNow() const { return m_State == STATE_CONNECTED && m_Pending.empty(); }
+    // Takes over a send of buffer that another thread made on this socket
+    // while it could send now: with WSAEWOULDBLOCK what did not go is queued
+    // as Send queues it. Returns error, as Send would have.
+    int TakeOverSend(char* buffer, size_t length, size_t sent, int error);
     // One recv of at most *size bytes; *size becomes the count read.
     int Receive(char* buffer, size_t* size, int flags);
     int Close();

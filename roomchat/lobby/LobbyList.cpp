@@ -65,7 +65,7 @@ public:
         const CItemData* item = Find(key);
         if (!item)
             return false;
-        *out = m_Store->Keep(item->GetValue(), static_cast<size_t>(item->GetLength()));
+        *out = m_Store->Value(*item);
         return true;
     }
 
@@ -215,8 +215,21 @@ bool operator==(const LobbyText& a, const std::string& b)
     return b.size() == a.Length && memcmp(a.Text, b.data(), a.Length) == 0;
 }
 
-void CLobbyStore::Reset(size_t size)
+void CLobbyStore::Reset(const CPPCPParser& message, size_t size)
 {
+    if (m_Line && m_Line.use_count() == 1) {
+        m_Line->clear();
+        if (m_Line->capacity() > m_Spare.capacity())
+            m_Spare.swap(*m_Line);
+    }
+    m_Line = message.GetTakenLine();
+    if (m_Line) {
+        // Texts added later (the own entry) go to small blocks.
+        m_Blocks.clear();
+        m_FirstSize = 0;
+        m_Free = 0;
+        return;
+    }
     if (m_Blocks.empty() || m_FirstSize < size) {
         m_Blocks.clear();
         m_FirstSize = std::max<size_t>(size, 256);
@@ -225,6 +238,21 @@ void CLobbyStore::Reset(size_t size)
     m_Blocks.resize(1);
     m_Next = m_Blocks[0].get();
     m_Free = m_FirstSize;
+}
+
+LobbyText CLobbyStore::Value(const CItemData& item)
+{
+    // A value read in place ends with a NUL already.
+    if (m_Line)
+        return LobbyText{item.GetValue(), static_cast<uint32_t>(item.GetLength())};
+    return Keep(item.GetValue(), static_cast<size_t>(item.GetLength()));
+}
+
+void CLobbyStore::TakeSpare(std::string* buffer)
+{
+    if (m_Spare.capacity() > buffer->capacity())
+        buffer->swap(m_Spare);
+    m_Spare = std::string();
 }
 
 LobbyText CLobbyStore::Keep(const char* text, size_t length)
@@ -261,11 +289,13 @@ bool LBY_ReadLists(const CPPCPParser& message, bool kv, LobbyLists* lists)
             Lists->Waiting.resize(*Waiting);
         }
     } trim{lists, &rooms, &waiting};
-    // Every text read is a value of the message: their sizes bound the store.
+    // Every text read is a value of the message: their sizes bound the
+    // store, when it copies them.
     size_t texts = 0;
-    for (int i = 0; i < message.GetItemCount(); ++i)
+    const bool inPlace = message.GetTakenLine() != nullptr;
+    for (int i = 0; !inPlace && i < message.GetItemCount(); ++i)
         texts += static_cast<size_t>(message.GetItem(i)->GetLength()) + 1;
-    lists->Store.Reset(texts);
+    lists->Store.Reset(message, texts);
     CKeyReader keys(message, &lists->Store);
     int roomCount = 0, waitingCount = 0;
     if (!keys.Number("cm", &lists->LobbyCount) || !keys.Number("cc", &roomCount) ||

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-// A text of the lists: it points into the lists' own store (or at a
-// constant), so a list of ten thousand members is one block of texts, not
-// an allocation per text. NUL-terminated.
+// A text of the lists: it points into the received line the lists hold,
+// into their own store or at a constant, so a list of ten thousand members
+// costs no allocation per text. NUL-terminated.
 struct LobbyText {
     const char* Text = "";
     uint32_t Length = 0;
@@ -29,16 +29,26 @@ inline bool operator==(const char* a, const LobbyText& b) { return b == a; }
 inline bool operator==(const std::string& a, const LobbyText& b) { return b == a; }
 inline bool operator!=(const LobbyText& a, const char* b) { return !(a == b); }
 
-// Keeps texts in blocks that never move while the lists live.
+// Where the texts of the lists live: in the received line itself, which
+// the store holds, or in blocks of its own that never move while the lists
+// live.
 class CLobbyStore {
 public:
-    // Empties the store for a reading of about size bytes of text; the
-    // first block stays when it is large enough, its pages already touched.
-    void Reset(size_t size);
+    // Empties the store for a reading of message. A message read in place
+    // lends its line; else texts are copied, about size bytes, and the first
+    // block stays when it is large enough, its pages already touched.
+    void Reset(const CPPCPParser& message, size_t size);
+    // A value of the message read.
+    LobbyText Value(const CItemData& item);
     LobbyText Keep(const char* text, size_t length);
     LobbyText Keep(const std::string& text) { return Keep(text.data(), text.size()); }
+    // The buffer of the line held before, which nobody reads any more, for
+    // the next line to be received into.
+    void TakeSpare(std::string* buffer);
 
 private:
+    std::shared_ptr<std::string> m_Line;
+    std::string m_Spare;
     std::vector<std::unique_ptr<char[]>> m_Blocks;
     size_t m_FirstSize = 0;
     char* m_Next = nullptr;

@@ -252,16 +252,18 @@ void CWaitingRoom::OnLinkNotice(WPARAM code, LPARAM lParam)
         if (!client)
             break;
         // A room list runs to megabytes: it moves from the connection to
-        // the message and back without a copy, and its buffer serves the
-        // next line. The message holds the line while it is handled: a line
-        // handled below may bring the next one here.
+        // the message, and to the lists that show it, without a copy, and
+        // its buffer serves a later line. The message holds the line while
+        // it is handled: a line handled below may bring the next one here.
         client->TakeLine(&m_Line);
         if (m_Line.empty())
             break;
         CPPCPParser message;
         if (message.TakeURL(&m_Line))
             OnLine(message);
+        // The lists may keep this line; then the one they held comes back.
         message.ReturnText(&m_Line);
+        m_Lists.Store.TakeSpare(&m_Line);
         break;
     }
     case PPN_WRITTEN:

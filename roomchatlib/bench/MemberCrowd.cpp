@@ -66,7 +66,9 @@ bool ReadMessage(const char* text, size_t length, std::vector<PPCP_Item>* items,
     for (const PPCP_Item& item : *items) {
         const char* key = text + item.Key;
         const char* value = text + item.Value;
-        auto is = [&](const char* name) { return item.KeyLength == strlen(name) && memcmp(key, name, item.KeyLength) == 0; };
+        auto is = [&](const char* name) {
+            return item.KeyLength == strlen(name) && memcmp(key, name, item.KeyLength) == 0;
+        };
         if (is("from"))
             message->From = Number(value, item.ValueLength);
         else if (is("n"))

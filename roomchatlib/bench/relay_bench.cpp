@@ -251,8 +251,8 @@ int main(int argc, char** argv)
     if (LoadMembers_Main(argc, argv, &exitCode))
         return exitCode;
     const std::string load = LoadMembers_Configure(argc, argv);
-    printf("relay_bench: %zu-byte messages, %lu ms per run; %s\n", LoadMessageSize, static_cast<unsigned long>(LoadRunMs),
-           load.c_str());
+    printf("relay_bench: %zu-byte messages, %lu ms per run; %s\n", LoadMessageSize,
+           static_cast<unsigned long>(LoadRunMs), load.c_str());
     for (int members : {2, 10, 50})
         LoadMembers_Compare("CPPServer", members, ServerLoad);
     StalledMemory(10);

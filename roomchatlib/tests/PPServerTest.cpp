@@ -116,14 +116,35 @@ std::string Message(const std::string& sender, int number, size_t size)
     return head + std::to_string(data.size()) + "=" + data;
 }
 
+// The relay sends from its own thread alone, or with helper threads (made
+// to help from one member on, so that these small rooms use them).
+struct CSendMode {
+    const char* Name;
+    int Helpers;
+    size_t From;
+};
+const CSendMode SendModes[] = {{"sent from one thread", 0, 0}, {"sent with helpers", 3, 1}};
+
+// Runs a test's body once in each send mode, up to a fatal failure.
+void ForEachSendMode(void (*body)(const CSendMode&))
+{
+    for (const CSendMode& mode : SendModes) {
+        SCOPED_TRACE(mode.Name);
+        body(mode);
+        if (::testing::Test::HasFatalFailure())
+            return;
+    }
+}
+
 struct CRelay {
     CTestOwner Owner;
     std::unique_ptr<CPPServer> Server;
     u_short Port = 0;
 
-    explicit CRelay(int maxMember)
+    explicit CRelay(int maxMember, const CSendMode& mode = SendModes[0])
     {
         Server.reset(new CPPServer(Owner.Window(), TEST_SERVER_MESSAGE, maxMember));
+        Server->SetSendHelpers(mode.Helpers, mode.From);
         char address[21];
         Server->GetIPAddressAndPort(address, sizeof address, &Port);
     }
@@ -253,11 +274,11 @@ TEST(PPServer, ALeaversLastLinesComeBeforeTheOwnersAnswerToItsLeaving)
     EXPECT_EQ("", Difference(expected, observer.Lines));
 }
 
-TEST(PPServer, StalledMemberIsDroppedOnlyAtItsQueueBound)
+void StalledMemberIsDroppedOnlyAtItsQueueBound(const CSendMode& mode)
 {
     const size_t limit = 64 * 1024;
     const size_t size = 1000;
-    CRelay relay(5);
+    CRelay relay(5, mode);
     relay.Server->SetQueueLimit(limit);
     CMember sender(relay.Port);
     ASSERT_TRUE(relay.WaitMembers(1));
@@ -323,6 +344,11 @@ TEST(PPServer, StalledMemberIsDroppedOnlyAtItsQueueBound)
     }
 }
 
+TEST(PPServer, StalledMemberIsDroppedOnlyAtItsQueueBound)
+{
+    ForEachSendMode(StalledMemberIsDroppedOnlyAtItsQueueBound);
+}
+
 TEST(PPServer, MessagesFromTwoSendersArriveUnbroken)
 {
     CRelay relay(5);
@@ -358,9 +384,9 @@ TEST(PPServer, MessagesFromTwoSendersArriveUnbroken)
     EXPECT_EQ("", Difference(expected, got));
 }
 
-TEST(PPServer, BurstsFromSeveralSendersReachEveryoneWholeAndInOrder)
+void BurstsFromSeveralSendersReachEveryoneWholeAndInOrder(const CSendMode& mode)
 {
-    CRelay relay(10);
+    CRelay relay(10, mode);
     std::vector<std::unique_ptr<CMember>> members;
     for (int i = 0; i < 4; ++i) {
         members.emplace_back(new CMember(relay.Port));
@@ -404,14 +430,19 @@ TEST(PPServer, BurstsFromSeveralSendersReachEveryoneWholeAndInOrder)
     }
 }
 
-TEST(PPServer, SenderDroppedDuringItsOwnRelay)
+TEST(PPServer, BurstsFromSeveralSendersReachEveryoneWholeAndInOrder)
+{
+    ForEachSendMode(BurstsFromSeveralSendersReachEveryoneWholeAndInOrder);
+}
+
+void SenderDroppedDuringItsOwnRelay(const CSendMode& mode)
 {
     struct Case {
         const char* Name;
         bool DestroyServerInNotice;
     } cases[] = {{"server stays", false}, {"owner destroys the server", true}};
     for (const Case& c : cases) {
-        CRelay relay(5);
+        CRelay relay(5, mode);
         relay.Server->SetQueueLimit(16 * 1024);
         CMember observer(relay.Port);
         ASSERT_TRUE(relay.WaitMembers(1)) << c.Name;
@@ -451,6 +482,11 @@ TEST(PPServer, SenderDroppedDuringItsOwnRelay)
             EXPECT_EQ(after, observer.Lines.back()) << c.Name << ": nothing of the dropped member after it";
         }
     }
+}
+
+TEST(PPServer, SenderDroppedDuringItsOwnRelay)
+{
+    ForEachSendMode(SenderDroppedDuringItsOwnRelay);
 }
 
 }  // namespace

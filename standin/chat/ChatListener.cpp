@@ -127,7 +127,8 @@ void CChatListener::OnLinkEvent(CLink* link, STREAMEVENT event, int error, char*
 
 void CChatListener::ReadAll(CLink* link)
 {
-    for (int reads = 0; reads < ReadsPerEvent && !link->Gone; ++reads) {
+    bool more = true;
+    for (int reads = 0; reads < ReadsPerEvent && more && !link->Gone; ++reads) {
         char chunk[ReadChunk];
         size_t size = sizeof chunk;
         const int result = link->Socket->Receive(chunk, &size, 0);
@@ -137,6 +138,9 @@ void CChatListener::ReadAll(CLink* link)
             Drop(link, !link->Closing);
             return;
         }
+        // A short read took all there was: asking again would only hear
+        // "would block", three Wine server calls on every line's way.
+        more = size == sizeof chunk;
         // A connection the server has ended is only drained.
         if (link->Closing)
             continue;
@@ -189,10 +193,13 @@ void CChatListener::Flush(CLink* link)
         return;
     ChatText text = std::make_shared<const std::string>(std::move(link->Batch));
     link->Batch.clear();
-    char* bytes = const_cast<char*>(text->data());
-    const int result = link->Socket->Send(bytes, text->size(), 0);
+    Sent(link, text, link->Socket->Send(const_cast<char*>(text->data()), text->size(), 0));
+}
+
+void CChatListener::Sent(CLink* link, const ChatText& text, int result)
+{
     if (result == WSAEWOULDBLOCK)
-        link->Sent.Push(bytes, text->size(), false, text);
+        link->Sent.Push(const_cast<char*>(text->data()), text->size(), false, text);
     else if (result != 0)
         Drop(link, !link->Closing);
 }
@@ -201,10 +208,39 @@ void CChatListener::FlushAll()
 {
     std::vector<int> unsent;
     unsent.swap(m_Unsent);
+    std::vector<CLink*> links;
     for (int id : unsent) {
         auto found = m_Links.find(id);
-        if (found != m_Links.end())
-            Flush(found->second.get());
+        if (found != m_Links.end() && !found->second->Gone && !found->second->Batch.empty())
+            links.push_back(found->second.get());
+    }
+    // A room's line to many members goes out from the helpers too.
+    std::vector<ChatText> texts(links.size());
+    std::vector<FANOUT_TARGET> targets;
+    std::vector<size_t> helped(links.size(), links.size());
+    if (m_Limits.SendHelpers > 0 && links.size() >= m_Limits.HelpFrom) {
+        for (size_t i = 0; i < links.size(); ++i) {
+            if (!links[i]->Socket->CanSendNow())
+                continue;
+            texts[i] = std::make_shared<const std::string>(std::move(links[i]->Batch));
+            links[i]->Batch.clear();
+            helped[i] = targets.size();
+            targets.push_back(FANOUT_TARGET{links[i]->Socket->GetSocket(), texts[i]->data(), texts[i]->size(), 0, 0});
+        }
+        if (!targets.empty()) {
+            if (!m_FanOut)
+                m_FanOut.reset(new CFanOut(m_Limits.SendHelpers));
+            m_FanOut->Send(&targets);
+        }
+    }
+    for (size_t i = 0; i < links.size(); ++i) {
+        if (helped[i] == links.size()) {
+            Flush(links[i]);
+            continue;
+        }
+        const FANOUT_TARGET& target = targets[helped[i]];
+        char* bytes = const_cast<char*>(texts[i]->data());
+        Sent(links[i], texts[i], links[i]->Socket->TakeOverSend(bytes, texts[i]->size(), target.Sent, target.Error));
     }
 }
 

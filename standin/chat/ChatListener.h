@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ChatServer.h"
+#include "FanOut.h"
 #include "MessageReader.h"
 #include "OutQueue.h"
 #include "StreamSocket.h"
@@ -17,6 +18,11 @@
 struct CChatLimits {
     size_t MessageMax = 16 * 1024;   // bytes of one received message
     size_t QueueMax = 1024 * 1024;   // bytes waiting to go to one connection
+    // Sends to at least HelpFrom connections at once go out from this
+    // thread and SendHelpers threads together (each send is Wine server
+    // round trips, which then overlap); 0 helpers: this thread alone.
+    int SendHelpers = 3;
+    size_t HelpFrom = 8;
 };
 
 class CChatListener : public CStreamCallback, public CChatOutput {
@@ -56,6 +62,8 @@ private:
     void Drop(CLink* link, bool report);
     void ShutDownWhenSent(CLink* link);
     void Flush(CLink* link);
+    // The batch went (result 0), waits in the queue or ended the link.
+    void Sent(CLink* link, const ChatText& text, int result);
     void FlushAll();
     void Settle();
 
@@ -67,6 +75,7 @@ private:
     std::vector<int> m_Dropped;  // to report to the server
     std::vector<int> m_Unsent;   // links with a batch to send
     std::vector<std::unique_ptr<CLink>> m_Graveyard;
+    std::unique_ptr<CFanOut> m_FanOut;  // made on the first round it helps
     int m_NextLink = 1;
     int m_Depth = 0;
 };

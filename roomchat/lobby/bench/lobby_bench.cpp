@@ -6,10 +6,11 @@
 // Each run receives the list as the client does, parses it with a new
 // parser, as the waiting room does per line, and reads into the same lists,
 // as the waiting room keeps its lists while the server sends them again
-// whenever someone comes or goes. The first run fills empty lists and is
-// printed apart. Beside it: what touching fresh
-// memory costs this process right now, which under Wine on a busy machine
-// is most of the figure.
+// whenever someone comes or goes. The first run fills empty lists in a
+// process that has touched no memory for them yet and is printed apart.
+// Beside it: what touching fresh memory costs this process right now, which
+// under Wine on a busy machine is most of that figure. Receiving is timed
+// apart: the client does it in slices as the bytes come.
 #include "LobbyList.h"
 #include "MessageReader.h"
 #include "PPNotify.h"
@@ -91,7 +92,8 @@ int main()
     size_t read = 0;
     // As the client and the waiting room hold them: the reader gathers the
     // line, the waiting room takes it without a copy, the message reads it
-    // in place and hands the buffer back for the next line.
+    // in place, the lists keep it and give the one before back for a later
+    // line.
     CMessageReader reader(PPCP_LOBBY_MESSAGE_MAX);
     std::string held;
     LobbyLists lists;
@@ -118,6 +120,7 @@ int main()
         }
         auto end = std::chrono::steady_clock::now();
         message.ReturnText(&held);
+        lists.Store.TakeSpare(&held);
         auto ms = [](std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
             return std::chrono::duration<double, std::milli>(b - a).count();
         };

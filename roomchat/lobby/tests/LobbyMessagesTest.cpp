@@ -278,6 +278,42 @@ TEST(LobbyList, ListsReadAgainHoldNothingOfTheListBefore)
     }
 }
 
+// A list read in place keeps its texts in the received line: the lists
+// hold the line after the message is gone, read the same as a copy, and
+// give the line back once a later list replaces it.
+TEST(LobbyList, ListsReadInPlaceHoldTheirLineUntilTheNext)
+{
+    for (bool kv : {false, true}) {
+        CPPCPParser built("roomlistres", nullptr, 0);
+        Fill(&built, OneRoom(false));
+        const std::string wire = SRM_Wire(built);
+        LobbyLists copied, inPlace;
+        ASSERT_TRUE(LBY_ReadLists(built, kv, &copied));
+        std::string line = wire;
+        const char* first = line.data();
+        {
+            CPPCPParser message;
+            ASSERT_TRUE(message.TakeURL(&line));
+            ASSERT_TRUE(LBY_ReadLists(message, kv, &inPlace));
+            message.ReturnText(&line);
+        }
+        EXPECT_TRUE(line.empty()) << "the lists keep it";
+        const char* title = inPlace.Rooms.at(0).Title.c_str();
+        EXPECT_TRUE(title > first && title < first + wire.size());
+        EXPECT_EQ(Describe(copied), Describe(inPlace)) << "kv " << kv;
+
+        std::string next = wire;
+        CPPCPParser again;
+        ASSERT_TRUE(again.TakeURL(&next));
+        ASSERT_TRUE(LBY_ReadLists(again, kv, &inPlace));
+        again.ReturnText(&next);
+        std::string spare;
+        inPlace.Store.TakeSpare(&spare);
+        EXPECT_EQ(first, spare.data());
+        EXPECT_EQ(Describe(copied), Describe(inPlace)) << "kv " << kv;
+    }
+}
+
 // Counts come from the network: a huge one reads what is there and stops,
 // a negative one reads nothing.
 TEST(LobbyList, CountsOnlyBoundTheReading)

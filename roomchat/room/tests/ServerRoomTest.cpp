@@ -27,16 +27,16 @@ protected:
         m_Server.reset(new CTestPeer);
     }
 
-    // Joins a room of the scripted server and waits for its "joinroom".
-    HWND Join(const char* catId = "12", const char* roomType = "public")
+    // alice's room on the scripted server, as a create or a join record.
+    template <class Record>
+    Record AliceRoom(const char* catId, const char* roomType)
     {
-        _CHAT_JS record = {};
+        Record record = {};
         record.P2P = 0;
         record.ServId = "CH";
         record.CatId = catId;
         record.Host = "127.0.0.1";
         record.Port = m_Server->Port();
-        record.RoomId = "R7";
         record.Channel = "Lounge";
         record.Title = "Tea";
         record.MaxMembers = 10;
@@ -51,6 +51,14 @@ protected:
         record.InfoQueryUrl = "http://x/";
         record.Owner = Owner();
         record.OwnerMessage = TEST_OWNER_MESSAGE;
+        return record;
+    }
+
+    // Joins a room of the scripted server and waits for its "joinroom".
+    HWND Join(const char* catId = "12", const char* roomType = "public")
+    {
+        _CHAT_JS record = AliceRoom<_CHAT_JS>(catId, roomType);
+        record.RoomId = "R7";
         HWND window = nullptr;
         if (Chat_JoinRoom(&record, Owner(), &window) != CHAT_OK)
             return nullptr;
@@ -61,27 +69,8 @@ protected:
     // dialog that creates it.
     HWND Create()
     {
-        _CHAT_CS record = {};
-        record.P2P = 0;
-        record.ServId = "CH";
-        record.CatId = "12";
-        record.RoomType = "public";
-        record.Channel = "Lounge";
-        record.Title = "Tea";
-        record.UserId = "alice";
-        record.Name = "Alice";
-        record.Nick = "Ally";
-        record.Birth = "19900102";
-        record.Gender = "F";
-        record.Zone = "Seoul";
-        record.Job = "dev";
+        _CHAT_CS record = AliceRoom<_CHAT_CS>("12", "public");
         record.Purpose = "talk";
-        record.MaxMembers = 10;
-        record.Host = "127.0.0.1";
-        record.Port = m_Server->Port();
-        record.InfoQueryUrl = "http://x/";
-        record.Owner = Owner();
-        record.OwnerMessage = TEST_OWNER_MESSAGE;
         record.CreateDialog = Owner();
         HWND window = nullptr;
         if (Chat_CreateRoom(&record, Owner(), &window) != CHAT_OK)

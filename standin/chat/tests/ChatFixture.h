@@ -50,3 +50,20 @@ private:
     std::mutex m_LogLock;
     std::string m_Log;
 };
+
+// The server sends from its own thread alone, or with helper threads (made
+// to help from one connection on, so that these small rooms use them).
+class CChatSendFixture : public CChatFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void Adjust(CChatHostSetup* setup) override
+    {
+        setup->Limits.SendHelpers = GetParam() ? 3 : 0;
+        setup->Limits.HelpFrom = 1;
+    }
+
+public:
+    static std::string ModeName(const ::testing::TestParamInfo<bool>& info)
+    {
+        return info.param ? "WithHelpers" : "OneThread";
+    }
+};

@@ -101,14 +101,20 @@ TEST_F(CChatFixture, RecordKeepsIdsFromTheNetworkOnTheirOwnLine)
     EXPECT_EQ(std::string::npos, log.find("\nGET")) << log;
 }
 
-class CChatQueueFixture : public CChatFixture {
+class CChatQueueFixture : public CChatSendFixture {
 protected:
-    void Adjust(CChatHostSetup* setup) override { setup->Limits.QueueMax = 64 * 1024; }
+    void Adjust(CChatHostSetup* setup) override
+    {
+        CChatSendFixture::Adjust(setup);
+        setup->Limits.QueueMax = 64 * 1024;
+    }
 };
+
+INSTANTIATE_TEST_SUITE_P(SendModes, CChatQueueFixture, ::testing::Bool(), CChatSendFixture::ModeName);
 
 // A member that stops reading is dropped at its queue's bound instead of
 // holding the server's memory.
-TEST_F(CChatQueueFixture, MemberThatStopsReadingIsDroppedAtItsQueueBound)
+TEST_P(CChatQueueFixture, MemberThatStopsReadingIsDroppedAtItsQueueBound)
 {
     std::string room;
     Client bob = CreateRoom("bob", "public", "", &room);

@@ -89,7 +89,9 @@ TEST_F(CChatFixture, JoinFailuresCarryTheirCodes)
     EXPECT_EQ("2003", Chat_Value(*full, "code"));
 }
 
-TEST_F(CChatFixture, LinesReachEveryMemberAndWhispersOnlyTheirTarget)
+INSTANTIATE_TEST_SUITE_P(SendModes, CChatSendFixture, ::testing::Bool(), CChatSendFixture::ModeName);
+
+TEST_P(CChatSendFixture, LinesReachEveryMemberAndWhispersOnlyTheirTarget)
 {
     std::string room;
     Client bob = CreateRoom("bob", "public", "", &room);

@@ -1,0 +1,52 @@
+// Sends buffers to many sockets at once from a few helper threads. Under
+// Wine every send is three calls to the one-threaded Wine server, each a
+// round trip; a relay round to fifty members made them one after another.
+// From several threads the round trips overlap. The caller waits for the
+// whole round, so nothing else of its owner runs meanwhile, and each socket
+// is sent to by one thread only: the bytes of a socket keep their order.
+// Helpers sleep and wake on futex-backed Windows locks, which cost no Wine
+// server call.
+#pragma once
+
+#include <winsock2.h>
+#include <windows.h>
+
+#include <atomic>
+#include <cstddef>
+#include <vector>
+
+struct FANOUT_TARGET {
+    SOCKET Socket;
+    const char* Data;
+    size_t Length;
+    size_t Sent;  // out: bytes that went
+    int Error;    // out: 0 when all went, WSAEWOULDBLOCK when the socket was full
+};
+
+class CFanOut {
+public:
+    explicit CFanOut(int helpers);
+    ~CFanOut();
+    CFanOut(const CFanOut&) = delete;
+    CFanOut& operator=(const CFanOut&) = delete;
+
+    // Sends every target's bytes until they all went, the socket is full or
+    // it failed; returns when every target is done.
+    void Send(std::vector<FANOUT_TARGET>* targets);
+
+private:
+    static DWORD WINAPI HelperMain(LPVOID fanOut);
+    void Help();
+    void Drain(FANOUT_TARGET* targets, size_t count);
+
+    SRWLOCK m_Lock;
+    CONDITION_VARIABLE m_Start;
+    CONDITION_VARIABLE m_Finished;
+    unsigned long long m_Round;
+    FANOUT_TARGET* m_Targets;
+    size_t m_Count;
+    int m_Pending;  // helpers that have not finished the round
+    bool m_Stop;
+    std::atomic<size_t> m_Next;
+    std::vector<HANDLE> m_Helpers;
+};
