@@ -130,7 +130,7 @@ int RDF_DeleteAllArcs(RDF_DB, RDF_Resource r)
     if (!r || !store)
         return 0;
     for (RDF_AssertionRec* as = r->SubjectList; as;) {
-        RDF_AssertionRec* gone = as->Store == store
+        RDF_AssertionRec* gone = RDF_InStore(as, store)
             ? RDF_StoreUnassert(store, r, as->Property, as->Value, as->ValueType) : nullptr;
         if (!gone) {
             as = as->Next;
@@ -140,7 +140,7 @@ int RDF_DeleteAllArcs(RDF_DB, RDF_Resource r)
         as = r->SubjectList;
     }
     for (RDF_AssertionRec* as = r->ValueList; as;) {
-        RDF_AssertionRec* gone = as->Store == store
+        RDF_AssertionRec* gone = RDF_InStore(as, store)
             ? RDF_StoreUnassert(store, as->Subject, as->Property, r, RDF_RESOURCE_TYPE) : nullptr;
         if (!gone) {
             as = as->NextInValue;

@@ -19,21 +19,22 @@ RDF_AssertionRec* FindLink(RDF_Resource container, RDF_Resource child)
 {
     for (RDF_AssertionRec* as = child->SubjectList; as; as = as->Next)
         if (as->Property == Parent() && as->ValueType == RDF_RESOURCE_TYPE && as->Value == container
-            && as->Store == RDF_GetRemoteStore())
+            && RDF_InStore(as, RDF_GetRemoteStore()))
             return as;
     return nullptr;
 }
 
 RDF_AssertionRec* NewLink(RDF_Resource container, RDF_Resource child)
 {
-    RDF_AssertionRec* as = RDF_NewAssertion(RDF_RESOURCE_TYPE);
+    RDF_DataSource* store = RDF_GetRemoteStore();
+    RDF_AssertionRec* as = store ? RDF_NewAssertion(RDF_RESOURCE_TYPE) : nullptr;
     if (!as)
         return nullptr;
     as->Subject = child;
     as->Property = Parent();
     as->Value = container;
     as->TruthValue = 1;
-    as->Store = RDF_GetRemoteStore();
+    as->StoreNumber = store->Number;
     return as;
 }
 
@@ -82,7 +83,7 @@ int RDF_AddChild(RDF_Resource container, RDF_Resource child)
     as->Next = child->SubjectList;
     child->SubjectList = as;
     RDF_StoreLinkValue(as, 0);
-    RDF_StoreNotify(as->Store, RDF_EVENT_ASSERT, child, Parent(), container, RDF_RESOURCE_TYPE, 1);
+    RDF_StoreNotify(RDF_StoreOf(as), RDF_EVENT_ASSERT, child, Parent(), container, RDF_RESOURCE_TYPE, 1);
     RDF_SetContainer(container, 1);
     return 1;
 }
@@ -119,7 +120,7 @@ int RDF_RemoveChild(RDF_Resource container, RDF_Resource child)
     RDF_AssertionRec* as = FindLink(container, child);
     if (!as)
         return 0;
-    RDF_StoreUnlink(as);
+    RDF_StoreUnlink(child, as);
     RDF_FreeAssertion(as);
     return 1;
 }

@@ -3,6 +3,7 @@
 #include "rdfstore.h"
 
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <stddef.h>
@@ -10,6 +11,33 @@
 namespace {
 
 RDF_DataSource* g_RemoteStore;
+// Stores by number; slot 0 stays empty and a destroyed store's number is
+// given again.
+RDF_DataSource** g_Stores;
+size_t g_StoreSlots;
+const size_t kMostStores = 65536;
+
+// A free number for ds, entered in the table; 0 when none is left or memory
+// runs out.
+uint16_t Enter(RDF_DataSource* ds)
+{
+    size_t number = 1;
+    while (number < g_StoreSlots && g_Stores[number])
+        ++number;
+    if (number >= kMostStores)
+        return 0;
+    if (number >= g_StoreSlots) {
+        const size_t slots = g_StoreSlots ? 2 * g_StoreSlots : 16;
+        void* grown = realloc(g_Stores, slots * sizeof(RDF_DataSource*));
+        if (!grown)
+            return 0;
+        g_Stores = static_cast<RDF_DataSource**>(grown);
+        memset(g_Stores + g_StoreSlots, 0, (slots - g_StoreSlots) * sizeof(RDF_DataSource*));
+        g_StoreSlots = slots;
+    }
+    g_Stores[number] = ds;
+    return static_cast<uint16_t>(number);
+}
 
 inline int Truth(int truthValue)
 {
@@ -18,7 +46,7 @@ inline int Truth(int truthValue)
 
 size_t RecordSize(int valueType)
 {
-    return valueType == RDF_RESOURCE_TYPE ? sizeof(RDF_AssertionRec) : offsetof(RDF_AssertionRec, NextInValue);
+    return valueType == RDF_RESOURCE_TYPE ? sizeof(RDF_AssertionRec) : offsetof(RDF_AssertionRec, Subject);
 }
 
 // An empty or null text matches any string value, as "delete" in a reply
@@ -36,12 +64,12 @@ bool SameValue(const RDF_AssertionRec* as, const void* value, int valueType)
 bool Matches(const RDF_AssertionRec* as, RDF_DataSource* store, RDF_Resource property,
              const void* value, int valueType)
 {
-    return as->Store == store && as->Property == property && SameValue(as, value, valueType);
+    return RDF_InStore(as, store) && as->Property == property && SameValue(as, value, valueType);
 }
 
-void UnlinkFromSubject(RDF_AssertionRec* as)
+void UnlinkFromSubject(RDF_Resource subject, RDF_AssertionRec* as)
 {
-    for (RDF_AssertionRec** link = &as->Subject->SubjectList; *link; link = &(*link)->Next) {
+    for (RDF_AssertionRec** link = &subject->SubjectList; *link; link = &(*link)->Next) {
         if (*link == as) {
             *link = as->Next;
             return;
@@ -84,7 +112,7 @@ void* StoreGetSlotValue(RDF_DataSource* ds, RDF_Resource r, RDF_Resource propert
                         int valueType, int inverse, int truthValue)
 {
     for (RDF_AssertionRec* as = ListOf(r, inverse); as; as = inverse ? as->NextInValue : as->Next) {
-        if (as->Store == ds && as->Property == property && as->TruthValue == Truth(truthValue)
+        if (RDF_InStore(as, ds) && as->Property == property && as->TruthValue == Truth(truthValue)
             && as->ValueType == valueType)
             return inverse ? as->Subject : as->Value;
     }
@@ -140,7 +168,7 @@ void* StoreNextValue(RDF_DataSource* ds, RDF_StoreCursor* c)
 {
     for (RDF_AssertionRec* as = c->NextAssertion; as;) {
         RDF_AssertionRec* next = c->Inverse ? as->NextInValue : as->Next;
-        bool wanted = as->Store == ds
+        bool wanted = RDF_InStore(as, ds)
             && (c->Kind != RDF_CURSOR_VALUES
                 || (as->Property == c->Property && as->TruthValue == c->TruthValue
                     && as->ValueType == c->ValueType));
@@ -170,11 +198,12 @@ void StoreDisposeCursor(RDF_DataSource* ds, RDF_StoreCursor* c)
 }
 
 // Value lists first, so that the subject pass can free each assertion once.
-void DropFromValueList(RDF_Resource r, void* store)
+void DropFromValueList(RDF_Resource r, void* arg)
 {
+    const RDF_DataSource* store = static_cast<const RDF_DataSource*>(arg);
     r->ValueTail = nullptr;
     for (RDF_AssertionRec** link = &r->ValueList; *link;) {
-        if ((*link)->Store == store) {
+        if (RDF_InStore(*link, store)) {
             *link = (*link)->NextInValue;
         } else {
             r->ValueTail = *link;
@@ -183,11 +212,12 @@ void DropFromValueList(RDF_Resource r, void* store)
     }
 }
 
-void FreeFromSubjectList(RDF_Resource r, void* store)
+void FreeFromSubjectList(RDF_Resource r, void* arg)
 {
+    const RDF_DataSource* store = static_cast<const RDF_DataSource*>(arg);
     for (RDF_AssertionRec** link = &r->SubjectList; *link;) {
         RDF_AssertionRec* as = *link;
-        if (as->Store == store) {
+        if (RDF_InStore(as, store)) {
             *link = as->Next;
             RDF_FreeAssertion(as);
         } else {
@@ -204,6 +234,7 @@ void StoreDestroy(RDF_DataSource* ds)
     RDF_ForEachResource(FreeFromSubjectList, ds);
     if (ds == g_RemoteStore)
         g_RemoteStore = nullptr;
+    g_Stores[ds->Number] = nullptr;
     RDF_Free(ds->Url);
     RDF_Free(ds);
 }
@@ -218,7 +249,9 @@ RDF_DataSource* RDF_NewStore(const char* url)
     if (!ds)
         return nullptr;
     ds->Url = RDF_CopyString(url);
-    if (!ds->Url) {
+    ds->Number = ds->Url ? Enter(ds) : 0;
+    if (!ds->Number) {
+        RDF_Free(ds->Url);
         RDF_Free(ds);
         return nullptr;
     }
@@ -249,7 +282,7 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
     RDF_AssertionRec** tail = &subject->SubjectList;
     for (RDF_AssertionRec* as = subject->SubjectList; as; as = as->Next) {
         if (valueType == RDF_STRING_TYPE && as->ValueType == RDF_STRING_TYPE
-            && as->Store == store && as->Property == property) {
+            && RDF_InStore(as, store) && as->Property == property) {
             RDF_StoreReplaceText(as, static_cast<const char*>(value));
             return nullptr;
         }
@@ -271,13 +304,14 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
         RDF_FreeAssertion(as);
         return nullptr;
     }
-    as->Subject = subject;
     as->Property = property;
     as->TruthValue = Truth(truthValue);
-    as->Store = store;
+    as->StoreNumber = store->Number;
     *tail = as;
-    if (valueType == RDF_RESOURCE_TYPE)
+    if (valueType == RDF_RESOURCE_TYPE) {
+        as->Subject = subject;
         RDF_StoreLinkValue(as, SIZE_MAX);
+    }
     RDF_StoreNotify(store, RDF_EVENT_ASSERT, subject, property, as->Value, valueType,
                     as->TruthValue);
     return as;
@@ -290,7 +324,7 @@ RDF_AssertionRec* RDF_StoreUnassert(RDF_DataSource* store, RDF_Resource subject,
         return nullptr;
     for (RDF_AssertionRec* as = subject->SubjectList; as; as = as->Next) {
         if (Matches(as, store, property, value, valueType)) {
-            RDF_StoreUnlink(as);
+            RDF_StoreUnlink(subject, as);
             RDF_StoreNotify(store, RDF_EVENT_UNASSERT, subject, property, as->Value,
                             as->ValueType, as->TruthValue);
             return as;
@@ -299,12 +333,12 @@ RDF_AssertionRec* RDF_StoreUnassert(RDF_DataSource* store, RDF_Resource subject,
     return nullptr;
 }
 
-void RDF_StoreUnlink(RDF_AssertionRec* as)
+void RDF_StoreUnlink(RDF_Resource subject, RDF_AssertionRec* as)
 {
-    for (RDF_StoreCursor* c = as->Store->OpenCursors; c; c = c->NextOpen)
+    for (RDF_StoreCursor* c = RDF_StoreOf(as)->OpenCursors; c; c = c->NextOpen)
         if (c->NextAssertion == as)
             c->NextAssertion = c->Inverse ? as->NextInValue : as->Next;
-    UnlinkFromSubject(as);
+    UnlinkFromSubject(subject, as);
     as->Next = nullptr;
     if (as->ValueType == RDF_RESOURCE_TYPE) {
         UnlinkFromValue(as);
@@ -338,6 +372,11 @@ RDF_AssertionRec* RDF_NewAssertion(int valueType)
     RDF_AssertionRec* as = static_cast<RDF_AssertionRec*>(block);
     as->ValueType = static_cast<uint16_t>(valueType);
     return as;
+}
+
+RDF_DataSource* RDF_StoreOf(const RDF_AssertionRec* as)
+{
+    return as->StoreNumber < g_StoreSlots ? g_Stores[as->StoreNumber] : nullptr;
 }
 
 void RDF_FreeAssertion(RDF_AssertionRec* as)

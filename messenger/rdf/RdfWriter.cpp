@@ -82,7 +82,7 @@ void AppendAttributes(RDF_Resource r, std::string* out, unsigned flags, const ch
 {
     if (!flags) {
         for (RDF_AssertionRec* as = r->SubjectList; as; as = as->Next) {
-            if (as->ValueType == RDF_STRING_TYPE && as->TruthValue && as->Store == RDF_GetRemoteStore())
+            if (as->ValueType == RDF_STRING_TYPE && as->TruthValue && RDF_InStore(as, RDF_GetRemoteStore()))
                 AppendAttribute(out, as->Property->Id, static_cast<const char*>(as->Value));
         }
         return;

@@ -49,17 +49,22 @@ struct RDF_ResourceStruct {
     RDF_AssertionRec* ValueTail;
 };
 
+// A document makes a dozen assertions of text values per record, so their
+// record is kept to 32 bytes: the store is a number, and the subject, known
+// to whoever reaches the record through the subject's list, is not kept.
 struct RDF_AssertionRec {
-    RDF_Resource Subject;
     RDF_Resource Property;
     // A resource, or an owned text.
     void* Value;
-    int32_t TruthValue;
-    uint16_t ValueType;
     RDF_AssertionRec* Next;
-    RDF_DataSource* Store;
-    // Only resource-valued assertions have it: the record of any other value
-    // ends before it (RDF_NewAssertion), as most values are texts.
+    // The store's number (RDF_InStore, RDF_StoreOf).
+    uint16_t StoreNumber;
+    uint16_t ValueType;
+    int32_t TruthValue;
+    // Only resource-valued assertions have these, reached through their
+    // value's list too: the record of any other value ends before them
+    // (RDF_NewAssertion).
+    RDF_Resource Subject;
     RDF_AssertionRec* NextInValue;
 };
 
@@ -88,6 +93,8 @@ struct RDF_DataSource {
     // Open cursors of this store, so that an unlinked assertion can be
     // stepped over by every cursor about to reach it.
     RDF_StoreCursor* OpenCursors;
+    // The number its assertions carry; never 0.
+    uint16_t Number;
 };
 
 struct RDF_DBStruct {
@@ -146,9 +153,9 @@ RDF_AssertionRec* RDF_StoreUnassert(RDF_DataSource* store, RDF_Resource subject,
                                     RDF_Resource property, const void* value, int valueType);
 void RDF_StoreNotify(RDF_DataSource* store, uint32_t kind, RDF_Resource subject,
                      RDF_Resource property, void* value, int valueType, int truthValue);
-// Every removal of an assertion from its lists goes through here: open
-// cursors that would step onto it are moved past it first.
-void RDF_StoreUnlink(RDF_AssertionRec* as);
+// Every removal of an assertion of subject from its lists goes through
+// here: open cursors that would step onto it are moved past it first.
+void RDF_StoreUnlink(RDF_Resource subject, RDF_AssertionRec* as);
 // Every insertion of a resource-valued assertion into its value's list
 // goes through here; a position past the end appends.
 void RDF_StoreLinkValue(RDF_AssertionRec* as, size_t position);
@@ -156,6 +163,12 @@ void RDF_FreeAssertion(RDF_AssertionRec* as);
 // A zero-filled assertion record for a value of the type, freed by
 // RDF_FreeAssertion; its value type never changes.
 RDF_AssertionRec* RDF_NewAssertion(int valueType);
+// Whether the assertion is one of the store's; the store it is one of.
+static inline int RDF_InStore(const RDF_AssertionRec* as, const RDF_DataSource* store)
+{
+    return store && as->StoreNumber == store->Number;
+}
+RDF_DataSource* RDF_StoreOf(const RDF_AssertionRec* as);
 // Gives a string assertion text in place of its old text; 0 when memory
 // runs out (the old text stays).
 int RDF_StoreReplaceText(RDF_AssertionRec* as, const char* text);

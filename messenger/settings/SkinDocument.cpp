@@ -21,9 +21,9 @@ bool IsOwn(RDF_Resource r, const std::string& base)
     return Skin_IsOwnResourceId(RDF_GetResourceId(r), base.c_str()) != 0;
 }
 
-bool IsOwnAssertion(const RDF_AssertionRec* as, const std::string& base)
+bool IsOwnAssertion(RDF_Resource subject, const RDF_AssertionRec* as, const std::string& base)
 {
-    if (!IsOwn(as->Subject, base))
+    if (!IsOwn(subject, base))
         return false;
     return as->ValueType != RDF_RESOURCE_TYPE || IsOwn(static_cast<RDF_Resource>(as->Value), base);
 }
@@ -35,11 +35,11 @@ struct CopyPass {
     int Copied;
 };
 
-void Copy(CopyPass* pass, const RDF_AssertionRec* as)
+void Copy(CopyPass* pass, RDF_Resource subject, const RDF_AssertionRec* as)
 {
-    if (as->Store != pass->Scratch || !IsOwnAssertion(as, *pass->Base))
+    if (!RDF_InStore(as, pass->Scratch) || !IsOwnAssertion(subject, as, *pass->Base))
         return;
-    RDF_StoreAssert(pass->Target, as->Subject, as->Property, as->Value, as->ValueType, as->TruthValue);
+    RDF_StoreAssert(pass->Target, subject, as->Property, as->Value, as->ValueType, as->TruthValue);
     ++pass->Copied;
 }
 
@@ -48,14 +48,14 @@ void Copy(CopyPass* pass, const RDF_AssertionRec* as)
 void CopyResourceValues(RDF_Resource r, void* arg)
 {
     for (const RDF_AssertionRec* as = r->ValueList; as; as = as->NextInValue)
-        Copy(static_cast<CopyPass*>(arg), as);
+        Copy(static_cast<CopyPass*>(arg), as->Subject, as);
 }
 
 void CopyTextValues(RDF_Resource r, void* arg)
 {
     for (const RDF_AssertionRec* as = r->SubjectList; as; as = as->Next)
         if (as->ValueType == RDF_STRING_TYPE)
-            Copy(static_cast<CopyPass*>(arg), as);
+            Copy(static_cast<CopyPass*>(arg), r, as);
 }
 
 typedef std::unordered_map<RDF_Resource, uint8_t> FlagSnapshot;

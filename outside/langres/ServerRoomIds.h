@@ -1,5 +1,6 @@
 // Resources of rooms on a chat server: the texts of their notices and
-// message boxes and the password dialog of a private room.
+// message boxes, the password dialog of a private room and the room
+// settings dialog.
 #ifndef SERVERROOM_IDS_H
 #define SERVERROOM_IDS_H
 
@@ -35,7 +36,11 @@
 
 // The password dialog of a private room.
 #define IDD_SROOM_PASSWORD        10308
-#define IDC_SROOM_PASSWORD_EDIT   1001
+#define IDC_SROOM_PASSWORD_EDIT   1081
 #define IDC_SROOM_PASSWORD_NOTE   1002
+
+// The room settings dialog of a server room, with the controls of the
+// member-hosted one (IDC_ROOM_OPT_* of RoomProtoIds.h).
+#define IDD_SROOM_OPTIONS         10411
 
 #endif

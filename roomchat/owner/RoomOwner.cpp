@@ -9,9 +9,11 @@
 //
 // The creator writes the room's invitation into the file as soon as the
 // room has it; a joiner reads it from there. The owner window's title shows
-// the last notice ("error <text id>"); the program ends with its room.
+// the last notice ("error <text id>"); the program ends with its room, with
+// the number of web panes its rooms left behind as its exit code.
 #include <winsock2.h>
 
+#include "AniGifRecords.h"
 #include "AniImage.h"
 #include "BackgroundFile.h"
 #include "BoardFiles.h"
@@ -39,6 +41,9 @@ const UINT WM_DOWNLOADED = WM_APP + 1;  // wParam: 1 done, lParam: the record
 std::string g_InviteFile;
 HWND g_Room;
 bool g_Lobby;
+// The web panes the rooms asked for and have not removed: plain child
+// windows here, where the messenger's main window makes slide shows.
+int g_Panes;
 
 // A room's background image, fetched off the window's thread; the room
 // hears of the end through the owner.
@@ -98,7 +103,21 @@ LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         return handled;
     switch (message) {
     case WM_COMMAND:
-        if (wParam == WB_OWNER_GIF && lParam) {
+        if (wParam == ANIGIF_CMD_CREATE && lParam) {
+            const auto* record = reinterpret_cast<const AniGif_CreateStruct*>(lParam);
+            HWND pane = CreateWindowExA(0, "STATIC", "pane", WS_CHILD | WS_VISIBLE, record->X, record->Y,
+                                        record->Width, record->Height, record->Parent,
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(record->ControlId)), nullptr,
+                                        nullptr);
+            g_Panes += pane ? 1 : 0;
+            return reinterpret_cast<LRESULT>(pane);
+        }
+        if (wParam == ANIGIF_CMD_DESTROY && lParam) {
+            const auto* record = reinterpret_cast<const AniGif_DestroyStruct*>(lParam);
+            HWND pane = record->Parent ? GetDlgItem(record->Parent, record->ControlId) : nullptr;
+            if (pane && DestroyWindow(pane))
+                --g_Panes;
+        } else if (wParam == WB_OWNER_GIF && lParam) {
             const WbGifRequest* request = reinterpret_cast<const WbGifRequest*>(lParam);
             *request->Bitmap = DecodeGif(request->Path);
         } else if (wParam == WB_OWNER_DOWNLOAD && lParam) {
@@ -248,5 +267,5 @@ int main(int argc, char** argv)
     }
     DestroyWindow(owner);
     WSACleanup();
-    return 0;
+    return g_Panes;
 }

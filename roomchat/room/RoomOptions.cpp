@@ -121,8 +121,8 @@ INT_PTR CALLBACK OptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-INT_PTR RoomOptions_Run(HWND parent, RoomOptions* options)
+INT_PTR RoomOptions_Run(HWND parent, int dialogId, RoomOptions* options)
 {
-    return DialogBoxParamA(ChatLib_Resources(), MAKEINTRESOURCEA(IDD_ROOM_OPTIONS), parent,
+    return DialogBoxParamA(ChatLib_Resources(), MAKEINTRESOURCEA(dialogId), parent,
                            OptionsProc, reinterpret_cast<LPARAM>(options));
 }

@@ -18,6 +18,7 @@ struct RoomOptions {
     int KVValue;             // the grade's value; changed by the dialog
 };
 
-// Runs the dialog over the parent: 1 when confirmed (the record then holds
-// the new values), 2 when cancelled.
-INT_PTR RoomOptions_Run(HWND parent, RoomOptions* options);
+// Runs the dialog of that template (IDD_ROOM_OPTIONS in member-hosted
+// rooms, IDD_SROOM_OPTIONS in server rooms) over the parent: 1 when
+// confirmed (the record then holds the new values), 2 when cancelled.
+INT_PTR RoomOptions_Run(HWND parent, int dialogId, RoomOptions* options);

@@ -157,7 +157,7 @@ private:
 
     static std::string Store(const RDF_AssertionRec* as)
     {
-        return as->Store == RDF_GetRemoteStore() ? "" : " in " + std::string(as->Store->Url);
+        return RDF_InStore(as, RDF_GetRemoteStore()) ? "" : " in " + std::string(RDF_StoreOf(as)->Url);
     }
 
     std::string m_Base;

@@ -211,6 +211,41 @@ TEST(RdfPool, BlocksOfEverySizeStayApartAcrossStepsAndAreReused)
     EXPECT_EQ(taken, Util_PresentPagesTaken()) << "freed blocks are used again first";
 }
 
+// A destroyed store's number is given to the next store: its assertions
+// went with it, and the stores alive keep their own apart.
+TEST_F(RdfTest, StoresKeepTheirAssertionsApartWhenNumbersAreGivenAgain)
+{
+    RDF_Resource r = Res("store:numbers");
+    RDF_Resource name = RDF_GetCoreProperty(RDF_CORE_NAME);
+    RDF_DataSource* gone = RDF_NewStore("test:gone");
+    ASSERT_NE(nullptr, gone);
+    RDF_StoreAssert(gone, r, name, const_cast<char*>("old"), RDF_STRING_TYPE, 1);
+    gone->Destroy(gone);
+    RDF_DataSource* kept = RDF_NewStore("test:kept");
+    RDF_DataSource* reused = RDF_NewStore("test:reused");
+    ASSERT_NE(nullptr, kept);
+    ASSERT_NE(nullptr, reused);
+    EXPECT_NE(kept->Number, reused->Number);
+    EXPECT_NE(m_Store->Number, kept->Number);
+    EXPECT_EQ(nullptr, r->SubjectList) << "the destroyed store's assertion went with it";
+
+    RDF_AssertionRec* inKept = RDF_StoreAssert(kept, r, name, const_cast<char*>("kept"), RDF_STRING_TYPE, 1);
+    RDF_AssertionRec* inReused = RDF_StoreAssert(reused, r, name, const_cast<char*>("reused"), RDF_STRING_TYPE, 1);
+    SetString(r, "name", "remote");
+    ASSERT_NE(nullptr, inKept);
+    ASSERT_NE(nullptr, inReused);
+    EXPECT_EQ(kept, RDF_StoreOf(inKept));
+    EXPECT_EQ(reused, RDF_StoreOf(inReused));
+    EXPECT_STREQ("kept", static_cast<const char*>(kept->GetSlotValue(kept, r, name, RDF_STRING_TYPE, 0, 1)));
+    EXPECT_STREQ("reused", static_cast<const char*>(reused->GetSlotValue(reused, r, name, RDF_STRING_TYPE, 0, 1)));
+    EXPECT_STREQ("remote", Peek(r, "name"));
+    EXPECT_FALSE(kept->HasAssertion(kept, r, name, "reused", RDF_STRING_TYPE, 1));
+
+    reused->Destroy(reused);
+    kept->Destroy(kept);
+    EXPECT_STREQ("remote", Peek(r, "name")) << "only the destroyed stores' assertions go";
+}
+
 TEST_F(RdfTest, UnassertMatchesAnyStringByEmptyText)
 {
     RDF_Resource r = Res("store:unassert");

@@ -24,7 +24,7 @@
 namespace {
 
 const int MemoTarget = 1001, MemoText = 1002, MemoSend = 1003;
-const int PasswordEdit = 1001;
+const int PasswordEdit = 1081;
 
 // Types the password into the password dialog and confirms it.
 HWND GivePassword(DWORD pid, const std::string& password)

@@ -42,6 +42,13 @@ public:
     DWORD Pid() const { return m_Process.dwProcessId; }
     void Kill() { TerminateProcess(m_Process.hProcess, 9); WaitForSingleObject(m_Process.hProcess, 5000); }
     bool Ended(DWORD ms) const { return WaitForSingleObject(m_Process.hProcess, ms) == WAIT_OBJECT_0; }
+    // The web panes its rooms left behind, once it ended.
+    DWORD ExitCode() const
+    {
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(m_Process.hProcess, &code);
+        return code;
+    }
 
     // The member's room window, once it shows.
     HWND Room(DWORD ms = 20000) const
@@ -166,7 +173,10 @@ TEST(RoomOwners, FourMembersVoteOneOut)
     ASSERT_NE(nullptr, cy.Room());
     ASSERT_TRUE(WaitRows(amyRoom, 3));
     COwner dee("join dee@v dee " + invitation);
-    ASSERT_NE(nullptr, dee.Room());
+    HWND deeRoom = dee.Room();
+    ASSERT_NE(nullptr, deeRoom);
+    // The room asked its owner for its web pane.
+    EXPECT_NE(nullptr, GetDlgItem(deeRoom, 52048));
     ASSERT_TRUE(WaitRows(amyRoom, 4));
     ASSERT_TRUE(WaitRows(boRoom, 4));
 
@@ -196,6 +206,7 @@ TEST(RoomOwners, FourMembersVoteOneOut)
     // Three of four agreed: dee is told, leaves the room and its program ends.
     EXPECT_FALSE(Owner_AnswerBox(dee.Pid()).empty());
     EXPECT_TRUE(dee.Ended(20000));
+    EXPECT_EQ(0u, dee.ExitCode()) << "web panes its room did not remove (WM_COMMAND 40563) when it went";
     EXPECT_TRUE(WaitRows(amyRoom, 3));
     EXPECT_TRUE(WaitRows(boRoom, 3));
     for (const COwner* member : {&amy, &bo, &cy}) {

@@ -575,6 +575,17 @@ TEST_F(ServerRoomTest, PingForTheOwnUserComesBackAndHostHandoverMovesTheRow)
     EXPECT_EQ("host", Room(room)->GetMember(0)->Authority);
 }
 
+TEST_F(ServerRoomTest, TheHostRenamesTheRoomInTheServerRoomsSettingsDialog)
+{
+    HWND room = Enter();
+    ASSERT_TRUE(room);
+    Reply(Ppcp("hostchanged", {{"userid", "alice"}, {"nick", "Ally"}}));
+    ASSERT_TRUE(Pump([&] { return Room(room) && Room(room)->IsHost(); }));
+    DialogInput()[1000] = "Coffee";
+    Room(room)->RunOptionsDialog();
+    EXPECT_TRUE(Sent("roomtitle:6=Coffee"));
+}
+
 TEST_F(ServerRoomTest, LeavingSendsUserExitOnce)
 {
     HWND room = Enter();

@@ -39,14 +39,7 @@ HWND g_Manager;
 std::string g_NativeLoad;
 
 // What a load found, and the UI thread meanwhile.
-struct CLoadResult {
-    double PerSecond = 0;
-    double P50Ms = 0;
-    double P99Ms = 0;
-    long long Ok = 0;
-    long long Failed = 0;
-    long long Bytes = 0;
-    DWORD Ms = 0;
+struct CLoadResult : CPeerLoadResult {
     CPumpFigures Ui;
 };
 
@@ -140,11 +133,7 @@ std::string RunLoadLine(const std::string& arguments, bool pump, CPumpFigures* u
 CLoadResult RunLoad(const std::string& arguments, bool pump)
 {
     CLoadResult result;
-    const std::string line = RunLoadLine(arguments, pump, &result.Ui);
-    long ms = 0;
-    if (sscanf(line.c_str(), "%lf %lf %lf %lld %lld %lld %ld", &result.PerSecond, &result.P50Ms, &result.P99Ms,
-               &result.Ok, &result.Failed, &result.Bytes, &ms) == 7)
-        result.Ms = static_cast<DWORD>(ms);
+    PeerLoad_ReadLine(RunLoadLine(arguments, pump, &result.Ui), &result);
     return result;
 }
 
@@ -266,7 +255,7 @@ void RunFetch(const std::string& path, const char* name, const char* range)
     const CLoadResult r = RunLoad(LoadArguments("fetch", 1, more), true);
     printf("%s: %s, %lld bytes in %lu ms = %.1f MB/s; longest UI gap %lu ms, %.0f ms work\n", name,
            r.Ok ? "answered" : "NOT answered", r.Bytes, static_cast<unsigned long>(r.Ms),
-           static_cast<double>(r.Bytes) * 1000.0 / std::max<DWORD>(r.Ms, 1) / (1024 * 1024),
+           static_cast<double>(r.Bytes) * 1000.0 / static_cast<double>(std::max(r.Ms, 1L)) / (1024 * 1024),
            static_cast<unsigned long>(r.Ui.GapMs), r.Ui.MostRunMs);
     PrintGap(r.Ui);
 }

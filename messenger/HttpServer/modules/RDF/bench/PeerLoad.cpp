@@ -22,16 +22,6 @@ namespace {
 
 typedef std::chrono::steady_clock Clock;
 
-struct CLoad {
-    double PerSecond = 0;
-    double P50Ms = 0;
-    double P99Ms = 0;
-    long long Ok = 0;
-    long long Failed = 0;
-    long long Bytes = 0;
-    long Ms = 0;
-};
-
 double MsSince(Clock::time_point from)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
@@ -73,9 +63,9 @@ HeaderList BuddyHeaders(const std::string& key)
     return Peer_Headers(kPeerLoadBuddyId, kPeerLoadBuddyNumber, kPeerLoadOwnId, "me", key);
 }
 
-CLoad Load(const std::string& kind, int port, int clients, const std::string& key)
+CPeerLoadResult Load(const std::string& kind, int port, int clients, const std::string& key)
 {
-    CLoad result;
+    CPeerLoadResult result;
     const HeaderList headers = BuddyHeaders(key);
     const std::string fixed = kind == "plain" ? Peer_RequestText("GET", "/", {}, "")
                                               : Peer_RequestText("GET", "/Dummy", headers, "");
@@ -114,9 +104,9 @@ CLoad Load(const std::string& kind, int port, int clients, const std::string& ke
     return result;
 }
 
-CLoad Fetch(int port, const std::string& key, const std::string& path, const std::string& range)
+CPeerLoadResult Fetch(int port, const std::string& key, const std::string& path, const std::string& range)
 {
-    CLoad result;
+    CPeerLoadResult result;
     HeaderList headers = BuddyHeaders(key);
     if (!range.empty())
         headers.push_back({"Range", range});
@@ -216,8 +206,23 @@ int PeerLoad_Main(int argc, char** argv)
         Attack(port, key);
         return 0;
     }
-    const CLoad r = kind == "fetch" ? Fetch(port, key, argc > 5 ? argv[5] : "", argc > 6 ? argv[6] : "")
-                                    : Load(kind, port, atoi(argv[3]), key);
-    printf("%f %f %f %lld %lld %lld %ld\n", r.PerSecond, r.P50Ms, r.P99Ms, r.Ok, r.Failed, r.Bytes, r.Ms);
+    const CPeerLoadResult r = kind == "fetch" ? Fetch(port, key, argc > 5 ? argv[5] : "", argc > 6 ? argv[6] : "")
+                                              : Load(kind, port, atoi(argv[3]), key);
+    fputs(PeerLoad_Line(r).c_str(), stdout);
     return 0;
+}
+
+std::string PeerLoad_Line(const CPeerLoadResult& r)
+{
+    char line[256];
+    snprintf(line, sizeof(line), "%f %f %f %lld %lld %lld %ld\n", r.PerSecond, r.P50Ms, r.P99Ms, r.Ok, r.Failed,
+             r.Bytes, r.Ms);
+    return line;
+}
+
+bool PeerLoad_ReadLine(const std::string& line, CPeerLoadResult* r)
+{
+    return sscanf(line.c_str(), "%lf %lf %lf %lld %lld %lld %ld", &r->PerSecond, &r->P50Ms, &r->P99Ms, &r->Ok,
+                  &r->Failed, &r->Bytes, &r->Ms)
+           == 7;
 }

@@ -4,6 +4,24 @@
 // machines would).
 #pragma once
 
+#include <string>
+
+// What a get, put, plain or fetch load found.
+struct CPeerLoadResult {
+    double PerSecond = 0;
+    double P50Ms = 0;
+    double P99Ms = 0;
+    long long Ok = 0;
+    long long Failed = 0;
+    long long Bytes = 0;
+    long Ms = 0;
+};
+
+// The line of figures a load writes, and the figures read back from it
+// (false when the line holds none).
+std::string PeerLoad_Line(const CPeerLoadResult& result);
+bool PeerLoad_ReadLine(const std::string& line, CPeerLoadResult* result);
+
 // PeerLoad_Main(argc, argv) with argv[1] onwards:
 //   <kind> <port> <clients> <AuthKey> [path [range]]
 // kind "get", "put" or "plain" runs requests from that many threads for a
