@@ -2,6 +2,14 @@
 
 #include "PPCPScan.h"
 
+namespace {
+
+// A message this long (a room list) leaves in the buffer it was gathered in;
+// a shorter one is copied, and the buffer keeps its room for the next.
+const size_t HandOverSize = 64 * 1024;
+
+}  // namespace
+
 void CMessageReader::Append(const char* data, size_t size)
 {
     // Drop what has been taken before growing, so the buffer stays near one message.
@@ -24,7 +32,7 @@ int CMessageReader::Next(std::string* message, size_t* lineLength)
     if (frame.LineLength > m_Limit)
         return -1;
     *lineLength = frame.LineLength;
-    if (m_Start == 0 && frame.Used == m_Buffer.size()) {
+    if (m_Start == 0 && frame.Used == m_Buffer.size() && frame.Used >= HandOverSize) {
         message->swap(m_Buffer);
         Recycle(&m_Buffer);
         m_Buffer.clear();

@@ -14,8 +14,8 @@ public:
     // 1: the next message, CR LF included, is in *message and its length
     // without CR LF in *lineLength; 0: none is complete yet; -1: it is longer
     // than the cap, and the connection should go.
-    // A message that fills the whole buffer (a long list comes alone) is
-    // handed over in the buffer itself, not copied.
+    // A long message that fills the whole buffer (a room list comes alone)
+    // is handed over in the buffer itself, not copied.
     int Next(std::string* message, size_t* lineLength);
     size_t Buffered() const { return m_Buffer.size() - m_Start; }
     // Takes back the buffer of a message its owner is done with, so the next

@@ -163,10 +163,10 @@ bool StepAt(size_t i, DWORD now, bool readable, DWORD deadline, bool* worked)
 
 // Accepts what waits in the backlog until the deadline (one at least): 0
 // when no connection came or went, 1 when the backlog is empty or the core
-// full, 2 when it stopped for time or tries with more perhaps waiting (no
-// notice may come for those). A notice names the listener
-// once however many wait, so one taken per notice would leave a client
-// behind a flood of resets waiting for hundreds of notices.
+// full, 2 when it stopped for time or tries while more may wait (no notice
+// may come for those). A notice names the listener once however many wait,
+// so one taken per notice would leave a client behind a flood of resets
+// waiting for hundreds of notices.
 int AcceptAll(DWORD deadline)
 {
     bool worked = false;

@@ -4,11 +4,11 @@
 #include "ChatText.h"
 #include "PPCPParser.h"
 
-#include <commctrl.h>
 #include <mmsystem.h>
 #include <richedit.h>
 
 #include <cstdio>
+#include <map>
 #include <new>
 #include <string>
 #include <utility>
@@ -16,17 +16,27 @@
 namespace {
 
 const UINT_PTR kStepTimer = 0x5144;
-const UINT_PTR kQueueSubclass = 0x5144;
-const char kQueueProperty[] = "QuillDisplayQueue";
 UINT g_stepMs = 10;
-UINT g_capMs = 20;
+UINT g_capMs = 10;
+// Showing a line with pictures costs the rich edit about a millisecond: at
+// most this many lines wait, so that a flood still shows within a frame or
+// two.
+const int kMostWaiting = 16;
 
 // The lines a display has not shown yet.
 struct DisplayQueue {
     CDisplayLine Waiting;
     DWORD Since = 0;  // tick of the first waiting line
+    int Lines = 0;    // lines waiting
     int Keep = -1;    // lines to trim to once they show; -1 none
+    WNDPROC Next = nullptr;  // the rich edit's own procedure
 };
+
+// The queues of the prepared displays, all on the thread of the rooms. A
+// window property, as the common controls' subclassing keeps its data,
+// would cost a round trip to Wine's server for every message the display
+// gets.
+std::map<HWND, DisplayQueue*> g_queues;
 
 // Scrolls so that the last line shows: by overflow / line height + 1 lines.
 void ShowLastLine(HWND display)
@@ -101,30 +111,34 @@ void Show(HWND display, DisplayQueue* queue)
     DisplayQueue showing;
     std::swap(showing.Waiting, queue->Waiting);
     std::swap(showing.Keep, queue->Keep);
+    queue->Lines = 0;
     CDrawingHold hold(display);
     showing.Waiting.AppendTo(display);
     Cut(display, TrimEnd(display, showing.Keep));
     ShowLastLine(display);
 }
 
-LRESULT CALLBACK QueueProc(HWND display, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
+DisplayQueue* QueueOf(HWND display)
 {
-    auto* queue = reinterpret_cast<DisplayQueue*>(data);
+    const auto found = g_queues.find(display);
+    return found == g_queues.end() ? nullptr : found->second;
+}
+
+LRESULT CALLBACK QueueProc(HWND display, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    DisplayQueue* queue = QueueOf(display);
+    if (!queue)
+        return DefWindowProcA(display, message, wParam, lParam);
     if (message == WM_TIMER && wParam == kStepTimer) {
         Show(display, queue);
         return 0;
     }
+    const WNDPROC next = queue->Next;
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(display, QueueProc, kQueueSubclass);
-        RemovePropA(display, kQueueProperty);
+        g_queues.erase(display);
         delete queue;
     }
-    return DefSubclassProc(display, message, wParam, lParam);
-}
-
-DisplayQueue* QueueOf(HWND display)
-{
-    return display ? static_cast<DisplayQueue*>(GetPropA(display, kQueueProperty)) : nullptr;
+    return CallWindowProcA(next, display, message, wParam, lParam);
 }
 
 }  // namespace
@@ -139,9 +153,11 @@ void ChatDisplay_Prepare(HWND display)
     auto* queue = new (std::nothrow) DisplayQueue;
     if (!queue)
         return;
-    if (!SetPropA(display, kQueueProperty, queue) ||
-        !SetWindowSubclass(display, QueueProc, kQueueSubclass, reinterpret_cast<DWORD_PTR>(queue))) {
-        RemovePropA(display, kQueueProperty);
+    g_queues[display] = queue;
+    queue->Next = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(display, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(QueueProc)));
+    if (!queue->Next) {
+        g_queues.erase(display);
         delete queue;
     }
 }
@@ -193,7 +209,7 @@ void ChatDisplay_AppendLine(HWND display, const CDisplayLine& line)
         SetTimer(display, kStepTimer, g_stepMs, nullptr);
     }
     queue->Waiting.Join(line);
-    if (tick - queue->Since >= g_capMs)
+    if (++queue->Lines >= kMostWaiting || tick - queue->Since >= g_capMs)
         Show(display, queue);
 }
 

@@ -87,12 +87,12 @@ TEST(PPCPFrame, RefusesMessagesOverTheCap)
 // is copied nor made anew.
 TEST(PPCPFrame, AMessageFillingTheBufferMovesOutAndBuffersComeBack)
 {
-    const std::string list = "ppcp:///roomlistres?d0:" + std::to_string(5000) + "=" + std::string(5000, 'r') + "\r\n";
+    const std::string list = "ppcp:///roomlistres?d0:" + std::to_string(80000) + "=" + std::string(80000, 'r') + "\r\n";
     CMessageReader reader(100000);
     std::string message, line;
     size_t lineLength = 0;
-    for (size_t at = 0; at < list.size(); at += 512)
-        reader.Append(list.data() + at, std::min<size_t>(512, list.size() - at));
+    for (size_t at = 0; at < list.size(); at += 4096)
+        reader.Append(list.data() + at, std::min<size_t>(4096, list.size() - at));
     ASSERT_EQ(1, reader.Next(&message, &lineLength));
     EXPECT_EQ(list, message);
     EXPECT_EQ(0u, reader.Buffered());
@@ -109,6 +109,15 @@ TEST(PPCPFrame, AMessageFillingTheBufferMovesOutAndBuffersComeBack)
     ASSERT_EQ(1, reader.Next(&message, &lineLength));
     EXPECT_EQ(list, message);
     EXPECT_EQ(9u, reader.Buffered());
+    // A short message is copied into the owner's string, even when it
+    // fills the buffer: the buffer keeps its room for the next.
+    std::string mine;
+    mine.reserve(100);
+    const char* own = mine.data();
+    reader.Append("?a:1=x\r\n", 8);
+    ASSERT_EQ(1, reader.Next(&mine, &lineLength));
+    EXPECT_EQ("ppcp:///m?a:1=x\r\n", mine);
+    EXPECT_EQ(own, mine.data());
 }
 
 TEST(PPCPFrame, NeededBytesNeverWrap)

@@ -11,9 +11,10 @@ namespace {
 size_t g_Taken;
 
 #ifdef _WIN32
-// Locked pages are present, and stay so once unlocked. Pieces of this size
-// fit the smallest locking quota Windows gives a process; where locking is
-// refused the pages come one by one on first touch, as any do.
+// Locked pages are present, and stay so once unlocked. Pieces of 32 pages
+// stay within the default minimum working set, which bounds what Windows
+// lets a process lock; where locking is refused the pages come one by one
+// on first touch, as any do.
 const size_t kLockPiece = 128 * 1024;
 
 void* TakePages(size_t bytes)

@@ -13,6 +13,7 @@
 #include <richedit.h>
 #include <richole.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -388,9 +389,22 @@ TEST_F(CDisplayFixture, AFloodShowsWithoutWaitingForTheStep)
     EXPECT_NE(std::string::npos, Text().find("two")) << Text();
     EXPECT_EQ(1, ObjectCount());
 
+    // However far off the step, a long burst of lines does not all wait: a
+    // few at a time show, so that the display keeps up within a frame or so.
+    ChatDisplay_SetTiming(kNever, kNever);
+    int waiting = 0, mostWaiting = 0;
+    for (int i = 0; i < 100; ++i) {
+        AppendChatText(m_display, "burst <smile>\n", 0, 0, 10, nullptr, 1);
+        waiting = ChatDisplay_IsWaiting(m_display) ? waiting + 1 : 0;
+        mostWaiting = std::max(mostWaiting, waiting);
+    }
+    EXPECT_GT(mostWaiting, 1);
+    EXPECT_LT(mostWaiting, 50);
+    ChatDisplay_Flush(m_display);
+    EXPECT_EQ(101, ObjectCount());
+
     // Lines wait until someone reads the display; a display that goes with
     // lines waiting takes them along.
-    ChatDisplay_SetTiming(kNever, kNever);
     AppendChatText(m_display, "three\n", 0, 0, 10, nullptr, 1);
     EXPECT_TRUE(ChatDisplay_IsWaiting(m_display));
     ChatDisplay_Flush(m_display);
