@@ -10,7 +10,7 @@ const SIZE_T HelperStack = 64 * 1024;
 }  // namespace
 
 CFanOut::CFanOut(int helpers)
-    : m_Round(0), m_Targets(nullptr), m_Count(0), m_Pending(0), m_Stop(false), m_Next(0)
+    : m_Round(0), m_Targets(nullptr), m_Count(0), m_Busy(0), m_Stop(false), m_Ticket(0)
 {
     InitializeSRWLock(&m_Lock);
     InitializeConditionVariable(&m_Start);
@@ -35,9 +35,15 @@ CFanOut::~CFanOut()
     }
 }
 
-void CFanOut::Drain(FANOUT_TARGET* targets, size_t count)
+void CFanOut::Drain(unsigned long long round, FANOUT_TARGET* targets, size_t count)
 {
-    for (size_t at = m_Next.fetch_add(1); at < count; at = m_Next.fetch_add(1)) {
+    for (;;) {
+        unsigned long long ticket = m_Ticket.load();
+        const size_t at = static_cast<size_t>(ticket & 0xFFFFFFFFull);
+        if (ticket >> 32 != (round & 0xFFFFFFFFull) || at >= count)
+            return;
+        if (!m_Ticket.compare_exchange_weak(ticket, ticket + 1))
+            continue;
         FANOUT_TARGET& target = targets[at];
         target.Sent = 0;
         target.Error = 0;
@@ -57,18 +63,16 @@ void CFanOut::Drain(FANOUT_TARGET* targets, size_t count)
 void CFanOut::Send(std::vector<FANOUT_TARGET>* targets)
 {
     AcquireSRWLockExclusive(&m_Lock);
+    const unsigned long long round = ++m_Round;
     m_Targets = targets->data();
     m_Count = targets->size();
-    m_Next = 0;
-    m_Pending = static_cast<int>(m_Helpers.size());
-    ++m_Round;
+    m_Ticket = (round & 0xFFFFFFFFull) << 32;
     ReleaseSRWLockExclusive(&m_Lock);
     WakeAllConditionVariable(&m_Start);
-    Drain(targets->data(), targets->size());
-    // Every helper finishes the round, even one that found nothing left:
-    // none may still be reading this round's targets in the next.
+    Drain(round, targets->data(), targets->size());
+    // Every target is taken; a helper still sending one is waited for.
     AcquireSRWLockExclusive(&m_Lock);
-    while (m_Pending > 0)
+    while (m_Busy > 0)
         SleepConditionVariableSRW(&m_Finished, &m_Lock, INFINITE, 0);
     ReleaseSRWLockExclusive(&m_Lock);
 }
@@ -91,10 +95,11 @@ void CFanOut::Help()
         seen = m_Round;
         FANOUT_TARGET* targets = m_Targets;
         const size_t count = m_Count;
+        ++m_Busy;
         ReleaseSRWLockExclusive(&m_Lock);
-        Drain(targets, count);
+        Drain(seen, targets, count);
         AcquireSRWLockExclusive(&m_Lock);
-        if (--m_Pending == 0)
+        if (--m_Busy == 0)
             WakeAllConditionVariable(&m_Finished);
     }
     ReleaseSRWLockExclusive(&m_Lock);

@@ -5,7 +5,8 @@
 // whole round, so nothing else of its owner runs meanwhile, and each socket
 // is sent to by one thread only: the bytes of a socket keep their order.
 // Helpers sleep and wake on futex-backed Windows locks, which cost no Wine
-// server call.
+// server call; the caller waits only for helpers that took a target, not
+// for one that is slow to be scheduled.
 #pragma once
 
 #include <winsock2.h>
@@ -37,7 +38,8 @@ public:
 private:
     static DWORD WINAPI HelperMain(LPVOID fanOut);
     void Help();
-    void Drain(FANOUT_TARGET* targets, size_t count);
+    // Sends targets of the round until none is left or the round is over.
+    void Drain(unsigned long long round, FANOUT_TARGET* targets, size_t count);
 
     SRWLOCK m_Lock;
     CONDITION_VARIABLE m_Start;
@@ -45,8 +47,10 @@ private:
     unsigned long long m_Round;
     FANOUT_TARGET* m_Targets;
     size_t m_Count;
-    int m_Pending;  // helpers that have not finished the round
+    int m_Busy;  // helpers sending in the round
     bool m_Stop;
-    std::atomic<size_t> m_Next;
+    // The round in the high half and its next target in the low: a helper
+    // that wakes late takes nothing from a round that is over.
+    std::atomic<unsigned long long> m_Ticket;
     std::vector<HANDLE> m_Helpers;
 };
