@@ -183,11 +183,16 @@ u_short ServerPort(CPPServer* server)
     return port;
 }
 
+// "--one-thread": the relay sends without its helpers, to compare.
+bool g_OneThread = false;
+
 CLoadResult ServerLoad(int members, DWORD paceMs)
 {
     CBench bench;
     bench.Window = MakeWindow(&bench);
     bench.Server.reset(new CPPServer(bench.Window, static_cast<int>(ServerMessage), members));
+    if (g_OneThread)
+        bench.Server->SetSendHelpers(0, 0);
     CLoadResult result = LoadMembers_Run(ServerPort(bench.Server.get()), members, LOAD_RELAY, "", paceMs);
     bench.Server->Close();
     DestroyWindow(bench.Window);
@@ -251,8 +256,11 @@ int main(int argc, char** argv)
     if (LoadMembers_Main(argc, argv, &exitCode))
         return exitCode;
     const std::string load = LoadMembers_Configure(argc, argv);
-    printf("relay_bench: %zu-byte messages, %lu ms per run; %s\n", LoadMessageSize,
-           static_cast<unsigned long>(LoadRunMs), load.c_str());
+    for (int i = 1; i < argc; ++i)
+        g_OneThread = g_OneThread || strcmp(argv[i], "--one-thread") == 0;
+    printf("relay_bench: %zu-byte messages, %lu ms per run; %s; CPPServer sends %s\n", LoadMessageSize,
+           static_cast<unsigned long>(LoadRunMs), load.c_str(),
+           g_OneThread ? "from its own thread only" : "with its helpers from 8 members on");
     for (int members : {2, 10, 50})
         LoadMembers_Compare("CPPServer", members, ServerLoad);
     StalledMemory(10);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# run_relay_bench.sh <cross build folder> <relay_bench|chat_fanout_bench> [wine]
+# run_relay_bench.sh <cross build folder> <relay_bench|chat_fanout_bench> [native|wine] [bench arguments...]
 # Builds the member load natively and runs the benchmark under Wine against
 # it: the members' socket calls then stay out of the Wine server that the
 # relay's own calls go through, as when every member is on its own machine.
@@ -12,6 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
 bench=$2
 load=${3:-native}
+shift $(($# < 3 ? $# : 3))
 . "$here/../../scripts/wine-env.sh"
 wine_env_start "$build" bench || { echo "run_relay_bench: Wine could not start" >&2; exit 1; }
 trap wine_env_stop EXIT
@@ -23,5 +24,5 @@ if [ "$load" != wine ]; then
     args=(--native-load "$(winepath -w "$native/member_load")")
 fi
 echo "== $bench, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-bash "$here/../../scripts/wine-run" "$build/bin/$bench.exe" "${args[@]}"
+bash "$here/../../scripts/wine-run" "$build/bin/$bench.exe" "${args[@]}" "$@"
 echo "== load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
