@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -177,6 +178,26 @@ TEST(FileUtil, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(INVALID_HANDLE_VALUE, search) << "left " << (search != INVALID_HANDLE_VALUE ? found.cFileName : "");
     if (search != INVALID_HANDLE_VALUE)
         FindClose(search);
+}
+
+// A reader that holds the file a moment (a scanner, an editor, another
+// program reading its settings) must not make a write fail.
+TEST(FileUtil, ReplacingWaitsForAReaderThatHoldsTheFile)
+{
+    CTempProgramFolder folder;
+    const std::string path = folder.File("KeloMsgr.ini");
+    Test_WriteFile(path, "old content");
+    HANDLE reader = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, reader);
+    std::thread release([reader] {
+        Sleep(50);
+        CloseHandle(reader);
+    });
+    const int written = Util_WriteFileAtomic(path.c_str(), "new", 3);
+    release.join();
+    EXPECT_EQ(1, written);
+    EXPECT_EQ("new", Test_ReadFile(path));
 }
 
 TEST(FileUtil, CopyFileReportsTheRealResult)

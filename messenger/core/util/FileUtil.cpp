@@ -47,6 +47,23 @@ int CopyFrom(const char* path, void* context)
     return CopyFileA(static_cast<const char*>(context), path, FALSE) ? 1 : 0;
 }
 
+// A file held open without delete sharing (a scanner, another program
+// reading its settings) cannot be replaced until it is let go; such holds
+// last milliseconds, so a short wait keeps the write from being lost.
+bool MoveOver(const char* temp, const char* path)
+{
+    const int kTries = 20;
+    const DWORD kPauseMs = 10;
+    for (int tries = 1;; ++tries) {
+        if (MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = GetLastError();
+        if (tries == kTries || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED))
+            return false;
+        Sleep(kPauseMs);
+    }
+}
+
 }  // namespace
 
 int Util_ReplaceFile(const char* path, FILEWRITEPROC write, void* context, int startFromOld)
@@ -60,7 +77,7 @@ int Util_ReplaceFile(const char* path, FILEWRITEPROC write, void* context, int s
     if (startFromOld && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
         ok = CopyFileA(path, temp, FALSE) != 0;
     ok = ok && write(temp, context);
-    ok = ok && MoveFileExA(temp, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    ok = ok && MoveOver(temp, path);
     if (!ok)
         DeleteFileA(temp);
     return ok ? 1 : 0;
