@@ -397,6 +397,20 @@ bool CrowdFigures_Read(const std::string& text, CCrowdFigures* f)
     return true;
 }
 
+CCrowdSetup Crowd_SetupFromArgs(char** args)
+{
+    CCrowdSetup setup;
+    setup.Port = static_cast<unsigned short>(atoi(args[0]));
+    setup.First = atoi(args[1]);
+    setup.Count = atoi(args[2]);
+    setup.Mode = strcmp(args[3], "chat") == 0 ? LOAD_CHAT : LOAD_RELAY;
+    setup.Kavoid = strcmp(args[4], "-") == 0 ? "" : args[4];
+    setup.RoomId = strcmp(args[5], "-") == 0 ? "" : args[5];
+    setup.RunMs = static_cast<unsigned>(atoi(args[6]));
+    setup.PaceMs = static_cast<unsigned>(atoi(args[7]));
+    return setup;
+}
+
 CMemberCrowd::CMemberCrowd(const CCrowdSetup& setup) : m_Crowd(new CCrowd)
 {
     m_Crowd->Setup = setup;

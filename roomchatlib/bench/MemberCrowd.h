@@ -35,6 +35,11 @@ struct CCrowdSetup {
     unsigned PaceMs = 0;
 };
 
+// Reads the setup from the eight arguments a member process is given: port,
+// first, count, mode ("chat" or other), kavoid and room id ("-" for none),
+// run and pace in milliseconds.
+CCrowdSetup Crowd_SetupFromArgs(char** args);
+
 // What one crowd measured.
 struct CCrowdFigures {
     bool Ran = false;

@@ -14,15 +14,7 @@ bool LoadMembers_Main(int argc, char** argv, int* exitCode)
         return false;
     const std::string base = argv[2];
     const int part = atoi(argv[3]);
-    CCrowdSetup setup;
-    setup.Port = static_cast<unsigned short>(atoi(argv[4]));
-    setup.First = atoi(argv[5]);
-    setup.Count = atoi(argv[6]);
-    setup.Mode = strcmp(argv[7], "chat") == 0 ? LOAD_CHAT : LOAD_RELAY;
-    setup.Kavoid = strcmp(argv[8], "-") == 0 ? "" : argv[8];
-    setup.RoomId = strcmp(argv[9], "-") == 0 ? "" : argv[9];
-    setup.RunMs = static_cast<unsigned>(atoi(argv[10]));
-    setup.PaceMs = static_cast<unsigned>(atoi(argv[11]));
+    const CCrowdSetup setup = Crowd_SetupFromArgs(argv + 4);
     LoadNet_Start();
     HANDLE ready = OpenEventA(EVENT_MODIFY_STATE, FALSE, LoadMembers_EventName(base, "ready", part).c_str());
     HANDLE go = OpenEventA(SYNCHRONIZE, FALSE, LoadMembers_EventName(base, "go", 0).c_str());

@@ -13,15 +13,7 @@ int main(int argc, char** argv)
 {
     if (argc != 10)
         return 2;
-    CCrowdSetup setup;
-    setup.Port = static_cast<unsigned short>(atoi(argv[1]));
-    setup.First = atoi(argv[2]);
-    setup.Count = atoi(argv[3]);
-    setup.Mode = strcmp(argv[4], "chat") == 0 ? LOAD_CHAT : LOAD_RELAY;
-    setup.Kavoid = strcmp(argv[5], "-") == 0 ? "" : argv[5];
-    setup.RoomId = strcmp(argv[6], "-") == 0 ? "" : argv[6];
-    setup.RunMs = static_cast<unsigned>(atoi(argv[7]));
-    setup.PaceMs = static_cast<unsigned>(atoi(argv[8]));
+    const CCrowdSetup setup = Crowd_SetupFromArgs(argv + 1);
     LoadSocket bench = LoadNet_Connect(static_cast<unsigned short>(atoi(argv[9])), false);
     if (bench == LoadNoSocket)
         return 1;
