@@ -4,6 +4,7 @@
 #include "ChatLibrary.h"
 #include "ChatLoadText.h"
 #include "RoomProtoIds.h"
+#include "RoomView.h"
 
 namespace {
 
@@ -87,14 +88,25 @@ bool Confirm(HWND dialog, RoomOptions* options)
     return true;
 }
 
+struct OptionsRun {
+    RoomOptions* Options;
+    CRoomView* View;
+};
+
 INT_PTR CALLBACK OptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto* options = reinterpret_cast<RoomOptions*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* run = reinterpret_cast<OptionsRun*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    RoomOptions* options = run ? run->Options : nullptr;
     switch (message) {
     case WM_INITDIALOG:
+        run = reinterpret_cast<OptionsRun*>(lParam);
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        InitDialog(dialog, reinterpret_cast<RoomOptions*>(lParam));
+        InitDialog(dialog, run->Options);
+        if (run->View)
+            run->View->SkinDialog(dialog);
         return TRUE;
+    case WM_DRAWITEM:
+        return run && run->View && run->View->DrawDialogItem(lParam);
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
@@ -121,8 +133,9 @@ INT_PTR CALLBACK OptionsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-INT_PTR RoomOptions_Run(HWND parent, int dialogId, RoomOptions* options)
+INT_PTR RoomOptions_Run(HWND parent, int dialogId, RoomOptions* options, CRoomView* view)
 {
+    OptionsRun run = {options, view};
     return DialogBoxParamA(ChatLib_Resources(), MAKEINTRESOURCEA(dialogId), parent,
-                           OptionsProc, reinterpret_cast<LPARAM>(options));
+                           OptionsProc, reinterpret_cast<LPARAM>(&run));
 }

@@ -7,6 +7,8 @@
 
 #include <string>
 
+class CRoomView;
+
 struct RoomOptions {
     int MaxMembers;
     int ViewMaxMembers;
@@ -20,5 +22,6 @@ struct RoomOptions {
 
 // Runs the dialog of that template (IDD_ROOM_OPTIONS in member-hosted
 // rooms, IDD_SROOM_OPTIONS in server rooms) over the parent: 1 when
-// confirmed (the record then holds the new values), 2 when cancelled.
-INT_PTR RoomOptions_Run(HWND parent, int dialogId, RoomOptions* options);
+// confirmed (the record then holds the new values), 2 when cancelled. The
+// view skins it.
+INT_PTR RoomOptions_Run(HWND parent, int dialogId, RoomOptions* options, CRoomView* view);

@@ -603,7 +603,7 @@ void CChatRoom::RunOptionsDialog()
     options.BrowseMode = m_BrowseMode;
     options.KVRoom = m_ServId == "KV";
     options.KVValue = 0;
-    if (RoomOptions_Run(m_Window, IDD_ROOM_OPTIONS, &options) != 1)
+    if (RoomOptions_Run(m_Window, IDD_ROOM_OPTIONS, &options, m_View.get()) != 1)
         return;
     // A limit below the members present would shut out nobody and confuse
     // everybody.

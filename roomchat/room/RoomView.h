@@ -63,6 +63,10 @@ public:
     // A protocol line to the chat log, without its CR LF: sent (1) on the
     // room's own connection or received (0) on it.
     virtual void LogLine(const char* line, int sent) = 0;
+    // A dialog of the room takes the skin's look when it opens, and its
+    // owner-drawn buttons are drawn from the skin (false: not one of them).
+    virtual void SkinDialog(HWND dialog) = 0;
+    virtual bool DrawDialogItem(LPARAM item) = 0;
 };
 
 // Made by the window half while the room window is being created (at

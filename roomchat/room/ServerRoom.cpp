@@ -822,7 +822,7 @@ void CChatRoom::RunServerOptions()
     options.BrowseMode = m_BrowseMode;
     options.KVRoom = SRM_IsKV(m_ServId);
     options.KVValue = m_ChatGrade;
-    if (RoomOptions_Run(m_Window, IDD_SROOM_OPTIONS, &options) != 1)
+    if (RoomOptions_Run(m_Window, IDD_SROOM_OPTIONS, &options, m_View.get()) != 1)
         return;
     ServerRoomSettings settings;
     settings.Title = options.Title;

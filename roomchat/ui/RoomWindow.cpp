@@ -10,6 +10,7 @@
 #include "ChatSkinStore.h"
 #include "ChatText.h"
 #include "RoomChatIds.h"
+#include "RoomDialogs.h"
 #include "RoomIds.h"
 #include "RoomInput.h"
 #include "ServerRoomIds.h"
@@ -349,6 +350,16 @@ void CRoomWindow::MembersChanged()
 void CRoomWindow::LogLine(const char* line, int sent)
 {
     WriteChatLog(line, sent ? kChatLogSent : kChatLogReceived);
+}
+
+void CRoomWindow::SkinDialog(HWND dialog)
+{
+    ::SkinDialog(dialog);
+}
+
+bool CRoomWindow::DrawDialogItem(LPARAM item)
+{
+    return RoomDialogs_DrawItem(item);
 }
 
 void CRoomWindow::ShowNotice(const char* text, COLORREF color)

@@ -39,6 +39,8 @@ public:
     int AskPassword(const PasswordSender& send, int timeoutMs) override;
     bool PasswordAnswered(int reply) override;
     void LogLine(const char* line, int sent) override;
+    void SkinDialog(HWND dialog) override;
+    bool DrawDialogItem(LPARAM item) override;
 
     // The text of the input line handed to the room: macros, head and
     // tail sentences, then the protocol.

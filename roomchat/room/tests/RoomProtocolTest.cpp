@@ -165,6 +165,7 @@ TEST_F(RoomProtocol, TheHostRenamesTheRoomInItsOptions)
     Room(amy)->RunOptionsDialog();
     ASSERT_TRUE(Pump([&] { return Room(bo)->GetTitle() == "renamed"; }));
     EXPECT_EQ("renamed", Room(amy)->GetTitle());
+    EXPECT_EQ(1, View(amy)->SkinnedDialogs) << "the options dialog takes the skin's look";
     // The password takes as many characters as a room is created with.
     EXPECT_EQ(CHAT_PASSWORD_MAX, PasswordLimit());
 }

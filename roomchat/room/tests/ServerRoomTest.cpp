@@ -584,6 +584,7 @@ TEST_F(ServerRoomTest, TheHostRenamesTheRoomInTheServerRoomsSettingsDialog)
     DialogInput()[1000] = "Coffee";
     Room(room)->RunOptionsDialog();
     EXPECT_TRUE(Sent("roomtitle:6=Coffee"));
+    EXPECT_EQ(1, View(room)->SkinnedDialogs) << "the settings dialog takes the skin's look";
 }
 
 TEST_F(ServerRoomTest, LeavingSendsUserExitOnce)

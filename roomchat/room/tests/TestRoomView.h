@@ -40,6 +40,8 @@ public:
     int AskPassword(const PasswordSender& send, int timeoutMs) override;
     bool PasswordAnswered(int reply) override;
     void LogLine(const char* line, int sent) override { (sent ? SentLog : ReceivedLog).push_back(line); }
+    void SkinDialog(HWND) override { ++SkinnedDialogs; }
+    bool DrawDialogItem(LPARAM) override { return false; }
 
     bool HasLine(const std::string& text) const;
 
@@ -59,6 +61,7 @@ public:
     std::function<void(const std::string&)> PasswordSent;
     // The chat log's lines.
     std::vector<std::string> SentLog, ReceivedLog;
+    int SkinnedDialogs = 0;
     int PasswordDialogs = 0;
     int PasswordsRefused = 0;
 
