@@ -161,10 +161,10 @@ bool StepAt(size_t i, DWORD now, bool readable, DWORD deadline, bool* worked)
     return false;
 }
 
-// Accepts what waits in the backlog until the deadline (one at least): 0
-// when no connection came or went, 1 when the backlog is empty or the core
-// full, 2 when it stopped for time or tries while more may wait (no notice
-// may come for those). A notice names the listener once however many wait,
+// Accepts what waits in the backlog until the deadline (one at least). Once
+// the backlog is empty or the core full: 1 when a connection came or went,
+// 0 when none did. 2 when it stopped for time or tries while more may wait
+// (no notice may come for those). A notice names the listener once however many wait,
 // so one taken per notice would leave a client behind a flood of resets
 // waiting for hundreds of notices.
 int AcceptAll(DWORD deadline)
