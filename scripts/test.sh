@@ -13,4 +13,6 @@ bash "$here/scripts/build.sh" "$deps" "$build" || { echo "test: build failed" >&
 wine_env_start "$build" test || { echo "test: Wine could not start" >&2; exit 1; }
 trap wine_env_stop EXIT
 
+# A test program that Wine ends before it starts is started once more.
+export QUILL_RETRY_SILENT_START=1
 ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --no-tests=error "$@"

@@ -40,8 +40,8 @@ struct PropertyUse {
 void FindPropertyUse(RDF_Resource r, void* arg)
 {
     PropertyUse* use = static_cast<PropertyUse*>(arg);
-    for (RDF_AssertionRec* as = r->SubjectList; as && !use->Used; as = as->Next)
-        use->Used = as->Property == use->Property;
+    for (RDF_AssertionRec* as = RDF_AssertionAt(r->SubjectList); as && !use->Used; as = RDF_AssertionAt(as->Next))
+        use->Used = as->PropertyNumber == use->Property->PropertyNumber;
 }
 
 bool InUse(RDF_Resource r)
@@ -55,6 +55,9 @@ bool InUse(RDF_Resource r)
         for (RDF_StoreCursor* c = store->OpenCursors; c; c = c->NextOpen)
             if (c->Resource == r || c->Property == r)
                 return true;
+    // A resource never numbered as a property is no assertion's.
+    if (!r->PropertyNumber)
+        return false;
     PropertyUse use = {r, false};
     RDF_ForEachResource(FindPropertyUse, &use);
     return use.Used;
@@ -129,25 +132,25 @@ int RDF_DeleteAllArcs(RDF_DB, RDF_Resource r)
     RDF_DataSource* store = RDF_GetRemoteStore();
     if (!r || !store)
         return 0;
-    for (RDF_AssertionRec* as = r->SubjectList; as;) {
+    for (RDF_AssertionRec* as = RDF_AssertionAt(r->SubjectList); as;) {
         RDF_AssertionRec* gone = RDF_InStore(as, store)
-            ? RDF_StoreUnassert(store, r, as->Property, as->Value, as->ValueType) : nullptr;
+            ? RDF_StoreUnassert(store, r, RDF_PropertyOf(as), as->Value, as->ValueType) : nullptr;
         if (!gone) {
-            as = as->Next;
+            as = RDF_AssertionAt(as->Next);
             continue;
         }
         RDF_FreeAssertion(gone);
-        as = r->SubjectList;
+        as = RDF_AssertionAt(r->SubjectList);
     }
-    for (RDF_AssertionRec* as = r->ValueList; as;) {
+    for (RDF_AssertionRec* as = RDF_AssertionAt(r->ValueList); as;) {
         RDF_AssertionRec* gone = RDF_InStore(as, store)
-            ? RDF_StoreUnassert(store, as->Subject, as->Property, r, RDF_RESOURCE_TYPE) : nullptr;
+            ? RDF_StoreUnassert(store, as->Subject, RDF_PropertyOf(as), r, RDF_RESOURCE_TYPE) : nullptr;
         if (!gone) {
-            as = as->NextInValue;
+            as = RDF_AssertionAt(as->NextInValue);
             continue;
         }
         RDF_FreeAssertion(gone);
-        as = r->ValueList;
+        as = RDF_AssertionAt(r->ValueList);
     }
     return 0;
 }

@@ -17,8 +17,8 @@ RDF_Resource Parent()
 
 RDF_AssertionRec* FindLink(RDF_Resource container, RDF_Resource child)
 {
-    for (RDF_AssertionRec* as = child->SubjectList; as; as = as->Next)
-        if (as->Property == Parent() && as->ValueType == RDF_RESOURCE_TYPE && as->Value == container
+    for (RDF_AssertionRec* as = RDF_AssertionAt(child->SubjectList); as; as = RDF_AssertionAt(as->Next))
+        if (RDF_PropertyOf(as) == Parent() && as->ValueType == RDF_RESOURCE_TYPE && as->Value == container
             && RDF_InStore(as, RDF_GetRemoteStore()))
             return as;
     return nullptr;
@@ -27,11 +27,12 @@ RDF_AssertionRec* FindLink(RDF_Resource container, RDF_Resource child)
 RDF_AssertionRec* NewLink(RDF_Resource container, RDF_Resource child)
 {
     RDF_DataSource* store = RDF_GetRemoteStore();
-    RDF_AssertionRec* as = store ? RDF_NewAssertion(RDF_RESOURCE_TYPE) : nullptr;
+    const uint32_t parent = RDF_PropertyNumber(Parent());
+    RDF_AssertionRec* as = store && parent ? RDF_NewAssertion(RDF_RESOURCE_TYPE) : nullptr;
     if (!as)
         return nullptr;
     as->Subject = child;
-    as->Property = Parent();
+    as->PropertyNumber = parent;
     as->Value = container;
     as->TruthValue = 1;
     as->StoreNumber = store->Number;
@@ -81,7 +82,7 @@ int RDF_AddChild(RDF_Resource container, RDF_Resource child)
     if (!as)
         return 0;
     as->Next = child->SubjectList;
-    child->SubjectList = as;
+    child->SubjectList = RDF_PoolRefOf(as);
     RDF_StoreLinkValue(as, 0);
     RDF_StoreNotify(RDF_StoreOf(as), RDF_EVENT_ASSERT, child, Parent(), container, RDF_RESOURCE_TYPE, 1);
     RDF_SetContainer(container, 1);
@@ -95,10 +96,10 @@ int RDF_InsertChild(RDF_Resource container, RDF_Resource child, size_t position)
     RDF_AssertionRec* as = NewLink(container, child);
     if (!as)
         return 0;
-    RDF_AssertionRec** tail = &child->SubjectList;
+    RDF_PoolRef* tail = &child->SubjectList;
     while (*tail)
-        tail = &(*tail)->Next;
-    *tail = as;
+        tail = &RDF_AssertionAt(*tail)->Next;
+    *tail = RDF_PoolRefOf(as);
     RDF_StoreLinkValue(as, position);
     return 1;
 }

@@ -1,28 +1,36 @@
-// Blocks for the store's records and texts, by size in steps of 8 bytes:
+// Blocks for the store's records and texts, by size in steps of 4 bytes:
 // no heap call and no heap header per block. Reading a document makes
 // tens of thousands of them, and under Wine every heap call takes the
 // heap's lock. Freed blocks are reused; the pools live for the run, like
 // the resources.
 //
-// Slabs are cut from steps of pages taken from the system already present:
-// a first read of a large document needs a thousand new pages, and taking
-// them one trap at a time was most of its time, under Wine above all.
+// Every block lies in one reserved range, so that records name each other
+// by 32-bit numbers (RDF_PoolRef) instead of pointers. Slabs are cut from
+// steps of pages made present in order: a first read of a large document
+// needs hundreds of new pages, and taking them one trap at a time was most
+// of its time, under Wine above all.
 #include "rdfstore.h"
 
 #include "PresentPages.h"
 
 #include <stdlib.h>
 
+char* RDF_PoolBase;
+
 namespace {
 
-const size_t kStep = 8;
+const size_t kStep = 4;
 const size_t kLargest = 256;
 const size_t kFirstSlab = 4096;
 const size_t kLargestSlab = 64 * 1024;
 const size_t kPagesStep = 256 * 1024;
+// The range asked for first, and the least taken when the system refuses
+// it; a reference in steps of 4 bytes reaches 16 GB.
+const size_t kMostReserved = size_t(4) << 30;
+const size_t kLeastReserved = size_t(64) << 20;
 
 struct FreeBlock {
-    FreeBlock* Next;
+    RDF_PoolRef Next;
 };
 
 struct Pool {
@@ -34,29 +42,53 @@ struct Pool {
 
 Pool g_Pools[kLargest / kStep + 1];
 
-// The rest of the step of pages the slabs are being cut from.
+// The part made present that no slab holds yet, and the reservation's end.
 char* g_PagesNext;
 char* g_PagesEnd;
+char* g_ReservedEnd;
 
 size_t Rounded(size_t size)
 {
     return size ? (size + kStep - 1) & ~(kStep - 1) : kStep;
 }
 
-// A new slab for the pool, at most its slab size: the step's rest when that
-// is smaller but holds a block, so that less than a block of a step is
-// ever left unused.
+bool Reserve()
+{
+    for (size_t bytes = kMostReserved; bytes >= kLeastReserved; bytes /= 2) {
+        if (char* base = static_cast<char*>(Util_ReservePages(bytes))) {
+            RDF_PoolBase = base;
+            g_ReservedEnd = base + bytes;
+            g_PagesNext = g_PagesEnd = base;
+            return true;
+        }
+    }
+    return false;
+}
+
+// One more step of pages after those made present.
+bool MorePages()
+{
+    if (!RDF_PoolBase && !Reserve())
+        return false;
+    if (kPagesStep > static_cast<size_t>(g_ReservedEnd - g_PagesEnd)
+        || !Util_MakePresentPages(g_PagesEnd, kPagesStep))
+        return false;
+    g_PagesEnd += kPagesStep;
+    // Reference 0 names no block, so no block starts there.
+    if (g_PagesNext == RDF_PoolBase)
+        g_PagesNext += 8;
+    return true;
+}
+
+// A new slab for the pool, at most its slab size, cut from the pages in
+// order; only when no more pages come does a smaller rest do.
 bool NewSlab(Pool& pool, size_t blockSize)
 {
-    size_t rest = static_cast<size_t>(g_PagesEnd - g_PagesNext);
-    if (rest < blockSize) {
-        char* pages = static_cast<char*>(Util_TakePresentPages(kPagesStep));
-        if (!pages)
-            return false;
-        g_PagesNext = pages;
-        g_PagesEnd = pages + kPagesStep;
-        rest = kPagesStep;
+    while (static_cast<size_t>(g_PagesEnd - g_PagesNext) < pool.SlabSize && MorePages()) {
     }
+    const size_t rest = static_cast<size_t>(g_PagesEnd - g_PagesNext);
+    if (rest < blockSize)
+        return false;
     const size_t slab = rest < pool.SlabSize ? rest : pool.SlabSize;
     pool.Next = g_PagesNext;
     pool.End = g_PagesNext + slab;
@@ -78,7 +110,7 @@ void* RDF_PoolAlloc(size_t size)
         return malloc(size);
     Pool& pool = g_Pools[size / kStep];
     if (FreeBlock* block = pool.Free) {
-        pool.Free = block->Next;
+        pool.Free = static_cast<FreeBlock*>(RDF_PoolAt(block->Next));
         return block;
     }
     // The slab's rest (under one block) stays unused.
@@ -100,7 +132,7 @@ void RDF_PoolFree(void* block, size_t size)
     }
     Pool& pool = g_Pools[size / kStep];
     FreeBlock* freed = static_cast<FreeBlock*>(block);
-    freed->Next = pool.Free;
+    freed->Next = RDF_PoolRefOf(pool.Free);
     pool.Free = freed;
 }
 

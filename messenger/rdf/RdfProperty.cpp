@@ -115,8 +115,8 @@ int RDF_SetProperty(RDF_Resource r, const char* name, const char* text)
         return 0;
     if (!text)
         text = "";
-    for (RDF_AssertionRec* as = r->SubjectList; as; as = as->Next) {
-        if (as->ValueType != RDF_STRING_TYPE || !as->Value || strcmp(as->Property->Id, name) != 0)
+    for (RDF_AssertionRec* as = RDF_AssertionAt(r->SubjectList); as; as = RDF_AssertionAt(as->Next)) {
+        if (as->ValueType != RDF_STRING_TYPE || !as->Value || strcmp(RDF_PropertyOf(as)->Id, name) != 0)
             continue;
         return RDF_StoreReplaceText(as, text);
     }

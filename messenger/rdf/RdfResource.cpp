@@ -49,9 +49,10 @@ void MakeUpId(char* buffer, size_t size)
     }
 }
 
+// Rounded to 8, so that the record's pointers come aligned from the pools.
 size_t BlockSize(const char* id)
 {
-    return sizeof(RDF_ResourceStruct) + strlen(id) + 1;
+    return (sizeof(RDF_ResourceStruct) + strlen(id) + 1 + 7) & ~size_t(7);
 }
 
 // Made at the index link that the lookup of its id found empty.
@@ -131,6 +132,8 @@ void RDF_ForEachResource(void (*visit)(RDF_Resource r, void* arg), void* arg)
 void RDF_ForgetResource(RDF_Resource r)
 {
     g_IdIndex.Remove(r);
+    if (r->PropertyNumber)
+        RDF_Properties[r->PropertyNumber] = nullptr;
     while (RDF_DBNode* node = r->Databases) {
         r->Databases = node->Next;
         RDF_FreeDBNode(node);

@@ -21,6 +21,7 @@ set(QUILL_RDF_SOURCES
   RdfLib.cpp
   RdfIds.cpp
   RdfProperty.cpp
+  RdfPropertyNumbers.cpp
   RdfChildren.cpp
   RdfWriter.cpp
   RdfPrincipal.cpp)

@@ -64,13 +64,14 @@ bool SameValue(const RDF_AssertionRec* as, const void* value, int valueType)
 bool Matches(const RDF_AssertionRec* as, RDF_DataSource* store, RDF_Resource property,
              const void* value, int valueType)
 {
-    return RDF_InStore(as, store) && as->Property == property && SameValue(as, value, valueType);
+    return RDF_InStore(as, store) && RDF_PropertyOf(as) == property && SameValue(as, value, valueType);
 }
 
 void UnlinkFromSubject(RDF_Resource subject, RDF_AssertionRec* as)
 {
-    for (RDF_AssertionRec** link = &subject->SubjectList; *link; link = &(*link)->Next) {
-        if (*link == as) {
+    const RDF_PoolRef ref = RDF_PoolRefOf(as);
+    for (RDF_PoolRef* link = &subject->SubjectList; *link; link = &RDF_AssertionAt(*link)->Next) {
+        if (*link == ref) {
             *link = as->Next;
             return;
         }
@@ -80,11 +81,12 @@ void UnlinkFromSubject(RDF_Resource subject, RDF_AssertionRec* as)
 void UnlinkFromValue(RDF_AssertionRec* as)
 {
     RDF_Resource value = static_cast<RDF_Resource>(as->Value);
-    RDF_AssertionRec* before = nullptr;
-    for (RDF_AssertionRec** link = &value->ValueList; *link; link = &(*link)->NextInValue) {
-        if (*link == as) {
+    const RDF_PoolRef ref = RDF_PoolRefOf(as);
+    RDF_PoolRef before = 0;
+    for (RDF_PoolRef* link = &value->ValueList; *link; link = &RDF_AssertionAt(*link)->NextInValue) {
+        if (*link == ref) {
             *link = as->NextInValue;
-            if (value->ValueTail == as)
+            if (value->ValueTail == ref)
                 value->ValueTail = before;
             return;
         }
@@ -94,13 +96,13 @@ void UnlinkFromValue(RDF_AssertionRec* as)
 
 RDF_AssertionRec* ListOf(RDF_Resource r, int inverse)
 {
-    return inverse ? r->ValueList : r->SubjectList;
+    return RDF_AssertionAt(inverse ? r->ValueList : r->SubjectList);
 }
 
 int StoreHasAssertion(RDF_DataSource* ds, RDF_Resource subject, RDF_Resource property,
                       const void* value, int valueType, int truthValue)
 {
-    for (RDF_AssertionRec* as = subject->SubjectList; as; as = as->Next)
+    for (RDF_AssertionRec* as = RDF_AssertionAt(subject->SubjectList); as; as = RDF_AssertionAt(as->Next))
         if (Matches(as, ds, property, value, valueType) && as->TruthValue == Truth(truthValue))
             return 1;
     if (ds->FetchOnMiss)
@@ -111,8 +113,9 @@ int StoreHasAssertion(RDF_DataSource* ds, RDF_Resource subject, RDF_Resource pro
 void* StoreGetSlotValue(RDF_DataSource* ds, RDF_Resource r, RDF_Resource property,
                         int valueType, int inverse, int truthValue)
 {
-    for (RDF_AssertionRec* as = ListOf(r, inverse); as; as = inverse ? as->NextInValue : as->Next) {
-        if (RDF_InStore(as, ds) && as->Property == property && as->TruthValue == Truth(truthValue)
+    for (RDF_AssertionRec* as = ListOf(r, inverse); as;
+         as = RDF_AssertionAt(inverse ? as->NextInValue : as->Next)) {
+        if (RDF_InStore(as, ds) && RDF_PropertyOf(as) == property && as->TruthValue == Truth(truthValue)
             && as->ValueType == valueType)
             return inverse ? as->Subject : as->Value;
     }
@@ -156,24 +159,24 @@ RDF_StoreCursor* StoreOpenCursor(RDF_DataSource* ds, RDF_Resource r, RDF_Resourc
 
 RDF_StoreCursor* StoreArcsIn(RDF_DataSource* ds, RDF_Resource r)
 {
-    return r->ValueList ? NewCursor(ds, r, r->ValueList, RDF_CURSOR_ARCS_IN, 1) : nullptr;
+    return r->ValueList ? NewCursor(ds, r, ListOf(r, 1), RDF_CURSOR_ARCS_IN, 1) : nullptr;
 }
 
 RDF_StoreCursor* StoreArcsOut(RDF_DataSource* ds, RDF_Resource r)
 {
-    return r->SubjectList ? NewCursor(ds, r, r->SubjectList, RDF_CURSOR_ARCS_OUT, 0) : nullptr;
+    return r->SubjectList ? NewCursor(ds, r, ListOf(r, 0), RDF_CURSOR_ARCS_OUT, 0) : nullptr;
 }
 
 void* StoreNextValue(RDF_DataSource* ds, RDF_StoreCursor* c)
 {
     for (RDF_AssertionRec* as = c->NextAssertion; as;) {
-        RDF_AssertionRec* next = c->Inverse ? as->NextInValue : as->Next;
+        RDF_AssertionRec* next = RDF_AssertionAt(c->Inverse ? as->NextInValue : as->Next);
         bool wanted = RDF_InStore(as, ds)
             && (c->Kind != RDF_CURSOR_VALUES
-                || (as->Property == c->Property && as->TruthValue == c->TruthValue
+                || (RDF_PropertyOf(as) == c->Property && as->TruthValue == c->TruthValue
                     && as->ValueType == c->ValueType));
         if (wanted) {
-            void* value = c->Kind != RDF_CURSOR_VALUES ? as->Property
+            void* value = c->Kind != RDF_CURSOR_VALUES ? RDF_PropertyOf(as)
                         : c->Inverse ? as->Subject : as->Value;
             c->NextAssertion = next;
             c->LastValue = value;
@@ -201,13 +204,14 @@ void StoreDisposeCursor(RDF_DataSource* ds, RDF_StoreCursor* c)
 void DropFromValueList(RDF_Resource r, void* arg)
 {
     const RDF_DataSource* store = static_cast<const RDF_DataSource*>(arg);
-    r->ValueTail = nullptr;
-    for (RDF_AssertionRec** link = &r->ValueList; *link;) {
-        if (RDF_InStore(*link, store)) {
-            *link = (*link)->NextInValue;
+    r->ValueTail = 0;
+    for (RDF_PoolRef* link = &r->ValueList; *link;) {
+        RDF_AssertionRec* as = RDF_AssertionAt(*link);
+        if (RDF_InStore(as, store)) {
+            *link = as->NextInValue;
         } else {
             r->ValueTail = *link;
-            link = &(*link)->NextInValue;
+            link = &as->NextInValue;
         }
     }
 }
@@ -215,8 +219,8 @@ void DropFromValueList(RDF_Resource r, void* arg)
 void FreeFromSubjectList(RDF_Resource r, void* arg)
 {
     const RDF_DataSource* store = static_cast<const RDF_DataSource*>(arg);
-    for (RDF_AssertionRec** link = &r->SubjectList; *link;) {
-        RDF_AssertionRec* as = *link;
+    for (RDF_PoolRef* link = &r->SubjectList; *link;) {
+        RDF_AssertionRec* as = RDF_AssertionAt(*link);
         if (RDF_InStore(as, store)) {
             *link = as->Next;
             RDF_FreeAssertion(as);
@@ -279,10 +283,10 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
 {
     if (!store || !subject || !property || (valueType == RDF_RESOURCE_TYPE && !value))
         return nullptr;
-    RDF_AssertionRec** tail = &subject->SubjectList;
-    for (RDF_AssertionRec* as = subject->SubjectList; as; as = as->Next) {
+    RDF_PoolRef* tail = &subject->SubjectList;
+    for (RDF_AssertionRec* as = RDF_AssertionAt(subject->SubjectList); as; as = RDF_AssertionAt(as->Next)) {
         if (valueType == RDF_STRING_TYPE && as->ValueType == RDF_STRING_TYPE
-            && RDF_InStore(as, store) && as->Property == property) {
+            && RDF_InStore(as, store) && RDF_PropertyOf(as) == property) {
             RDF_StoreReplaceText(as, static_cast<const char*>(value));
             return nullptr;
         }
@@ -291,7 +295,8 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
         tail = &as->Next;
     }
 
-    RDF_AssertionRec* as = RDF_NewAssertion(valueType);
+    const uint32_t propertyNumber = RDF_PropertyNumber(property);
+    RDF_AssertionRec* as = propertyNumber ? RDF_NewAssertion(valueType) : nullptr;
     if (!as)
         return nullptr;
     if (valueType == RDF_STRING_TYPE) {
@@ -304,10 +309,10 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
         RDF_FreeAssertion(as);
         return nullptr;
     }
-    as->Property = property;
-    as->TruthValue = Truth(truthValue);
+    as->PropertyNumber = propertyNumber;
+    as->TruthValue = static_cast<uint8_t>(Truth(truthValue));
     as->StoreNumber = store->Number;
-    *tail = as;
+    *tail = RDF_PoolRefOf(as);
     if (valueType == RDF_RESOURCE_TYPE) {
         as->Subject = subject;
         RDF_StoreLinkValue(as, SIZE_MAX);
@@ -322,7 +327,7 @@ RDF_AssertionRec* RDF_StoreUnassert(RDF_DataSource* store, RDF_Resource subject,
 {
     if (!store || !subject)
         return nullptr;
-    for (RDF_AssertionRec* as = subject->SubjectList; as; as = as->Next) {
+    for (RDF_AssertionRec* as = RDF_AssertionAt(subject->SubjectList); as; as = RDF_AssertionAt(as->Next)) {
         if (Matches(as, store, property, value, valueType)) {
             RDF_StoreUnlink(subject, as);
             RDF_StoreNotify(store, RDF_EVENT_UNASSERT, subject, property, as->Value,
@@ -337,29 +342,29 @@ void RDF_StoreUnlink(RDF_Resource subject, RDF_AssertionRec* as)
 {
     for (RDF_StoreCursor* c = RDF_StoreOf(as)->OpenCursors; c; c = c->NextOpen)
         if (c->NextAssertion == as)
-            c->NextAssertion = c->Inverse ? as->NextInValue : as->Next;
+            c->NextAssertion = RDF_AssertionAt(c->Inverse ? as->NextInValue : as->Next);
     UnlinkFromSubject(subject, as);
-    as->Next = nullptr;
+    as->Next = 0;
     if (as->ValueType == RDF_RESOURCE_TYPE) {
         UnlinkFromValue(as);
-        as->NextInValue = nullptr;
+        as->NextInValue = 0;
     }
 }
 
 void RDF_StoreLinkValue(RDF_AssertionRec* as, size_t position)
 {
     RDF_Resource value = static_cast<RDF_Resource>(as->Value);
-    RDF_AssertionRec** link = &value->ValueList;
+    RDF_PoolRef* link = &value->ValueList;
     if (position == SIZE_MAX && value->ValueTail) {
-        link = &value->ValueTail->NextInValue;
+        link = &RDF_AssertionAt(value->ValueTail)->NextInValue;
     } else {
         for (size_t i = 0; i < position && *link; ++i)
-            link = &(*link)->NextInValue;
+            link = &RDF_AssertionAt(*link)->NextInValue;
     }
     as->NextInValue = *link;
-    *link = as;
+    *link = RDF_PoolRefOf(as);
     if (!as->NextInValue)
-        value->ValueTail = as;
+        value->ValueTail = *link;
 }
 
 RDF_AssertionRec* RDF_NewAssertion(int valueType)
@@ -370,7 +375,7 @@ RDF_AssertionRec* RDF_NewAssertion(int valueType)
         return nullptr;
     memset(block, 0, size);
     RDF_AssertionRec* as = static_cast<RDF_AssertionRec*>(block);
-    as->ValueType = static_cast<uint16_t>(valueType);
+    as->ValueType = static_cast<uint8_t>(valueType);
     return as;
 }
 

@@ -81,9 +81,9 @@ void AppendAttribute(std::string* out, const char* name, const char* value)
 void AppendAttributes(RDF_Resource r, std::string* out, unsigned flags, const char* type)
 {
     if (!flags) {
-        for (RDF_AssertionRec* as = r->SubjectList; as; as = as->Next) {
+        for (RDF_AssertionRec* as = RDF_AssertionAt(r->SubjectList); as; as = RDF_AssertionAt(as->Next)) {
             if (as->ValueType == RDF_STRING_TYPE && as->TruthValue && RDF_InStore(as, RDF_GetRemoteStore()))
-                AppendAttribute(out, as->Property->Id, static_cast<const char*>(as->Value));
+                AppendAttribute(out, RDF_PropertyOf(as)->Id, static_cast<const char*>(as->Value));
         }
         return;
     }

@@ -32,6 +32,20 @@ typedef struct RDF_DBNode {
     struct RDF_DBNode* Next;
 } RDF_DBNode;
 
+// Pool blocks lie in one reserved range (RdfPool.cpp), so a record names
+// another by its distance from the range's start in steps of 4 bytes: half
+// a pointer. 0 names none.
+typedef uint32_t RDF_PoolRef;
+extern char* RDF_PoolBase;
+static inline void* RDF_PoolAt(RDF_PoolRef ref)
+{
+    return ref ? RDF_PoolBase + (size_t)ref * 4 : NULL;
+}
+static inline RDF_PoolRef RDF_PoolRefOf(const void* block)
+{
+    return block ? (RDF_PoolRef)(((const char*)block - RDF_PoolBase) / 4) : 0;
+}
+
 struct RDF_ResourceStruct {
     char* Id;
     uint8_t Type;
@@ -39,34 +53,57 @@ struct RDF_ResourceStruct {
     // The id index's hash of Id and its chain (RdfIdIndex.h).
     uint32_t IdHash;
     struct RDF_ResourceStruct* IndexNext;
-    RDF_AssertionRec* SubjectList;
+    // Assertions, named by RDF_PoolRef (RDF_AssertionAt).
+    RDF_PoolRef SubjectList;
     // Resource-valued assertions whose value is this resource.
-    RDF_AssertionRec* ValueList;
-    RDF_DBNode* Databases;
-    void* Attachment;
+    RDF_PoolRef ValueList;
     // The last of the value list, so that appending to a large container
     // does not walk it.
-    RDF_AssertionRec* ValueTail;
+    RDF_PoolRef ValueTail;
+    // Its number as the property of assertions; 0 until it is one.
+    uint32_t PropertyNumber;
+    RDF_DBNode* Databases;
+    void* Attachment;
 };
 
 // A document makes a dozen assertions of text values per record, so their
-// record is kept to 32 bytes: the store is a number, and the subject, known
-// to whoever reaches the record through the subject's list, is not kept.
+// record is kept to 20 bytes: the property and the next assertion are
+// numbers, the store a number from a table, and the subject, known to
+// whoever reaches the record through the subject's list, is not kept.
+// Records are packed to 4 bytes, the pools' step.
+#pragma pack(push, 4)
 struct RDF_AssertionRec {
-    RDF_Resource Property;
     // A resource, or an owned text.
     void* Value;
-    RDF_AssertionRec* Next;
+    // RDF_PropertyOf.
+    uint32_t PropertyNumber;
+    RDF_PoolRef Next;
     // The store's number (RDF_InStore, RDF_StoreOf).
     uint16_t StoreNumber;
-    uint16_t ValueType;
-    int32_t TruthValue;
+    uint8_t ValueType;
+    uint8_t TruthValue;
     // Only resource-valued assertions have these, reached through their
     // value's list too: the record of any other value ends before them
     // (RDF_NewAssertion).
     RDF_Resource Subject;
-    RDF_AssertionRec* NextInValue;
+    RDF_PoolRef NextInValue;
 };
+#pragma pack(pop)
+
+static inline RDF_AssertionRec* RDF_AssertionAt(RDF_PoolRef ref)
+{
+    return (RDF_AssertionRec*)RDF_PoolAt(ref);
+}
+
+// Property resources by number; slot 0 stays empty.
+extern RDF_Resource* RDF_Properties;
+static inline RDF_Resource RDF_PropertyOf(const RDF_AssertionRec* as)
+{
+    return RDF_Properties[as->PropertyNumber];
+}
+// The resource's number as a property, given on first use; 0 when memory
+// runs out.
+uint32_t RDF_PropertyNumber(RDF_Resource property);
 
 struct RDF_DataSource {
     RDF_DBNode* Databases;

@@ -39,7 +39,7 @@ void Copy(CopyPass* pass, RDF_Resource subject, const RDF_AssertionRec* as)
 {
     if (!RDF_InStore(as, pass->Scratch) || !IsOwnAssertion(subject, as, *pass->Base))
         return;
-    RDF_StoreAssert(pass->Target, subject, as->Property, as->Value, as->ValueType, as->TruthValue);
+    RDF_StoreAssert(pass->Target, subject, RDF_PropertyOf(as), as->Value, as->ValueType, as->TruthValue);
     ++pass->Copied;
 }
 
@@ -47,13 +47,13 @@ void Copy(CopyPass* pass, RDF_Resource subject, const RDF_AssertionRec* as)
 // resource values are copied value by value in that order.
 void CopyResourceValues(RDF_Resource r, void* arg)
 {
-    for (const RDF_AssertionRec* as = r->ValueList; as; as = as->NextInValue)
+    for (const RDF_AssertionRec* as = RDF_AssertionAt(r->ValueList); as; as = RDF_AssertionAt(as->NextInValue))
         Copy(static_cast<CopyPass*>(arg), as->Subject, as);
 }
 
 void CopyTextValues(RDF_Resource r, void* arg)
 {
-    for (const RDF_AssertionRec* as = r->SubjectList; as; as = as->Next)
+    for (const RDF_AssertionRec* as = RDF_AssertionAt(r->SubjectList); as; as = RDF_AssertionAt(as->Next))
         if (as->ValueType == RDF_STRING_TYPE)
             Copy(static_cast<CopyPass*>(arg), r, as);
 }

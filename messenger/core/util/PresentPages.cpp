@@ -17,34 +17,50 @@ size_t g_Taken;
 // on first touch, as any do.
 const size_t kLockPiece = 128 * 1024;
 
-void* TakePages(size_t bytes)
+void* Reserve(size_t bytes)
 {
-    char* block = static_cast<char*>(VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+    return VirtualAlloc(nullptr, bytes, MEM_RESERVE, PAGE_NOACCESS);
+}
+
+bool MakePresent(void* at, size_t bytes)
+{
+    char* block = static_cast<char*>(VirtualAlloc(at, bytes, MEM_COMMIT, PAGE_READWRITE));
     if (!block)
-        return nullptr;
-    for (size_t at = 0; at < bytes; at += kLockPiece) {
-        const size_t piece = bytes - at < kLockPiece ? bytes - at : kLockPiece;
-        if (VirtualLock(block + at, piece))
-            VirtualUnlock(block + at, piece);
+        return false;
+    for (size_t done = 0; done < bytes; done += kLockPiece) {
+        const size_t piece = bytes - done < kLockPiece ? bytes - done : kLockPiece;
+        if (VirtualLock(block + done, piece))
+            VirtualUnlock(block + done, piece);
     }
-    return block;
+    return true;
 }
 #else
-void* TakePages(size_t bytes)
+void* Reserve(size_t bytes)
 {
-    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void* block = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     return block == MAP_FAILED ? nullptr : block;
+}
+
+bool MakePresent(void* at, size_t bytes)
+{
+    return mmap(at, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED | MAP_POPULATE, -1, 0)
+        != MAP_FAILED;
 }
 #endif
 
 } // namespace
 
-void* Util_TakePresentPages(size_t bytes)
+void* Util_ReservePages(size_t bytes)
 {
-    void* block = bytes ? TakePages(bytes) : nullptr;
-    if (block)
-        g_Taken += bytes;
-    return block;
+    return bytes ? Reserve(bytes) : nullptr;
+}
+
+int Util_MakePresentPages(void* at, size_t bytes)
+{
+    if (!at || !bytes || !MakePresent(at, bytes))
+        return 0;
+    g_Taken += bytes;
+    return 1;
 }
 
 size_t Util_PresentPagesTaken(void)

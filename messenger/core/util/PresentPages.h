@@ -8,9 +8,13 @@
 
 #include <cstddef>
 
-// A block of `bytes` (a multiple of 64 KB) in whole pages, zero-filled and
-// already present where the system allows it; null when memory runs out.
-// Never given back.
-void* Util_TakePresentPages(size_t bytes);
-// Bytes taken so far, for measuring.
+// A range of `bytes` (a multiple of 64 KB) of address space, none of it
+// usable yet, so that blocks made within it lie close enough to be named by
+// their distance from its start; null when refused. Never given back.
+void* Util_ReservePages(size_t bytes);
+// Makes `bytes` (a multiple of 64 KB) at `at`, 64 KB-aligned within a
+// reservation, usable, zero-filled and already present where the system
+// allows it; 0 when memory runs out.
+int Util_MakePresentPages(void* at, size_t bytes);
+// Bytes made present so far, for measuring.
 size_t Util_PresentPagesTaken(void);

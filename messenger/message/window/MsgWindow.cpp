@@ -78,15 +78,20 @@ void QualifyNumericParty(RDF_Resource record, const char* fullKey, const char* k
         RDF_SetProperty(record, key, qualified.c_str());
 }
 
+void CALLBACK SaveTimerDone(HWND window, UINT, UINT_PTR, DWORD);
+
+// A store that could not be written (a reader holding its file) stays due
+// and is tried again after the wait: its records exist only in memory.
 void SaveDue(HWND window)
 {
     if (window)
         KillTimer(window, kSaveTimer);
     if (g_ReceivedDue)
-        MsgStore_SaveReceived(window);
+        g_ReceivedDue = !MsgStore_SaveReceived(window);
     if (g_SentDue)
-        MsgStore_SaveSent(window);
-    g_ReceivedDue = g_SentDue = false;
+        g_SentDue = !MsgStore_SaveSent(window);
+    if ((g_ReceivedDue || g_SentDue) && window)
+        SetTimer(window, kSaveTimer, g_SaveDelayMs ? g_SaveDelayMs : kMsgDefaultSaveDelayMs, SaveTimerDone);
 }
 
 void CALLBACK SaveTimerDone(HWND window, UINT, UINT_PTR, DWORD)
@@ -235,6 +240,8 @@ void MsgMgr_SetSaveDelay(DWORD ms)
 void MsgMgr_Destroy(void)
 {
     SaveDue(g_Window);
+    // The next login starts with nothing due.
+    g_ReceivedDue = g_SentDue = false;
     if (g_Window && IsWindow(g_Window))
         DestroyWindow(g_Window);
     g_Window = nullptr;

@@ -49,8 +49,8 @@ TEST(RdfDatabase, LifecycleKeepsResourcesAndDropsTheStoresAssertions)
 
     EXPECT_EQ(0, RDF_Shutdown());
     EXPECT_EQ(child, RDF_GetResource(nullptr, "life:child", 0)) << "resources outlive the store";
-    EXPECT_EQ(nullptr, child->SubjectList);
-    EXPECT_EQ(nullptr, box->ValueList);
+    EXPECT_EQ(nullptr, RDF_AssertionAt(child->SubjectList));
+    EXPECT_EQ(nullptr, RDF_AssertionAt(box->ValueList));
     EXPECT_EQ(nullptr, child->Databases);
 
     EXPECT_EQ(0, RDF_Init()) << "after a shutdown";

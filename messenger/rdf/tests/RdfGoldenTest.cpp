@@ -136,8 +136,8 @@ private:
     {
         std::string out = "resource " + std::string(r->Id) + " type=" + std::to_string(r->Type)
                         + " flags=" + std::to_string(r->Flags) + "\n";
-        for (RDF_AssertionRec* as = r->SubjectList; as; as = as->Next) {
-            out += "  " + std::string(as->Property->Id) + Store(as);
+        for (RDF_AssertionRec* as = RDF_AssertionAt(r->SubjectList); as; as = RDF_AssertionAt(as->Next)) {
+            out += "  " + std::string(RDF_PropertyOf(as)->Id) + Store(as);
             if (as->ValueType == RDF_STRING_TYPE) {
                 out += " = " + Quoted(static_cast<const char*>(as->Value));
             } else {
@@ -147,8 +147,8 @@ private:
             }
             out += " tv=" + std::to_string(as->TruthValue) + "\n";
         }
-        for (RDF_AssertionRec* as = r->ValueList; as; as = as->NextInValue) {
-            out += "  <- " + std::string(as->Subject->Id) + " " + as->Property->Id + Store(as)
+        for (RDF_AssertionRec* as = RDF_AssertionAt(r->ValueList); as; as = RDF_AssertionAt(as->NextInValue)) {
+            out += "  <- " + std::string(as->Subject->Id) + " " + RDF_PropertyOf(as)->Id + Store(as)
                  + " tv=" + std::to_string(as->TruthValue) + "\n";
             Reach(as->Subject);
         }

@@ -162,7 +162,7 @@ TEST_F(RdfServices, FurtherDataSources)
         RDF_ReleaseDataSource(db, db->Sources[db->NumSources - 1]);
     EXPECT_EQ(0, RDF_ReleaseDataSource(db, remote));
     EXPECT_EQ(1u, db->NumSources);
-    EXPECT_EQ(nullptr, child->SubjectList) << "the released store took its assertions along";
+    EXPECT_EQ(nullptr, RDF_AssertionAt(child->SubjectList)) << "the released store took its assertions along";
 }
 
 TEST_F(RdfServices, PrincipalStoreWithoutItsDatabase)
@@ -182,7 +182,7 @@ TEST_F(RdfServices, PrincipalStoreWithoutItsDatabase)
     EXPECT_EQ(nullptr, RDFJSec_NextPrincipal(nullptr));
     EXPECT_EQ(0, RDFJSec_ReleaseCursor(nullptr));
     EXPECT_EQ(1, RDFJSec_SetPrincipalAttribute(principal, "a", const_cast<char*>("v")));
-    EXPECT_EQ(nullptr, principal->SubjectList) << "nothing is written anywhere";
+    EXPECT_EQ(nullptr, RDF_AssertionAt(principal->SubjectList)) << "nothing is written anywhere";
     EXPECT_EQ(nullptr, RDFJSec_GetPrincipalURLString(nullptr));
 }
 

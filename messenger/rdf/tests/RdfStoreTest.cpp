@@ -200,6 +200,10 @@ TEST(RdfPool, BlocksOfEverySizeStayApartAcrossStepsAndAreReused)
     for (const auto& [block, written] : blocks) {
         ASSERT_LE(end, block) << "blocks overlap";
         end = block + written.Size;
+        ASSERT_NE(0u, RDF_PoolRefOf(block)) << "reference 0 names no block";
+        ASSERT_EQ(block, RDF_PoolAt(RDF_PoolRefOf(block))) << "a block is found again by its reference";
+        if (written.Size % 8 == 0)
+            ASSERT_EQ(0u, reinterpret_cast<uintptr_t>(block) % 8) << "a block of " << written.Size << " bytes";
         for (size_t at = 0; at < written.Size; ++at)
             ASSERT_EQ(written.Fill, block[at]);
     }
@@ -209,6 +213,46 @@ TEST(RdfPool, BlocksOfEverySizeStayApartAcrossStepsAndAreReused)
     for (const auto& [block, written] : blocks)
         ASSERT_NE(nullptr, RDF_PoolAlloc(written.Size));
     EXPECT_EQ(taken, Util_PresentPagesTaken()) << "freed blocks are used again first";
+}
+
+// Assertions keep their property as a number from a table that grows: every
+// value stays under its own property, in order, across the growths.
+TEST_F(RdfTest, ManyPropertiesKeepTheirValuesApart)
+{
+    RDF_Resource r = Res("store:many-properties");
+    const int kProperties = 300;
+    std::string expected;
+    for (int i = 0; i < kProperties; ++i) {
+        const std::string name = "store:property" + std::to_string(i);
+        ASSERT_NE(nullptr, SetString(r, name.c_str(), std::to_string(i * 7).c_str())) << name;
+        expected += std::string(i ? " " : "") + name;
+    }
+    for (int i = 0; i < kProperties; ++i) {
+        const std::string name = "store:property" + std::to_string(i);
+        EXPECT_STREQ(std::to_string(i * 7).c_str(), Peek(r, name.c_str())) << name;
+    }
+    EXPECT_EQ(expected, ArcLabels(m_Db, r));
+}
+
+// A property resource is released only once no assertion names it, and
+// is then read as new.
+TEST_F(RdfTest, APropertyOutlivesItsReleaseWhileAnAssertionNamesIt)
+{
+    RDF_Resource r = Res("store:forgetting");
+    RDF_Resource property = Res("store:released-property");
+    ASSERT_NE(nullptr, RDF_StoreAssert(m_Store, r, property, const_cast<char*>("v"), RDF_STRING_TYPE, 1));
+    RDF_ReleaseResource(m_Db, property);
+    ASSERT_EQ(property, RDF_GetResource(nullptr, "store:released-property", 0)) << "an assertion names it";
+    EXPECT_STREQ("v", Peek(r, "store:released-property"));
+
+    RDF_AssertionRec* as = RDF_StoreUnassert(m_Store, r, property, "v", RDF_STRING_TYPE);
+    ASSERT_NE(nullptr, as);
+    RDF_FreeAssertion(as);
+    RDF_ReleaseResource(m_Db, property);
+    EXPECT_EQ(nullptr, RDF_GetResource(nullptr, "store:released-property", 0)) << "nothing names it now";
+    EXPECT_EQ(nullptr, Peek(r, "store:released-property"));
+    ASSERT_NE(nullptr, SetString(r, "store:released-property", "w"));
+    EXPECT_STREQ("w", Peek(r, "store:released-property"));
 }
 
 // A destroyed store's number is given to the next store: its assertions
@@ -227,7 +271,7 @@ TEST_F(RdfTest, StoresKeepTheirAssertionsApartWhenNumbersAreGivenAgain)
     ASSERT_NE(nullptr, reused);
     EXPECT_NE(kept->Number, reused->Number);
     EXPECT_NE(m_Store->Number, kept->Number);
-    EXPECT_EQ(nullptr, r->SubjectList) << "the destroyed store's assertion went with it";
+    EXPECT_EQ(nullptr, RDF_AssertionAt(r->SubjectList)) << "the destroyed store's assertion went with it";
 
     RDF_AssertionRec* inKept = RDF_StoreAssert(kept, r, name, const_cast<char*>("kept"), RDF_STRING_TYPE, 1);
     RDF_AssertionRec* inReused = RDF_StoreAssert(reused, r, name, const_cast<char*>("reused"), RDF_STRING_TYPE, 1);
@@ -304,7 +348,7 @@ TEST_F(RdfTest, MadeUpIdsAreNeverTaken)
         ASSERT_NE(nullptr, r) << "made-up id " << i;
         EXPECT_TRUE(seen.insert(r).second) << "made-up id " << i << " \"" << RDF_GetResourceId(r)
                                            << "\" handed out twice";
-        EXPECT_EQ(nullptr, r->SubjectList) << RDF_GetResourceId(r);
+        EXPECT_EQ(nullptr, RDF_AssertionAt(r->SubjectList)) << RDF_GetResourceId(r);
         EXPECT_EQ(r, RDF_GetResource(m_Db, RDF_GetResourceId(r), 0));
     }
 }

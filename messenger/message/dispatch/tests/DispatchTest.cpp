@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -142,6 +143,21 @@ protected:
         ASSERT_EQ(static_cast<size_t>(count), RDF_CountChildren(MsgStore_GetSent()));
     }
 
+    // Handles the thread's messages until the test holds or the time is up.
+    template <typename Test> static bool PumpUntil(Test test, DWORD timeoutMs)
+    {
+        const DWORD start = GetTickCount();
+        while (!test()) {
+            if (GetTickCount() - start >= timeoutMs)
+                return false;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            MSG message;
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageA(&message);
+        }
+        return true;
+    }
+
     static int Count(const std::string& text, const std::string& prefix, char kind, int count)
     {
         int found = 0;
@@ -246,17 +262,31 @@ TEST_F(DispatchTest, ABurstIsSavedWhenItsWaitIsOver)
     const int kRecords = 5;
     MsgMgr_SetSaveDelay(1);
     Burst("t", kRecords);
-    const DWORD start = GetTickCount();
-    while ((Count(StoreText(".rcv"), "http://peer.test/t", 'r', kRecords) < kRecords
-            || Count(StoreText(".snt"), "t", 's', kRecords) < kRecords)
-           && GetTickCount() - start < 20000) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&message);
-    }
+    PumpUntil([&] {
+        return Count(StoreText(".rcv"), "http://peer.test/t", 'r', kRecords) == kRecords
+            && Count(StoreText(".snt"), "t", 's', kRecords) == kRecords;
+    }, 20000);
     EXPECT_EQ(kRecords, Count(StoreText(".rcv"), "http://peer.test/t", 'r', kRecords));
     EXPECT_EQ(kRecords, Count(StoreText(".snt"), "t", 's', kRecords));
+}
+
+// A store file that a reader holds (the C library opens files without
+// sharing their removal) cannot be replaced: the record stays due and is
+// saved once the reader lets go, with nothing else arriving meanwhile.
+TEST_F(DispatchTest, ASaveThatFailsIsMadeAgainOnceTheFileIsFree)
+{
+    MsgMgr_SetSaveDelay(1);
+    Deliver(kMsgCmdPeerRecords, Record("first", "MESSAGE"));
+    const std::string path = m_Folder->File("logs\\disp" + std::to_string(g_Run) + ".rcv");
+    ASSERT_TRUE(PumpUntil([&] { return StoreText(".rcv").find("peer.test/first") != std::string::npos; }, 20000));
+    FILE* reader = fopen(path.c_str(), "rb");
+    ASSERT_NE(nullptr, reader);
+    Deliver(kMsgCmdPeerRecords, Record("held", "MESSAGE"));
+    PumpUntil([] { return false; }, 600);
+    EXPECT_EQ(std::string::npos, StoreText(".rcv").find("peer.test/held")) << "the held file was replaced";
+    fclose(reader);
+    EXPECT_TRUE(PumpUntil([&] { return StoreText(".rcv").find("peer.test/held") != std::string::npos; }, 20000))
+        << "the record was never saved";
 }
 
 // What the main window's message button was told: its picture and blinking.
