@@ -46,13 +46,14 @@ static inline RDF_PoolRef RDF_PoolRefOf(const void* block)
     return block ? (RDF_PoolRef)(((const char*)block - RDF_PoolBase) / 4) : 0;
 }
 
+// Its id follows in the same block (Id), so a resource is one block
+// without a pointer to its id.
 struct RDF_ResourceStruct {
-    char* Id;
-    uint8_t Type;
-    uint8_t Flags;
-    // The id index's hash of Id and its chain (RdfIdIndex.h).
-    uint32_t IdHash;
     struct RDF_ResourceStruct* IndexNext;
+    void* Attachment;
+    RDF_DBNode* Databases;
+    // The id index's hash of Id; IndexNext is its chain (RdfIdIndex.h).
+    uint32_t IdHash;
     // Assertions, named by RDF_PoolRef (RDF_AssertionAt).
     RDF_PoolRef SubjectList;
     // Resource-valued assertions whose value is this resource.
@@ -62,8 +63,9 @@ struct RDF_ResourceStruct {
     RDF_PoolRef ValueTail;
     // Its number as the property of assertions; 0 until it is one.
     uint32_t PropertyNumber;
-    RDF_DBNode* Databases;
-    void* Attachment;
+    uint8_t Type;
+    uint8_t Flags;
+    char Id[];
 };
 
 // A document makes a dozen assertions of text values per record, so their

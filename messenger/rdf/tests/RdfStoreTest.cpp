@@ -202,8 +202,9 @@ TEST(RdfPool, BlocksOfEverySizeStayApartAcrossStepsAndAreReused)
         end = block + written.Size;
         ASSERT_NE(0u, RDF_PoolRefOf(block)) << "reference 0 names no block";
         ASSERT_EQ(block, RDF_PoolAt(RDF_PoolRefOf(block))) << "a block is found again by its reference";
-        if (written.Size % 8 == 0)
+        if (written.Size % 8 == 0) {
             ASSERT_EQ(0u, reinterpret_cast<uintptr_t>(block) % 8) << "a block of " << written.Size << " bytes";
+        }
         for (size_t at = 0; at < written.Size; ++at)
             ASSERT_EQ(written.Fill, block[at]);
     }
