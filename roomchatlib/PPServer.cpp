@@ -11,7 +11,13 @@ namespace {
 // whole messages before anything is relayed.
 const size_t RelayChunk = 1024;
 // Whole messages gathered from the members' reads before they are relayed.
-const size_t RelayBatch = 4 * 1024;
+// A round costs three Wine server calls per member whatever it carries, so
+// a round that takes what the room has in flight (about 40 KB for fifty
+// members) keeps up with it; but a round is queued whole or not at all, so
+// it stays a small part of a member's queue bound, and a member is never
+// dropped while far from it.
+const size_t RoundMax = 64 * 1024;
+const size_t RoundsPerQueue = 16;
 const size_t DefaultQueueLimit = 256 * 1024;
 const size_t SocketSendBuffer = 64 * 1024;
 // With four threads sending, a round's Wine server round trips overlap
@@ -21,6 +27,11 @@ const size_t DefaultHelpFrom = 8;
 
 const char SuccessText[] = "success\r\n";
 const char FailureText[] = "failure\r\n";
+
+size_t RoundCap(size_t queueLimit)
+{
+    return std::max(RelayChunk, std::min(RoundMax, queueLimit / RoundsPerQueue));
+}
 
 bool Remove(std::vector<CPPServerChild*>* list, CPPServerChild* child)
 {
@@ -365,10 +376,11 @@ int CPPServer::OnAccept()
 
 bool CPPServer::Gather(const std::string& messages)
 {
-    if (m_Gathered.size() + messages.size() > RelayBatch && !FlushRelay())
+    const size_t cap = RoundCap(m_QueueLimit);
+    if (m_Gathered.size() + messages.size() > cap && !FlushRelay())
         return false;
     m_Gathered += messages;
-    if (m_Gathered.size() >= RelayBatch)
+    if (m_Gathered.size() >= cap)
         return FlushRelay();
     // A relay already put off goes out behind the notices queued before it;
     // only the first read of a round asks the queue, a call to the Wine
@@ -454,7 +466,8 @@ int CPPServer::SendDataToChildList(CPPServerChild* child)
     // took all there was, and asking again would only hear "would block".
     bool more = false;
     bool tooLong = false;
-    while (batch.size() < RelayBatch && !tooLong) {
+    const size_t cap = RoundCap(m_QueueLimit);
+    while (batch.size() < cap && !tooLong) {
         char chunk[RelayChunk];
         size_t size = sizeof chunk;
         if (!child->ReadData(chunk, &size) || size == 0) {

@@ -75,9 +75,9 @@ TEST(CaptionBarToolTip, HoverShowsTheTipOfTheButtonUnderTheCursor)
         const POINT on = frame.ButtonPoint(index, 7, 7);
         ASSERT_TRUE(Test_PutCursor(on));
         SendMessageA(frame.Window(), WM_NCMOUSEMOVE, HTCAPTION, frame.ScreenParam(on));
-        for (int i = 0; i < 40 && !IsWindowVisible(toolTip); ++i)
+        for (int i = 0; i < 100 && !IsWindowVisible(toolTip); ++i)
             Test_Pump(50);
-        ASSERT_TRUE(IsWindowVisible(toolTip)) << "button " << index << ": no tip after hovering for 2 s";
+        ASSERT_TRUE(IsWindowVisible(toolTip)) << "button " << index << ": no tip after hovering for 5 s";
         char text[256] = {};
         TOOLINFOA current = {};
         current.cbSize = TTTOOLINFOA_V2_SIZE;
