@@ -134,7 +134,7 @@ int RDF_DeleteAllArcs(RDF_DB, RDF_Resource r)
         return 0;
     for (RDF_AssertionRec* as = RDF_AssertionAt(r->SubjectList); as;) {
         RDF_AssertionRec* gone = RDF_InStore(as, store)
-            ? RDF_StoreUnassert(store, r, RDF_PropertyOf(as), as->Value, as->ValueType) : nullptr;
+            ? RDF_StoreUnassert(store, r, RDF_PropertyOf(as), RDF_ValueOf(as), as->ValueType) : nullptr;
         if (!gone) {
             as = RDF_AssertionAt(as->Next);
             continue;

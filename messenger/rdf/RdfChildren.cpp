@@ -18,7 +18,7 @@ RDF_Resource Parent()
 RDF_AssertionRec* FindLink(RDF_Resource container, RDF_Resource child)
 {
     for (RDF_AssertionRec* as = RDF_AssertionAt(child->SubjectList); as; as = RDF_AssertionAt(as->Next))
-        if (RDF_PropertyOf(as) == Parent() && as->ValueType == RDF_RESOURCE_TYPE && as->Value == container
+        if (RDF_PropertyOf(as) == Parent() && as->ValueType == RDF_RESOURCE_TYPE && RDF_ValueOf(as) == container
             && RDF_InStore(as, RDF_GetRemoteStore()))
             return as;
     return nullptr;
@@ -33,7 +33,10 @@ RDF_AssertionRec* NewLink(RDF_Resource container, RDF_Resource child)
         return nullptr;
     as->Subject = child;
     as->PropertyNumber = parent;
-    as->Value = container;
+    if (!RDF_SetValue(as, container)) {
+        RDF_FreeAssertion(as);
+        return nullptr;
+    }
     as->TruthValue = 1;
     as->StoreNumber = store->Number;
     return as;

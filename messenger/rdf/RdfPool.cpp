@@ -121,6 +121,12 @@ void* RDF_PoolAlloc(size_t size)
     return block;
 }
 
+int RDF_PoolHolds(const void* block)
+{
+    const char* at = static_cast<const char*>(block);
+    return at >= RDF_PoolBase && at < g_ReservedEnd;
+}
+
 void RDF_PoolFree(void* block, size_t size)
 {
     if (!block)

@@ -116,7 +116,7 @@ int RDF_SetProperty(RDF_Resource r, const char* name, const char* text)
     if (!text)
         text = "";
     for (RDF_AssertionRec* as = RDF_AssertionAt(r->SubjectList); as; as = RDF_AssertionAt(as->Next)) {
-        if (as->ValueType != RDF_STRING_TYPE || !as->Value || strcmp(RDF_PropertyOf(as)->Id, name) != 0)
+        if (as->ValueType != RDF_STRING_TYPE || !RDF_ValueOf(as) || strcmp(RDF_PropertyOf(as)->Id, name) != 0)
             continue;
         return RDF_StoreReplaceText(as, text);
     }

@@ -2,6 +2,7 @@
 #include "rdfstore.h"
 
 #include <prtime.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -52,7 +53,7 @@ void MakeUpId(char* buffer, size_t size)
 // Rounded to 8, so that the record's pointers come aligned from the pools.
 size_t BlockSize(const char* id)
 {
-    return (sizeof(RDF_ResourceStruct) + strlen(id) + 1 + 7) & ~size_t(7);
+    return (offsetof(RDF_ResourceStruct, Id) + strlen(id) + 1 + 7) & ~size_t(7);
 }
 
 // Made at the index link that the lookup of its id found empty.
@@ -62,7 +63,6 @@ RDF_Resource NewResource(const char* id, uint32_t hash, RDF_Resource* link)
     if (!block)
         return nullptr;
     RDF_Resource r = new (block) RDF_ResourceStruct();
-    r->Id = reinterpret_cast<char*>(r + 1);
     memcpy(r->Id, id, strlen(id) + 1);
     r->IdHash = hash;
     if (!g_IdIndex.Add(link, r)) {

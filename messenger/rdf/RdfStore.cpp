@@ -56,9 +56,9 @@ bool SameValue(const RDF_AssertionRec* as, const void* value, int valueType)
     if (as->ValueType != valueType)
         return false;
     if (valueType != RDF_STRING_TYPE)
-        return as->Value == value;
+        return RDF_ValueOf(as) == value;
     const char* text = static_cast<const char*>(value);
-    return !text || !*text || strcmp(static_cast<const char*>(as->Value), text) == 0;
+    return !text || !*text || strcmp(static_cast<const char*>(RDF_ValueOf(as)), text) == 0;
 }
 
 bool Matches(const RDF_AssertionRec* as, RDF_DataSource* store, RDF_Resource property,
@@ -80,7 +80,7 @@ void UnlinkFromSubject(RDF_Resource subject, RDF_AssertionRec* as)
 
 void UnlinkFromValue(RDF_AssertionRec* as)
 {
-    RDF_Resource value = static_cast<RDF_Resource>(as->Value);
+    RDF_Resource value = static_cast<RDF_Resource>(RDF_ValueOf(as));
     const RDF_PoolRef ref = RDF_PoolRefOf(as);
     RDF_PoolRef before = 0;
     for (RDF_PoolRef* link = &value->ValueList; *link; link = &RDF_AssertionAt(*link)->NextInValue) {
@@ -117,7 +117,7 @@ void* StoreGetSlotValue(RDF_DataSource* ds, RDF_Resource r, RDF_Resource propert
          as = RDF_AssertionAt(inverse ? as->NextInValue : as->Next)) {
         if (RDF_InStore(as, ds) && RDF_PropertyOf(as) == property && as->TruthValue == Truth(truthValue)
             && as->ValueType == valueType)
-            return inverse ? as->Subject : as->Value;
+            return inverse ? as->Subject : RDF_ValueOf(as);
     }
     return nullptr;
 }
@@ -177,7 +177,7 @@ void* StoreNextValue(RDF_DataSource* ds, RDF_StoreCursor* c)
                     && as->ValueType == c->ValueType));
         if (wanted) {
             void* value = c->Kind != RDF_CURSOR_VALUES ? RDF_PropertyOf(as)
-                        : c->Inverse ? as->Subject : as->Value;
+                        : c->Inverse ? as->Subject : RDF_ValueOf(as);
             c->NextAssertion = next;
             c->LastValue = value;
             ++c->Index;
@@ -299,13 +299,14 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
     RDF_AssertionRec* as = propertyNumber ? RDF_NewAssertion(valueType) : nullptr;
     if (!as)
         return nullptr;
+    void* stored = value;
     if (valueType == RDF_STRING_TYPE) {
         const char* text = value ? static_cast<const char*>(value) : "";
-        as->Value = RDF_ShareText(text, strlen(text));
-    } else {
-        as->Value = value;
+        stored = RDF_ShareText(text, strlen(text));
     }
-    if (!as->Value) {
+    if (!stored || !RDF_SetValue(as, stored)) {
+        if (valueType == RDF_STRING_TYPE)
+            RDF_ReleaseText(static_cast<char*>(stored));
         RDF_FreeAssertion(as);
         return nullptr;
     }
@@ -317,7 +318,7 @@ RDF_AssertionRec* RDF_StoreAssert(RDF_DataSource* store, RDF_Resource subject,
         as->Subject = subject;
         RDF_StoreLinkValue(as, SIZE_MAX);
     }
-    RDF_StoreNotify(store, RDF_EVENT_ASSERT, subject, property, as->Value, valueType,
+    RDF_StoreNotify(store, RDF_EVENT_ASSERT, subject, property, stored, valueType,
                     as->TruthValue);
     return as;
 }
@@ -330,7 +331,7 @@ RDF_AssertionRec* RDF_StoreUnassert(RDF_DataSource* store, RDF_Resource subject,
     for (RDF_AssertionRec* as = RDF_AssertionAt(subject->SubjectList); as; as = RDF_AssertionAt(as->Next)) {
         if (Matches(as, store, property, value, valueType)) {
             RDF_StoreUnlink(subject, as);
-            RDF_StoreNotify(store, RDF_EVENT_UNASSERT, subject, property, as->Value,
+            RDF_StoreNotify(store, RDF_EVENT_UNASSERT, subject, property, RDF_ValueOf(as),
                             as->ValueType, as->TruthValue);
             return as;
         }
@@ -353,7 +354,7 @@ void RDF_StoreUnlink(RDF_Resource subject, RDF_AssertionRec* as)
 
 void RDF_StoreLinkValue(RDF_AssertionRec* as, size_t position)
 {
-    RDF_Resource value = static_cast<RDF_Resource>(as->Value);
+    RDF_Resource value = static_cast<RDF_Resource>(RDF_ValueOf(as));
     RDF_PoolRef* link = &value->ValueList;
     if (position == SIZE_MAX && value->ValueTail) {
         link = &RDF_AssertionAt(value->ValueTail)->NextInValue;
@@ -379,6 +380,24 @@ RDF_AssertionRec* RDF_NewAssertion(int valueType)
     return as;
 }
 
+int RDF_SetValue(RDF_AssertionRec* as, void* value)
+{
+    RDF_ValueRef ref = 0;
+    if (value && RDF_PoolHolds(value)) {
+        ref = static_cast<RDF_ValueRef>((static_cast<char*>(value) - RDF_PoolBase) / 2);
+    } else if (value) {
+        void** outside = static_cast<void**>(RDF_PoolAlloc(sizeof(void*)));
+        if (!outside)
+            return 0;
+        *outside = value;
+        ref = RDF_PoolRefOf(outside) | RDF_VALUE_OUTSIDE;
+    }
+    if (as->Value & RDF_VALUE_OUTSIDE)
+        RDF_PoolFree(RDF_PoolAt(as->Value & ~RDF_VALUE_OUTSIDE), sizeof(void*));
+    as->Value = ref;
+    return 1;
+}
+
 RDF_DataSource* RDF_StoreOf(const RDF_AssertionRec* as)
 {
     return as->StoreNumber < g_StoreSlots ? g_Stores[as->StoreNumber] : nullptr;
@@ -389,13 +408,14 @@ void RDF_FreeAssertion(RDF_AssertionRec* as)
     if (!as)
         return;
     if (as->ValueType == RDF_STRING_TYPE)
-        RDF_ReleaseText(static_cast<char*>(as->Value));
+        RDF_ReleaseText(static_cast<char*>(RDF_ValueOf(as)));
+    RDF_SetValue(as, nullptr);
     RDF_PoolFree(as, RecordSize(as->ValueType));
 }
 
 int RDF_StoreReplaceText(RDF_AssertionRec* as, const char* text)
 {
-    const char* old = static_cast<const char*>(as->Value);
+    char* old = static_cast<char*>(RDF_ValueOf(as));
     if (!text)
         text = "";
     // The same text again (as reading a document again gives) changes nothing.
@@ -404,8 +424,11 @@ int RDF_StoreReplaceText(RDF_AssertionRec* as, const char* text)
     char* copy = RDF_ShareText(text, strlen(text));
     if (!copy)
         return 0;
-    RDF_ReleaseText(static_cast<char*>(as->Value));
-    as->Value = copy;
+    if (!RDF_SetValue(as, copy)) {
+        RDF_ReleaseText(copy);
+        return 0;
+    }
+    RDF_ReleaseText(old);
     return 1;
 }
 

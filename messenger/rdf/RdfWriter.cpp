@@ -83,7 +83,7 @@ void AppendAttributes(RDF_Resource r, std::string* out, unsigned flags, const ch
     if (!flags) {
         for (RDF_AssertionRec* as = RDF_AssertionAt(r->SubjectList); as; as = RDF_AssertionAt(as->Next)) {
             if (as->ValueType == RDF_STRING_TYPE && as->TruthValue && RDF_InStore(as, RDF_GetRemoteStore()))
-                AppendAttribute(out, RDF_PropertyOf(as)->Id, static_cast<const char*>(as->Value));
+                AppendAttribute(out, RDF_PropertyOf(as)->Id, static_cast<const char*>(RDF_ValueOf(as)));
         }
         return;
     }

@@ -46,13 +46,14 @@ static inline RDF_PoolRef RDF_PoolRefOf(const void* block)
     return block ? (RDF_PoolRef)(((const char*)block - RDF_PoolBase) / 4) : 0;
 }
 
+// Its id follows in the same block (Id), so a resource is one block
+// without a pointer to its id.
 struct RDF_ResourceStruct {
-    char* Id;
-    uint8_t Type;
-    uint8_t Flags;
-    // The id index's hash of Id and its chain (RdfIdIndex.h).
-    uint32_t IdHash;
     struct RDF_ResourceStruct* IndexNext;
+    void* Attachment;
+    RDF_DBNode* Databases;
+    // The id index's hash of Id; IndexNext is its chain (RdfIdIndex.h).
+    uint32_t IdHash;
     // Assertions, named by RDF_PoolRef (RDF_AssertionAt).
     RDF_PoolRef SubjectList;
     // Resource-valued assertions whose value is this resource.
@@ -62,19 +63,27 @@ struct RDF_ResourceStruct {
     RDF_PoolRef ValueTail;
     // Its number as the property of assertions; 0 until it is one.
     uint32_t PropertyNumber;
-    RDF_DBNode* Databases;
-    void* Attachment;
+    uint8_t Type;
+    uint8_t Flags;
+    char Id[];
 };
 
+// A value in a record: a pool block named by its distance from the range's
+// start in steps of 2 bytes (a text starts 2 bytes into its block), or, with
+// RDF_VALUE_OUTSIDE, the pool block holding a pointer to a value the pools
+// do not hold (a long text or id). 0 names none.
+typedef uint32_t RDF_ValueRef;
+#define RDF_VALUE_OUTSIDE 0x80000000u
+
 // A document makes a dozen assertions of text values per record, so their
-// record is kept to 20 bytes: the property and the next assertion are
-// numbers, the store a number from a table, and the subject, known to
-// whoever reaches the record through the subject's list, is not kept.
-// Records are packed to 4 bytes, the pools' step.
+// record is kept to 16 bytes: the value, the property and the next
+// assertion are numbers, the store a number from a table, and the subject,
+// known to whoever reaches the record through the subject's list, is not
+// kept. Records are packed to 4 bytes, the pools' step.
 #pragma pack(push, 4)
 struct RDF_AssertionRec {
-    // A resource, or an owned text.
-    void* Value;
+    // A resource, or an owned text (RDF_ValueOf, RDF_SetValue).
+    RDF_ValueRef Value;
     // RDF_PropertyOf.
     uint32_t PropertyNumber;
     RDF_PoolRef Next;
@@ -89,6 +98,18 @@ struct RDF_AssertionRec {
     RDF_PoolRef NextInValue;
 };
 #pragma pack(pop)
+
+static inline void* RDF_ValueOf(const RDF_AssertionRec* as)
+{
+    if (as->Value & RDF_VALUE_OUTSIDE)
+        return *(void**)RDF_PoolAt(as->Value & ~RDF_VALUE_OUTSIDE);
+    return as->Value ? RDF_PoolBase + (size_t)as->Value * 2 : NULL;
+}
+// Gives the assertion value in place of its old one, which the caller
+// releases; 0 when memory runs out (the old value stays).
+int RDF_SetValue(RDF_AssertionRec* as, void* value);
+// Whether the pools hold the block.
+int RDF_PoolHolds(const void* block);
 
 static inline RDF_AssertionRec* RDF_AssertionAt(RDF_PoolRef ref)
 {

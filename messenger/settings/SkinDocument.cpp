@@ -25,7 +25,7 @@ bool IsOwnAssertion(RDF_Resource subject, const RDF_AssertionRec* as, const std:
 {
     if (!IsOwn(subject, base))
         return false;
-    return as->ValueType != RDF_RESOURCE_TYPE || IsOwn(static_cast<RDF_Resource>(as->Value), base);
+    return as->ValueType != RDF_RESOURCE_TYPE || IsOwn(static_cast<RDF_Resource>(RDF_ValueOf(as)), base);
 }
 
 struct CopyPass {
@@ -39,7 +39,7 @@ void Copy(CopyPass* pass, RDF_Resource subject, const RDF_AssertionRec* as)
 {
     if (!RDF_InStore(as, pass->Scratch) || !IsOwnAssertion(subject, as, *pass->Base))
         return;
-    RDF_StoreAssert(pass->Target, subject, RDF_PropertyOf(as), as->Value, as->ValueType, as->TruthValue);
+    RDF_StoreAssert(pass->Target, subject, RDF_PropertyOf(as), RDF_ValueOf(as), as->ValueType, as->TruthValue);
     ++pass->Copied;
 }
 

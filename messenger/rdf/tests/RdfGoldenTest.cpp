@@ -139,9 +139,9 @@ private:
         for (RDF_AssertionRec* as = RDF_AssertionAt(r->SubjectList); as; as = RDF_AssertionAt(as->Next)) {
             out += "  " + std::string(RDF_PropertyOf(as)->Id) + Store(as);
             if (as->ValueType == RDF_STRING_TYPE) {
-                out += " = " + Quoted(static_cast<const char*>(as->Value));
+                out += " = " + Quoted(static_cast<const char*>(RDF_ValueOf(as)));
             } else {
-                RDF_Resource value = static_cast<RDF_Resource>(as->Value);
+                RDF_Resource value = static_cast<RDF_Resource>(RDF_ValueOf(as));
                 out += " -> " + std::string(value->Id);
                 Reach(value);
             }

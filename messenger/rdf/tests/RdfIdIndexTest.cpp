@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <plhash.h>
 
-#include <deque>
+#include <string.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,10 +55,10 @@ public:
         auto* expected = static_cast<RDF_Resource>(PL_HashTableLookup(m_Model, id.c_str()));
         ASSERT_EQ(expected, *link) << id;
         if (kind == kAdd && !expected) {
-            m_Ids.push_back(id);
-            m_Resources.emplace_back();
-            RDF_Resource r = &m_Resources.back();
-            r->Id = &m_Ids.back()[0];
+            // A zeroed record with its id after it, as the store makes them.
+            m_Blocks.emplace_back(new char[sizeof(RDF_ResourceStruct) + id.size() + 1]());
+            RDF_Resource r = reinterpret_cast<RDF_Resource>(m_Blocks.back().get());
+            memcpy(r->Id, id.c_str(), id.size() + 1);
             r->IdHash = hash;
             ASSERT_TRUE(m_Index.Add(link, r));
             ASSERT_NE(nullptr, PL_HashTableAdd(m_Model, r->Id, r));
@@ -93,8 +95,7 @@ public:
 private:
     PLHashTable* m_Model;
     CRdfIdIndex m_Index;
-    std::deque<std::string> m_Ids;
-    std::deque<RDF_ResourceStruct> m_Resources;
+    std::vector<std::unique_ptr<char[]>> m_Blocks;
 };
 
 TEST(RdfIdIndexTest, VisitsIdsInTheOrderOfTheHashTableItReplaced)

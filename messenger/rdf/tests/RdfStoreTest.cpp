@@ -202,8 +202,9 @@ TEST(RdfPool, BlocksOfEverySizeStayApartAcrossStepsAndAreReused)
         end = block + written.Size;
         ASSERT_NE(0u, RDF_PoolRefOf(block)) << "reference 0 names no block";
         ASSERT_EQ(block, RDF_PoolAt(RDF_PoolRefOf(block))) << "a block is found again by its reference";
-        if (written.Size % 8 == 0)
+        if (written.Size % 8 == 0) {
             ASSERT_EQ(0u, reinterpret_cast<uintptr_t>(block) % 8) << "a block of " << written.Size << " bytes";
+        }
         for (size_t at = 0; at < written.Size; ++at)
             ASSERT_EQ(written.Fill, block[at]);
     }
@@ -213,6 +214,45 @@ TEST(RdfPool, BlocksOfEverySizeStayApartAcrossStepsAndAreReused)
     for (const auto& [block, written] : blocks)
         ASSERT_NE(nullptr, RDF_PoolAlloc(written.Size));
     EXPECT_EQ(taken, Util_PresentPagesTaken()) << "freed blocks are used again first";
+}
+
+// Values the pools hold and values they do not (texts and ids too long for
+// a pool block) are kept alike, and one replaces the other in either way.
+TEST_F(RdfTest, LongAndShortValuesReplaceEachOther)
+{
+    const size_t kLengths[] = {0, 1, 7, 200, 253, 254, 255, 300, 5000, 3, 254};
+    RDF_Resource r = Res("store:lengths");
+    for (size_t length : kLengths) {
+        const std::string text(length, static_cast<char>('a' + length % 26));
+        SetString(r, "Content", text.c_str());
+        EXPECT_EQ(text, Peek(r, "Content")) << "a text of " << length << " bytes";
+        const std::string holder = "store:length-holder" + std::to_string(length);
+        SetString(Res(holder.c_str()), "Content", text.c_str());
+    }
+    for (size_t length : kLengths) {
+        const std::string holder = "store:length-holder" + std::to_string(length);
+        EXPECT_EQ(std::string(length, static_cast<char>('a' + length % 26)), Peek(Res(holder.c_str()), "Content"))
+            << "kept beside the others: " << length << " bytes";
+    }
+}
+
+TEST_F(RdfTest, ResourcesWithLongIdsAreValuesLikeAnyOther)
+{
+    const std::string longId = "store:" + std::string(400, 'x');
+    RDF_Resource box = Res((longId + "/box").c_str());
+    RDF_Resource shortBox = Res("store:short-box");
+    RDF_Resource longChild = Res((longId + "/child").c_str());
+    RDF_Resource shortChild = Res("store:short-child");
+    for (RDF_Resource container : {box, shortBox}) {
+        ASSERT_NE(nullptr, Link(longChild, container));
+        ASSERT_NE(nullptr, Link(shortChild, container));
+    }
+    const std::string both = longId + "/child store:short-child";
+    EXPECT_EQ(both, Children(box));
+    EXPECT_EQ(both, Children(shortBox));
+    Unlink(longChild, box);
+    EXPECT_EQ("store:short-child", Children(box));
+    EXPECT_EQ(both, Children(shortBox)) << "the other container keeps both";
 }
 
 // Assertions keep their property as a number from a table that grows: every
@@ -298,7 +338,7 @@ TEST_F(RdfTest, UnassertMatchesAnyStringByEmptyText)
     EXPECT_EQ(nullptr, RDF_StoreUnassert(m_Store, r, type, "Other", RDF_STRING_TYPE));
     RDF_AssertionRec* as = RDF_StoreUnassert(m_Store, r, type, "", RDF_STRING_TYPE);
     ASSERT_NE(nullptr, as);
-    EXPECT_STREQ("PBuddy", static_cast<const char*>(as->Value));
+    EXPECT_STREQ("PBuddy", static_cast<const char*>(RDF_ValueOf(as)));
     RDF_FreeAssertion(as);
     EXPECT_EQ(nullptr, RDF_GetResourceType(m_Db, r));
 }
