@@ -10,7 +10,7 @@ const SIZE_T HelperStack = 64 * 1024;
 }  // namespace
 
 CFanOut::CFanOut(int helpers)
-    : m_Round(0), m_Targets(nullptr), m_Count(0), m_Busy(0), m_Stop(false), m_Ticket(0)
+    : m_Round(0), m_Targets(nullptr), m_Count(0), m_Busy(0), m_Stop(false), m_Ticket(0), m_Numbered(0)
 {
     InitializeSRWLock(&m_Lock);
     InitializeConditionVariable(&m_Start);
@@ -35,7 +35,7 @@ CFanOut::~CFanOut()
     }
 }
 
-void CFanOut::Drain(unsigned long long round, FANOUT_TARGET* targets, size_t count)
+void CFanOut::Drain(unsigned long long round, FANOUT_TARGET* targets, size_t count, int sender)
 {
     for (;;) {
         unsigned long long ticket = m_Ticket.load();
@@ -57,6 +57,10 @@ void CFanOut::Drain(unsigned long long round, FANOUT_TARGET* targets, size_t cou
             }
             target.Sent += static_cast<size_t>(sent);
         }
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        target.Sender = sender;
+        target.DoneAt = now.QuadPart;
     }
 }
 
@@ -69,7 +73,7 @@ void CFanOut::Send(std::vector<FANOUT_TARGET>* targets)
     m_Ticket = (round & 0xFFFFFFFFull) << 32;
     ReleaseSRWLockExclusive(&m_Lock);
     WakeAllConditionVariable(&m_Start);
-    Drain(round, targets->data(), targets->size());
+    Drain(round, targets->data(), targets->size(), 0);
     // Every target is taken; a helper still sending one is waited for.
     AcquireSRWLockExclusive(&m_Lock);
     while (m_Busy > 0)
@@ -79,11 +83,12 @@ void CFanOut::Send(std::vector<FANOUT_TARGET>* targets)
 
 DWORD WINAPI CFanOut::HelperMain(LPVOID fanOut)
 {
-    static_cast<CFanOut*>(fanOut)->Help();
+    CFanOut* self = static_cast<CFanOut*>(fanOut);
+    self->Help(++self->m_Numbered);
     return 0;
 }
 
-void CFanOut::Help()
+void CFanOut::Help(int number)
 {
     unsigned long long seen = 0;
     AcquireSRWLockExclusive(&m_Lock);
@@ -97,7 +102,7 @@ void CFanOut::Help()
         const size_t count = m_Count;
         ++m_Busy;
         ReleaseSRWLockExclusive(&m_Lock);
-        Drain(seen, targets, count);
+        Drain(seen, targets, count, number);
         AcquireSRWLockExclusive(&m_Lock);
         if (--m_Busy == 0)
             WakeAllConditionVariable(&m_Finished);

@@ -22,6 +22,8 @@ struct FANOUT_TARGET {
     size_t Length;
     size_t Sent;  // out: bytes that went
     int Error;    // out: 0 when all went, WSAEWOULDBLOCK when the socket was full
+    int Sender;   // out: 0 the calling thread, else the helper's number from 1
+    LONGLONG DoneAt;  // out: the performance counter when it was done
 };
 
 class CFanOut {
@@ -37,9 +39,9 @@ public:
 
 private:
     static DWORD WINAPI HelperMain(LPVOID fanOut);
-    void Help();
+    void Help(int number);
     // Sends targets of the round until none is left or the round is over.
-    void Drain(unsigned long long round, FANOUT_TARGET* targets, size_t count);
+    void Drain(unsigned long long round, FANOUT_TARGET* targets, size_t count, int sender);
 
     SRWLOCK m_Lock;
     CONDITION_VARIABLE m_Start;
@@ -52,5 +54,6 @@ private:
     // The round in the high half and its next target in the low: a helper
     // that wakes late takes nothing from a round that is over.
     std::atomic<unsigned long long> m_Ticket;
+    std::atomic<int> m_Numbered;  // helpers that took their number
     std::vector<HANDLE> m_Helpers;
 };

@@ -33,6 +33,13 @@ size_t RoundCap(size_t queueLimit)
     return std::max(RelayChunk, std::min(RoundMax, queueLimit / RoundsPerQueue));
 }
 
+LONGLONG Now()
+{
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+}
+
 bool Remove(std::vector<CPPServerChild*>* list, CPPServerChild* child)
 {
     auto it = std::find(list->begin(), list->end(), child);
@@ -160,7 +167,8 @@ int CPPServerChild::GetRemoteIPAddress(char* text)
 CPPServer::CPPServer(HWND notifyWindow, int notifyMessage, int maxMember)
     : m_NotifyWindow(notifyWindow), m_NotifyMessage(notifyMessage), m_MaxMember(maxMember),
       m_LastError(0), m_Depth(0), m_QueueLimit(DefaultQueueLimit), m_Filter(nullptr),
-      m_SendHelpers(DefaultSendHelpers), m_HelpFrom(DefaultHelpFrom), m_Later(this), m_LocalIP()
+      m_SendHelpers(DefaultSendHelpers), m_HelpFrom(DefaultHelpFrom), m_Watch(nullptr), m_NoticeAt(0), m_ReadAt(0), m_Later(this),
+      m_LocalIP()
 {
     memcpy(m_Success, SuccessText, sizeof m_Success);
     memcpy(m_Failure, FailureText, sizeof m_Failure);
@@ -414,6 +422,7 @@ void CPPServer::Relay(const std::shared_ptr<const std::string>& message)
     const size_t none = members.size();
     std::vector<size_t> helped(members.size(), none);
     std::vector<FANOUT_TARGET> targets;
+    const LONGLONG sendAt = m_Watch ? Now() : 0;
     if (m_SendHelpers > 0 && members.size() >= m_HelpFrom) {
         for (size_t i = 0; i < members.size(); ++i) {
             CPPServerChild* member = members[i];
@@ -421,7 +430,7 @@ void CPPServer::Relay(const std::shared_ptr<const std::string>& message)
                 member->GetQueuedBytes() + size > m_QueueLimit)
                 continue;
             helped[i] = targets.size();
-            targets.push_back(FANOUT_TARGET{member->m_Socket->GetSocket(), bytes, size, 0, 0});
+            targets.push_back(FANOUT_TARGET{member->m_Socket->GetSocket(), bytes, size, 0, 0, 0, 0});
         }
         if (targets.size() >= m_HelpFrom) {
             if (!m_FanOut)
@@ -429,8 +438,15 @@ void CPPServer::Relay(const std::shared_ptr<const std::string>& message)
             m_FanOut->Send(&targets);
         } else {
             helped.assign(members.size(), none);
+            targets.clear();
         }
     }
+    if (m_Watch && m_NoticeAt) {
+        m_Watch->OnRound(RELAY_ROUND{m_NoticeAt, m_ReadAt, sendAt, targets.empty() ? nullptr : targets.data(),
+                                     targets.size()});
+    }
+    m_NoticeAt = 0;
+    m_ReadAt = 0;
     // Every member has the message sent or queued before any is dropped:
     // the owner may send during a drop's notice, and its bytes must not
     // overtake a helper's send whose rest is not queued yet.
@@ -495,6 +511,8 @@ int CPPServer::SendDataToChildList(CPPServerChild* child)
         if (!more)
             break;
     }
+    if (m_Watch && !m_ReadAt)
+        m_ReadAt = Now();
     if (!batch.empty() && !Gather(batch))
         return 0;
     if (!*alive || child->m_Gone)
@@ -537,7 +555,14 @@ void CPPServer::ChildCallback(STREAMEVENT event, int error, char* data, CPPServe
             child->ReadData(chunk, &size);
             break;
         }
+        if (m_Watch && !m_NoticeAt)
+            m_NoticeAt = Now();
         while (SendDataToChildList(child)) {
+        }
+        // A read that began no round times none.
+        if (scope.Alive() && m_Gathered.empty()) {
+            m_NoticeAt = 0;
+            m_ReadAt = 0;
         }
         break;
     case SE_WRITE:

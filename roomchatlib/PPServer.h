@@ -16,6 +16,26 @@
 class CFanOut;
 class CPPServer;
 class CPPServerChild;
+struct FANOUT_TARGET;
+
+// Where one relay round's time went, in performance-counter ticks.
+struct RELAY_ROUND {
+    LONGLONG NoticeAt;  // the read notice that began the round
+    LONGLONG ReadAt;    // its read done
+    LONGLONG SendAt;    // the sends begun
+    // The members the helpers sent to, each with who sent it and when it
+    // was done; null when the round went from this thread alone.
+    const FANOUT_TARGET* Helped;
+    size_t HelpedCount;
+};
+
+// Hears of every round that a read began, for a benchmark. Called during
+// the relay: it must not call the server.
+class ROOMCHATLIB_API CRelayWatch {
+public:
+    virtual ~CRelayWatch() = default;
+    virtual void OnRound(const RELAY_ROUND& round) = 0;
+};
 
 // Decides, for every whole message a member sent, whether it is relayed to
 // the members. Called during the read, before the relay; it must not close
@@ -85,6 +105,8 @@ public:
     // goes out from this thread and helpers threads together; 0 helpers
     // sends from this thread only.
     void SetSendHelpers(int helpers, size_t fromMembers);
+    // Null watches nothing. The watch stays the caller's.
+    void SetRelayWatch(CRelayWatch* watch) { m_Watch = watch; }
     int SetLocalIPAddress(const char* text);
     // text holds size bytes (21 hold any answer).
     int GetIPAddressAndPort(char* text, size_t size, u_short* port);
@@ -157,6 +179,9 @@ private:
     int m_SendHelpers;
     size_t m_HelpFrom;
     std::unique_ptr<CFanOut> m_FanOut;  // made on the first round it helps
+    CRelayWatch* m_Watch;
+    LONGLONG m_NoticeAt;  // of the round being gathered, when watched
+    LONGLONG m_ReadAt;
     // Whole messages read from members and not yet relayed: the reads of
     // every member with something to say are relayed together, so that a
     // member gets one send per round of reads instead of one per sender.

@@ -6,8 +6,11 @@
 // lines in flight, for the rate (a line then waits behind every line in
 // flight, so its latency is lines in flight / rate); and a busy room of a
 // fixed number of lines a second, for the latency of a line. Then the
-// process memory while one member stalls. Prints figures only.
+// process memory while one member stalls. For the rounds the relay's helpers
+// sent, it also prints where a round's time went, from the read notice to
+// the middle and last member's send. Prints figures only.
 // run_relay_bench.sh runs it with the members as a native program.
+#include "FanOut.h"
 #include "MemberLoad.h"
 #include "OwnerWindow.h"
 #include "PPClient.h"
@@ -186,6 +189,53 @@ u_short ServerPort(CPPServer* server)
 // "--one-thread": the relay sends without its helpers, to compare.
 bool g_OneThread = false;
 
+double Median(std::vector<double>* values)
+{
+    if (values->empty())
+        return 0;
+    std::nth_element(values->begin(), values->begin() + static_cast<long>(values->size() / 2), values->end());
+    return (*values)[values->size() / 2];
+}
+
+// Where the time of a round that the helpers sent goes, from the read
+// notice that began it to its members' sends.
+struct CRoundSplit : CRelayWatch {
+    std::vector<double> Read, Begin, First, Middle, Last, Busiest;
+
+    void OnRound(const RELAY_ROUND& round) override
+    {
+        if (!round.Helped)
+            return;
+        std::vector<LONGLONG> done;
+        std::map<int, size_t> bySender;
+        for (size_t i = 0; i < round.HelpedCount; ++i) {
+            done.push_back(round.Helped[i].DoneAt);
+            ++bySender[round.Helped[i].Sender];
+        }
+        std::sort(done.begin(), done.end());
+        size_t most = 0;
+        for (const auto& sender : bySender)
+            most = std::max(most, sender.second);
+        Read.push_back(Microseconds(round.ReadAt - round.NoticeAt));
+        Begin.push_back(Microseconds(round.SendAt - round.NoticeAt));
+        First.push_back(Microseconds(done.front() - round.NoticeAt));
+        Middle.push_back(Microseconds(done[done.size() / 2] - round.NoticeAt));
+        Last.push_back(Microseconds(done.back() - round.NoticeAt));
+        Busiest.push_back(static_cast<double>(most) / static_cast<double>(round.HelpedCount));
+    }
+
+    void Print(int members, DWORD paceMs)
+    {
+        if (Last.empty())
+            return;
+        printf("%3d members, CPPServer %s, %zu rounds sent with helpers, medians after the read notice: read done "
+               "%.0f us, sends begin %.0f us, first member sent %.0f us, middle member %.0f us, last %.0f us; the "
+               "busiest thread sent %.0f%% of a round\n",
+               members, paceMs ? "in the busy room" : "flat out", Last.size(), Median(&Read), Median(&Begin),
+               Median(&First), Median(&Middle), Median(&Last), Median(&Busiest) * 100);
+    }
+};
+
 CLoadResult ServerLoad(int members, DWORD paceMs)
 {
     CBench bench;
@@ -193,7 +243,10 @@ CLoadResult ServerLoad(int members, DWORD paceMs)
     bench.Server.reset(new CPPServer(bench.Window, static_cast<int>(ServerMessage), members));
     if (g_OneThread)
         bench.Server->SetSendHelpers(0, 0);
+    CRoundSplit split;
+    bench.Server->SetRelayWatch(&split);
     CLoadResult result = LoadMembers_Run(ServerPort(bench.Server.get()), members, LOAD_RELAY, "", paceMs);
+    split.Print(members, paceMs);
     bench.Server->Close();
     DestroyWindow(bench.Window);
     return result;

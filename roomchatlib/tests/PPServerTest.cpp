@@ -1,3 +1,4 @@
+#include "FanOut.h"
 #include "PPClient.h"
 #include "PPServer.h"
 #include "TestLoop.h"
@@ -433,6 +434,70 @@ void BurstsFromSeveralSendersReachEveryoneWholeAndInOrder(const CSendMode& mode)
 TEST(PPServer, BurstsFromSeveralSendersReachEveryoneWholeAndInOrder)
 {
     ForEachSendMode(BurstsFromSeveralSendersReachEveryoneWholeAndInOrder);
+}
+
+// Keeps what the relay reports of its rounds.
+struct CRoundLog : CRelayWatch {
+    struct Round {
+        RELAY_ROUND Times;
+        std::vector<FANOUT_TARGET> Helped;
+    };
+    std::vector<Round> Rounds;
+
+    void OnRound(const RELAY_ROUND& round) override
+    {
+        Rounds.push_back(Round{round, std::vector<FANOUT_TARGET>(round.Helped, round.Helped + round.HelpedCount)});
+    }
+};
+
+void EachRoundAReadBeganIsTimedInOrder(const CSendMode& mode)
+{
+    CRelay relay(5, mode);
+    CRoundLog log;
+    relay.Server->SetRelayWatch(&log);
+    std::vector<std::unique_ptr<CMember>> members;
+    for (int i = 0; i < 3; ++i) {
+        members.emplace_back(new CMember(relay.Port));
+        ASSERT_TRUE(relay.WaitMembers(i + 1));
+    }
+    CRawMember sender(relay.Port, 0);
+    ASSERT_TRUE(relay.WaitMembers(4));
+    // Half a line begins no round; the read that completes it does.
+    const std::string wire = Message("s", 0, 300) + "\r\n";
+    ASSERT_TRUE(sender.SendAll(wire.substr(0, 100)));
+    TestLoop_Pump(100);
+    EXPECT_TRUE(log.Rounds.empty());
+    LARGE_INTEGER between;
+    QueryPerformanceCounter(&between);
+    ASSERT_TRUE(sender.SendAll(wire.substr(100)));
+    ASSERT_TRUE(TestLoop_PumpUntil([&] { return members[0]->Lines.size() == 1; }, 5000));
+    TestLoop_Pump(50);
+    ASSERT_EQ(1u, log.Rounds.size());
+    const CRoundLog::Round& round = log.Rounds[0];
+    EXPECT_GE(round.Times.NoticeAt, between.QuadPart) << "timed from the read that began it";
+    EXPECT_LE(round.Times.NoticeAt, round.Times.ReadAt);
+    EXPECT_LE(round.Times.ReadAt, round.Times.SendAt);
+    if (mode.Helpers == 0) {
+        EXPECT_EQ(nullptr, round.Times.Helped);
+        return;
+    }
+    // Every member, the sender too, once; each by one of the threads.
+    ASSERT_EQ(4u, round.Helped.size());
+    std::vector<SOCKET> sockets;
+    for (const FANOUT_TARGET& target : round.Helped) {
+        sockets.push_back(target.Socket);
+        EXPECT_EQ(wire.size(), target.Sent);
+        EXPECT_EQ(0, target.Error);
+        EXPECT_GE(target.DoneAt, round.Times.SendAt);
+        EXPECT_TRUE(target.Sender >= 0 && target.Sender <= mode.Helpers) << target.Sender;
+    }
+    std::sort(sockets.begin(), sockets.end());
+    EXPECT_EQ(sockets.end(), std::unique(sockets.begin(), sockets.end()));
+}
+
+TEST(PPServer, EachRoundAReadBeganIsTimedInOrder)
+{
+    ForEachSendMode(EachRoundAReadBeganIsTimedInOrder);
 }
 
 void SenderDroppedDuringItsOwnRelay(const CSendMode& mode)

@@ -225,7 +225,7 @@ void CChatListener::FlushAll()
             texts[i] = std::make_shared<const std::string>(std::move(links[i]->Batch));
             links[i]->Batch.clear();
             helped[i] = targets.size();
-            targets.push_back(FANOUT_TARGET{links[i]->Socket->GetSocket(), texts[i]->data(), texts[i]->size(), 0, 0});
+            targets.push_back(FANOUT_TARGET{links[i]->Socket->GetSocket(), texts[i]->data(), texts[i]->size(), 0, 0, 0, 0});
         }
         if (!targets.empty()) {
             if (!m_FanOut)
