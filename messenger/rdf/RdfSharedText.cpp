@@ -18,8 +18,14 @@ const size_t kHead = sizeof(Count);
 const size_t kLongestShared = 127;
 const size_t kRecentSlots = 512;
 
-// Each holds a reference of its own.
-char* g_Recent[kRecentSlots];
+// The last text asserted of each slot, with its hash, so that a text that
+// only shares the slot is told apart without reading it. The table holds
+// no reference: the last release of a text takes it out.
+struct Recent {
+    char* Text;
+    uint32_t Hash;
+};
+Recent g_Recent[kRecentSlots];
 
 Count* CountOf(char* text)
 {
@@ -38,11 +44,16 @@ char* NewText(const char* text, size_t length)
     return copy;
 }
 
-size_t Slot(const char* text, size_t length)
+uint32_t Hash(const char* text, size_t length)
 {
     uint32_t hash = 2166136261u;
     for (size_t i = 0; i < length; ++i)
         hash = (hash ^ static_cast<unsigned char>(text[i])) * 16777619u;
+    return hash;
+}
+
+size_t Slot(uint32_t hash)
+{
     return (hash ^ (hash >> 16)) & (kRecentSlots - 1);
 }
 
@@ -54,24 +65,30 @@ char* RDF_ShareText(const char* text, size_t length)
 {
     if (length > kLongestShared)
         return NewText(text, length);
-    char*& recent = g_Recent[Slot(text, length)];
-    if (recent && RDF_SameBytes(recent, text, length) && *CountOf(recent) < UINT16_MAX) {
-        ++*CountOf(recent);
-        return recent;
+    const uint32_t hash = Hash(text, length);
+    Recent& recent = g_Recent[Slot(hash)];
+    if (recent.Text && recent.Hash == hash && RDF_SameBytes(recent.Text, text, length)
+        && *CountOf(recent.Text) < UINT16_MAX) {
+        ++*CountOf(recent.Text);
+        return recent.Text;
     }
     char* copy = NewText(text, length);
-    if (!copy)
-        return nullptr;
-    RDF_ReleaseText(recent);
-    ++*CountOf(copy);
-    recent = copy;
+    if (copy)
+        recent = {copy, hash};
     return copy;
 }
 
 void RDF_ReleaseText(char* text)
 {
-    if (text && --*CountOf(text) == 0)
-        RDF_PoolFree(text - kHead, kHead + strlen(text) + 1);
+    if (!text || --*CountOf(text) != 0)
+        return;
+    const size_t length = strlen(text);
+    if (length <= kLongestShared) {
+        Recent& recent = g_Recent[Slot(Hash(text, length))];
+        if (recent.Text == text)
+            recent.Text = nullptr;
+    }
+    RDF_PoolFree(text - kHead, kHead + length + 1);
 }
 
 } // extern "C"

@@ -383,7 +383,8 @@ RDF_AssertionRec* RDF_NewAssertion(int valueType)
 int RDF_SetValue(RDF_AssertionRec* as, void* value)
 {
     RDF_ValueRef ref = 0;
-    if (value && RDF_PoolHolds(value)) {
+    // Texts and resources lie on even places; any other value is kept as given.
+    if (value && RDF_PoolHolds(value) && (static_cast<char*>(value) - RDF_PoolBase) % 2 == 0) {
         ref = static_cast<RDF_ValueRef>((static_cast<char*>(value) - RDF_PoolBase) / 2);
     } else if (value) {
         void** outside = static_cast<void**>(RDF_PoolAlloc(sizeof(void*)));

@@ -236,6 +236,23 @@ TEST_F(RdfTest, LongAndShortValuesReplaceEachOther)
     }
 }
 
+// A value of another type is kept as the pointer it was given, wherever it
+// points: into the pools at an odd or even place, or anywhere else.
+TEST_F(RdfTest, ValuesOfOtherTypesComeBackAsGiven)
+{
+    const int kOtherType = 2;
+    RDF_Resource holder = Res("store:other-type-values");
+    char* id = holder->Id;
+    void* const kValues[] = {id, id + 1, id + 3, reinterpret_cast<void*>(uintptr_t(12345)),
+                             reinterpret_cast<void*>(uintptr_t(1)), holder};
+    for (size_t i = 0; i < sizeof kValues / sizeof kValues[0]; ++i) {
+        const std::string subject = "store:other-type" + std::to_string(i);
+        RDF_Resource r = Res(subject.c_str());
+        ASSERT_NE(nullptr, RDF_StoreAssert(m_Store, r, m_Parent, kValues[i], kOtherType, 1)) << i;
+        EXPECT_EQ(kValues[i], RDF_PeekSlotValue(m_Db, r, m_Parent, kOtherType, 0, 1)) << "value " << i;
+    }
+}
+
 TEST_F(RdfTest, ResourcesWithLongIdsAreValuesLikeAnyOther)
 {
     const std::string longId = "store:" + std::string(400, 'x');
