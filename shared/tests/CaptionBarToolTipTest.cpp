@@ -70,13 +70,17 @@ TEST(CaptionBarToolTip, HoverShowsTheTipOfTheButtonUnderTheCursor)
         ASSERT_NE(nullptr, toolTip);
         EXPECT_FALSE(IsWindowVisible(toolTip)) << "button " << index << ": tip before hovering";
 
-        // One move onto the button, then the mouse rests there: every move
-        // starts the tip's delay again.
+        // A move onto the button, then the mouse rests there: every move
+        // starts the tip's delay again. The display's own report of the
+        // cursor's earlier place can come after the move and take the tip to
+        // the other button before it shows; the hand then moves once more.
         const POINT on = frame.ButtonPoint(index, 7, 7);
         ASSERT_TRUE(Test_PutCursor(on));
-        SendMessageA(frame.Window(), WM_NCMOUSEMOVE, HTCAPTION, frame.ScreenParam(on));
-        for (int i = 0; i < 100 && !IsWindowVisible(toolTip); ++i)
-            Test_Pump(50);
+        for (int move = 0; move < 5 && !IsWindowVisible(toolTip); ++move) {
+            SendMessageA(frame.Window(), WM_NCMOUSEMOVE, HTCAPTION, frame.ScreenParam(on));
+            for (int i = 0; i < 20 && !IsWindowVisible(toolTip); ++i)
+                Test_Pump(50);
+        }
         ASSERT_TRUE(IsWindowVisible(toolTip)) << "button " << index << ": no tip after hovering for 5 s";
         char text[256] = {};
         TOOLINFOA current = {};
