@@ -71,30 +71,6 @@ private:
     std::shared_ptr<const bool> m_Alive;
 };
 
-CPPServer::CLater::CLater(CPPServer* server) : m_Server(server), m_Posted(false)
-{
-    Register(reinterpret_cast<UINT_PTR>(this), WSC_KIND_LATER);
-}
-
-CPPServer::CLater::~CLater()
-{
-    Deregister(reinterpret_cast<UINT_PTR>(this), WSC_KIND_LATER);
-}
-
-bool CPPServer::CLater::Post()
-{
-    if (!m_Posted)
-        m_Posted = PostMessageA(GetEventWindow(), WSC_MSG_LATER, reinterpret_cast<WPARAM>(this), 0) != 0;
-    return m_Posted;
-}
-
-void CPPServer::CLater::WinsockEventCallback(HWND, UINT, WPARAM, LPARAM)
-{
-    m_Posted = false;
-    CCallScope scope(m_Server);
-    m_Server->FlushRelay();
-}
-
 CPPServerChild::CPPServerChild(CPPServer* server)
     : m_LastError(0), m_Server(server), m_Socket(nullptr), m_Reader(PPCP_ROOM_MESSAGE_MAX),
       m_UserData(nullptr), m_Member(false), m_Gone(false)
@@ -167,7 +143,11 @@ int CPPServerChild::GetRemoteIPAddress(char* text)
 CPPServer::CPPServer(HWND notifyWindow, int notifyMessage, int maxMember)
     : m_NotifyWindow(notifyWindow), m_NotifyMessage(notifyMessage), m_MaxMember(maxMember),
       m_LastError(0), m_Depth(0), m_QueueLimit(DefaultQueueLimit), m_Filter(nullptr),
-      m_SendHelpers(DefaultSendHelpers), m_HelpFrom(DefaultHelpFrom), m_Watch(nullptr), m_NoticeAt(0), m_ReadAt(0), m_Later(this),
+      m_SendHelpers(DefaultSendHelpers), m_HelpFrom(DefaultHelpFrom), m_Watch(nullptr), m_NoticeAt(0), m_ReadAt(0),
+      m_Later([this] {
+          CCallScope scope(this);
+          FlushRelay();
+      }),
       m_LocalIP()
 {
     memcpy(m_Success, SuccessText, sizeof m_Success);
@@ -390,15 +370,9 @@ bool CPPServer::Gather(const std::string& messages)
     m_Gathered += messages;
     if (m_Gathered.size() >= cap)
         return FlushRelay();
-    // A relay already put off goes out behind the notices queued before it;
-    // only the first read of a round asks the queue, a call to the Wine
-    // server. Waiting pays only when other members' notices are queued
-    // behind this one: alone, a message goes out at once.
-    if (m_Later.IsPosted())
-        return true;
-    if (!HIWORD(GetQueueStatus(QS_POSTMESSAGE)) || !m_Later.Post())
-        return FlushRelay();
-    return true;
+    // Waiting pays only when other members' notices are queued behind this
+    // one: alone, a message goes out at once.
+    return m_Later.PutOff() || FlushRelay();
 }
 
 bool CPPServer::FlushRelay()

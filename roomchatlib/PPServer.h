@@ -3,6 +3,7 @@
 // a member sends to all members, the sender included.
 #pragma once
 
+#include "LaterStep.h"
 #include "LiveFlag.h"
 #include "MessageReader.h"
 #include "OutQueue.h"
@@ -130,21 +131,6 @@ public:
 
 private:
     class CCallScope;
-    // Brings the server back, through the event window, once the socket
-    // notices queued before it have been handled.
-    class CLater : public CWinsockEventCallback {
-    public:
-        explicit CLater(CPPServer* server);
-        ~CLater() override;
-        // False when the message could not be posted.
-        bool Post();
-        bool IsPosted() const { return m_Posted; }
-        void WinsockEventCallback(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
-
-    private:
-        CPPServer* m_Server;
-        bool m_Posted;
-    };
 
     // Adds a member's whole messages to those gathered; they are relayed
     // when the next would pass one batch, else once the socket notices
@@ -186,7 +172,7 @@ private:
     // every member with something to say are relayed together, so that a
     // member gets one send per round of reads instead of one per sender.
     std::string m_Gathered;
-    CLater m_Later;
+    CLaterStep m_Later;  // relays what was gathered
     char m_Success[10];
     char m_Failure[10];
     char m_LocalIP[21];

@@ -40,7 +40,7 @@ public:
     ~CScope()
     {
         if (--m_Listener->m_Depth == 0)
-            m_Listener->Settle();
+            m_Listener->Settle(true);
     }
 
 private:
@@ -308,17 +308,23 @@ void CChatListener::Drop(CLink* link, bool report)
         m_Dropped.push_back(link->Id);
 }
 
-void CChatListener::Settle()
+void CChatListener::Settle(bool mayWait)
 {
     ++m_Depth;
     while (!m_Dropped.empty() || !m_Unsent.empty()) {
-        FlushAll();
+        // Under load the lines of the other members' queued notices join
+        // these, and a member gets one send for all of them.
+        const bool waits = mayWait && !m_Unsent.empty() && m_Later.PutOff();
+        if (!waits)
+            FlushAll();
         std::vector<int> dropped;
         dropped.swap(m_Dropped);
         for (int id : dropped) {
             if (m_Server)
                 m_Server->OnClosed(id);
         }
+        if (waits && m_Dropped.empty())
+            break;
     }
     m_Graveyard.clear();
     --m_Depth;

@@ -6,6 +6,7 @@
 
 #include "ChatServer.h"
 #include "FanOut.h"
+#include "LaterStep.h"
 #include "MessageReader.h"
 #include "OutQueue.h"
 #include "StreamSocket.h"
@@ -65,7 +66,9 @@ private:
     // The batch went (result 0), waits in the queue or ended the link.
     void Sent(CLink* link, const ChatText& text, int result);
     void FlushAll();
-    void Settle();
+    // Sends what the server sent and reports dropped connections to it;
+    // mayWait lets the sends wait behind socket notices already queued.
+    void Settle(bool mayWait);
 
     CChatLimits m_Limits;
     CStreamSocket m_Listen;
@@ -78,4 +81,8 @@ private:
     std::unique_ptr<CFanOut> m_FanOut;  // made on the first round it helps
     int m_NextLink = 1;
     int m_Depth = 0;
+    CLaterStep m_Later{[this] {
+        if (m_Depth == 0)
+            Settle(false);
+    }};
 };

@@ -2,6 +2,10 @@
 // trip, the host's commands, votes, "ping" and the whiteboard.
 #include "ChatFixture.h"
 
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace {
 
 ChatItems Line(const std::string& user, const std::string& text)
@@ -123,6 +127,38 @@ TEST_P(CChatSendFixture, LinesReachEveryMemberAndWhispersOnlyTheirTarget)
     ASSERT_NE(nullptr, line);
     EXPECT_EQ("aliceNick", Chat_Value(*line, "nick"));
     EXPECT_EQ("I am the boss", Chat_Value(*line, "data"));
+}
+
+// Lines that come together wait for each other and go out in shared sends:
+// each member still gets every line, each sender's in its order, and all
+// members the same order.
+TEST_P(CChatSendFixture, LinesSentTogetherReachEveryoneInOneOrder)
+{
+    std::string room;
+    Client bob = CreateRoom("bob", "public", "", &room);
+    Client alice = JoinRoom("alice", room);
+    Client carol = JoinRoom("carol", room);
+    const std::pair<const char*, CRawChatClient*> senders[] = {{"alice", alice.get()}, {"bob", bob.get()},
+                                                               {"carol", carol.get()}};
+    const int perSender = 30;
+    for (int n = 0; n < perSender; ++n) {
+        for (const auto& sender : senders)
+            sender.second->Send("message", RoomItems(sender.first, room, Line(sender.first, std::to_string(n))));
+    }
+    std::vector<std::vector<std::string>> heard;
+    for (const auto& member : senders) {
+        heard.emplace_back();
+        std::map<std::string, int> next;
+        for (int i = 0; i < 3 * perSender; ++i) {
+            std::unique_ptr<CPPCPParser> line = member.second->Expect("message");
+            ASSERT_NE(nullptr, line) << member.first << " line " << i;
+            const std::string nick = Chat_Value(*line, "nick");
+            EXPECT_EQ(std::to_string(next[nick]++), Chat_Value(*line, "data")) << member.first << " from " << nick;
+            heard.back().push_back(nick + " " + Chat_Value(*line, "data"));
+        }
+    }
+    EXPECT_EQ(heard[0], heard[1]);
+    EXPECT_EQ(heard[0], heard[2]);
 }
 
 TEST_F(CChatFixture, ProfileAndStatusChangesReachTheRoom)
