@@ -25,7 +25,8 @@ const size_t kFirstSlab = 4096;
 const size_t kLargestSlab = 64 * 1024;
 const size_t kPagesStep = 256 * 1024;
 // The range asked for first, and the least taken when the system refuses
-// it; a reference in steps of 4 bytes reaches 16 GB.
+// it. A value's reference (RDF_ValueRef), in steps of 2 bytes below its
+// top bit, reaches 4 GB.
 const size_t kMostReserved = size_t(4) << 30;
 const size_t kLeastReserved = size_t(64) << 20;
 
