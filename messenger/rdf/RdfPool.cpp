@@ -26,8 +26,8 @@ const size_t kLargestSlab = 64 * 1024;
 const size_t kPagesStep = 256 * 1024;
 // The range asked for first, and the least taken when the system refuses
 // it. A value's reference (RDF_ValueRef), in steps of 2 bytes below its
-// top bit, reaches 4 GB.
-const size_t kMostReserved = size_t(4) << 30;
+// top bit, reaches 4 GB; a 32-bit process has 2 GB in all.
+const size_t kMostReserved = size_t(1) << (sizeof(size_t) > 4 ? 32 : 30);
 const size_t kLeastReserved = size_t(64) << 20;
 
 struct FreeBlock {
