@@ -38,15 +38,6 @@ bool PumpUntilSignalled(const std::vector<HANDLE>& handles, DWORD timeoutMs)
     }
 }
 
-double Percentile(std::vector<double>* values, double fraction)
-{
-    if (values->empty())
-        return 0;
-    size_t at = static_cast<size_t>(fraction * static_cast<double>(values->size() - 1));
-    std::nth_element(values->begin(), values->begin() + static_cast<long>(at), values->end());
-    return (*values)[at];
-}
-
 std::string Arguments(u_short port, int first, int count, LOADMODE mode, const std::string& kavoid,
                       const std::string& roomId, DWORD runMs, DWORD paceMs)
 {
@@ -221,6 +212,15 @@ std::vector<CCrowdFigures> RunNatively(u_short port, int count, LOADMODE mode, c
 
 }  // namespace
 
+double LoadMembers_Percentile(std::vector<double>* values, double fraction)
+{
+    if (values->empty())
+        return 0;
+    size_t at = static_cast<size_t>(fraction * static_cast<double>(values->size() - 1));
+    std::nth_element(values->begin(), values->begin() + static_cast<long>(at), values->end());
+    return (*values)[at];
+}
+
 std::string LoadMembers_EventName(const std::string& base, const char* what, int part)
 {
     return "Local\\" + base.substr(base.find_last_of("\\/") + 1) + "-" + what + std::to_string(part);
@@ -260,8 +260,8 @@ CLoadResult LoadMembers_Run(u_short port, int count, LOADMODE mode, const std::s
     if (ran && seconds > 0) {
         result.Ran = true;
         result.PerSecond = static_cast<double>(delivered) / seconds / static_cast<double>(count);
-        result.MedianUs = Percentile(&samples, 0.5);
-        result.P99Us = Percentile(&samples, 0.99);
+        result.MedianUs = LoadMembers_Percentile(&samples, 0.5);
+        result.P99Us = LoadMembers_Percentile(&samples, 0.99);
         result.Lost = std::max(0LL, sent * count - received);
         result.Reordered = reordered;
         result.MemberBusy = busy;

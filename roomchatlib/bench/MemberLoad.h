@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 const DWORD LoadRunMs = 3000;
 // One process under Wine drives only so many sockets before it, not the
@@ -53,6 +54,10 @@ CLoadResult LoadMembers_Run(u_short port, int count, LOADMODE mode, const std::s
 bool LoadMembers_Main(int argc, char** argv, int* exitCode);
 
 void LoadMembers_Print(const char* name, int members, const CLoadResult& result);
+
+// The value below which the fraction of values lies (0.5: the median); 0
+// when there are none. Reorders the values.
+double LoadMembers_Percentile(std::vector<double>* values, double fraction);
 
 // A relay with members under a load of paceMs (0: flat out).
 typedef std::function<CLoadResult(int members, DWORD paceMs)> LOADTARGET;

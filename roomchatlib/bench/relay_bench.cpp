@@ -189,14 +189,6 @@ u_short ServerPort(CPPServer* server)
 // "--one-thread": the relay sends without its helpers, to compare.
 bool g_OneThread = false;
 
-double Median(std::vector<double>* values)
-{
-    if (values->empty())
-        return 0;
-    std::nth_element(values->begin(), values->begin() + static_cast<long>(values->size() / 2), values->end());
-    return (*values)[values->size() / 2];
-}
-
 // Where the time of a round that the helpers sent goes, from the read
 // notice that began it to its members' sends.
 struct CRoundSplit : CRelayWatch {
@@ -228,11 +220,12 @@ struct CRoundSplit : CRelayWatch {
     {
         if (Last.empty())
             return;
+        const auto median = [](std::vector<double>* values) { return LoadMembers_Percentile(values, 0.5); };
         printf("%3d members, CPPServer %s, %zu rounds sent with helpers, medians after the read notice: read done "
                "%.0f us, sends begin %.0f us, first member sent %.0f us, middle member %.0f us, last %.0f us; the "
                "busiest thread sent %.0f%% of a round\n",
-               members, paceMs ? "in the busy room" : "flat out", Last.size(), Median(&Read), Median(&Begin),
-               Median(&First), Median(&Middle), Median(&Last), Median(&Busiest) * 100);
+               members, paceMs ? "in the busy room" : "flat out", Last.size(), median(&Read), median(&Begin),
+               median(&First), median(&Middle), median(&Last), median(&Busiest) * 100);
     }
 };
 
